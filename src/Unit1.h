@@ -1,0 +1,168 @@
+// TForm1, the main window: the game of 24 on FlatPanel3, the fortune draw on
+// Panel1. Its controls carry their logic's state (the value labels, Edit2,
+// Memo1); its handlers live in game/, shell/, fortune/ and appearance/.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "components/Form.h"
+#include "random.h"
+#include "shell/CardsLib.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QFrame;
+class QIcon;
+
+class TBitBtn;
+class TFlatPanel;
+class TImage;
+class TRadioGroup;
+class TSkinData;
+class TTimer;
+class TWinSkinForm;
+class TXPBarMenu;
+class TsuiMSNPopForm;
+
+// Unit-level state of the window unit: the card being dealt and the fortune
+// draw's counters. All start at 0.
+inline int CurrentCardId = 0;
+inline int FortuneSlot = 0;
+inline int FortuneRound = 0;
+
+class TForm1 : public TForm {
+    Q_OBJECT
+
+public:
+    // programDir is where cards.dll and skins/ are looked for; tests point it
+    // at a fixture folder.
+    explicit TForm1(const QString &programDir = QString(), QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The time of day that seeds the generator; tests make it deterministic.
+    void SetClock(zumeko::TimeOfDayClock clock) { FClock = std::move(clock); }
+
+    QString ProgramDir() const { return FProgramDir; }
+
+    // --- layout: every control, named as its objectName ---
+    TFlatPanel *FlatPanel3 = nullptr;  // game panel
+    TImage *Image1 = nullptr;
+    TImage *Image2 = nullptr;
+    TImage *Image3 = nullptr;
+    TImage *Image4 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label1 = nullptr;
+    QPushButton *Button6 = nullptr;
+    QLineEdit *Edit2 = nullptr;
+    TFlatPanel *FlatPanel1 = nullptr;  // rules panel
+    QLabel *Label8 = nullptr;
+    QLabel *Label10 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *Label6 = nullptr;
+    TFlatPanel *FlatPanel2 = nullptr;  // play panel
+    QLabel *Label9 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    TBitBtn *BitBtn2 = nullptr;
+    TBitBtn *BitBtn1 = nullptr;
+    TBitBtn *BitBtn3 = nullptr;
+    TBitBtn *BitBtn4 = nullptr;
+    TBitBtn *BitBtn5 = nullptr;
+    TBitBtn *BitBtn6 = nullptr;
+
+    QFrame *Panel1 = nullptr;  // fortune panel
+    TImage *Image5 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QPushButton *Button1 = nullptr;
+    TRadioGroup *RadioGroup2 = nullptr;
+    QListWidget *ListBox1 = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+    QPushButton *Button3 = nullptr;
+    TFlatPanel *FlatPanel4 = nullptr;  // help panel
+    QLabel *Label11 = nullptr;
+    QLabel *Label12 = nullptr;
+    QLabel *Label13 = nullptr;
+    QLabel *Label14 = nullptr;
+
+    TTimer *Timer1 = nullptr;
+    TWinSkinForm *WinSkinForm1 = nullptr;
+    TSkinData *SkinData1 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *N1 = nullptr;
+    QAction *N2 = nullptr;
+    QAction *N3 = nullptr;
+    QAction *N4 = nullptr;
+    QAction *N5 = nullptr;
+    QAction *N6 = nullptr;
+    QList<QIcon> *ImageList1 = nullptr;
+    TsuiMSNPopForm *suiMSNPopForm1 = nullptr;
+    TXPBarMenu *XPBarMenu1 = nullptr;
+    TTimer *Timer2 = nullptr;
+
+    // --- handlers ---
+    // shell/
+    void FormCreate(QObject *Sender);
+    void BitBtn6Click(QObject *Sender);
+    void Button1Click(QObject *Sender);
+    void BitBtn5Click(QObject *Sender);
+    // game/
+    void BitBtn1Click(QObject *Sender);
+    void Button6Click(QObject *Sender);
+    void Timer1Timer(QObject *Sender);
+    void Edit1KeyPress(QObject *Sender, QChar &Key);
+    void Edit1KeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
+    void Edit1Enter(QObject *Sender);
+    void BitBtn2Click(QObject *Sender);
+    void BitBtn3Click(QObject *Sender);
+    // fortune/
+    void Button2Click(QObject *Sender);
+    void Timer2Timer(QObject *Sender);
+    void Button3Click(QObject *Sender);
+    void RadioGroup2Click(QObject *Sender);
+    // appearance/
+    void BitBtn4Click(QObject *Sender);
+    void N1Click(QObject *Sender);
+    void N2Click(QObject *Sender);
+    void N3Click(QObject *Sender);
+    void N4Click(QObject *Sender);
+    void N5Click(QObject *Sender);
+    void N6Click(QObject *Sender);
+
+    // Puts picture `number` of the card library into `image`; throws a
+    // std::runtime_error with a readable message when it cannot be had.
+    void LoadCardPicture(TImage *image, int number);
+
+    // The library handle, loaded by FormCreate and kept for the whole run.
+    TCardsLib FCardsLib;
+    // Seconds counted in the current round.
+    int FSeconds = 0;
+
+private:
+    bool NumbersMatchCards();
+    void ShowNotice(const QString &title, const QString &message);
+
+    // Builds every control of the layout (shell/FormLayout.cpp).
+    void CreateLayout();
+    // Wires the handlers to their controls, each behind the application's
+    // exception guard (shell/FormLayout.cpp).
+    void WireHandlers();
+    // appearance/: path of a skin file, and one skin item's choice.
+    QString SkinPath(const QString &skinName) const;
+    void ChooseSkin(QAction *item);
+
+    QString FProgramDir;
+    zumeko::TimeOfDayClock FClock = zumeko::SystemTimeOfDayMs;
+};
+
+// Program-wide references to the two windows, set during start-up.
+class TForm3;
+inline TForm1 *Form1 = nullptr;
+inline TForm3 *Form3 = nullptr;
