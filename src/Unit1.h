@@ -149,8 +149,11 @@ private:
     bool NumbersMatchCards();
     void ShowNotice(const QString &title, const QString &message);
 
-    // Builds every control of the layout (shell/FormLayout.cpp).
+    // Builds every control of the layout (shell/FormLayout.cpp); calls
+    // CreateAppearanceLayout for the skin components and the skin menu
+    // (appearance/AppearanceLayout.cpp).
     void CreateLayout();
+    void CreateAppearanceLayout();
     // Wires the handlers to their controls, each behind the application's
     // exception guard (shell/FormLayout.cpp).
     void WireHandlers();

@@ -1,0 +1,3 @@
+// Placeholder, replaced by the real unit.
+#pragma once
+class TCardsLib {};
