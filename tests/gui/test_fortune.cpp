@@ -1,0 +1,434 @@
+// The fortune panel driven through its controls: timing of a draw, restarts,
+// speed changes, a hidden panel, and a card picture that cannot be had.
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "Unit1.h"
+#include "components/Application.h"
+#include "components/FlatPanel.h"
+#include "components/Image.h"
+#include "components/RadioGroup.h"
+#include "components/Timer.h"
+#include "fortune.h"
+#include "random.h"
+
+namespace {
+
+constexpr int kSlow = 0, kMedium = 1, kFast = 2;
+// Timers may fire a little early and a busy machine makes them late: the
+// lower bounds allow the first, the upper bounds are loose for the second.
+constexpr int kEarly = 30;
+constexpr int kLate = 400;
+
+int CardOfText(const QString &text) {
+    const std::string utf8 = text.toStdString();
+    const auto found = std::find(zumeko::kFortuneTexts.begin(), zumeko::kFortuneTexts.end(), utf8);
+    return found == zumeko::kFortuneTexts.end()
+               ? -1
+               : static_cast<int>(found - zumeko::kFortuneTexts.begin());
+}
+
+QStringList ListLines(const QListWidget &list) {
+    QStringList lines;
+    for (int row = 0; row < list.count(); ++row) {
+        lines << list.item(row)->text();
+    }
+    return lines;
+}
+
+// Records each card text as it lands in the list, when it landed, and
+// whether Image5 showed that very card at that moment.
+class DrawWatch : public QObject {
+public:
+    struct Step {
+        qint64 ms;
+        int card;
+    };
+
+    explicit DrawWatch(TForm1 &form) : FForm(form) {
+        FSince.start();
+        connect(form.ListBox1->model(), &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex &, int first, int last) {
+                    for (int row = first; row <= last; ++row) {
+                        Record(FForm.ListBox1->item(row)->text());
+                    }
+                });
+    }
+
+    void Restart() { FSince.restart(); }
+    qint64 Now() const { return FSince.elapsed(); }
+    const std::vector<Step> &Steps() const { return FSteps; }
+    int PictureMismatches() const { return FPictureMismatches; }
+    int ForeignTexts() const { return FForeignTexts; }
+
+private:
+    void Record(const QString &text) {
+        if (text.isEmpty()) {
+            return;
+        }
+        const int card = CardOfText(text);
+        if (card < 0) {
+            ++FForeignTexts;
+            return;
+        }
+        FSteps.push_back({FSince.elapsed(), card});
+        try {
+            if (FForm.Image5->Picture() != FForm.FCardsLib.Picture(card + 1)) {
+                ++FPictureMismatches;
+            }
+        } catch (const std::exception &) {
+            ++FPictureMismatches;
+        }
+    }
+
+    TForm1 &FForm;
+    QElapsedTimer FSince;
+    std::vector<Step> FSteps;
+    int FPictureMismatches = 0;
+    int FForeignTexts = 0;
+};
+
+}  // namespace
+
+class TestFortune : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void firstCardComesOneIntervalAfterStart_data();
+    void firstCardComesOneIntervalAfterStart();
+    void fullDrawAtFast();
+    void restartDuringDrawKeepsTheCountdown();
+    void speedChangeDuringDraw_data();
+    void speedChangeDuringDraw();
+    void drawGoesOnWhileGamePanelShown();
+    void missingPictureStopsTheDraw_data();
+    void missingPictureStopsTheDraw();
+
+private:
+    void PickSpeed(int item);
+    bool WaitForCards(const DrawWatch &watch, std::size_t cards, int timeoutMs);
+    bool WaitForRemaining(int atMostMs);
+
+    QString FLibraryPath;
+    std::unique_ptr<TForm1> FForm;
+    QStringList FErrors;
+    std::vector<std::uint32_t> FSeeds;
+};
+
+void TestFortune::initTestCase() {
+    FLibraryPath = QDir(ZUMEKO_BIN_DIR).filePath("cards.dll");
+    QVERIFY2(QFileInfo::exists(FLibraryPath),
+             qPrintable("the card library is built beside the program: " + FLibraryPath));
+    TApplication::SetReporter([this](const QString &caption, const QString &message) {
+        FErrors << caption + ": " + message;
+    });
+}
+
+void TestFortune::init() {
+    FErrors.clear();
+    FSeeds.clear();
+    FForm = std::make_unique<TForm1>(QString(ZUMEKO_BIN_DIR));
+    QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
+    // Each tick reads the clock once; a counting clock makes the suits of a
+    // draw known and lets the test see which seed each step used.
+    FForm->SetClock([this] {
+        const std::uint32_t now = 4321000u + 7u * static_cast<std::uint32_t>(FSeeds.size());
+        FSeeds.push_back(now);
+        return now;
+    });
+    FForm->show();
+    FForm->BitBtn6->click();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+    QVERIFY(FForm->Panel1->isVisible());
+}
+
+void TestFortune::cleanup() {
+    FForm.reset();
+}
+
+void TestFortune::PickSpeed(int item) {
+    // The way a player does it: a click on the radio button.
+    FForm->RadioGroup2->Button(item)->click();
+    QCOMPARE(FForm->RadioGroup2->ItemIndex(), item);
+}
+
+bool TestFortune::WaitForCards(const DrawWatch &watch, std::size_t cards, int timeoutMs) {
+    QElapsedTimer waited;
+    waited.start();
+    while (watch.Steps().size() < cards && waited.elapsed() < timeoutMs) {
+        QTest::qWait(5);
+    }
+    return watch.Steps().size() >= cards;
+}
+
+// Polls finely so that the countdown is caught before it runs out.
+bool TestFortune::WaitForRemaining(int atMostMs) {
+    QElapsedTimer waited;
+    waited.start();
+    while (FForm->Timer2->RemainingTime() > atMostMs && waited.elapsed() < 5000) {
+        QTest::qWait(2);
+    }
+    return FForm->Timer2->RemainingTime() <= atMostMs;
+}
+
+void TestFortune::firstCardComesOneIntervalAfterStart_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("slow") << kSlow << 800;
+    QTest::newRow("medium, the start setting") << kMedium << 500;
+    QTest::newRow("fast") << kFast << 200;
+}
+
+void TestFortune::firstCardComesOneIntervalAfterStart() {
+    QFETCH(int, item);
+    QFETCH(int, interval);
+    QCOMPARE(FForm->RadioGroup2->ItemIndex(), kMedium);
+    QCOMPARE(FForm->Timer2->Interval(), 500);
+    if (item != kMedium) {
+        PickSpeed(item);
+    }
+    // Picked while idle: the speed waits for the start.
+    QCOMPARE(FForm->Timer2->Interval(), interval);
+    QVERIFY(!FForm->Timer2->Enabled());
+
+    DrawWatch watch(*FForm);
+    QTest::mouseClick(FForm->Button2, Qt::LeftButton);
+    QCOMPARE(ListLines(*FForm->ListBox1), QStringList{QString()});
+    QVERIFY(WaitForCards(watch, 1, interval + 3000));
+
+    const qint64 first = watch.Steps()[0].ms;
+    QVERIFY2(first >= interval - kEarly && first <= interval + kLate,
+             qPrintable(QString("first card after %1 ms").arg(first)));
+    const int ace = 13 * zumeko::Random(FSeeds.at(0)).Below(4);
+    QCOMPARE(watch.Steps()[0].card, ace);
+    QCOMPARE(ListLines(*FForm->ListBox1),
+             (QStringList{QString(), QString::fromUtf8(zumeko::kFortuneTexts[ace])}));
+    QCOMPARE(watch.PictureMismatches(), 0);
+}
+
+void TestFortune::fullDrawAtFast() {
+    PickSpeed(kFast);
+    DrawWatch watch(*FForm);
+    FForm->Button2->click();
+    QTRY_COMPARE_WITH_TIMEOUT(FForm->ListBox1->count(), 15, 13 * 200 + 5000);
+    const qint64 finished = watch.Now();
+
+    // The steps: ace to king, each suit the one the generator gave for the
+    // seed its tick read, each picture the card of the text just added.
+    QCOMPARE(FSeeds.size(), std::size_t(13));
+    QCOMPARE(watch.Steps().size(), std::size_t(13));
+    QStringList expected{QString()};
+    for (int round = 0; round < 13; ++round) {
+        const int card = 13 * zumeko::Random(FSeeds[round]).Below(4) + round;
+        QCOMPARE(watch.Steps()[round].card, card);
+        if (round == 12) {
+            expected << QString();
+        }
+        expected << QString::fromUtf8(zumeko::kFortuneTexts[card]);
+    }
+    QCOMPARE(ListLines(*FForm->ListBox1), expected);
+    QCOMPARE(watch.PictureMismatches(), 0);
+    QCOMPARE(watch.ForeignTexts(), 0);
+
+    // The pace: one interval before each card, about 2.6 s in all.
+    qint64 previous = 0;
+    for (const DrawWatch::Step &step : watch.Steps()) {
+        QVERIFY2(step.ms - previous >= 200 - kEarly,
+                 qPrintable(QString("a card %1 ms after the one before").arg(step.ms - previous)));
+        previous = step.ms;
+    }
+    QVERIFY2(finished >= 13 * 200 - kEarly && finished <= 13 * 200 + 13 * kLate,
+             qPrintable(QString("draw took %1 ms").arg(finished)));
+
+    // The draw is over: no further tick, the king stays.
+    QVERIFY(!FForm->Timer2->Enabled());
+    QCOMPARE(FortuneRound, 13);
+    QTest::qWait(3 * 200);
+    QCOMPARE(FForm->ListBox1->count(), 15);
+    QCOMPARE(FSeeds.size(), std::size_t(13));
+    QCOMPARE(FForm->Image5->Picture(), FForm->FCardsLib.Picture(watch.Steps().back().card + 1));
+    QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
+
+    // What a player sees after a finished draw.
+    const QString shots = QDir(ZUMEKO_BIN_DIR).absoluteFilePath("../screenshots");
+    QVERIFY(QDir().mkpath(shots));
+    QVERIFY(FForm->grab().save(QDir(shots).filePath("fortune-panel.png")));
+
+    // A new draw starts with a fresh list.
+    FForm->Button2->click();
+    QCOMPARE(ListLines(*FForm->ListBox1), QStringList{QString()});
+    QVERIFY(FForm->Timer2->Enabled());
+}
+
+void TestFortune::restartDuringDrawKeepsTheCountdown() {
+    DrawWatch watch(*FForm);
+    FForm->Button2->click();
+    QVERIFY(WaitForCards(watch, 3, 3 * 500 + 5000));
+    QCOMPARE(FForm->ListBox1->count(), 4);
+
+    // Well into the countdown to the fourth card, start again.
+    QVERIFY(WaitForRemaining(250));
+    QCOMPARE(watch.Steps().size(), std::size_t(3));
+    const int remainingBefore = FForm->Timer2->RemainingTime();
+    const qint64 restartedAt = watch.Now();
+    QTest::mouseClick(FForm->Button2, Qt::LeftButton);
+    QCOMPARE(ListLines(*FForm->ListBox1), QStringList{QString()});
+    QCOMPARE(FortuneRound, 0);
+    QCOMPARE(FortuneSlot, 0);
+    QVERIFY(FForm->Timer2->Enabled());
+    QVERIFY2(FForm->Timer2->RemainingTime() <= remainingBefore,
+             "the countdown runs on undisturbed");
+
+    // The card that was due comes on the old schedule, and it is an ace.
+    QVERIFY(WaitForCards(watch, 4, 5000));
+    const DrawWatch::Step next = watch.Steps()[3];
+    QVERIFY2(next.ms - restartedAt <= remainingBefore + kLate / 2,
+             qPrintable(QString("next card %1 ms after the restart").arg(next.ms - restartedAt)));
+    QCOMPARE(next.card % 13, 0);
+    QCOMPARE(FForm->ListBox1->count(), 2);
+
+    // From there a whole draw of thirteen; faster, to keep the test short.
+    PickSpeed(kFast);
+    QTRY_COMPARE_WITH_TIMEOUT(FForm->ListBox1->count(), 15, 12 * 200 + 5000);
+    QCOMPARE(watch.Steps().size(), std::size_t(3 + 13));
+    for (int round = 0; round < 13; ++round) {
+        QCOMPARE(watch.Steps()[3 + round].card % 13, round);
+    }
+    QTest::qWait(3 * 200);
+    QCOMPARE(FForm->ListBox1->count(), 15);
+    QCOMPARE(watch.PictureMismatches(), 0);
+}
+
+void TestFortune::speedChangeDuringDraw_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("restarts");
+    QTest::newRow("slow to fast") << kSlow << kFast << true;
+    QTest::newRow("fast to slow") << kFast << kSlow << true;
+    QTest::newRow("medium to medium") << kMedium << kMedium << false;
+}
+
+void TestFortune::speedChangeDuringDraw() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, restarts);
+    const int oldInterval = *zumeko::FortuneIntervalMs(from);
+    const int newInterval = *zumeko::FortuneIntervalMs(to);
+    if (from != kMedium) {
+        PickSpeed(from);
+    }
+    DrawWatch watch(*FForm);
+    FForm->Button2->click();
+    QVERIFY(WaitForCards(watch, 1, oldInterval + 5000));
+
+    // Part of the way to the second card, change the speed.
+    QVERIFY(WaitForRemaining(oldInterval / 2));
+    QCOMPARE(watch.Steps().size(), std::size_t(1));
+    const int remainingBefore = FForm->Timer2->RemainingTime();
+    const qint64 changedAt = watch.Now();
+    if (to != from) {
+        PickSpeed(to);
+    } else {
+        // Choosing the chosen item again sends no click; the handler itself
+        // must leave an unchanged interval alone.
+        FForm->RadioGroup2Click(FForm->RadioGroup2);
+    }
+    QCOMPARE(FForm->Timer2->Interval(), newInterval);
+    QVERIFY(FForm->Timer2->Enabled());
+    const int remainingAfter = FForm->Timer2->RemainingTime();
+    if (restarts) {
+        QVERIFY2(remainingAfter > newInterval - 50 && remainingAfter <= newInterval,
+                 qPrintable(QString("%1 ms left").arg(remainingAfter)));
+    } else {
+        QVERIFY(remainingAfter <= remainingBefore);
+    }
+
+    QVERIFY(WaitForCards(watch, 2, std::max(oldInterval, newInterval) + 5000));
+    const qint64 delay = watch.Steps()[1].ms - changedAt;
+    const qint64 due = restarts ? newInterval : remainingBefore;
+    QVERIFY2(delay >= due - kEarly && delay <= due + kLate / 2,
+             qPrintable(
+                 QString("next card %1 ms after the change, due after %2 ms").arg(delay).arg(due)));
+    QCOMPARE(watch.Steps()[1].card % 13, 1);
+}
+
+void TestFortune::drawGoesOnWhileGamePanelShown() {
+    PickSpeed(kFast);
+    DrawWatch watch(*FForm);
+    FForm->Button2->click();
+    QVERIFY(WaitForCards(watch, 1, 5000));
+    QTest::mouseClick(FForm->Button1, Qt::LeftButton);
+    QVERIFY(FForm->FlatPanel3->isVisible());
+    QVERIFY(!FForm->Panel1->isVisible());
+
+    QTRY_COMPARE_WITH_TIMEOUT(watch.Steps().size(), std::size_t(13), 12 * 200 + 5000);
+    QVERIFY(!FForm->Panel1->isVisible());
+    QCOMPARE(FForm->ListBox1->count(), 15);
+
+    QTest::mouseClick(FForm->BitBtn6, Qt::LeftButton);
+    QVERIFY(FForm->Panel1->isVisible());
+    QCOMPARE(FForm->ListBox1->count(), 15);
+    QCOMPARE(FForm->Image5->Picture(), FForm->FCardsLib.Picture(watch.Steps().back().card + 1));
+    QCOMPARE(watch.PictureMismatches(), 0);
+}
+
+void TestFortune::missingPictureStopsTheDraw_data() {
+    QTest::addColumn<int>("cardsBefore");
+    QTest::newRow("at the first card") << 0;
+    QTest::newRow("after three cards") << 3;
+}
+
+void TestFortune::missingPictureStopsTheDraw() {
+    QFETCH(int, cardsBefore);
+    PickSpeed(kFast);
+    DrawWatch watch(*FForm);
+    FForm->Button2->click();
+    QVERIFY(WaitForCards(watch, cardsBefore, 5000));
+    const QStringList before = ListLines(*FForm->ListBox1);
+    const QImage shown = FForm->Image5->Picture();
+
+    // The library goes away under the running draw.
+    const QString missing = QDir(QDir::tempPath()).filePath("zumeko-no-such-folder/cards.dll");
+    FForm->FCardsLib.Load(missing);
+    QVERIFY(!FForm->FCardsLib.IsLoaded());
+
+    QTRY_COMPARE_WITH_TIMEOUT(FErrors.size(), 1, 5000);
+    QVERIFY2(FErrors[0].startsWith("Zumeko: "), qPrintable(FErrors[0]));
+    // The draw has stopped: no text, the round not counted, no more ticks.
+    QTest::qWait(4 * 200);
+    QCOMPARE(FErrors.size(), 1);
+    QCOMPARE(ListLines(*FForm->ListBox1), before);
+    QCOMPARE(FortuneRound, cardsBefore);
+    QVERIFY(!FForm->Timer2->Enabled());
+    QCOMPARE(FForm->Image5->Picture(), shown);
+
+    // With the library back, "开始游戏" starts a whole new draw.
+    QVERIFY(FForm->FCardsLib.Load(FLibraryPath));
+    FForm->Button2->click();
+    QTRY_COMPARE_WITH_TIMEOUT(FForm->ListBox1->count(), 15, 13 * 200 + 5000);
+    QCOMPARE(FErrors.size(), 1);
+    QCOMPARE(watch.PictureMismatches(), 0);
+}
+
+int main(int argc, char **argv) {
+    TApplication app(argc, argv);
+    TestFortune test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_fortune.moc"
