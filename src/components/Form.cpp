@@ -1,1 +1,131 @@
 #include "Form.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShortcut>
+#include <QShowEvent>
+
+#include "BitBtn.h"
+
+namespace {
+
+constexpr Qt::WindowFlags kDialogFlags = Qt::Window | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                         Qt::MSWindowsFixedSizeDialogHint;
+
+}  // namespace
+
+TForm::TForm(QWidget *parent) : QWidget(parent, kDialogFlags) {
+    setAutoFillBackground(true);
+    FClient = new QWidget(this);
+    FClient->setObjectName(QStringLiteral("Client"));
+    FClientSize = QSize(320, 240);
+    Relayout();
+
+    // Esc without modifiers goes to the cancel button wherever the focus is;
+    // a shortcut sees it before the focused control does.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] { PressCancelButton(); });
+}
+
+TForm::~TForm() = default;
+
+void TForm::SetClientSize(int w, int h) {
+    FClientSize = QSize(std::max(0, w), std::max(0, h));
+    Relayout();
+}
+
+QSize TForm::ClientSize() const {
+    return FClientSize;
+}
+
+void TForm::SetCaption(const QString &caption) {
+    setWindowTitle(caption);
+}
+
+QString TForm::Caption() const {
+    return windowTitle();
+}
+
+void TForm::SetChrome(QWidget *titleBar, QMargins frame) {
+    const bool wasVisible = isVisible();
+    const QPoint clientOnScreen = FClient->mapToGlobal(QPoint(0, 0));
+
+    if (FTitleBar && FTitleBar != titleBar) {
+        FTitleBar->removeEventFilter(this);
+        FTitleBar->hide();
+    }
+    FTitleBar = titleBar;
+    FFrame = titleBar ? frame : QMargins();
+
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::FramelessWindowHint, titleBar != nullptr);
+    if (flags != windowFlags()) {
+        setWindowFlags(flags);  // hides the window; shown again below
+    }
+    if (titleBar) {
+        if (titleBar->parentWidget() != this) {
+            titleBar->setParent(this);
+        }
+        titleBar->installEventFilter(this);
+        titleBar->show();
+        titleBar->raise();
+    }
+    Relayout();
+    if (wasVisible) {
+        // Keep the client area where the player sees it.
+        const QPoint offset = FClient->pos();
+        move(clientOnScreen - offset);
+        show();
+    }
+}
+
+void TForm::Relayout() {
+    int titleHeight = 0;
+    if (FTitleBar) {
+        titleHeight = FTitleBar->height();
+        FTitleBar->setGeometry(FFrame.left(), FFrame.top(), FClientSize.width(), titleHeight);
+    }
+    FClient->setGeometry(FFrame.left(), FFrame.top() + titleHeight, FClientSize.width(),
+                         FClientSize.height());
+    setFixedSize(FFrame.left() + FClientSize.width() + FFrame.right(),
+                 FFrame.top() + titleHeight + FClientSize.height() + FFrame.bottom());
+}
+
+bool TForm::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == FTitleBar && event->type() == QEvent::Resize) {
+        const QRect want(FFrame.left(), FFrame.top(), FClientSize.width(), FTitleBar->height());
+        if (FTitleBar->geometry() != want || FClient->y() != FFrame.top() + FTitleBar->height()) {
+            Relayout();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm::PressCancelButton() {
+    const auto buttons = FClient->findChildren<TBitBtn *>();
+    for (TBitBtn *button : buttons) {
+        if (button->Cancel() && button->isVisibleTo(this) && button->isEnabled() &&
+            button->focusPolicy() != Qt::NoFocus) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void TForm::showEvent(QShowEvent *event) {
+    if (!FPlaced && !event->spontaneous()) {
+        FPlaced = true;
+        if (FDesktopCenter) {
+            QScreen *screen = QGuiApplication::primaryScreen();
+            if (screen) {
+                const QRect area = screen->availableGeometry();
+                move(area.center() - QPoint(width() / 2, height() / 2));
+            }
+        }
+    }
+    QWidget::showEvent(event);
+}

@@ -1,7 +1,65 @@
-// Placeholder, replaced by the real unit.
+// TForm: the top-level window base. A fixed-size dialog-style window whose
+// controls live on Client(), an area of exactly the client size; a skin can
+// swap the native frame for its own title bar and border without the client
+// area moving or changing size inside the window.
 #pragma once
+
+#include <QMargins>
+#include <QPointer>
+#include <QString>
 #include <QWidget>
+
+class TBitBtn;
+
 class TForm : public QWidget {
+    Q_OBJECT
+
 public:
-    using QWidget::QWidget;
+    explicit TForm(QWidget *parent = nullptr);
+    ~TForm() override;
+
+    // The parent of every control of the window; never changes.
+    QWidget *Client() const { return FClient; }
+
+    void SetClientSize(int w, int h);
+    QSize ClientSize() const;
+
+    void SetCaption(const QString &caption);
+    QString Caption() const;
+
+    // Chrome hook for the skin engine. With a title bar, the window becomes
+    // frameless: the title bar (which keeps its own height and gets the
+    // client width) goes at the top-left inside `frame`, the client area
+    // right below it, and `frame` pixels of border surround both; the window
+    // paints that border with its own background (the skin can paint it
+    // through an event filter). The form becomes the title bar's parent; a
+    // title bar that is replaced is hidden, not deleted.
+    // SetChrome(nullptr, {}) returns to the native frame.
+    void SetChrome(QWidget *titleBar, QMargins frame);
+    QWidget *TitleBar() const { return FTitleBar; }
+    QMargins Frame() const { return FFrame; }
+
+    // Centre the window on the desktop's available area when it is first
+    // shown (on by default).
+    void SetDesktopCenter(bool on) { FDesktopCenter = on; }
+    bool DesktopCenter() const { return FDesktopCenter; }
+
+    // Presses the first cancel button, in creation order, that could take the
+    // focus now; returns whether there was one. Esc with no modifier does
+    // this.
+    bool PressCancelButton();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Relayout();
+
+    QWidget *FClient = nullptr;
+    QPointer<QWidget> FTitleBar;
+    QMargins FFrame;
+    QSize FClientSize;
+    bool FDesktopCenter = true;
+    bool FPlaced = false;
 };

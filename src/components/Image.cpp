@@ -1,1 +1,63 @@
 #include "Image.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPainter>
+
+namespace {
+
+class ImageAccessible : public QAccessibleWidget {
+public:
+    explicit ImageAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+};
+
+QAccessibleInterface *ImageAccessibleFactory(const QString &className, QObject *object) {
+    if (className == QLatin1String("TImage") && object && object->isWidgetType()) {
+        return new ImageAccessible(static_cast<QWidget *>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TImage::TImage(QWidget *parent) : QWidget(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(ImageAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+void TImage::SetPicture(const QImage &picture) {
+    FPicture = picture;
+    if (FAutoSize && !FPicture.isNull()) {
+        resize(FPicture.size());
+    }
+    update();
+    emit PictureChanged();
+}
+
+void TImage::SetAutoSize(bool on) {
+    FAutoSize = on;
+    if (FAutoSize && !FPicture.isNull()) {
+        resize(FPicture.size());
+    }
+}
+
+void TImage::SetStretch(bool on) {
+    FStretch = on;
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent *) {
+    if (FPicture.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    if (FStretch) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), FPicture);
+    } else {
+        painter.drawImage(QPoint(0, 0), FPicture);
+    }
+}

@@ -1,2 +1,45 @@
-// Placeholder, replaced by the real unit.
+// TRadioGroup: a framed group of radio buttons laid out in columns, one item
+// chosen at a time (ItemIndex, -1 for none). Click fires when the user picks
+// a different item, never when ItemIndex is set from code.
 #pragma once
+
+#include <QGroupBox>
+#include <QList>
+#include <QStringList>
+
+class QButtonGroup;
+class QRadioButton;
+
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit TRadioGroup(QWidget *parent = nullptr);
+
+    void SetItems(const QStringList &items);
+    QStringList Items() const { return FItems; }
+    void SetColumns(int columns);
+    int Columns() const { return FColumns; }
+
+    int ItemIndex() const { return FItemIndex; }
+    void SetItemIndex(int index);
+
+    // The radio button of item `index`, for tests and the skin engine.
+    QRadioButton *Button(int index) const;
+
+signals:
+    void Click();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void ArrangeButtons();
+    void ButtonPicked(int index);
+
+    QStringList FItems;
+    QList<QRadioButton *> FButtons;
+    QButtonGroup *FGroup = nullptr;
+    int FColumns = 1;
+    int FItemIndex = -1;
+};
