@@ -1,0 +1,529 @@
+#include "cardlib.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+namespace zumeko {
+
+namespace {
+
+using Kind = CardLibError::Kind;
+
+constexpr std::uint32_t kRtBitmap = 2;
+constexpr std::uint32_t kHighBit = 0x80000000u;
+// The loader has long refused modules with more sections than this; the bound also keeps the
+// address lookups of a forged file short.
+constexpr std::uint32_t kMaxSections = 96;
+
+std::string Hex(std::uint64_t value) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text;
+    do {
+        text.insert(text.begin(), digits[value & 0xF]);
+        value >>= 4;
+    } while (value != 0);
+    return "0x" + text;
+}
+
+[[noreturn]] void NotResourceFile(const std::string &why) {
+    throw CardLibError(Kind::NotResourceFile, "not a resource file (" + why + ")");
+}
+
+[[noreturn]] void Damaged(std::uint64_t at, const std::string &what) {
+    throw CardLibError(Kind::Damaged, "damaged at " + Hex(at) + ": " + what);
+}
+
+struct Section {
+    std::uint32_t virtualAddress;
+    std::uint32_t rawSize;
+    std::uint32_t rawPointer;
+};
+
+struct DirEntry {
+    std::uint32_t name;
+    std::uint32_t target;
+    std::uint64_t at;  // file offset of the entry, for messages
+};
+
+class PeParser {
+public:
+    explicit PeParser(std::span<const std::uint8_t> bytes) : FBytes(bytes) {}
+
+    // Fills `out` with (number, file offset, size) of every numbered bitmap.
+    template <class Add>
+    void Index(Add add) {
+        ReadHeaders();
+        ReadResources(add);
+    }
+
+private:
+    void Need(std::uint64_t at, std::uint64_t length, const std::string &what) const {
+        if (at > FBytes.size() || length > FBytes.size() - at) {
+            Damaged(std::min<std::uint64_t>(at, FBytes.size()), "the file ends inside " + what);
+        }
+    }
+
+    std::uint16_t U16(std::uint64_t at) const {
+        return std::uint16_t(FBytes[at] | (FBytes[at + 1] << 8));
+    }
+
+    std::uint32_t U32(std::uint64_t at) const {
+        return std::uint32_t(FBytes[at]) | (std::uint32_t(FBytes[at + 1]) << 8) |
+               (std::uint32_t(FBytes[at + 2]) << 16) | (std::uint32_t(FBytes[at + 3]) << 24);
+    }
+
+    // The file offset of [rva, rva + length) when one section's raw data holds all of it.
+    std::optional<std::uint64_t> FileOffset(std::uint32_t rva, std::uint64_t length) const {
+        for (const Section &s : FSections) {
+            if (rva >= s.virtualAddress &&
+                std::uint64_t(rva - s.virtualAddress) + length <= s.rawSize) {
+                return std::uint64_t(s.rawPointer) + (rva - s.virtualAddress);
+            }
+        }
+        return std::nullopt;
+    }
+
+    void ReadHeaders() {
+        if (FBytes.empty())
+            NotResourceFile("the file is empty");
+        if (FBytes.size() < 2 || FBytes[0] != 'M' || FBytes[1] != 'Z') {
+            NotResourceFile("no MZ signature");
+        }
+        Need(0, 64, "the DOS header");
+        const std::uint32_t peAt = U32(0x3C);
+        if (std::uint64_t(peAt) + 4 > FBytes.size()) {
+            Damaged(0x3C,
+                    "the module header offset " + Hex(peAt) + " lies past the end of the file");
+        }
+        const auto sig = FBytes.subspan(peAt, 2);
+        if ((sig[0] == 'N' && sig[1] == 'E') ||
+            (sig[0] == 'L' && (sig[1] == 'E' || sig[1] == 'X'))) {
+            NotResourceFile("a 16-bit module, only 32- and 64-bit libraries are read");
+        }
+        if (std::memcmp(FBytes.data() + peAt, "PE\0\0", 4) != 0)
+            NotResourceFile("no PE signature");
+
+        const std::uint64_t coff = std::uint64_t(peAt) + 4;
+        Need(coff, 20, "the file header");
+        const std::uint32_t sectionCount = U16(coff + 2);
+        const std::uint32_t optionalSize = U16(coff + 16);
+        if (sectionCount > kMaxSections) {
+            Damaged(coff + 2,
+                    std::to_string(sectionCount) + " sections, more than a module may have");
+        }
+
+        const std::uint64_t opt = coff + 20;
+        Need(opt, 2, "the optional header");
+        std::uint32_t countAt = 0;
+        switch (U16(opt)) {
+            case 0x10B:  // PE32
+                countAt = 92;
+                break;
+            case 0x20B:  // PE32+
+                countAt = 108;
+                break;
+            default:
+                Damaged(opt, "unknown optional header kind " + Hex(U16(opt)));
+        }
+        const std::uint32_t directoriesAt = countAt + 4;
+        const std::uint32_t resourceAt = directoriesAt + 2 * 8;
+        if (optionalSize < directoriesAt) {
+            Damaged(coff + 16, "an optional header of " + std::to_string(optionalSize) +
+                                   " bytes is too small");
+        }
+        Need(opt, optionalSize, "the optional header");
+        if (U32(opt + countAt) <= 2)
+            NotResourceFile("it has no resource directory");
+        if (optionalSize < resourceAt + 8) {
+            Damaged(opt + countAt, "the data directories run past the optional header");
+        }
+        FResourceRva = U32(opt + resourceAt);
+        FResourceRvaAt = opt + resourceAt;
+        if (FResourceRva == 0 || U32(opt + resourceAt + 4) == 0)
+            NotResourceFile("it has no resources");
+
+        const std::uint64_t table = opt + optionalSize;
+        Need(table, std::uint64_t(sectionCount) * 40, "the section table");
+        for (std::uint32_t i = 0; i < sectionCount; ++i) {
+            const std::uint64_t s = table + 40 * i;
+            FSections.push_back({U32(s + 12), U32(s + 16), U32(s + 20)});
+        }
+    }
+
+    // Directory structures lie in the resource section, addressed from its start.
+    void NeedInView(std::uint64_t rel, std::uint64_t length, const std::string &what) const {
+        if (rel > FViewSize || length > FViewSize - rel) {
+            Need(FViewBase + rel, length, what);
+            Damaged(FViewBase + std::min(rel, FViewSize),
+                    what + " lies outside the resource section");
+        }
+        Need(FViewBase + rel, length, what);
+    }
+
+    std::vector<DirEntry> ReadDirectory(std::uint32_t rel, const std::string &what) const {
+        NeedInView(rel, 16, what);
+        const std::uint64_t at = FViewBase + rel;
+        const std::uint32_t count = std::uint32_t(U16(at + 12)) + U16(at + 14);
+        NeedInView(std::uint64_t(rel) + 16, std::uint64_t(count) * 8, "the entries of " + what);
+        std::vector<DirEntry> entries;
+        entries.reserve(count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const std::uint64_t e = at + 16 + 8 * std::uint64_t(i);
+            entries.push_back({U32(e), U32(e + 4), e});
+        }
+        return entries;
+    }
+
+    template <class Add>
+    void ReadResources(Add add) {
+        bool found = false;
+        for (const Section &s : FSections) {
+            if (FResourceRva >= s.virtualAddress && FResourceRva - s.virtualAddress < s.rawSize) {
+                FViewBase = std::uint64_t(s.rawPointer) + (FResourceRva - s.virtualAddress);
+                FViewSize = s.rawSize - (FResourceRva - s.virtualAddress);
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            Damaged(FResourceRvaAt, "the resource directory at RVA " + Hex(FResourceRva) +
+                                        " lies outside every section");
+        }
+
+        const std::vector<DirEntry> types = ReadDirectory(0, "the resource directory");
+        const auto bitmaps = std::find_if(types.begin(), types.end(),
+                                          [](const DirEntry &e) { return e.name == kRtBitmap; });
+        if (bitmaps == types.end())
+            NotResourceFile("it holds no bitmaps");
+        if ((bitmaps->target & kHighBit) == 0) {
+            Damaged(bitmaps->at, "the bitmap type points at data, not at a directory");
+        }
+        const std::uint32_t typeRel = bitmaps->target & ~kHighBit;
+        if (typeRel == 0)
+            Damaged(bitmaps->at, "directory cycle: the bitmap directory is the root");
+
+        for (const DirEntry &id : ReadDirectory(typeRel, "the bitmap directory")) {
+            // Named bitmaps and out-of-range numbers are never asked for.
+            if ((id.name & kHighBit) != 0 || id.name > 0xFFFF)
+                continue;
+            const std::string picture = "picture " + std::to_string(id.name);
+            if ((id.target & kHighBit) == 0) {
+                Damaged(id.at, picture + " points at data where its language directory belongs");
+            }
+            const std::uint32_t langRel = id.target & ~kHighBit;
+            if (langRel == 0 || langRel == typeRel)
+                Damaged(id.at, "directory cycle at " + picture);
+
+            const std::vector<DirEntry> languages =
+                ReadDirectory(langRel, "the language directory of " + picture);
+            if (languages.empty())
+                Damaged(FViewBase + langRel, picture + " has no language entry");
+            const DirEntry &first = languages.front();
+            if ((first.target & kHighBit) != 0) {
+                const std::uint32_t rel = first.target & ~kHighBit;
+                if (rel == 0 || rel == typeRel || rel == langRel) {
+                    Damaged(first.at, "directory cycle at " + picture);
+                }
+                Damaged(first.at, picture + " nests deeper than a language entry");
+            }
+
+            const std::uint32_t dataRel = first.target;
+            NeedInView(dataRel, 16, "the data entry of " + picture);
+            const std::uint64_t dataEntry = FViewBase + dataRel;
+            const std::uint32_t rva = U32(dataEntry);
+            const std::uint32_t size = U32(dataEntry + 4);
+            const std::optional<std::uint64_t> offset = FileOffset(rva, size);
+            if (!offset) {
+                Damaged(dataEntry, "the data of " + picture + " (" + std::to_string(size) +
+                                       " bytes at RVA " + Hex(rva) +
+                                       ") lies outside every section");
+            }
+            Need(*offset, size, "the data of " + picture);
+            add(int(id.name), std::size_t(*offset), std::size_t(size));
+        }
+    }
+
+    std::span<const std::uint8_t> FBytes;
+    std::vector<Section> FSections;
+    std::uint32_t FResourceRva = 0;
+    std::uint64_t FResourceRvaAt = 0;
+    std::uint64_t FViewBase = 0;
+    std::uint64_t FViewSize = 0;
+};
+
+[[noreturn]] void CannotOpen(const std::string &why) {
+    throw CardLibError(Kind::CannotOpen, why);
+}
+
+}  // namespace
+
+CardLibrary CardLibrary::Parse(std::vector<std::uint8_t> bytes) {
+    if (bytes.size() > kMaxCardLibBytes) {
+        throw CardLibError(Kind::CannotOpen, "too large for a card library (" +
+                                                 std::to_string(bytes.size()) + " bytes)");
+    }
+    CardLibrary library;
+    library.FBytes = std::move(bytes);
+    PeParser(library.FBytes).Index([&](int number, std::size_t offset, std::size_t size) {
+        library.FEntries.push_back({number, offset, size});
+    });
+    // The first language of the first entry of a number wins, as the directory lists them.
+    std::stable_sort(library.FEntries.begin(), library.FEntries.end(),
+                     [](const Entry &a, const Entry &b) { return a.number < b.number; });
+    library.FEntries.erase(
+        std::unique(library.FEntries.begin(), library.FEntries.end(),
+                    [](const Entry &a, const Entry &b) { return a.number == b.number; }),
+        library.FEntries.end());
+    return library;
+}
+
+CardLibrary CardLibrary::Open(const std::string &path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found)
+        CannotOpen("file not found");
+    if (error)
+        CannotOpen("cannot be read (" + error.message() + ")");
+    if (!fs::is_regular_file(status))
+        CannotOpen("not a regular file");
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error)
+        CannotOpen("cannot be read (" + error.message() + ")");
+    if (size > kMaxCardLibBytes) {
+        CannotOpen("too large for a card library (" + std::to_string(size) + " bytes)");
+    }
+
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        CannotOpen(std::string("cannot be opened (") + std::strerror(errno) + ")");
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char *>(bytes.data()), std::streamsize(bytes.size()));
+    if (in.gcount() != std::streamsize(bytes.size()))
+        CannotOpen("cannot be read completely");
+    return Parse(std::move(bytes));
+}
+
+bool CardLibrary::Has(int number) const {
+    return std::binary_search(FEntries.begin(), FEntries.end(), Entry{number, 0, 0},
+                              [](const Entry &a, const Entry &b) { return a.number < b.number; });
+}
+
+std::vector<int> CardLibrary::Numbers() const {
+    std::vector<int> numbers;
+    numbers.reserve(FEntries.size());
+    for (const Entry &e : FEntries)
+        numbers.push_back(e.number);
+    return numbers;
+}
+
+std::span<const std::uint8_t> CardLibrary::Bitmap(int number) const {
+    const auto it = std::lower_bound(FEntries.begin(), FEntries.end(), number,
+                                     [](const Entry &e, int n) { return e.number < n; });
+    if (it == FEntries.end() || it->number != number) {
+        throw CardLibError(Kind::NoSuchPicture, "no such picture " + std::to_string(number));
+    }
+    return std::span<const std::uint8_t>(FBytes).subspan(it->offset, it->size);
+}
+
+Pixmap CardLibrary::Picture(int number) const {
+    const std::span<const std::uint8_t> dib = Bitmap(number);
+    try {
+        return DecodeDib(dib);
+    } catch (const DibError &e) {
+        throw CardLibError(Kind::BadPicture, "picture " + std::to_string(number) + ": " + e.what());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::uint32_t kFileAlignment = 0x200;
+constexpr std::uint32_t kSectionAlignment = 0x1000;
+constexpr std::uint32_t kResourceRva = kSectionAlignment;
+
+std::uint32_t AlignUp(std::uint32_t value, std::uint32_t alignment) {
+    return (value + alignment - 1) / alignment * alignment;
+}
+
+class ByteWriter {
+public:
+    explicit ByteWriter(std::vector<std::uint8_t> &out) : FOut(out) {}
+
+    void U16(std::size_t at, std::uint16_t v) {
+        FOut[at] = std::uint8_t(v);
+        FOut[at + 1] = std::uint8_t(v >> 8);
+    }
+    void U32(std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            FOut[at + i] = std::uint8_t(v >> (8 * i));
+    }
+    void U64(std::size_t at, std::uint64_t v) {
+        for (int i = 0; i < 8; ++i)
+            FOut[at + i] = std::uint8_t(v >> (8 * i));
+    }
+
+private:
+    std::vector<std::uint8_t> &FOut;
+};
+
+// Directory, then one language directory per number, then the data entries, then the bitmaps:
+// the order resource compilers use, all offsets relative to the section start.
+std::vector<std::uint8_t> BuildResourceSection(
+    const std::vector<std::pair<int, std::vector<std::uint8_t>>> &bitmaps) {
+    const std::uint32_t n = std::uint32_t(bitmaps.size());
+    const std::uint32_t typeDir = 16 + 8;
+    const std::uint32_t langDirs = typeDir + 16 + 8 * n;
+    const std::uint32_t dataEntries = langDirs + 24 * n;
+    std::uint32_t dataAt = dataEntries + 16 * n;
+
+    std::vector<std::uint8_t> out(dataAt, 0);
+    ByteWriter w(out);
+    w.U16(14, 1);  // one numbered type
+    w.U32(16, kRtBitmap);
+    w.U32(20, kHighBit | typeDir);
+    w.U16(typeDir + 14, std::uint16_t(n));
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const std::uint32_t lang = langDirs + 24 * i;
+        const std::uint32_t entry = dataEntries + 16 * i;
+        w.U32(typeDir + 16 + 8 * i, std::uint32_t(bitmaps[i].first));
+        w.U32(typeDir + 20 + 8 * i, kHighBit | lang);
+        w.U16(lang + 14, 1);
+        w.U32(lang + 16, 0);  // language neutral
+        w.U32(lang + 20, entry);
+
+        dataAt = AlignUp(dataAt, 8);
+        const std::vector<std::uint8_t> &dib = bitmaps[i].second;
+        out.resize(dataAt, 0);
+        out.insert(out.end(), dib.begin(), dib.end());
+        ByteWriter(out).U32(entry, kResourceRva + dataAt);
+        ByteWriter(out).U32(entry + 4, std::uint32_t(dib.size()));
+        dataAt += std::uint32_t(dib.size());
+    }
+    return out;
+}
+
+std::uint32_t PeChecksum(const std::vector<std::uint8_t> &file, std::size_t checksumAt) {
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0; i + 1 < file.size(); i += 2) {
+        if (i == checksumAt || i == checksumAt + 2)
+            continue;
+        sum += std::uint32_t(file[i] | (file[i + 1] << 8));
+        sum = (sum & 0xFFFF) + (sum >> 16);
+    }
+    if (file.size() % 2 != 0)
+        sum += file.back();
+    sum = (sum & 0xFFFF) + (sum >> 16);
+    sum = (sum & 0xFFFF) + (sum >> 16);
+    return std::uint32_t(sum + file.size());
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> WriteCardLibrary(
+    const std::vector<std::pair<int, std::vector<std::uint8_t>>> &input, PeFormat format) {
+    std::vector<std::pair<int, std::vector<std::uint8_t>>> bitmaps = input;
+    std::sort(bitmaps.begin(), bitmaps.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::uint64_t total = 0;
+    for (std::size_t i = 0; i < bitmaps.size(); ++i) {
+        if (bitmaps[i].first < 1 || bitmaps[i].first > 0xFFFF) {
+            throw std::invalid_argument("bitmap number " + std::to_string(bitmaps[i].first) +
+                                        " is outside 1 to 65535");
+        }
+        if (i > 0 && bitmaps[i].first == bitmaps[i - 1].first) {
+            throw std::invalid_argument("bitmap number " + std::to_string(bitmaps[i].first) +
+                                        " given twice");
+        }
+        if (bitmaps[i].second.empty())
+            throw std::invalid_argument("an empty bitmap");
+        total += bitmaps[i].second.size() + 8 + 64;
+    }
+    if (bitmaps.empty())
+        throw std::invalid_argument("a card library needs at least one bitmap");
+    if (total > kMaxCardLibBytes)
+        throw std::invalid_argument("the bitmaps are too large");
+
+    const bool plus = format == PeFormat::Pe32Plus;
+    const std::vector<std::uint8_t> rsrc = BuildResourceSection(bitmaps);
+    const std::uint32_t rsrcSize = std::uint32_t(rsrc.size());
+
+    constexpr std::uint32_t peAt = 0x40;
+    constexpr std::uint32_t coff = peAt + 4;
+    constexpr std::uint32_t opt = coff + 20;
+    const std::uint32_t optSize = plus ? 240 : 224;
+    const std::uint32_t sectionTable = opt + optSize;
+    const std::uint32_t headersSize = AlignUp(sectionTable + 40, kFileAlignment);
+    const std::uint32_t rawSize = AlignUp(rsrcSize, kFileAlignment);
+
+    std::vector<std::uint8_t> file(headersSize + rawSize, 0);
+    ByteWriter w(file);
+    file[0] = 'M';
+    file[1] = 'Z';
+    w.U32(0x3C, peAt);
+    std::memcpy(file.data() + peAt, "PE\0\0", 4);
+
+    w.U16(coff, plus ? 0x8664 : 0x014C);  // x64 or i386
+    w.U16(coff + 2, 1);                   // one section
+    w.U16(coff + 16, std::uint16_t(optSize));
+    // Executable image, no line numbers or local symbols, a DLL; 32-bit machine or large
+    // addresses.
+    w.U16(coff + 18, std::uint16_t(0x2000 | 0x0002 | 0x0004 | 0x0008 | (plus ? 0x0020 : 0x0100)));
+
+    w.U16(opt, plus ? 0x20B : 0x10B);
+    file[opt + 2] = 1;              // linker version 1.0
+    w.U32(opt + 8, rawSize);        // initialised data
+    w.U32(opt + 20, kResourceRva);  // base of code: nothing there, but inside the image
+    if (plus) {
+        w.U64(opt + 24, 0x180000000ull);
+    } else {
+        w.U32(opt + 24, kResourceRva);  // base of data
+        w.U32(opt + 28, 0x10000000u);
+    }
+    w.U32(opt + 32, kSectionAlignment);
+    w.U32(opt + 36, kFileAlignment);
+    w.U16(opt + 40, 5);  // operating system 5.1 / 5.2
+    w.U16(opt + 42, plus ? 2 : 1);
+    w.U16(opt + 44, 1);  // image version 1.0
+    w.U16(opt + 48, 5);  // subsystem version
+    w.U16(opt + 50, plus ? 2 : 1);
+    w.U32(opt + 56, kResourceRva + AlignUp(rsrcSize, kSectionAlignment));
+    w.U32(opt + 60, headersSize);
+    w.U16(opt + 68, 2);       // Windows GUI
+    w.U16(opt + 70, 0x0540);  // relocatable, no-execute compatible, no exception handlers
+    std::uint32_t countAt;
+    if (plus) {
+        w.U64(opt + 72, 0x100000);
+        w.U64(opt + 80, 0x1000);
+        w.U64(opt + 88, 0x100000);
+        w.U64(opt + 96, 0x1000);
+        countAt = 108;
+    } else {
+        w.U32(opt + 72, 0x100000);
+        w.U32(opt + 76, 0x1000);
+        w.U32(opt + 80, 0x100000);
+        w.U32(opt + 84, 0x1000);
+        countAt = 92;
+    }
+    w.U32(opt + countAt, 16);
+    w.U32(opt + countAt + 4 + 16, kResourceRva);
+    w.U32(opt + countAt + 4 + 20, rsrcSize);
+
+    std::memcpy(file.data() + sectionTable, ".rsrc", 5);
+    w.U32(sectionTable + 8, rsrcSize);
+    w.U32(sectionTable + 12, kResourceRva);
+    w.U32(sectionTable + 16, rawSize);
+    w.U32(sectionTable + 20, headersSize);
+    w.U32(sectionTable + 36, 0x40000040);  // initialised data, readable
+
+    std::copy(rsrc.begin(), rsrc.end(), file.begin() + headersSize);
+    w.U32(opt + 64, PeChecksum(file, opt + 64));
+    return file;
+}
+
+}  // namespace zumeko

@@ -1,0 +1,73 @@
+// The card picture library: numbered bitmap resources (RT_BITMAP) of a Windows PE file, PE32 or
+// PE32+. The reader checks every offset, size, count and address it takes from the file before
+// use; the writer makes a resource-only DLL that Windows and this reader both accept.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dib.h"
+
+namespace zumeko {
+
+// What went wrong with a library; what() is one line, e.g. "not a resource file (no MZ
+// signature)", "damaged at 0x1F8: ...", "no such picture 70".
+class CardLibError : public std::runtime_error {
+public:
+    enum class Kind {
+        CannotOpen,       // missing, not a regular file, unreadable or far too large
+        NotResourceFile,  // some other kind of file, or a module without bitmaps
+        Damaged,          // a PE file whose structures do not hold together
+        NoSuchPicture,    // the library lacks the number asked for
+        BadPicture,       // the resource is there but its bitmap cannot be decoded
+    };
+
+    CardLibError(Kind kind, const std::string &reason) : std::runtime_error(reason), FKind(kind) {}
+    Kind GetKind() const { return FKind; }
+
+private:
+    Kind FKind;
+};
+
+// A real card library is a few hundred kilobytes; a file far beyond that is not one, and is
+// not read into memory.
+inline constexpr std::uint64_t kMaxCardLibBytes = 64u << 20;
+
+class CardLibrary {
+public:
+    // Reads and indexes a library; throws CardLibError (CannotOpen, NotResourceFile, Damaged).
+    static CardLibrary Open(const std::string &path);
+    static CardLibrary Parse(std::vector<std::uint8_t> bytes);
+
+    bool Has(int number) const;
+    // Every bitmap number in the library, in ascending order.
+    std::vector<int> Numbers() const;
+    // The packed DIB of a picture, as stored; throws CardLibError NoSuchPicture.
+    std::span<const std::uint8_t> Bitmap(int number) const;
+    // The decoded picture; throws CardLibError NoSuchPicture or BadPicture.
+    Pixmap Picture(int number) const;
+
+private:
+    struct Entry {
+        int number;
+        std::size_t offset;
+        std::size_t size;
+    };
+
+    std::vector<std::uint8_t> FBytes;
+    std::vector<Entry> FEntries;  // sorted by number, no duplicates
+};
+
+enum class PeFormat { Pe32, Pe32Plus };
+
+// A resource-only DLL holding each DIB as the bitmap resource of its number (1 to 65535, no
+// number twice, each DIB non-empty); throws std::invalid_argument otherwise.
+std::vector<std::uint8_t> WriteCardLibrary(
+    const std::vector<std::pair<int, std::vector<std::uint8_t>>> &bitmaps,
+    PeFormat format = PeFormat::Pe32);
+
+}  // namespace zumeko

@@ -1,0 +1,445 @@
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cardlib.h"
+#include "dib_builder.h"
+
+namespace zumeko {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Kind = CardLibError::Kind;
+
+std::uint32_t Get32(const Bytes &b, std::size_t at) {
+    std::uint32_t v;
+    std::memcpy(&v, b.data() + at, 4);
+    return v;
+}
+void Set16(Bytes &b, std::size_t at, std::uint16_t v) {
+    std::memcpy(b.data() + at, &v, 2);
+}
+void Set32(Bytes &b, std::size_t at, std::uint32_t v) {
+    std::memcpy(b.data() + at, &v, 4);
+}
+
+Pixmap Tiny(std::uint32_t seed) {
+    return Pixmap{3, 2, {seed, ~seed, seed * 3, seed ^ 0x80FF00FF, 0xFF000000 | seed, 0}};
+}
+
+std::vector<std::pair<int, Bytes>> Sample() {
+    return {{65, EncodeDib(Tiny(0xFF102030), DibEncoding::Rgb24)},
+            {1, EncodeDib(Tiny(0x11223344), DibEncoding::Argb32)},
+            {53, EncodeDib(Tiny(0x80808080), DibEncoding::Argb32)}};
+}
+
+// Where the structures of a library are, found by reading it as the format says.
+struct Layout {
+    explicit Layout(const Bytes &file) {
+        pe = Get32(file, 0x3C);
+        coff = pe + 4;
+        opt = coff + 20;
+        const bool plus = file[opt] == 0x0B && file[opt + 1] == 0x02;
+        count = opt + (plus ? 108 : 92);
+        resourceRva = count + 4 + 16;
+        sections = opt + (file[coff + 16] | file[coff + 17] << 8);
+        rsrc = Get32(file, sections + 20);
+        typeEntry = rsrc + 16;
+        typeDir = rsrc + (Get32(file, typeEntry + 4) & 0x7FFFFFFF);
+    }
+    std::size_t IdEntry(int i) const { return typeDir + 16 + 8 * i; }
+    std::size_t LangDir(const Bytes &f, int i) const {
+        return rsrc + (Get32(f, IdEntry(i) + 4) & 0x7FFFFFFF);
+    }
+    std::size_t DataEntry(const Bytes &f, int i) const {
+        return rsrc + Get32(f, LangDir(f, i) + 20);
+    }
+
+    std::size_t pe, coff, opt, count, resourceRva, sections, rsrc, typeEntry, typeDir;
+};
+
+class CardLibRoundTrip : public testing::TestWithParam<PeFormat> {};
+
+TEST_P(CardLibRoundTrip, GivesBackEveryPictureBitForBit) {
+    const auto sample = Sample();
+    const CardLibrary library = CardLibrary::Parse(WriteCardLibrary(sample, GetParam()));
+    EXPECT_EQ(library.Numbers(), (std::vector<int>{1, 53, 65}));
+    for (const auto &[number, dib] : sample) {
+        SCOPED_TRACE(number);
+        ASSERT_TRUE(library.Has(number));
+        const auto stored = library.Bitmap(number);
+        EXPECT_EQ(Bytes(stored.begin(), stored.end()), dib);
+        EXPECT_EQ(library.Picture(number), DecodeDib(dib));
+    }
+    EXPECT_FALSE(library.Has(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, CardLibRoundTrip,
+                         testing::Values(PeFormat::Pe32, PeFormat::Pe32Plus), [](const auto &info) {
+                             return info.param == PeFormat::Pe32 ? "Pe32" : "Pe32Plus";
+                         });
+
+TEST(CardLibWriter, MakesAWellFormedModule) {
+    for (const PeFormat format : {PeFormat::Pe32, PeFormat::Pe32Plus}) {
+        const Bytes file = WriteCardLibrary(Sample(), format);
+        const Layout at(file);
+        EXPECT_EQ(file.size() % 0x200, 0u);
+        // A DLL, for the machine that matches the header kind.
+        EXPECT_NE(file[at.coff + 19] & 0x20, 0);
+        EXPECT_EQ(Get32(file, at.coff) & 0xFFFF, format == PeFormat::Pe32 ? 0x014Cu : 0x8664u);
+        // The image size covers the resource section, rounded to the section alignment.
+        const std::uint32_t imageSize = Get32(file, at.opt + 56);
+        EXPECT_EQ(imageSize % 0x1000, 0u);
+        EXPECT_GE(imageSize, Get32(file, at.sections + 12) + Get32(file, at.sections + 8));
+        EXPECT_NE(Get32(file, at.opt + 64), 0u);  // checksum
+    }
+}
+
+TEST(CardLibWriter, RefusesBadInput) {
+    const Bytes dib = EncodeDib(Tiny(1), DibEncoding::Rgb24);
+    const std::vector<std::vector<std::pair<int, Bytes>>> bad = {
+        {}, {{0, dib}}, {{65536, dib}}, {{5, dib}, {5, dib}}, {{5, {}}},
+    };
+    for (const auto &bitmaps : bad)
+        EXPECT_THROW(WriteCardLibrary(bitmaps), std::invalid_argument);
+}
+
+TEST(CardLibReader, NamesAMissingPicture) {
+    const CardLibrary library = CardLibrary::Parse(WriteCardLibrary(Sample()));
+    try {
+        library.Picture(64);
+        FAIL();
+    } catch (const CardLibError &e) {
+        EXPECT_EQ(e.GetKind(), Kind::NoSuchPicture);
+        EXPECT_STREQ(e.what(), "no such picture 64");
+    }
+}
+
+TEST(CardLibReader, NamesAPictureThatCannotBeDecoded) {
+    Bytes dib = EncodeDib(Tiny(1), DibEncoding::Rgb24);
+    Set32(dib, 4, 0);  // width
+    const CardLibrary library = CardLibrary::Parse(WriteCardLibrary({{7, dib}}));
+    EXPECT_TRUE(library.Has(7));
+    try {
+        library.Picture(7);
+        FAIL();
+    } catch (const CardLibError &e) {
+        EXPECT_EQ(e.GetKind(), Kind::BadPicture);
+        EXPECT_STREQ(e.what(), "picture 7: bad bitmap: width 0 is not positive");
+    }
+}
+
+TEST(CardLibReader, PassesOverNamedAndOutOfRangeEntries) {
+    Bytes file = WriteCardLibrary(Sample());
+    const Layout at(file);
+    Set32(file, at.IdEntry(0), 0x80000000u | 0x10);  // picture 1 becomes a named bitmap
+    Set32(file, at.IdEntry(1), 0x00012345);          // picture 53 gets a number beyond 16 bits
+    EXPECT_EQ(CardLibrary::Parse(file).Numbers(), (std::vector<int>{65}));
+}
+
+// A module laid out as other tools make them: code before the resources, more resource types,
+// several languages, old-style pictures, a virtual size below the raw size.
+Bytes ForeignLibrary(const Bytes &first, const Bytes &second, const Bytes &core) {
+    Bytes rsrc;
+    auto reserve = [&](std::size_t n) {
+        const std::size_t at = rsrc.size();
+        rsrc.resize(at + n, 0);
+        return std::uint32_t(at);
+    };
+    auto directory = [&](std::uint16_t named, std::uint16_t ids) {
+        const std::uint32_t at = reserve(16 + 8 * (named + ids));
+        Set16(rsrc, at + 12, named);
+        Set16(rsrc, at + 14, ids);
+        return at;
+    };
+    auto entry = [&](std::uint32_t dir, int i, std::uint32_t name, std::uint32_t target) {
+        Set32(rsrc, dir + 16 + 8 * i, name);
+        Set32(rsrc, dir + 20 + 8 * i, target);
+    };
+    constexpr std::uint32_t sub = 0x80000000u;
+    constexpr std::uint32_t rsrcRva = 0x3000;
+
+    const std::uint32_t root = directory(1, 2);
+    const std::uint32_t bitmaps = directory(0, 2);
+    const std::uint32_t versions = directory(0, 0);
+    const std::uint32_t langs1 = directory(0, 2);
+    const std::uint32_t langs53 = directory(0, 1);
+    entry(root, 0, sub | reserve(8), versions);  // a named type
+    entry(root, 1, 2, sub | bitmaps);
+    entry(root, 2, 16, sub | versions);
+    entry(bitmaps, 0, 1, sub | langs1);
+    entry(bitmaps, 1, 53, sub | langs53);
+    auto data = [&](const Bytes &dib) {
+        const std::uint32_t e = reserve(16);
+        const std::uint32_t at = reserve((dib.size() + 3) / 4 * 4);
+        std::copy(dib.begin(), dib.end(), rsrc.begin() + at);
+        Set32(rsrc, e, rsrcRva + at);
+        Set32(rsrc, e + 4, std::uint32_t(dib.size()));
+        return e;
+    };
+    entry(langs1, 0, 0x0409, data(first));
+    entry(langs1, 1, 0x0804, data(second));
+    entry(langs53, 0, 0x0409, data(core));
+    const std::uint32_t virtualSize = std::uint32_t(rsrc.size());
+    rsrc.resize((rsrc.size() + 0x1FF) / 0x200 * 0x200, 0);
+
+    Bytes file(0x400 + 0x200, 0xCC);  // headers, then a code section of filler
+    std::fill(file.begin(), file.begin() + 0x400, 0);
+    file[0] = 'M';
+    file[1] = 'Z';
+    Set32(file, 0x3C, 0x80);
+    std::memcpy(file.data() + 0x80, "PE\0\0", 4);
+    Set16(file, 0x84, 0x014C);
+    Set16(file, 0x86, 2);
+    Set16(file, 0x94, 224);
+    Set16(file, 0x98, 0x10B);
+    Set32(file, 0x98 + 92, 16);
+    Set32(file, 0x98 + 96 + 16, rsrcRva);
+    Set32(file, 0x98 + 96 + 20, virtualSize);
+    const std::size_t sections = 0x98 + 224;
+    std::memcpy(file.data() + sections, ".text", 5);
+    Set32(file, sections + 8, 0x100);
+    Set32(file, sections + 12, 0x1000);
+    Set32(file, sections + 16, 0x200);
+    Set32(file, sections + 20, 0x400);
+    std::memcpy(file.data() + sections + 40, ".rsrc", 5);
+    Set32(file, sections + 48, virtualSize);
+    Set32(file, sections + 52, rsrcRva);
+    Set32(file, sections + 56, std::uint32_t(rsrc.size()));
+    Set32(file, sections + 60, std::uint32_t(file.size()));
+    const std::size_t rsrcAt = file.size();
+    file.resize(rsrcAt + rsrc.size());
+    std::copy(rsrc.begin(), rsrc.end(), file.begin() + std::ptrdiff_t(rsrcAt));
+    return file;
+}
+
+TEST(CardLibReader, ReadsAModuleMadeByOtherTools) {
+    test::DibBuilder fourBit = {.width = 3,
+                                .height = 2,
+                                .bitCount = 4,
+                                .colorsUsed = 2,
+                                .palette = {0x000000, 0xFF0000},
+                                .bits = {0x10, 0, 0, 0, 0x01, 0, 0, 0}};
+    test::DibBuilder core = {
+        .headerSize = 12, .width = 1, .height = 1, .bitCount = 24, .bits = {0x00, 0x80, 0x00, 0}};
+    const Bytes first = fourBit.Build();
+    const Bytes core53 = core.Build();
+    const CardLibrary library =
+        CardLibrary::Parse(ForeignLibrary(first, EncodeDib(Tiny(9), DibEncoding::Rgb24), core53));
+    EXPECT_EQ(library.Numbers(), (std::vector<int>{1, 53}));
+    const auto stored = library.Bitmap(1);
+    EXPECT_EQ(Bytes(stored.begin(), stored.end()), first);  // the first language
+    EXPECT_EQ(library.Picture(1).pixels,
+              (std::vector<std::uint32_t>{0xFF000000, 0xFFFF0000, 0xFF000000, 0xFFFF0000,
+                                          0xFF000000, 0xFF000000}));
+    EXPECT_EQ(library.Picture(53).pixels, std::vector<std::uint32_t>{0xFF008000});
+}
+
+struct DamagedCase {
+    const char *name;
+    std::function<void(Bytes &, const Layout &)> damage;
+    Kind kind;
+    const char *reason;  // part of the message
+};
+
+void Cut(Bytes &f, std::size_t size) {
+    f.resize(size);
+}
+
+std::vector<DamagedCase> DamagedCases() {
+    const Kind notPe = Kind::NotResourceFile;
+    const Kind damaged = Kind::Damaged;
+    return {
+        {"Empty", [](Bytes &f, const Layout &) { f.clear(); }, notPe, "the file is empty"},
+        {"RenamedTextFile",
+         [](Bytes &f, const Layout &) {
+             const std::string text = "Zumeko deck\r\nAces high, kings low.\r\n";
+             f.assign(text.begin(), text.end());
+         },
+         notPe, "no MZ signature"},
+        {"CutAfterOneByte", [](Bytes &f, const Layout &) { Cut(f, 1); }, notPe, "no MZ signature"},
+        {"CutInDosHeader", [](Bytes &f, const Layout &) { Cut(f, 40); }, damaged,
+         "the file ends inside the DOS header"},
+        {"CutBeforeSignature", [](Bytes &f, const Layout &a) { Cut(f, a.pe + 2); }, damaged,
+         "module header offset 0x40 lies past the end"},
+        {"CutInFileHeader", [](Bytes &f, const Layout &a) { Cut(f, a.coff + 10); }, damaged,
+         "the file ends inside the file header"},
+        {"CutInOptionalHeader", [](Bytes &f, const Layout &a) { Cut(f, a.opt + 100); }, damaged,
+         "the file ends inside the optional header"},
+        {"CutInSectionTable", [](Bytes &f, const Layout &a) { Cut(f, a.sections + 20); }, damaged,
+         "the file ends inside the section table"},
+        {"CutInResourceDirectory", [](Bytes &f, const Layout &a) { Cut(f, a.rsrc + 10); }, damaged,
+         "the file ends inside the resource directory"},
+        {"CutInBitmapEntries", [](Bytes &f, const Layout &a) { Cut(f, a.typeDir + 20); }, damaged,
+         "the file ends inside the entries of the bitmap directory"},
+        {"CutInDataEntry", [](Bytes &f, const Layout &a) { Cut(f, a.DataEntry(f, 0) + 8); },
+         damaged, "the file ends inside the data entry of picture 1"},
+        {"CutInLastPicture",
+         [](Bytes &f, const Layout &a) {
+             const std::size_t entry = a.DataEntry(f, 2);
+             const std::uint32_t sectionRva = Get32(f, a.sections + 12);
+             Cut(f, a.rsrc + (Get32(f, entry) - sectionRva) + Get32(f, entry + 4) - 1);
+         },
+         damaged, "the file ends inside the data of picture 65"},
+        {"SixteenBitModule",
+         [](Bytes &f, const Layout &a) { std::memcpy(f.data() + a.pe, "NE", 2); }, notPe,
+         "a 16-bit module"},
+        {"NoPeSignature", [](Bytes &f, const Layout &a) { f[a.pe + 1] = 'X'; }, notPe,
+         "no PE signature"},
+        {"ModuleHeaderPastTheEnd", [](Bytes &f, const Layout &) { Set32(f, 0x3C, 0xFFFFFFF0); },
+         damaged, "0xFFFFFFF0 lies past the end of the file"},
+        {"UnknownOptionalHeader", [](Bytes &f, const Layout &a) { Set16(f, a.opt, 0x107); },
+         damaged, "unknown optional header kind 0x107"},
+        {"OptionalHeaderTooSmall", [](Bytes &f, const Layout &a) { Set16(f, a.coff + 16, 50); },
+         damaged, "an optional header of 50 bytes is too small"},
+        {"SectionCount0xFFFF", [](Bytes &f, const Layout &a) { Set16(f, a.coff + 2, 0xFFFF); },
+         damaged, "65535 sections"},
+        {"NoResourceDirectorySlot", [](Bytes &f, const Layout &a) { Set32(f, a.count, 2); }, notPe,
+         "it has no resource directory"},
+        {"NoResources", [](Bytes &f, const Layout &a) { Set32(f, a.resourceRva, 0); }, notPe,
+         "it has no resources"},
+        {"ResourceRvaOutsideSections",
+         [](Bytes &f, const Layout &a) { Set32(f, a.resourceRva, 0x50000); }, damaged,
+         "the resource directory at RVA 0x50000 lies outside every section"},
+        {"SectionDataPastTheEnd",
+         [](Bytes &f, const Layout &a) { Set32(f, a.sections + 20, 0x10000000); }, damaged,
+         "the file ends inside the resource directory"},
+        {"NoBitmapType", [](Bytes &f, const Layout &a) { Set32(f, a.typeEntry, 3); }, notPe,
+         "it holds no bitmaps"},
+        {"BitmapTypePointsAtData", [](Bytes &f, const Layout &a) { f[a.typeEntry + 7] &= 0x7F; },
+         damaged, "the bitmap type points at data"},
+        {"BitmapDirectoryIsTheRoot",
+         [](Bytes &f, const Layout &a) { Set32(f, a.typeEntry + 4, 0x80000000u); }, damaged,
+         "directory cycle: the bitmap directory is the root"},
+        {"PictureLoopsToItsParent",
+         [](Bytes &f, const Layout &a) {
+             Set32(f, a.IdEntry(1) + 4, 0x80000000u | std::uint32_t(a.typeDir - a.rsrc));
+         },
+         damaged, "directory cycle at picture 53"},
+        {"LanguageLoopsToItself",
+         [](Bytes &f, const Layout &a) {
+             const std::size_t lang = a.LangDir(f, 0);
+             Set32(f, lang + 20, 0x80000000u | std::uint32_t(lang - a.rsrc));
+         },
+         damaged, "directory cycle at picture 1"},
+        {"LanguageNestsDeeper",
+         [](Bytes &f, const Layout &a) {
+             Set32(f, a.LangDir(f, 0) + 20, 0x80000000u | std::uint32_t(a.LangDir(f, 1) - a.rsrc));
+         },
+         damaged, "picture 1 nests deeper than a language entry"},
+        {"RootCounts0xFFFF",
+         [](Bytes &f, const Layout &a) {
+             Set16(f, a.rsrc + 12, 0xFFFF);
+             Set16(f, a.rsrc + 14, 0xFFFF);
+         },
+         damaged, "the entries of the resource directory"},
+        {"BitmapCounts0xFFFF",
+         [](Bytes &f, const Layout &a) {
+             Set16(f, a.typeDir + 12, 0xFFFF);
+             Set16(f, a.typeDir + 14, 0xFFFF);
+         },
+         damaged, "the entries of the bitmap directory"},
+        {"PicturePointsAtData", [](Bytes &f, const Layout &a) { f[a.IdEntry(0) + 7] &= 0x7F; },
+         damaged, "picture 1 points at data where its language directory belongs"},
+        {"NoLanguage", [](Bytes &f, const Layout &a) { Set16(f, a.LangDir(f, 1) + 14, 0); },
+         damaged, "picture 53 has no language entry"},
+        {"DataEntryOutsideTheSection",
+         [](Bytes &f, const Layout &a) { Set32(f, a.LangDir(f, 0) + 20, 0x7FFFFFF0); }, damaged,
+         "the data entry of picture 1"},
+        {"DataSize0xFFFFFFFF",
+         [](Bytes &f, const Layout &a) { Set32(f, a.DataEntry(f, 1) + 4, 0xFFFFFFFF); }, damaged,
+         "the data of picture 53 (4294967295 bytes at RVA"},
+        {"DataRvaOutsideTheSection",
+         [](Bytes &f, const Layout &a) { Set32(f, a.DataEntry(f, 2), 0x00800000); }, damaged,
+         "RVA 0x800000) lies outside every section"},
+        {"DataPastTheEndOfTheFile",
+         [](Bytes &f, const Layout &a) {
+             Set32(f, a.sections + 16, 0x100000);  // the section claims more than the file holds
+             Set32(f, a.DataEntry(f, 2) + 4, 0x10000);
+         },
+         damaged, "the file ends inside the data of picture 65"},
+    };
+}
+
+class DamagedLibraryTest : public testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedLibraryTest, GivesItsError) {
+    const DamagedCase &c = GetParam();
+    Bytes file = WriteCardLibrary(Sample());
+    c.damage(file, Layout(file));
+    try {
+        CardLibrary::Parse(file);
+        FAIL() << "read without an error";
+    } catch (const CardLibError &e) {
+        EXPECT_EQ(e.GetKind(), c.kind) << e.what();
+        EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedLibraryTest, testing::ValuesIn(DamagedCases()),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Whatever the cut, the reader answers with an error and reads nothing past the end; only the
+// section padding after the last picture may go.
+TEST(CardLibReader, RefusesEveryTruncationOfWhatItNeeds) {
+    const Bytes file = WriteCardLibrary(Sample());
+    const Layout at(file);
+    const std::size_t entry = at.DataEntry(file, 2);
+    const std::size_t needed =
+        at.rsrc + (Get32(file, entry) - Get32(file, at.sections + 12)) + Get32(file, entry + 4);
+    ASSERT_LT(needed, file.size());
+    for (std::size_t size = 0; size < file.size(); ++size) {
+        const Bytes cut(file.begin(), file.begin() + std::ptrdiff_t(size));
+        if (size < needed) {
+            EXPECT_THROW(CardLibrary::Parse(cut), CardLibError) << size;
+        } else {
+            EXPECT_EQ(CardLibrary::Parse(cut).Numbers().size(), 3u) << size;
+        }
+    }
+}
+
+class CardLibOpen : public testing::Test {
+protected:
+    void SetUp() override {
+        FDir = std::filesystem::path(testing::TempDir()) /
+               ("cardlib-" +
+                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(FDir);
+    }
+    void TearDown() override { std::filesystem::remove_all(FDir); }
+
+    std::filesystem::path FDir;
+};
+
+TEST_F(CardLibOpen, ReadsAWrittenFile) {
+    const Bytes file = WriteCardLibrary(Sample());
+    const auto path = FDir / "cards.dll";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char *>(file.data()), std::streamsize(file.size()));
+    EXPECT_EQ(CardLibrary::Open(path.string()).Numbers(), (std::vector<int>{1, 53, 65}));
+}
+
+TEST_F(CardLibOpen, SaysWhyAFileCannotBeOpened) {
+    const struct {
+        std::filesystem::path path;
+        const char *reason;
+    } cases[] = {{FDir / "missing.dll", "file not found"}, {FDir, "not a regular file"}};
+    for (const auto &c : cases) {
+        try {
+            CardLibrary::Open(c.path.string());
+            FAIL() << c.path;
+        } catch (const CardLibError &e) {
+            EXPECT_EQ(e.GetKind(), Kind::CannotOpen);
+            EXPECT_STREQ(e.what(), c.reason);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zumeko
