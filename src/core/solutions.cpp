@@ -335,19 +335,16 @@ public:
                 continue;  // a single value, filled above
             ForEachCombination(mask, [&](const Entry &entry) { FEntries[mask].push_back(entry); });
         }
-        const Fraction target(FTarget);
-        ForEachCombination(FFull, [&](const Entry &entry) {
-            if (!(entry.value == target))
-                return;
-            texts.insert(PrintSolution(CanonOf(entry, FFull)));
-        });
+        ForEachCombination<true>(
+            FFull, [&](const Entry &entry) { texts.insert(PrintSolution(CanonOf(entry, FFull))); });
         return texts;
     }
 
 private:
     // Every expression over mask: each split into two non-empty parts (once, the
-    // part holding the lowest value first), each pair of sub-expressions, each step.
-    template <class Sink>
+    // part holding the lowest value first), each pair of sub-expressions, each
+    // step; with kOnlyHits, only those that come to the target.
+    template <bool kOnlyHits = false, class Sink>
     void ForEachCombination(unsigned mask, Sink &&sink) const {
         const unsigned lowest = mask & (~mask + 1);
         for (unsigned part = (mask - 1) & mask; part != 0; part = (part - 1) & mask) {
@@ -358,14 +355,51 @@ private:
             for (std::uint32_t l = 0; l < lefts.size(); ++l) {
                 for (std::uint32_t r = 0; r < rights.size(); ++r) {
                     for (Step step : kSteps) {
-                        std::optional<Fraction> v = Apply(step, lefts[l].value, rights[r].value);
-                        if (!v)
-                            continue;
-                        sink(Entry{*v, l, r, static_cast<std::uint8_t>(part), step});
+                        const auto part8 = static_cast<std::uint8_t>(part);
+                        if constexpr (kOnlyHits) {
+                            if (Hits(step, lefts[l].value, rights[r].value))
+                                sink(Entry{Fraction(FTarget), l, r, part8, step});
+                        } else {
+                            std::optional<Fraction> v =
+                                Apply(step, lefts[l].value, rights[r].value);
+                            if (v)
+                                sink(Entry{*v, l, r, part8, step});
+                        }
                     }
                 }
             }
         }
+    }
+
+    // Whether "a step b" is exactly the target. Most expressions are tried only
+    // at this last step, so it cross-multiplies instead of reducing a fraction,
+    // while the parts are small enough for 128 bits.
+    bool Hits(Step step, const Fraction &a, const Fraction &b) const {
+        constexpr std::int64_t kSmall = std::int64_t{1} << 31;
+        const auto small = [&](const Fraction &f) {
+            return f.Num() < kSmall && f.Num() > -kSmall && f.Den() < kSmall;
+        };
+        if (!small(a) || !small(b)) {
+            const std::optional<Fraction> v = Apply(step, a, b);
+            return v && *v == Fraction(FTarget);
+        }
+        using Wide = __int128;
+        const Wide an = a.Num(), ad = a.Den(), bn = b.Num(), bd = b.Den(), t = FTarget;
+        switch (step) {
+            case Step::Add:
+                return an * bd + bn * ad == t * ad * bd;
+            case Step::Subtract:
+                return an * bd - bn * ad == t * ad * bd;
+            case Step::SubtractFrom:
+                return bn * ad - an * bd == t * ad * bd;
+            case Step::Multiply:
+                return an * bn == t * ad * bd;
+            case Step::Divide:
+                return bn != 0 && an * bd == t * ad * bn;
+            case Step::DivideInto:
+                return an != 0 && bn * ad == t * bd * an;
+        }
+        return false;
     }
 
     // Canonical forms are needed only for the few expressions that hit the
