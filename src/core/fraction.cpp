@@ -8,10 +8,11 @@ namespace {
 using Wide = __int128;
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 
-Wide Gcd(Wide a, Wide b)
-{
-    if (a < 0) a = -a;
-    if (b < 0) b = -b;
+Wide Gcd(Wide a, Wide b) {
+    if (a < 0)
+        a = -a;
+    if (b < 0)
+        b = -b;
     while (b != 0) {
         Wide t = a % b;
         a = b;
@@ -22,8 +23,7 @@ Wide Gcd(Wide a, Wide b)
 
 // Reduces num/den (den != 0) and checks that both parts fit. The numerator
 // is kept within +-INT64_MAX so that negating a value can never overflow.
-std::optional<Fraction> FromWide(Wide num, Wide den)
-{
+std::optional<Fraction> FromWide(Wide num, Wide den) {
     if (den < 0) {
         num = -num;
         den = -den;
@@ -33,15 +33,16 @@ std::optional<Fraction> FromWide(Wide num, Wide den)
         num /= g;
         den /= g;
     }
-    if (num > kMax || num < -static_cast<Wide>(kMax) || den > kMax) return std::nullopt;
+    if (num > kMax || num < -static_cast<Wide>(kMax) || den > kMax)
+        return std::nullopt;
     return Fraction::Make(static_cast<std::int64_t>(num), static_cast<std::int64_t>(den));
 }
 
 }  // namespace
 
-std::optional<Fraction> Fraction::Make(std::int64_t num, std::int64_t den)
-{
-    if (den == 0) return std::nullopt;
+std::optional<Fraction> Fraction::Make(std::int64_t num, std::int64_t den) {
+    if (den == 0)
+        return std::nullopt;
     Wide n = num, d = den;
     if (d < 0) {
         n = -n;
@@ -52,59 +53,72 @@ std::optional<Fraction> Fraction::Make(std::int64_t num, std::int64_t den)
         n /= g;
         d /= g;
     }
-    if (n > kMax || n < -static_cast<Wide>(kMax) || d > kMax) return std::nullopt;
+    if (n > kMax || n < -static_cast<Wide>(kMax) || d > kMax)
+        return std::nullopt;
     Fraction f;
     f.FNum = static_cast<std::int64_t>(n);
     f.FDen = static_cast<std::int64_t>(d);
     return f;
 }
 
-std::string Fraction::ToString() const
-{
-    if (FDen == 1) return std::to_string(FNum);
+std::string Fraction::ToString() const {
+    if (FDen == 1)
+        return std::to_string(FNum);
     return std::to_string(FNum) + "/" + std::to_string(FDen);
 }
 
-std::optional<Fraction> Add(const Fraction &a, const Fraction &b)
-{
+std::optional<Fraction> Add(const Fraction &a, const Fraction &b) {
     if (a.Den() == 1 && b.Den() == 1) {
         std::int64_t r;
-        if (__builtin_add_overflow(a.Num(), b.Num(), &r) || r == std::numeric_limits<std::int64_t>::min())
+        if (__builtin_add_overflow(a.Num(), b.Num(), &r) ||
+            r == std::numeric_limits<std::int64_t>::min())
             return std::nullopt;
         return Fraction(r);
     }
     return FromWide(Wide(a.Num()) * b.Den() + Wide(b.Num()) * a.Den(), Wide(a.Den()) * b.Den());
 }
 
-std::optional<Fraction> Subtract(const Fraction &a, const Fraction &b)
-{
-    return Add(a, Fraction::Make(-b.Num(), b.Den()).value());
+std::optional<Fraction> Subtract(const Fraction &a, const Fraction &b) {
+    // Not a + (-b): negating b's numerator could itself overflow.
+    if (a.Den() == 1 && b.Den() == 1) {
+        std::int64_t r;
+        if (__builtin_sub_overflow(a.Num(), b.Num(), &r) ||
+            r == std::numeric_limits<std::int64_t>::min())
+            return std::nullopt;
+        return Fraction(r);
+    }
+    return FromWide(Wide(a.Num()) * b.Den() - Wide(b.Num()) * a.Den(), Wide(a.Den()) * b.Den());
 }
 
-std::optional<Fraction> Multiply(const Fraction &a, const Fraction &b)
-{
+std::optional<Fraction> Multiply(const Fraction &a, const Fraction &b) {
     return FromWide(Wide(a.Num()) * b.Num(), Wide(a.Den()) * b.Den());
 }
 
-std::optional<Fraction> Divide(const Fraction &a, const Fraction &b)
-{
-    if (b.IsZero()) return std::nullopt;
+std::optional<Fraction> Divide(const Fraction &a, const Fraction &b) {
+    if (b.IsZero())
+        return std::nullopt;
     return FromWide(Wide(a.Num()) * b.Den(), Wide(a.Den()) * b.Num());
 }
 
-std::optional<Fraction> Power(const Fraction &base, std::int64_t exponent)
-{
-    if (exponent == 0) return Fraction(1);
+std::optional<Fraction> Power(const Fraction &base, std::int64_t exponent) {
+    if (exponent == 0)
+        return Fraction(1);
     Fraction b = base;
     if (exponent < 0) {
-        if (base.IsZero()) return std::nullopt;
-        b = Fraction::Make(base.Den(), base.Num()).value();
+        if (base.IsZero())
+            return std::nullopt;
+        auto reciprocal = Fraction::Make(base.Den(), base.Num());
+        if (!reciprocal)
+            return std::nullopt;
+        b = *reciprocal;
     }
     // |exponent| without overflow for INT64_MIN.
-    std::uint64_t e = exponent < 0 ? std::uint64_t(0) - std::uint64_t(exponent) : std::uint64_t(exponent);
+    std::uint64_t e =
+        exponent < 0 ? std::uint64_t(0) - std::uint64_t(exponent) : std::uint64_t(exponent);
     // 0, 1 and -1 never grow, so a huge exponent must not cost a long loop.
     if (b.IsZero() || (b.Den() == 1 && (b.Num() == 1 || b.Num() == -1))) {
-        if (b.Num() == -1 && (e & 1) == 0) return Fraction(1);
+        if (b.Num() == -1 && (e & 1) == 0)
+            return Fraction(1);
         return b;
     }
     // Any other base at least doubles its numerator or denominator with every
@@ -113,19 +127,21 @@ std::optional<Fraction> Power(const Fraction &base, std::int64_t exponent)
     for (;;) {
         if (e & 1) {
             auto r = Multiply(result, b);
-            if (!r) return std::nullopt;
+            if (!r)
+                return std::nullopt;
             result = *r;
         }
         e >>= 1;
-        if (e == 0) return result;
+        if (e == 0)
+            return result;
         auto sq = Multiply(b, b);
-        if (!sq) return std::nullopt;
+        if (!sq)
+            return std::nullopt;
         b = *sq;
     }
 }
 
-bool Less(const Fraction &a, const Fraction &b)
-{
+bool Less(const Fraction &a, const Fraction &b) {
     return Wide(a.Num()) * b.Den() < Wide(b.Num()) * a.Den();
 }
 

@@ -12,6 +12,7 @@ namespace zumeko {
 class Fraction {
 public:
     constexpr Fraction() = default;
+    // INT64_MIN is outside the range (see above); arithmetic on it answers no value.
     constexpr Fraction(std::int64_t whole) : FNum(whole) {}  // NOLINT: a whole number is a fraction
 
     // num/den reduced; no value when den is 0 or the reduced form does not fit.

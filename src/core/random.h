@@ -16,7 +16,8 @@ class Random {
 public:
     explicit Random(std::uint32_t seed);
 
-    // A whole number from 0 to bound - 1, each equally likely; bound >= 1.
+    // A whole number from 0 to bound - 1, each equally likely. Throws
+    // std::invalid_argument for a bound below 1.
     int Below(int bound);
 
 private:

@@ -1,0 +1,180 @@
+#include "cli.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <exception>
+#include <istream>
+#include <ostream>
+
+#include "commands.h"
+
+namespace zumeko {
+namespace cli {
+namespace {
+
+// The subcommands. A new one is a file with its Run function, a
+// declaration in commands.h and one line here.
+constexpr Command kCommands[] = {
+    {"solve", "solve [A B C D]",
+     "Prints the solver's expression for the values in this order, or an empty line when\n"
+     "there is none; exit 0 when found, 1 when not. Without values, reads one hand per line\n"
+     "from standard input (four whole numbers separated by blanks or commas) and prints one\n"
+     "line per hand (\"error: REASON\" for a line that is not a hand; exit 2 then).",
+     RunSolve},
+    {"eval", "eval [EXPR]",
+     "Prints the exact value of EXPR: a whole number, or p/q in lowest terms with the sign\n"
+     "on p. On an input error prints the reason to standard error and exits 2. Without EXPR,\n"
+     "reads one expression per line and prints its value or \"error: REASON\" (exit 2 if any\n"
+     "line failed). Entries are read as the game reads them: blanks between tokens are\n"
+     "ignored, full-width digits, operators and parentheses and the signs × ÷ are accepted.",
+     RunEval},
+    {"check", "check A,B,C,D EXPR",
+     "Prints the notice the game shows for the entry EXPR against the card values A..D:\n"
+     "the title, then the message. Exit 0 when the answer is right, 1 otherwise; prints\n"
+     "nothing for an empty EXPR.",
+     RunCheck},
+    {"deal", "deal [--time MS]",
+     "Deals one hand as the deal button does: the generator is seeded with the time of day\n"
+     "in milliseconds (or with MS), one card per suit, again until the hand has a solution.\n"
+     "Prints the cards, their values and the solver's expression.",
+     RunDeal},
+    {"solutions", "solutions [A B C D] [--target N]",
+     "Prints every distinct way to make N (24 unless given) from the values with + - * /\n"
+     "and parentheses, each value used once: one per line, in byte order, then the count;\n"
+     "exit 0 when there is one, 1 when not. Ways that are the same calculation written\n"
+     "differently (terms or factors swapped or regrouped, a-(b-c) and a-b+c, ...) count\n"
+     "once. Without values, reads one hand per line and prints its values and the count.",
+     RunSolutions},
+    {"stats", "stats [--distinct]",
+     "Counts the hands without a solution: among the 715 multisets of four values 1..10,\n"
+     "and among the 28,561 equally likely draws of four ranks. --distinct adds how many\n"
+     "multisets have exactly one distinct solution and which have the most.",
+     RunStats},
+    {"play", "play",
+     "Plays the game of 24 in the terminal: each round deals a hand and shows it; type an\n"
+     "answer to have it judged with the time taken, '?' to see the solution, an empty line\n"
+     "to deal again. End of input quits.",
+     RunPlay},
+};
+
+bool IsHelp(const std::string &arg) {
+    return arg == "--help" || arg == "-h";
+}
+
+void PrintOverview(std::ostream &out) {
+    out << "usage: zumeko-cli COMMAND [ARGS...]\n"
+           "The game of 24 in the terminal, over the game's own solver and judge.\n\ncommands:\n";
+    for (const Command &c : kCommands)
+        out << "  zumeko-cli " << c.synopsis << '\n';
+    out << "\n'zumeko-cli COMMAND --help' explains one command.\n";
+}
+
+const Command *Find(std::string_view name) {
+    const auto it = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                 [&](const Command &c) { return c.name == name; });
+    return it == std::end(kCommands) ? nullptr : it;
+}
+
+}  // namespace
+
+std::string JoinArgs(std::span<const std::string> args) {
+    std::string text;
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        if (k > 0)
+            text += ' ';
+        text += args[k];
+    }
+    return text;
+}
+
+std::vector<int> ParseNumbers(std::string_view text) {
+    std::vector<int> numbers;
+    std::size_t k = 0;
+    const auto isSeparator = [](char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'; };
+    while (k < text.size()) {
+        if (isSeparator(text[k])) {
+            ++k;
+            continue;
+        }
+        std::size_t end = k;
+        while (end < text.size() && !isSeparator(text[end]))
+            ++end;
+        const std::string_view word = text.substr(k, end - k);
+        int value = 0;
+        const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (ec != std::errc() || ptr != word.data() + word.size())
+            throw UsageError("'" + std::string(word) + "' is not a whole number");
+        numbers.push_back(value);
+        k = end;
+    }
+    return numbers;
+}
+
+std::array<int, 4> ParseCardValues(std::string_view text) {
+    const std::vector<int> numbers = ParseNumbers(text);
+    if (numbers.size() != 4)
+        throw UsageError("expected four card values, got " + std::to_string(numbers.size()));
+    std::array<int, 4> values{};
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (numbers[k] < 1 || numbers[k] > 10)
+            throw UsageError("card values are 1 to 10, not " + std::to_string(numbers[k]));
+        values[k] = numbers[k];
+    }
+    return values;
+}
+
+std::string_view ChompLine(std::string_view line) {
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
+}
+
+}  // namespace cli
+
+int RunCli(std::span<const std::string> args, std::istream &in, std::ostream &out,
+           std::ostream &err, const CliEnv &env) {
+    using namespace cli;
+    if (args.empty()) {
+        PrintOverview(err);
+        return kExitUsage;
+    }
+    if (IsHelp(args[0])) {
+        PrintOverview(out);
+        return kExitOk;
+    }
+    const Command *command = Find(args[0]);
+    if (!command) {
+        err << "zumeko-cli: unknown command '" << args[0] << "'\n"
+            << "Try 'zumeko-cli --help'.\n";
+        return kExitUsage;
+    }
+    const auto rest = args.subspan(1);
+    if (std::find_if(rest.begin(), rest.end(), IsHelp) != rest.end()) {
+        out << "usage: zumeko-cli " << command->synopsis << "\n\n" << command->help << '\n';
+        return kExitOk;
+    }
+    Context ctx{rest, in, out, err, env};
+    try {
+        return command->run(ctx);
+    } catch (const UsageError &e) {
+        err << "zumeko-cli " << command->name << ": " << e.what() << '\n'
+            << "usage: zumeko-cli " << command->synopsis << '\n';
+        return kExitUsage;
+    } catch (const std::exception &e) {
+        err << "zumeko-cli " << command->name << ": " << e.what() << '\n';
+        return kExitUsage;
+    }
+}
+
+double SteadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+int RunCli(std::span<const std::string> args, std::istream &in, std::ostream &out,
+           std::ostream &err) {
+    return RunCli(args, in, out, err, CliEnv{});
+}
+
+}  // namespace zumeko

@@ -1,0 +1,32 @@
+// zumeko-cli as a function over streams: the terminal companion's commands,
+// runnable in-process by tests, with the clocks it reads made injectable.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <span>
+#include <string>
+
+#include "random.h"
+
+namespace zumeko {
+
+// Seconds on a steady clock (its origin is of no meaning).
+double SteadySeconds();
+
+struct CliEnv {
+    // The time-of-day reading that seeds each deal.
+    TimeOfDayClock timeOfDay = SystemTimeOfDayMs;
+    // A steady clock in seconds, for the time a round of play takes.
+    std::function<double()> secondsNow = SteadySeconds;
+};
+
+// args are the command-line arguments after the program name. Answers the
+// exit status: 0 success (solved, right), 1 a well-formed "no" (no solution,
+// wrong answer), 2 a usage or input error, reported on err.
+int RunCli(std::span<const std::string> args, std::istream &in, std::ostream &out,
+           std::ostream &err);
+int RunCli(std::span<const std::string> args, std::istream &in, std::ostream &out,
+           std::ostream &err, const CliEnv &env);
+
+}  // namespace zumeko

@@ -1,0 +1,112 @@
+// zumeko-cli deal and play: the deal button's hand, and rounds of the game.
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include "commands.h"
+#include "deal.h"
+
+namespace zumeko::cli {
+namespace {
+
+constexpr std::uint32_t kMsPerDay = 24u * 60 * 60 * 1000;
+
+std::string CardsText(const DealtHand &hand) {
+    std::string text;
+    for (int slot = 0; slot < 4; ++slot) {
+        if (slot > 0)
+            text += ", ";
+        text += SuitName(SuitOf(hand.cardIds[slot]));
+        text += ' ';
+        text += RankName(RankOf(hand.cardIds[slot]));
+    }
+    return text;
+}
+
+std::string ValuesText(const DealtHand &hand) {
+    std::string text;
+    for (int slot = 0; slot < 4; ++slot) {
+        if (slot > 0)
+            text += ' ';
+        text += std::to_string(hand.values[slot]);
+    }
+    return text;
+}
+
+std::uint32_t ParseTimeOfDay(std::string_view text) {
+    std::uint32_t ms = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), ms);
+    if (ec != std::errc() || ptr != text.data() + text.size() || ms >= kMsPerDay)
+        throw UsageError("--time takes milliseconds since midnight, 0 to " +
+                         std::to_string(kMsPerDay - 1) + ", not '" + std::string(text) + "'");
+    return ms;
+}
+
+}  // namespace
+
+int RunDeal(Context &ctx) {
+    TimeOfDayClock clock = ctx.env.timeOfDay;
+    for (std::size_t k = 0; k < ctx.args.size(); ++k) {
+        if (ctx.args[k] != "--time")
+            throw UsageError("unknown argument '" + ctx.args[k] + "'");
+        if (k + 1 == ctx.args.size())
+            throw UsageError("--time needs a value");
+        const std::uint32_t ms = ParseTimeOfDay(ctx.args[++k]);
+        clock = [ms] { return ms; };
+    }
+    const DealtHand hand = DealSolvableHand(clock);
+    ctx.out << "cards:    " << CardsText(hand) << '\n'
+            << "values:   " << ValuesText(hand) << '\n'
+            << "solution: " << hand.solution << '\n'
+            << "draws:    " << hand.draws << '\n';
+    return kExitOk;
+}
+
+int RunPlay(Context &ctx) {
+    if (!ctx.args.empty())
+        throw UsageError("unknown argument '" + ctx.args[0] + "'");
+    std::ostream &out = ctx.out;
+    out << "The game of 24: make 24 from the four values with + - * / ^ and parentheses,\n"
+           "each value used once. '?' shows the solution, an empty line deals again,\n"
+           "end of input quits.\n";
+    int round = 0;
+    DealtHand hand{};
+    double dealtAt = 0;
+    bool clockStopped = false;
+    int seconds = 0;
+    const auto deal = [&] {
+        hand = DealSolvableHand(ctx.env.timeOfDay);
+        dealtAt = ctx.env.secondsNow();
+        clockStopped = false;
+        out << "\nround " << ++round << ": " << CardsText(hand) << '\n'
+            << "values: " << ValuesText(hand) << '\n';
+    };
+    deal();
+    std::string line;
+    for (;;) {
+        out << "> " << std::flush;
+        if (!std::getline(ctx.in, line))
+            break;
+        const std::string_view entry = ChompLine(line);
+        if (entry.empty()) {
+            deal();
+            continue;
+        }
+        if (entry == "?") {
+            out << kTitlePeek << '\n' << hand.solution << '\n';
+            continue;
+        }
+        // As in the game, the clock stops at the first check of a round.
+        if (!clockStopped) {
+            seconds = static_cast<int>(std::floor(ctx.env.secondsNow() - dealtAt));
+            clockStopped = true;
+        }
+        out << "计算用时：" << seconds << " 秒\n";
+        PrintVerdict(out, *JudgeEntry(entry, hand.values));
+    }
+    out << '\n';
+    return kExitOk;
+}
+
+}  // namespace zumeko::cli

@@ -1,0 +1,125 @@
+// zumeko-cli solutions: every distinct solution of a hand, or the count for each
+// line; and the distinct-solution figures of stats --distinct.
+#include <charconv>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "deal.h"
+#include "solutions.h"
+
+namespace zumeko::cli {
+namespace {
+
+struct SolutionsRequest {
+    std::vector<std::string> values;  // the words that are not the option
+    int target = kTarget;
+};
+
+int ParseTarget(std::string_view text) {
+    int target = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), target);
+    if (ec != std::errc() || ptr != text.data() + text.size() || target < 0)
+        throw UsageError("--target takes a whole number from 0 up, not '" + std::string(text) +
+                         "'");
+    return target;
+}
+
+SolutionsRequest ParseRequest(std::span<const std::string> args) {
+    SolutionsRequest request;
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        const std::string &arg = args[k];
+        if (arg == "--target") {
+            if (k + 1 == args.size())
+                throw UsageError("--target needs a value");
+            request.target = ParseTarget(args[++k]);
+        } else if (arg.rfind("--target=", 0) == 0) {
+            request.target = ParseTarget(std::string_view(arg).substr(9));
+        } else if (arg.size() > 1 && arg[0] == '-' && (arg[1] < '0' || arg[1] > '9')) {
+            throw UsageError("unknown option '" + arg + "'");
+        } else {
+            request.values.push_back(arg);
+        }
+    }
+    return request;
+}
+
+// Four whole numbers from 0 up, separated by blanks and/or commas.
+std::vector<int> ReadValues(std::string_view text) {
+    std::vector<int> values = ParseNumbers(text);
+    if (values.size() != 4)
+        throw UsageError("expected four whole numbers, got " + std::to_string(values.size()));
+    for (int v : values) {
+        if (v < 0)
+            throw UsageError("values are whole numbers from 0 up, not " + std::to_string(v));
+    }
+    return values;
+}
+
+std::string CountLine(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " distinct solution" : " distinct solutions");
+}
+
+}  // namespace
+
+int RunSolutions(Context &ctx) {
+    const SolutionsRequest request = ParseRequest(ctx.args);
+    if (!request.values.empty()) {
+        const std::vector<std::string> found =
+            DistinctSolutions(ReadValues(JoinArgs(request.values)), request.target);
+        for (const std::string &text : found)
+            ctx.out << text << '\n';
+        ctx.out << CountLine(found.size()) << '\n';
+        return found.empty() ? kExitNo : kExitOk;
+    }
+    int status = kExitOk;
+    std::string line;
+    while (std::getline(ctx.in, line)) {
+        try {
+            const std::vector<int> values = ReadValues(ChompLine(line));
+            const std::size_t count = DistinctSolutions(values, request.target).size();
+            for (int v : values)
+                ctx.out << v << ' ';
+            ctx.out << "-> " << CountLine(count) << '\n';
+        } catch (const UsageError &e) {
+            ctx.out << "error: " << e.what() << '\n';
+            status = kExitUsage;
+        }
+    }
+    return status;
+}
+
+void PrintDistinctStats(std::ostream &out) {
+    int total = 0;
+    int single = 0;
+    std::size_t most = 0;
+    std::vector<std::array<int, 4>> mostHands;
+    for (int a = 1; a <= 10; ++a)
+        for (int b = a; b <= 10; ++b)
+            for (int c = b; c <= 10; ++c)
+                for (int d = c; d <= 10; ++d) {
+                    const std::array<int, 4> values{a, b, c, d};
+                    const std::size_t count = DistinctSolutions(values, kTarget).size();
+                    ++total;
+                    if (count == 1)
+                        ++single;
+                    if (count > most) {
+                        most = count;
+                        mostHands.clear();
+                    }
+                    if (count == most)
+                        mostHands.push_back(values);
+                }
+    out << "multisets with exactly one distinct solution: " << single << " of " << total << '\n';
+    out << "most distinct solutions: " << most << ", for";
+    for (std::size_t k = 0; k < mostHands.size(); ++k) {
+        out << (k == 0 ? " " : ", ");
+        for (int i = 0; i < 4; ++i)
+            out << (i == 0 ? "" : " ") << mostHands[k][i];
+    }
+    out << '\n';
+}
+
+}  // namespace zumeko::cli

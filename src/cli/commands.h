@@ -1,0 +1,72 @@
+// What every subcommand of zumeko-cli shares: its context, its table entry,
+// the exit statuses and the reading of arguments.
+#pragma once
+
+#include <array>
+#include <iosfwd>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli.h"
+#include "verdict.h"
+
+namespace zumeko::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitNo = 1;
+inline constexpr int kExitUsage = 2;
+
+struct Context {
+    std::span<const std::string> args;  // after the subcommand's name
+    std::istream &in;
+    std::ostream &out;
+    std::ostream &err;
+    const CliEnv &env;
+};
+
+// One subcommand: its name, its one-line synopsis and help text for
+// --help, and the function that runs it.
+struct Command {
+    std::string_view name;
+    std::string_view synopsis;
+    std::string_view help;
+    int (*run)(Context &);
+};
+
+// A command line that cannot be run; RunCli prints it with a pointer to --help.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The arguments joined by single blanks, as the shell split them.
+std::string JoinArgs(std::span<const std::string> args);
+
+// Whole numbers separated by blanks and/or commas; throws UsageError naming
+// the first word that is not a whole number.
+std::vector<int> ParseNumbers(std::string_view text);
+
+// Four values in 1..10, as ParseNumbers reads them; throws UsageError.
+std::array<int, 4> ParseCardValues(std::string_view text);
+
+// Strips a trailing "\r" left by a CRLF line.
+std::string_view ChompLine(std::string_view line);
+
+// A notice as the terminal shows it: the title line, then the message.
+void PrintVerdict(std::ostream &out, const Verdict &verdict);
+
+// The subcommands, one group per file.
+int RunSolve(Context &ctx);
+int RunStats(Context &ctx);
+int RunEval(Context &ctx);
+int RunCheck(Context &ctx);
+int RunDeal(Context &ctx);
+int RunPlay(Context &ctx);
+int RunSolutions(Context &ctx);
+// The lines stats --distinct adds: hands with exactly one distinct solution, and the most.
+void PrintDistinctStats(std::ostream &out);
+
+}  // namespace zumeko::cli

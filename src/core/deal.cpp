@@ -1,0 +1,92 @@
+#include "deal.h"
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+#include "solver.h"
+
+namespace zumeko {
+namespace {
+
+void Require(bool ok, const char *what, int value) {
+    if (!ok)
+        throw std::out_of_range(std::string(what) + " " + std::to_string(value) +
+                                " is out of range");
+}
+
+// A clock call takes tens of nanoseconds, so a real clock answers far fewer
+// than this many times within one millisecond.
+constexpr int kMaxSameReadings = 1'000'000;
+
+}  // namespace
+
+int CardIdOf(int suit, int rank) {
+    Require(suit >= 0 && suit < kSuits, "suit", suit);
+    Require(rank >= 0 && rank < kRanks, "rank", rank);
+    return kRanks * suit + rank + 1;
+}
+
+int SuitOf(int cardId) {
+    Require(cardId >= 1 && cardId <= kSuits * kRanks, "card number", cardId);
+    return (cardId - 1) / kRanks;
+}
+
+int RankOf(int cardId) {
+    Require(cardId >= 1 && cardId <= kSuits * kRanks, "card number", cardId);
+    return (cardId - 1) % kRanks;
+}
+
+int PointValue(int cardId) {
+    return std::min(RankOf(cardId) + 1, 10);
+}
+
+std::string_view SuitName(int suit) {
+    static constexpr std::string_view kNames[kSuits] = {"clubs", "diamonds", "hearts", "spades"};
+    Require(suit >= 0 && suit < kSuits, "suit", suit);
+    return kNames[suit];
+}
+
+std::string_view RankName(int rank) {
+    static constexpr std::string_view kNames[kRanks] = {"A", "2", "3",  "4", "5", "6", "7",
+                                                        "8", "9", "10", "J", "Q", "K"};
+    Require(rank >= 0 && rank < kRanks, "rank", rank);
+    return kNames[rank];
+}
+
+int DrawSlotCard(Random &rng, int suit) {
+    return CardIdOf(suit, rng.Below(kRanks));
+}
+
+std::array<int, 4> DrawHand(std::uint32_t seed) {
+    Random rng(seed);
+    std::array<int, 4> cards{};
+    for (int suit = 0; suit < kSuits; ++suit)
+        cards[suit] = DrawSlotCard(rng, suit);
+    return cards;
+}
+
+DealtHand DealSolvableHand(const TimeOfDayClock &clock) {
+    DealtHand hand{};
+    std::optional<std::uint32_t> lastFailed;
+    int sameReadings = 0;
+    for (;;) {
+        const std::uint32_t seed = clock();
+        if (seed == lastFailed) {
+            if (++sameReadings >= kMaxSameReadings)
+                throw std::runtime_error("no solvable hand: the time of day does not advance");
+            continue;
+        }
+        sameReadings = 0;
+        ++hand.draws;
+        hand.cardIds = DrawHand(seed);
+        for (int slot = 0; slot < 4; ++slot)
+            hand.values[slot] = PointValue(hand.cardIds[slot]);
+        hand.solution = SolveForTarget(hand.values, kTarget);
+        if (!hand.solution.empty())
+            return hand;
+        lastFailed = seed;
+    }
+}
+
+}  // namespace zumeko

@@ -1,0 +1,55 @@
+// Cards and the deal: card numbers, point values, one card per suit drawn
+// from a generator seeded with the time of day, repeated until solvable.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "random.h"
+
+namespace zumeko {
+
+inline constexpr int kSuits = 4;   // clubs, diamonds, hearts, spades
+inline constexpr int kRanks = 13;  // ace, 2, ..., 10, jack, queen, king
+inline constexpr int kTarget = 24;
+
+// A card face's number in the card library, 1 to 52: 13 * suit + rank + 1.
+// These throw std::out_of_range for a suit, rank or number outside its range.
+int CardIdOf(int suit, int rank);
+int SuitOf(int cardId);
+int RankOf(int cardId);
+// The card's worth in the game: ace 1, two to ten their number, jack, queen
+// and king 10.
+int PointValue(int cardId);
+
+// Names for showing a card in text: "clubs" ..., and "A", "2" ... "10", "J",
+// "Q", "K". Throw std::out_of_range like the functions above.
+std::string_view SuitName(int suit);
+std::string_view RankName(int rank);
+
+// Draws the card of the slot that holds `suit`: one of its 13 ranks, each
+// equally likely.
+int DrawSlotCard(Random &rng, int suit);
+
+// The four cards one reading of the clock gives: a generator seeded with it
+// draws slot 1 (clubs) to slot 4 (spades) in order.
+std::array<int, 4> DrawHand(std::uint32_t seed);
+
+struct DealtHand {
+    std::array<int, 4> cardIds;
+    std::array<int, 4> values;  // PointValue of each card, slot order
+    std::string solution;       // the solver's text for values, never empty
+    int draws;                  // different hands drawn, this one included
+};
+
+// Seeds afresh from `clock` and draws a hand, again and again, until the
+// solver finds an answer. A reading that repeats gives the same hand again,
+// so it is neither solved nor counted twice: the loop just waits for the
+// clock to move on. Throws std::runtime_error when the clock keeps
+// answering the same unsolvable reading far longer than any real clock stays
+// on one millisecond, so a stuck clock cannot hang the game.
+DealtHand DealSolvableHand(const TimeOfDayClock &clock);
+
+}  // namespace zumeko

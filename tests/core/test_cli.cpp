@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli.h"
+#include "deal.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunCommand(const std::vector<std::string> &args, const std::string &input = "",
+                   const zumeko::CliEnv &env = {}) {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = zumeko::RunCli(args, in, out, err, env);
+    return {status, out.str(), err.str()};
+}
+
+struct CliCase {
+    std::string name;
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string out;          // exact standard output
+    std::string errContains;  // a part of standard error ("" : must be empty)
+};
+
+void PrintTo(const CliCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class Cli : public ::testing::TestWithParam<CliCase> {};
+
+TEST_P(Cli, PrintsAndExitsAsDocumented) {
+    const auto &c = GetParam();
+    const Outcome got = RunCommand(c.args, c.input);
+    EXPECT_EQ(got.status, c.status);
+    EXPECT_EQ(got.out, c.out);
+    if (c.errContains.empty())
+        EXPECT_EQ(got.err, "");
+    else
+        EXPECT_NE(got.err.find(c.errContains), std::string::npos) << got.err;
+}
+
+const std::string kRight = "你真行！！\n正确，恭喜你！\n";
+const std::string kMismatch = "输入错误\n数字至少有一个与扑克牌不符！\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Cli,
+    ::testing::Values(
+        CliCase{"solve_found", {"solve", "1", "2", "3", "4"}, "", 0, "(((1+2)+3)*4)\n", ""},
+        CliCase{"solve_commas", {"solve", "3,3,8,8"}, "", 0, "(8/(3-(8/3)))\n", ""},
+        CliCase{"solve_none", {"solve", "1", "1", "1", "1"}, "", 1, "\n", ""},
+        CliCase{"solve_three",
+                {"solve", "1", "2", "3"},
+                "",
+                2,
+                "",
+                "expected four whole numbers, got 3"},
+        CliCase{
+            "solve_word", {"solve", "1", "2", "x", "4"}, "", 2, "", "'x' is not a whole number"},
+        CliCase{"solve_lines",
+                {"solve"},
+                "1 2 3 4\n1,1,1,1\r\n3, 3, 8, 8\n",
+                0,
+                "(((1+2)+3)*4)\n\n(8/(3-(8/3)))\n",
+                ""},
+        CliCase{"solve_bad_line",
+                {"solve"},
+                "1 2 3 4\nfoo\n\n6 2 1 1\n",
+                2,
+                "(((1+2)+3)*4)\nerror: 'foo' is not a whole number\nerror: expected four whole "
+                "numbers, got 0\n"
+                "((6*2)*(1+1))\n",
+                ""},
+        CliCase{"eval_fraction_steps", {"eval", "8/(3-8/3)"}, "", 0, "24\n", ""},
+        CliCase{"eval_fraction", {"eval", "7/2"}, "", 0, "7/2\n", ""},
+        CliCase{"eval_negative", {"eval", "(1-8)/2"}, "", 0, "-7/2\n", ""},
+        CliCase{"eval_wide", {"eval", "（６＋６）×２"}, "", 0, "24\n", ""},
+        CliCase{"eval_split_by_shell", {"eval", "1", "+", "2"}, "", 0, "3\n", ""},
+        CliCase{"eval_sign",
+                {"eval", "-3+5"},
+                "",
+                2,
+                "",
+                "error: the expression starts with the operator '-'"},
+        CliCase{"eval_empty", {"eval", ""}, "", 2, "", "error: the expression is empty"},
+        CliCase{"eval_lines",
+                {"eval"},
+                "1+1\n\n2/4\r\n1/0\n",
+                2,
+                "2\nerror: the expression is empty\n1/2\nerror: division by zero\n",
+                ""},
+        CliCase{"check_right", {"check", "3,3,8,8", "(8/(3-(8/3)))"}, "", 0, kRight, ""},
+        CliCase{"check_wrong",
+                {"check", "6,4,1,1", "(6+4)*(1+1)"},
+                "",
+                1,
+                "输入错误！\n答案错误，请校对！\n\n计算结果为：20 ！\n",
+                ""},
+        CliCase{"check_mismatch", {"check", "4,7,9,10", "4*4+4+4"}, "", 1, kMismatch, ""},
+        CliCase{"check_no_value",
+                {"check", "6,4,1,1", "6*4/(1-1)"},
+                "",
+                1,
+                "输入错误\n您的输入有误！请重新校对输入。\n",
+                ""},
+        CliCase{"check_empty", {"check", "6,4,1,1", ""}, "", 1, "", ""},
+        CliCase{"check_no_entry",
+                {"check", "6,4,1,1"},
+                "",
+                2,
+                "",
+                "needs the card values and an entry"},
+        CliCase{
+            "check_three_cards", {"check", "6,4,1", "6*4"}, "", 2, "", "expected four card values"},
+        CliCase{"check_card_range",
+                {"check", "0,4,1,11", "1"},
+                "",
+                2,
+                "",
+                "card values are 1 to 10, not 0"},
+        CliCase{
+            "stats",
+            {"stats"},
+            "",
+            0,
+            "multisets without a solution: 149 of 715\ndraws without a solution: 7685 of 28561\n",
+            ""},
+        CliCase{"stats_option", {"stats", "--fast"}, "", 2, "", "unknown option '--fast'"},
+        CliCase{"deal_bad_time",
+                {"deal", "--time", "86400000"},
+                "",
+                2,
+                "",
+                "--time takes milliseconds"},
+        CliCase{"deal_time_missing", {"deal", "--time"}, "", 2, "", "--time needs a value"},
+        CliCase{"deal_unknown", {"deal", "now"}, "", 2, "", "unknown argument 'now'"},
+        CliCase{"play_argument", {"play", "fast"}, "", 2, "", "unknown argument 'fast'"},
+        CliCase{"no_command", {}, "", 2, "", "usage: zumeko-cli COMMAND"},
+        CliCase{"unknown_command", {"frob"}, "", 2, "", "unknown command 'frob'"}),
+    [](const auto &info) { return info.param.name; });
+
+TEST(CliHelp, ListsEveryCommandAndExplainsEach) {
+    const Outcome all = RunCommand({"--help"});
+    EXPECT_EQ(all.status, 0);
+    for (const char *command : {"solve", "eval", "check", "deal", "stats", "play"}) {
+        EXPECT_NE(all.out.find(std::string("zumeko-cli ") + command), std::string::npos) << command;
+        const Outcome one = RunCommand({command, "--help"});
+        EXPECT_EQ(one.status, 0);
+        EXPECT_EQ(one.out.rfind(std::string("usage: zumeko-cli ") + command, 0), 0u) << one.out;
+    }
+}
+
+TEST(CliDeal, PrintsTheHandTheDealButtonWouldDeal) {
+    const zumeko::DealtHand hand = zumeko::DealSolvableHand([] { return 45'296'789u; });
+    std::string cards, values;
+    for (int slot = 0; slot < 4; ++slot) {
+        cards += std::string(slot ? ", " : "") + std::string(zumeko::SuitName(slot)) + " " +
+                 std::string(zumeko::RankName(zumeko::RankOf(hand.cardIds[slot])));
+        values += (slot ? " " : "") + std::to_string(hand.values[slot]);
+    }
+    const std::string expected = "cards:    " + cards + "\nvalues:   " + values +
+                                 "\nsolution: " + hand.solution +
+                                 "\ndraws:    " + std::to_string(hand.draws) + "\n";
+    EXPECT_EQ(RunCommand({"deal", "--time", "45296789"}).out, expected);
+    zumeko::CliEnv env;
+    env.timeOfDay = [] { return 45'296'789u; };
+    EXPECT_EQ(RunCommand({"deal"}, "", env).out, expected);
+}
+
+TEST(CliPlay, RoundsWithPeekVerdictAndFrozenTime) {
+    zumeko::CliEnv env;
+    env.timeOfDay = [] { return 1000u; };
+    std::vector<double> times{100.0, 107.9, 200.0, 201.5};
+    std::size_t next = 0;
+    env.secondsNow = [&] { return times.at(next++); };
+    const zumeko::DealtHand hand = zumeko::DealSolvableHand(env.timeOfDay);
+
+    const Outcome got =
+        RunCommand({"play"}, "?\n" + hand.solution + "\n1+2+3+4\n\n" + hand.solution + "\n", env);
+    EXPECT_EQ(got.status, 0);
+    EXPECT_EQ(got.err, "");
+    const std::string &out = got.out;
+    std::size_t at = 0;
+    // Each piece must come after the one before it.
+    for (const std::string &piece :
+         {std::string("round 1: "), std::string("查看答案\n") + hand.solution + "\n",
+          std::string("计算用时：7 秒\n") + kRight,
+          // the clock stopped at the first check, so the time stays at 7
+          std::string("计算用时：7 秒\n") + kMismatch, std::string("round 2: "),
+          std::string("计算用时：1 秒\n") + kRight}) {
+        const std::size_t found = out.find(piece, at);
+        ASSERT_NE(found, std::string::npos) << "missing after " << at << ": " << piece << "\nin:\n"
+                                            << out;
+        at = found + piece.size();
+    }
+    EXPECT_EQ(next, times.size());
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "printable.h"
+#include "verdict.h"
+
+using zumeko::CardValues;
+using zumeko::JudgeEntry;
+using zumeko::VerdictKind;
+
+namespace {
+
+struct VerdictCase {
+    CardValues cards;
+    std::string entry;
+    VerdictKind kind;
+    std::string message;  // for a wrong value: the value as shown
+};
+void PrintTo(const VerdictCase &c, std::ostream *os) {
+    *os << c.cards[0] << ',' << c.cards[1] << ',' << c.cards[2] << ',' << c.cards[3] << ' '
+        << Printable(c.entry);
+}
+
+class Judge : public ::testing::TestWithParam<VerdictCase> {};
+
+TEST_P(Judge, ShowsTheNoticeOfTheCase) {
+    const auto &c = GetParam();
+    const auto verdict = JudgeEntry(c.entry, c.cards);
+    ASSERT_TRUE(verdict);
+    EXPECT_EQ(verdict->kind, c.kind) << c.entry;
+    switch (c.kind) {
+        case VerdictKind::Right:
+            EXPECT_EQ(verdict->title, "你真行！！");
+            EXPECT_EQ(verdict->message, "正确，恭喜你！");
+            break;
+        case VerdictKind::WrongValue:
+            EXPECT_EQ(verdict->title, "输入错误！");
+            EXPECT_EQ(verdict->message,
+                      "答案错误，请校对！\r\n\r\n计算结果为：" + c.message + " ！");
+            break;
+        case VerdictKind::NumberMismatch:
+            EXPECT_EQ(verdict->title, "输入错误");
+            EXPECT_EQ(verdict->message, "数字至少有一个与扑克牌不符！");
+            break;
+        case VerdictKind::InputError:
+            EXPECT_EQ(verdict->title, "输入错误");
+            EXPECT_EQ(verdict->message, "您的输入有误！请重新校对输入。");
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Judge,
+    ::testing::Values(
+        VerdictCase{{6, 4, 1, 1}, "6*4*1*1", VerdictKind::Right, ""},
+        VerdictCase{{6, 4, 1, 1}, "1*6*1*4", VerdictKind::Right, ""},
+        VerdictCase{{3, 3, 8, 8}, "8/(3-8/3)", VerdictKind::Right, ""},
+        VerdictCase{{3, 3, 8, 8}, "(8/(3-(8/3)))", VerdictKind::Right, ""},
+        VerdictCase{{1, 2, 5, 5}, "1-2+5*5", VerdictKind::Right, ""},
+        VerdictCase{{1, 2, 5, 5}, "5*5+1-2", VerdictKind::Right, ""},
+        VerdictCase{{10, 10, 4, 4}, "０１０*１０-４)/４", VerdictKind::InputError, ""},
+        VerdictCase{{10, 10, 4, 4}, "（１０×１０－４）÷４", VerdictKind::Right, ""},
+        VerdictCase{{6, 4, 1, 1}, "06*4*1*1", VerdictKind::Right, ""},
+        // wrong values, shown exactly
+        VerdictCase{{6, 4, 1, 1}, "(6+4)*(1+1)", VerdictKind::WrongValue, "20"},
+        VerdictCase{{7, 2, 1, 1}, "7/2*1*1", VerdictKind::WrongValue, "7/2"},
+        VerdictCase{{6, 4, 1, 1}, "(1-4-1)*6", VerdictKind::WrongValue, "-24"},
+        VerdictCase{{3, 3, 8, 8}, "8/3+3*8", VerdictKind::WrongValue, "80/3"},
+        VerdictCase{{2, 2, 2, 2}, "2^2^2^2", VerdictKind::WrongValue, "256"},
+        // the numbers must be exactly the four cards
+        VerdictCase{{4, 7, 9, 10}, "4*4+4+4", VerdictKind::NumberMismatch, ""},
+        VerdictCase{{6, 4, 1, 1}, "6*4*1*1*99", VerdictKind::NumberMismatch, ""},
+        VerdictCase{{6, 4, 1, 1}, "6*4*1", VerdictKind::NumberMismatch, ""},
+        VerdictCase{{6, 4, 2, 3}, "6*4*5*1", VerdictKind::NumberMismatch, ""},
+        VerdictCase{{6, 4, 1, 1}, "6*4*11", VerdictKind::NumberMismatch, ""},
+        VerdictCase{{6, 4, 1, 1}, "64*1*1", VerdictKind::NumberMismatch, ""},
+        VerdictCase{{6, 4, 1, 1}, "+", VerdictKind::NumberMismatch, ""},
+        VerdictCase{{6, 4, 1, 1}, "  ", VerdictKind::NumberMismatch, ""},
+        VerdictCase{
+            {6, 4, 1, 1}, "6*4*1*" + std::string(10000, '1'), VerdictKind::NumberMismatch, ""},
+        // right numbers, but no value
+        VerdictCase{{6, 4, 1, 1}, "6*4/(1-1)", VerdictKind::InputError, ""},
+        VerdictCase{{6, 4, 1, 1}, "6*4**1*1", VerdictKind::InputError, ""},
+        VerdictCase{{6, 4, 1, 1}, "-6*-4*1*1", VerdictKind::InputError, ""},
+        VerdictCase{{6, 4, 1, 1}, "6*4*(1*1", VerdictKind::InputError, ""},
+        VerdictCase{{6, 4, 1, 1}, "6a*4*1*1", VerdictKind::InputError, ""},
+        VerdictCase{{6, 4, 1, 1}, std::string("6*4*1*1\0", 8), VerdictKind::InputError, ""},
+        VerdictCase{{6, 4, 1, 1}, "6*4*1*1\xff", VerdictKind::InputError, ""},
+        VerdictCase{{8, 1, 3, 1}, "8^(1/3)*1", VerdictKind::InputError, ""}));
+
+TEST(Judge, EmptyEntryShowsNothing) {
+    EXPECT_FALSE(JudgeEntry("", CardValues{6, 4, 1, 1}));
+    EXPECT_FALSE(JudgeEntry("", std::nullopt));
+}
+
+TEST(Judge, BeforeTheFirstDealNoNumberMatches) {
+    const auto verdict = JudgeEntry("6*4*1*1", std::nullopt);
+    ASSERT_TRUE(verdict);
+    EXPECT_EQ(verdict->kind, VerdictKind::NumberMismatch);
+    EXPECT_EQ(verdict->message, "数字至少有一个与扑克牌不符！");
+}
+
+TEST(NumbersMatch, IsAMultisetComparison) {
+    EXPECT_TRUE(zumeko::NumbersMatchCards("1+1+6*4", {6, 4, 1, 1}));
+    EXPECT_TRUE(zumeko::NumbersMatchCards("(10)(10)(4)(4)", {4, 10, 4, 10}));
+    EXPECT_FALSE(zumeko::NumbersMatchCards("6*6*1*1", {6, 4, 1, 1}));
+    EXPECT_FALSE(zumeko::NumbersMatchCards("6*4*1*1", {6, 4, 1, 2}));
+    EXPECT_FALSE(zumeko::NumbersMatchCards("", {6, 4, 1, 1}));
+    EXPECT_TRUE(zumeko::NumbersMatchCards("６*４*１*１", {6, 4, 1, 1}));
+    // A number too long for any card never matches, whatever the cards say.
+    EXPECT_FALSE(zumeko::NumbersMatchCards("99999999999*4*1*1", {-1, 4, 1, 1}));
+}
+
+}  // namespace
