@@ -1,0 +1,674 @@
+#include "skinfile.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <system_error>
+
+namespace zumeko {
+namespace {
+
+enum class ValueType { Colour, FillValue, Integer, Text };
+
+// One key of the format: where it goes in a Skin and what it may hold.
+struct KeyRule {
+    std::string_view section;
+    std::string_view key;
+    ValueType type;
+    void *(*field)(Skin &);
+    int min = 0;
+    int max = 0;
+    bool required = true;
+};
+
+#define ZUMEKO_FIELD(member) [](Skin &s) -> void * { return &s.member; }
+#define ZUMEKO_COLOUR(section, key, member)                   \
+    KeyRule {                                                 \
+        section, key, ValueType::Colour, ZUMEKO_FIELD(member) \
+    }
+#define ZUMEKO_FILL(section, key, member)                        \
+    KeyRule {                                                    \
+        section, key, ValueType::FillValue, ZUMEKO_FIELD(member) \
+    }
+#define ZUMEKO_INT(section, key, member, lo, hi)                       \
+    KeyRule {                                                          \
+        section, key, ValueType::Integer, ZUMEKO_FIELD(member), lo, hi \
+    }
+
+// Sections in the order a complete file lists them; [Skin] and [StyleSheet]
+// are handled on their own.
+constexpr std::array<std::string_view, 11> kSections = {
+    "Skin", "TitleBar",    "Frame",     "Window", "Button", "Edit",
+    "List", "RadioButton", "ScrollBar", "Panel",  "Menu"};
+constexpr std::string_view kStyleSheetSection = "StyleSheet";
+
+const std::vector<KeyRule> &Rules() {
+    static const std::vector<KeyRule> rules = {
+        ZUMEKO_INT("Skin", "Format", format, 0, 999999),
+        {"Skin", "Name", ValueType::Text, ZUMEKO_FIELD(name), 1, 64},
+        {"Skin", "Author", ValueType::Text, ZUMEKO_FIELD(author), 0, 64, false},
+        {"Skin", "Description", ValueType::Text, ZUMEKO_FIELD(description), 0, 64, false},
+
+        ZUMEKO_INT("TitleBar", "Height", titleBar.height, 18, 40),
+        ZUMEKO_FILL("TitleBar", "Background", titleBar.background),
+        ZUMEKO_FILL("TitleBar", "InactiveBackground", titleBar.inactiveBackground),
+        ZUMEKO_COLOUR("TitleBar", "Text", titleBar.text),
+        ZUMEKO_COLOUR("TitleBar", "InactiveText", titleBar.inactiveText),
+        ZUMEKO_FILL("TitleBar", "CloseHover", titleBar.closeHover),
+        ZUMEKO_FILL("TitleBar", "ClosePressed", titleBar.closePressed),
+        ZUMEKO_COLOUR("TitleBar", "CloseGlyph", titleBar.closeGlyph),
+        ZUMEKO_COLOUR("TitleBar", "CloseGlyphHover", titleBar.closeGlyphHover),
+
+        ZUMEKO_INT("Frame", "Width", frame.width, 1, 8),
+        ZUMEKO_COLOUR("Frame", "Outer", frame.outer),
+        ZUMEKO_COLOUR("Frame", "Color", frame.color),
+        ZUMEKO_COLOUR("Frame", "Inner", frame.inner),
+
+        ZUMEKO_FILL("Window", "Background", window.background),
+
+        ZUMEKO_INT("Button", "Radius", button.radius, 0, 8),
+        ZUMEKO_FILL("Button", "Normal", button.normal),
+        ZUMEKO_FILL("Button", "Hover", button.hover),
+        ZUMEKO_FILL("Button", "Pressed", button.pressed),
+        ZUMEKO_FILL("Button", "Disabled", button.disabled),
+        ZUMEKO_COLOUR("Button", "Text", button.text),
+        ZUMEKO_COLOUR("Button", "HoverText", button.hoverText),
+        ZUMEKO_COLOUR("Button", "PressedText", button.pressedText),
+        ZUMEKO_COLOUR("Button", "DisabledText", button.disabledText),
+        ZUMEKO_COLOUR("Button", "Border", button.border),
+        ZUMEKO_COLOUR("Button", "HoverBorder", button.hoverBorder),
+        ZUMEKO_COLOUR("Button", "FocusBorder", button.focusBorder),
+
+        ZUMEKO_COLOUR("Edit", "Background", edit.background),
+        ZUMEKO_COLOUR("Edit", "Text", edit.text),
+        ZUMEKO_COLOUR("Edit", "Border", edit.border),
+        ZUMEKO_COLOUR("Edit", "FocusBorder", edit.focusBorder),
+        ZUMEKO_COLOUR("Edit", "DisabledBackground", edit.disabledBackground),
+        ZUMEKO_COLOUR("Edit", "DisabledText", edit.disabledText),
+        ZUMEKO_COLOUR("Edit", "Selection", edit.selection),
+        ZUMEKO_COLOUR("Edit", "SelectionText", edit.selectionText),
+
+        ZUMEKO_COLOUR("List", "Background", list.background),
+        ZUMEKO_COLOUR("List", "Text", list.text),
+        ZUMEKO_COLOUR("List", "Border", list.border),
+        ZUMEKO_COLOUR("List", "Selection", list.selection),
+        ZUMEKO_COLOUR("List", "SelectionText", list.selectionText),
+
+        ZUMEKO_COLOUR("RadioButton", "Text", radioButton.text),
+        ZUMEKO_COLOUR("RadioButton", "DisabledText", radioButton.disabledText),
+        ZUMEKO_COLOUR("RadioButton", "Indicator", radioButton.indicator),
+        ZUMEKO_COLOUR("RadioButton", "IndicatorBorder", radioButton.indicatorBorder),
+        ZUMEKO_COLOUR("RadioButton", "HoverBorder", radioButton.hoverBorder),
+        ZUMEKO_COLOUR("RadioButton", "Mark", radioButton.mark),
+
+        ZUMEKO_INT("ScrollBar", "Width", scrollBar.width, 8, 20),
+        ZUMEKO_COLOUR("ScrollBar", "Track", scrollBar.track),
+        ZUMEKO_COLOUR("ScrollBar", "Border", scrollBar.border),
+        ZUMEKO_FILL("ScrollBar", "Thumb", scrollBar.thumb),
+        ZUMEKO_FILL("ScrollBar", "ThumbHover", scrollBar.thumbHover),
+        ZUMEKO_FILL("ScrollBar", "ThumbPressed", scrollBar.thumbPressed),
+
+        ZUMEKO_FILL("Panel", "Background", panel.background),
+        ZUMEKO_COLOUR("Panel", "Text", panel.text),
+        ZUMEKO_COLOUR("Panel", "Light", panel.light),
+        ZUMEKO_COLOUR("Panel", "Shadow", panel.shadow),
+
+        ZUMEKO_COLOUR("Menu", "Background", menu.background),
+        ZUMEKO_COLOUR("Menu", "Text", menu.text),
+        ZUMEKO_COLOUR("Menu", "Border", menu.border),
+        ZUMEKO_COLOUR("Menu", "Selection", menu.selection),
+        ZUMEKO_COLOUR("Menu", "SelectionText", menu.selectionText),
+        ZUMEKO_COLOUR("Menu", "Separator", menu.separator),
+    };
+    return rules;
+}
+
+#undef ZUMEKO_INT
+#undef ZUMEKO_FILL
+#undef ZUMEKO_COLOUR
+#undef ZUMEKO_FIELD
+
+char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return AsciiLower(x) == AsciiLower(y);
+           });
+}
+
+bool StartsWithCaseBlind(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && SameName(text.substr(0, prefix.size()), prefix);
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string Quoted(std::string_view s) {
+    constexpr std::size_t kShown = 40;
+    std::string out = "\"";
+    out += s.substr(0, kShown);
+    if (s.size() > kShown)
+        out += "...";
+    return out + "\"";
+}
+
+std::string ByteHex(unsigned char b) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "0x%02X", b);
+    return buf;
+}
+
+// Decodes one UTF-8 sequence at `pos`; nullopt when it is malformed, overlong,
+// a surrogate or beyond U+10FFFF.
+std::optional<char32_t> DecodeUtf8(std::string_view s, std::size_t &pos) {
+    const auto lead = static_cast<unsigned char>(s[pos]);
+    int extra;
+    char32_t cp;
+    char32_t least;
+    if (lead < 0x80) {
+        ++pos;
+        return lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        extra = 1, cp = lead & 0x1F, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2, cp = lead & 0x0F, least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3, cp = lead & 0x07, least = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (pos + extra >= s.size())
+        return std::nullopt;
+    for (int i = 1; i <= extra; ++i) {
+        const auto b = static_cast<unsigned char>(s[pos + i]);
+        if ((b & 0xC0) != 0x80)
+            return std::nullopt;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return std::nullopt;
+    pos += extra + 1;
+    return cp;
+}
+
+class Parser {
+public:
+    explicit Parser(std::string_view fileName) : FFileName(fileName) {}
+
+    Skin Parse(std::string_view bytes);
+
+private:
+    [[noreturn]] void Fail(int line, const std::string &what) const {
+        std::string message =
+            "The skin file \"" + FFileName + "\" is damaged and was not loaded.\n";
+        if (line > 0)
+            message += "Line " + std::to_string(line) + ": ";
+        throw SkinFileError(SkinFileError::Kind::Damaged, message + what);
+    }
+
+    void CheckText(std::string_view line, int lineNo) const;
+    void ReadKey(std::string_view line, int lineNo);
+    void ReadFormat(std::string_view key, std::string_view value, int lineNo);
+    void ReadSectionHeader(std::string_view line, int lineNo);
+    void StoreValue(const KeyRule &rule, std::string_view value, int lineNo);
+    Rgb ParseColour(std::string_view text, const KeyRule &rule, int lineNo) const;
+    Fill ParseFill(std::string_view text, const KeyRule &rule, int lineNo) const;
+    void ReadStyleSheet(std::string_view rest, int firstLine);
+    void CheckComplete() const;
+
+    enum class Stage { BeforeSkin, ExpectFormat, Body, Done };
+
+    std::string FFileName;
+    Skin FSkin;
+    Stage FStage = Stage::BeforeSkin;
+    std::string_view FSection;  // canonical name of the open section
+    std::vector<std::pair<std::string_view, int>> FSeenSections;  // name, line
+    std::vector<const KeyRule *> FSeenKeys;
+};
+
+void Parser::CheckText(std::string_view line, int lineNo) const {
+    for (std::size_t pos = 0; pos < line.size();) {
+        const auto byte = static_cast<unsigned char>(line[pos]);
+        if (byte == '\r')
+            Fail(lineNo, "A carriage return that does not end the line.");
+        const auto cp = DecodeUtf8(line, pos);
+        if (!cp) {
+            Fail(lineNo, "The file holds binary data or text that is not UTF-8 (byte " +
+                             ByteHex(byte) + ").");
+        }
+        if (*cp == 0xFEFF)
+            Fail(lineNo, "A byte-order mark in the middle of the file.");
+        if ((*cp < 0x20 && *cp != '\t') || (*cp >= 0x7F && *cp < 0xA0)) {
+            Fail(lineNo, "The file holds binary data (control character " + ByteHex(byte) + ").");
+        }
+    }
+}
+
+void Parser::ReadSectionHeader(std::string_view line, int lineNo) {
+    const std::string_view name = Trim(line.substr(1, line.size() - 2));
+    if (name.empty() || !std::all_of(name.begin(), name.end(), IsAsciiLetter)) {
+        Fail(lineNo, "Bad section header " + Quoted(line) + ".");
+    }
+    if (FStage == Stage::BeforeSkin) {
+        if (!SameName(name, "Skin")) {
+            Fail(lineNo, "This is not a Zumeko skin file: it must begin with the [Skin] section.");
+        }
+        FStage = Stage::ExpectFormat;
+    } else if (FStage == Stage::ExpectFormat) {
+        Fail(lineNo, "The [Skin] section must begin with Format = " +
+                         std::to_string(kSkinFormatVersion) + ".");
+    }
+    std::string_view canonical;
+    for (std::string_view known : kSections) {
+        if (SameName(known, name))
+            canonical = known;
+    }
+    if (SameName(name, kStyleSheetSection))
+        canonical = kStyleSheetSection;
+    if (canonical.empty())
+        Fail(lineNo, "Unknown section [" + std::string(name) + "].");
+    for (const auto &[seen, seenLine] : FSeenSections) {
+        if (seen == canonical) {
+            Fail(lineNo, "Section [" + std::string(canonical) + "] appears twice (first at line " +
+                             std::to_string(seenLine) + ").");
+        }
+    }
+    FSeenSections.emplace_back(canonical, lineNo);
+    FSection = canonical;
+}
+
+void Parser::ReadFormat(std::string_view key, std::string_view value, int lineNo) {
+    const std::string expected =
+        "The [Skin] section must begin with Format = " + std::to_string(kSkinFormatVersion) + ".";
+    if (!SameName(key, "Format"))
+        Fail(lineNo, expected);
+    if (value.empty() || value.size() > 6 || !std::all_of(value.begin(), value.end(), IsDigit)) {
+        Fail(lineNo, "Format must be a whole number, not " + Quoted(value) + ".");
+    }
+    const int format = std::stoi(std::string(value));
+    if (format < kSkinFormatVersion) {
+        throw SkinFileError(SkinFileError::Kind::Older, std::string(kOlderSkinMessage));
+    }
+    if (format > kSkinFormatVersion) {
+        Fail(lineNo, "The file is made for a newer version of Zumeko (format " +
+                         std::to_string(format) + "; this program reads format " +
+                         std::to_string(kSkinFormatVersion) + ").");
+    }
+    FSkin.format = format;
+    FSeenKeys.push_back(&Rules().front());
+    FStage = Stage::Body;
+}
+
+void Parser::ReadKey(std::string_view line, int lineNo) {
+    const std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos) {
+        Fail(lineNo,
+             "Expected a [Section], a Key = Value line or a comment, not " + Quoted(line) + ".");
+    }
+    const std::string_view key = Trim(line.substr(0, eq));
+    const std::string_view value = Trim(line.substr(eq + 1));
+    if (key.empty() || !IsAsciiLetter(key.front()) ||
+        !std::all_of(key.begin(), key.end(),
+                     [](char c) { return IsAsciiLetter(c) || IsDigit(c); })) {
+        Fail(lineNo, "Bad key name " + Quoted(key) + ".");
+    }
+    if (FStage == Stage::BeforeSkin) {
+        Fail(lineNo, "This is not a Zumeko skin file: it must begin with the [Skin] section.");
+    }
+    if (FStage == Stage::ExpectFormat) {
+        ReadFormat(key, value, lineNo);
+        return;
+    }
+    const KeyRule *rule = nullptr;
+    for (const KeyRule &r : Rules()) {
+        if (r.section == FSection && SameName(r.key, key))
+            rule = &r;
+    }
+    if (!rule) {
+        Fail(lineNo, "Unknown key \"" + std::string(key) + "\" in section [" +
+                         std::string(FSection) + "].");
+    }
+    if (std::find(FSeenKeys.begin(), FSeenKeys.end(), rule) != FSeenKeys.end()) {
+        Fail(lineNo, "Key " + std::string(rule->key) + " in section [" +
+                         std::string(rule->section) + "] is set twice.");
+    }
+    FSeenKeys.push_back(rule);
+    StoreValue(*rule, value, lineNo);
+}
+
+Rgb Parser::ParseColour(std::string_view text, const KeyRule &rule, int lineNo) const {
+    auto hex = [](char c) -> int {
+        if (IsDigit(c))
+            return c - '0';
+        c = AsciiLower(c);
+        return (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
+    };
+    bool ok = text.size() == 7 && text[0] == '#';
+    for (std::size_t i = 1; ok && i < 7; ++i)
+        ok = hex(text[i]) >= 0;
+    if (!ok) {
+        Fail(lineNo, "Bad colour " + Quoted(text) + " for " + std::string(rule.key) +
+                         " in section [" + std::string(rule.section) +
+                         "]: write a colour as #RRGGBB.");
+    }
+    auto byteAt = [&](std::size_t i) {
+        return static_cast<std::uint8_t>(hex(text[i]) * 16 + hex(text[i + 1]));
+    };
+    return Rgb{byteAt(1), byteAt(3), byteAt(5)};
+}
+
+Fill Parser::ParseFill(std::string_view text, const KeyRule &rule, int lineNo) const {
+    Fill fill;
+    if (!text.empty() && text.front() == '#') {
+        fill.stops = {ParseColour(text, rule, lineNo)};
+        return fill;
+    }
+    std::string_view args;
+    if (StartsWithCaseBlind(text, "gradient(")) {
+        args = text.substr(9);
+    } else if (StartsWithCaseBlind(text, "hgradient(")) {
+        args = text.substr(10);
+        fill.horizontal = true;
+    } else {
+        Fail(lineNo, "Bad fill " + Quoted(text) + " for " + std::string(rule.key) +
+                         " in section [" + std::string(rule.section) +
+                         "]: write #RRGGBB, gradient(#RRGGBB, #RRGGBB) or hgradient(...).");
+    }
+    if (args.empty() || args.back() != ')') {
+        Fail(lineNo, "The gradient for " + std::string(rule.key) + " in section [" +
+                         std::string(rule.section) + "] lacks its closing parenthesis.");
+    }
+    args.remove_suffix(1);
+    std::vector<std::string_view> parts;
+    for (std::size_t comma; (comma = args.find(',')) != std::string_view::npos;) {
+        parts.push_back(Trim(args.substr(0, comma)));
+        args.remove_prefix(comma + 1);
+    }
+    parts.push_back(Trim(args));
+    if (parts.size() < 2 || parts.size() > 4) {
+        Fail(lineNo, "A gradient takes 2 to 4 colours (" + std::string(rule.key) + " in section [" +
+                         std::string(rule.section) + "]).");
+    }
+    fill.stops.clear();
+    for (std::string_view part : parts)
+        fill.stops.push_back(ParseColour(part, rule, lineNo));
+    return fill;
+}
+
+void Parser::StoreValue(const KeyRule &rule, std::string_view value, int lineNo) {
+    void *field = rule.field(FSkin);
+    switch (rule.type) {
+        case ValueType::Colour:
+            *static_cast<Rgb *>(field) = ParseColour(value, rule, lineNo);
+            break;
+        case ValueType::FillValue:
+            *static_cast<Fill *>(field) = ParseFill(value, rule, lineNo);
+            break;
+        case ValueType::Integer: {
+            std::string_view digits = value;
+            const bool negative = !digits.empty() && digits.front() == '-';
+            if (negative)
+                digits.remove_prefix(1);
+            const bool ok = !digits.empty() && digits.size() <= 6 &&
+                            std::all_of(digits.begin(), digits.end(), IsDigit);
+            const int number = ok ? std::stoi(std::string(digits)) * (negative ? -1 : 1) : 0;
+            if (!ok || number < rule.min || number > rule.max) {
+                Fail(lineNo, std::string(rule.key) + " in section [" + std::string(rule.section) +
+                                 "] must be a whole number from " + std::to_string(rule.min) +
+                                 " to " + std::to_string(rule.max) + ", not " + Quoted(value) +
+                                 ".");
+            }
+            *static_cast<int *>(field) = number;
+            break;
+        }
+        case ValueType::Text: {
+            const auto length = std::count_if(value.begin(), value.end(), [](char c) {
+                return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+            });
+            if (length < rule.min || length > rule.max) {
+                Fail(lineNo, std::string(rule.key) + " in section [" + std::string(rule.section) +
+                                 "] must be " + (rule.min > 0 ? "1" : "0") + " to " +
+                                 std::to_string(rule.max) + " characters long.");
+            }
+            *static_cast<std::string *>(field) = std::string(value);
+            break;
+        }
+    }
+}
+
+// Finds every url(...) of a style-sheet fragment and hands the bare name and
+// the span it takes (from "url(" to ")") to `onUrl`; returns the offset and
+// the reason of the first one that is not a bare picture name.
+struct UrlProblem {
+    std::size_t offset;
+    std::string what;
+};
+
+template <class OnUrl>
+std::optional<UrlProblem> ScanUrls(std::string_view sheet, OnUrl onUrl) {
+    for (std::size_t at = 0; at + 4 <= sheet.size(); ++at) {
+        if (!StartsWithCaseBlind(sheet.substr(at), "url("))
+            continue;
+        const std::size_t close = sheet.find(')', at);
+        if (close == std::string_view::npos)
+            return UrlProblem{at, "url( without its ')'."};
+        std::string_view name = Trim(sheet.substr(at + 4, close - at - 4));
+        if (name.size() >= 2 && (name.front() == '"' || name.front() == '\'') &&
+            name.back() == name.front()) {
+            name = name.substr(1, name.size() - 2);
+        }
+        const std::size_t dot = name.rfind('.');
+        const bool bare = !name.empty() && name.size() <= 64 && name.front() != '.' &&
+                          std::all_of(name.begin(), name.end(),
+                                      [](char c) {
+                                          return IsAsciiLetter(c) || IsDigit(c) || c == '_' ||
+                                                 c == '-' || c == '.';
+                                      }) &&
+                          name.find("..") == std::string_view::npos &&
+                          dot != std::string_view::npos;
+        const std::string_view ext = bare ? name.substr(dot + 1) : std::string_view{};
+        const bool picture = SameName(ext, "png") || SameName(ext, "jpg") ||
+                             SameName(ext, "jpeg") || SameName(ext, "bmp") || SameName(ext, "gif");
+        if (!bare || !picture) {
+            return UrlProblem{at, "url(" + std::string(sheet.substr(at + 4, close - at - 4)) +
+                                      ") must name a picture in the skin's own folder, like "
+                                      "url(button.png)."};
+        }
+        onUrl(name, at, close + 1);
+        at = close;
+    }
+    return std::nullopt;
+}
+
+void Parser::ReadStyleSheet(std::string_view rest, int firstLine) {
+    auto lineOf = [&](std::size_t offset) {
+        return firstLine + static_cast<int>(std::count(rest.begin(), rest.begin() + offset, '\n'));
+    };
+    // Structure first: a fragment that Qt cannot parse would drop the whole look.
+    int depth = 0;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const char c = rest[i];
+        if (c == '\\')
+            Fail(lineOf(i), "Backslashes are not allowed in [StyleSheet].");
+        if (c == '@')
+            Fail(lineOf(i), "At-rules such as @import are not allowed in [StyleSheet].");
+        if (c == '/' && i + 1 < rest.size() && rest[i + 1] == '*') {
+            const std::size_t end = rest.find("*/", i + 2);
+            if (end == std::string_view::npos)
+                Fail(lineOf(i), "A comment that never ends.");
+            i = end + 1;
+        } else if (c == '"' || c == '\'') {
+            const std::size_t end = rest.find_first_of(std::string{c, '\n'}, i + 1);
+            if (end == std::string_view::npos || rest[end] != c) {
+                Fail(lineOf(i), "A quoted text that does not end on its line.");
+            }
+            i = end;
+        } else if (c == '{') {
+            ++depth;
+        } else if (c == '}') {
+            if (--depth < 0)
+                Fail(lineOf(i), "A '}' without its '{'.");
+        }
+        if (StartsWithCaseBlind(rest.substr(i), "qproperty-")) {
+            Fail(lineOf(i), "qproperty- settings are not allowed in [StyleSheet].");
+        }
+    }
+    if (depth != 0)
+        Fail(lineOf(rest.size()), "A '{' without its '}' in [StyleSheet].");
+    const auto problem = ScanUrls(rest, [&](std::string_view name, std::size_t, std::size_t) {
+        FSkin.pictures.emplace_back(name);
+    });
+    if (problem)
+        Fail(lineOf(problem->offset), problem->what);
+    FSkin.styleSheet = std::string(rest);
+}
+
+void Parser::CheckComplete() const {
+    for (std::string_view section : kSections) {
+        const bool seen = std::any_of(FSeenSections.begin(), FSeenSections.end(),
+                                      [&](const auto &s) { return s.first == section; });
+        if (!seen)
+            Fail(0, "The section [" + std::string(section) + "] is missing.");
+        for (const KeyRule &rule : Rules()) {
+            if (rule.section == section && rule.required &&
+                std::find(FSeenKeys.begin(), FSeenKeys.end(), &rule) == FSeenKeys.end()) {
+                Fail(0, "The key " + std::string(rule.key) + " is missing from section [" +
+                            std::string(section) + "].");
+            }
+        }
+    }
+}
+
+Skin Parser::Parse(std::string_view bytes) {
+    if (bytes.size() > kMaxSkinFileBytes) {
+        Fail(0, "The file is too large for a skin (" + std::to_string(bytes.size()) +
+                    " bytes; at most " + std::to_string(kMaxSkinFileBytes) + ").");
+    }
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
+    int lineNo = 0;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        ++lineNo;
+        const std::size_t end = std::min(bytes.find('\n', pos), bytes.size());
+        std::string_view line = bytes.substr(pos, end - pos);
+        pos = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        CheckText(line, lineNo);
+        line = Trim(line);
+        if (line.empty() || line.front() == ';' || line.front() == '#')
+            continue;
+        if (line.front() == '[' && line.back() == ']') {
+            ReadSectionHeader(line, lineNo);
+            if (FSection == kStyleSheetSection) {
+                std::string_view rest = pos < bytes.size() ? bytes.substr(pos) : std::string_view{};
+                // Every line of the fragment meets the same text rules.
+                std::string sheet;
+                int sheetLine = lineNo;
+                for (std::size_t p = 0; p < rest.size();) {
+                    ++sheetLine;
+                    const std::size_t e = std::min(rest.find('\n', p), rest.size());
+                    std::string_view l = rest.substr(p, e - p);
+                    p = e + 1;
+                    if (!l.empty() && l.back() == '\r')
+                        l.remove_suffix(1);
+                    CheckText(l, sheetLine);
+                    sheet.append(l).push_back('\n');
+                }
+                ReadStyleSheet(sheet, lineNo + 1);
+                FStage = Stage::Done;
+                break;
+            }
+            continue;
+        }
+        ReadKey(line, lineNo);
+    }
+    if (FStage == Stage::BeforeSkin || FStage == Stage::ExpectFormat) {
+        Fail(0, bytes.find_first_not_of(" \t\r\n") == std::string_view::npos
+                    ? "The file is empty."
+                    : "This is not a Zumeko skin file: it has no [Skin] section with its Format.");
+    }
+    CheckComplete();
+    return FSkin;
+}
+
+}  // namespace
+
+std::string Rgb::ToHex() const {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", r, g, b);
+    return buf;
+}
+
+Rgb Fill::Average() const {
+    if (stops.empty())
+        return Rgb{};
+    int r = 0, g = 0, b = 0;
+    for (const Rgb &c : stops)
+        r += c.r, g += c.g, b += c.b;
+    const int n = static_cast<int>(stops.size());
+    return Rgb{static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
+               static_cast<std::uint8_t>(b / n)};
+}
+
+Skin ParseSkin(std::string_view bytes, std::string_view fileName) {
+    return Parser(fileName).Parse(bytes);
+}
+
+Skin ReadSkinFile(const std::filesystem::path &path) {
+    const std::u8string u8name = path.filename().u8string();
+    const std::string name(u8name.begin(), u8name.end());
+    std::ifstream in(path, std::ios::binary);
+    std::error_code ec;
+    if (!in || std::filesystem::is_directory(path, ec)) {
+        throw SkinFileError(SkinFileError::Kind::Unreadable,
+                            "The skin file \"" + name + "\" cannot be read.");
+    }
+    // One byte more than allowed tells a too-large file from a full one.
+    std::string bytes(kMaxSkinFileBytes + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) {
+        throw SkinFileError(SkinFileError::Kind::Unreadable,
+                            "The skin file \"" + name + "\" cannot be read.");
+    }
+    return ParseSkin(bytes, name);
+}
+
+std::string ResolveStyleSheet(const Skin &skin, std::string_view folder) {
+    std::string out;
+    std::size_t copied = 0;
+    const std::string_view sheet = skin.styleSheet;
+    std::string base(folder);
+    if (!base.empty() && base.back() != '/')
+        base.push_back('/');
+    ScanUrls(sheet, [&](std::string_view name, std::size_t from, std::size_t to) {
+        out.append(sheet.substr(copied, from - copied));
+        out += "url(\"" + base + std::string(name) + "\")";
+        copied = to;
+    });
+    out.append(sheet.substr(copied));
+    return out;
+}
+
+}  // namespace zumeko
