@@ -1,0 +1,345 @@
+// Distinct solutions: which written forms count as one calculation, how each is
+// printed, that every printed one is right for the game's own evaluator and solver,
+// and the terminal companion's commands over them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstddef>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cli.h"
+#include "evaluator.h"
+#include "fraction.h"
+#include "solutions.h"
+#include "solver.h"
+
+namespace {
+
+using zumeko::DistinctSolutions;
+using Texts = std::vector<std::string>;
+
+// The 715 multisets of four values from 1 to 10, each in ascending order.
+std::vector<std::array<int, 4>> AllHands() {
+    std::vector<std::array<int, 4>> hands;
+    for (int a = 1; a <= 10; ++a)
+        for (int b = a; b <= 10; ++b)
+            for (int c = b; c <= 10; ++c)
+                for (int d = c; d <= 10; ++d)
+                    hands.push_back({a, b, c, d});
+    return hands;
+}
+
+std::string Show(const std::vector<int> &values) {
+    std::string out;
+    for (int v : values)
+        out += (out.empty() ? "" : " ") + std::to_string(v);
+    return out;
+}
+
+// The numbers written in an expression, in ascending order.
+std::vector<long long> NumbersIn(const std::string &text) {
+    std::vector<long long> numbers;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] < '0' || text[i] > '9') {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+            ++end;
+        numbers.push_back(std::stoll(text.substr(i, end - i)));
+        i = end;
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+// The text without the pair of parentheses that opens at position open.
+std::string WithoutPair(const std::string &text, std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = open; i < text.size(); ++i) {
+        if (text[i] == '(')
+            ++depth;
+        if (text[i] == ')' && --depth == 0) {
+            return text.substr(0, open) + text.substr(open + 1, i - open - 1) + text.substr(i + 1);
+        }
+    }
+    return text;
+}
+
+// Checks a printed solution: the value, each value used once and, unless values
+// so alike that a different calculation comes to the same are allowed, no
+// parentheses to spare.
+void ExpectSound(const std::string &text, const std::vector<int> &values, int target,
+                 bool checkParentheses = true) {
+    SCOPED_TRACE(text);
+    zumeko::Fraction value;
+    ASSERT_NO_THROW(value = zumeko::EvalExpression(text));
+    EXPECT_EQ(value, zumeko::Fraction(target));
+    std::vector<long long> expected(values.begin(), values.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(NumbersIn(text), expected);
+    for (std::size_t i = 0; checkParentheses && i < text.size(); ++i) {
+        if (text[i] != '(')
+            continue;
+        const std::string loose = WithoutPair(text, i);
+        bool same = false;
+        try {
+            same = zumeko::EvalExpression(loose) == value;
+        } catch (const zumeko::EvalError &) {
+        }
+        EXPECT_FALSE(same) << "the parentheses at " << i << " are not needed: " << loose;
+    }
+}
+
+struct Case {
+    const char *what;
+    std::vector<int> values;
+    int target;
+    Texts expected;
+};
+
+std::ostream &operator<<(std::ostream &out, const Case &c) {
+    return out << c.what;
+}
+
+class Solutions : public testing::TestWithParam<Case> {};
+
+TEST_P(Solutions, AreExactlyTheDistinctOnes) {
+    const Case &c = GetParam();
+    const Texts found = DistinctSolutions(c.values, c.target);
+    EXPECT_EQ(found, c.expected) << Show(c.values) << " -> " << c.target;
+    for (const std::string &text : found)
+        ExpectSound(text, c.values, c.target);
+}
+
+// Each row holds every solution of its values, so a rewrite that fails to merge
+// shows as an extra line and one that merges too much as a missing line.
+INSTANTIATE_TEST_SUITE_P(
+    ClassicHands, Solutions,
+    testing::Values(Case{"3 3 8 8 needs a fraction", {3, 3, 8, 8}, 24, {"8/(3-8/3)"}},
+                    Case{"1 1 1 8", {1, 1, 1, 8}, 24, {"(1+1+1)*8"}},
+                    Case{"4 4 10 10", {4, 4, 10, 10}, 24, {"(10*10-4)/4"}},
+                    Case{"1 5 5 5 needs a fraction", {1, 5, 5, 5}, 24, {"(5-1/5)*5"}},
+                    Case{"1 1 1 1 has none", {1, 1, 1, 1}, 24, {}},
+                    Case{"2 4 8 10 has the most",
+                         {10, 8, 4, 2},
+                         24,
+                         {"(10-2)*4-8", "(10-4)*8/2", "(10-8/2)*4", "(2*8-10)*4", "(2+10)*8/4",
+                          "(4*10+8)/2", "(8/4+10)*2", "2*10+8-4", "2+4+8+10", "4*10-2*8",
+                          "4*8+2-10"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    MergedIdentities, Solutions,
+    testing::Values(
+        Case{"+ and * in any order and grouping",
+             {4, 3, 2, 1},
+             24,
+             {"(1+2+3)*4", "(1+3)*(2+4)", "2*3*4*1"}},
+        Case{"a-(b-c) is a-b+c", {10, 3, 2}, 9, {"2+10-3"}},
+        Case{"a/(b/c) is a/b*c", {8, 2, 6}, 24, {"6*8/2"}}, Case{"x*1 is x/1", {8, 1}, 8, {"8*1"}},
+        Case{"a 1 multiplies the whole wherever it stands",
+             {1, 2, 5, 8},
+             24,
+             {"(1+5)*8/2", "(5+8-1)*2", "(5-1)*(8-2)", "(5-2)*8*1"}},
+        Case{"a 1 on a sum is written on its first term",
+             {1, 2, 4, 10},
+             24,
+             {"(10/2+1)*4", "(4-1)*(10-2)", "2*10*1+4"}},
+        Case{"a factor worth 1 is multiplied", {8, 3, 2}, 8, {"(3-2)*8"}},
+        Case{"x+0 is x-0", {24, 0}, 24, {"24+0"}},
+        Case{"a 0 is added to the whole wherever it stands", {0, 4, 6}, 24, {"4*6+0"}},
+        Case{"a term worth 0 is added, and its factors multiplied",
+             {6, 5, 5, 2},
+             6,
+             {"(2-5/5)*6", "(5-5)*2+6", "2+5+5-6"}},
+        Case{"the minus of x-(a-b)*c moves out of the product",
+             {1, 4, 4, 6},
+             24,
+             {"(1+6)*4-4", "(6-1)*4+4"}},
+        Case{"(a-b)/(c-d) is (b-a)/(d-c)", {1, 5, 9, 9}, 2, {"(9-1)/(9-5)"}},
+        Case{"equal values are not the same calculation", {2, 2, 6}, 24, {"(2+2)*6", "2*2*6"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    FewValues, Solutions,
+    testing::Values(Case{"one value that is the target", {24}, 24, {"24"}},
+                    Case{"one value that is not", {5}, 24, {}},
+                    Case{"target 0 from zeros", {0, 0}, 0, {"0*0", "0+0"}},
+                    Case{"0*x is 0/x, and nothing is divided by 0", {0, 5}, 0, {"0*5"}},
+                    Case{"five values", {1, 1, 1, 1, 1}, 5, {"(1+1)*(1+1)+1", "1+1+1+1+1"}}));
+
+TEST(DistinctSolutions, DoNotDependOnTheOrderOfTheValues) {
+    for (std::vector<int> values : std::vector<std::vector<int>>{
+             {2, 4, 8, 10}, {1, 2, 5, 8}, {1, 4, 4, 6}, {3, 3, 8, 8}, {4, 5, 5, 6}, {1, 1, 4, 6}}) {
+        const Texts first = DistinctSolutions(values);
+        while (std::next_permutation(values.begin(), values.end())) {
+            EXPECT_EQ(DistinctSolutions(values), first) << Show(values);
+        }
+    }
+    for (const auto &hand : AllHands()) {
+        const std::array<int, 4> reversed = {hand[3], hand[2], hand[1], hand[0]};
+        const std::array<int, 4> rotated = {hand[1], hand[2], hand[3], hand[0]};
+        const Texts first = DistinctSolutions(hand);
+        EXPECT_EQ(DistinctSolutions(reversed), first) << hand[0] << hand[1] << hand[2] << hand[3];
+        EXPECT_EQ(DistinctSolutions(rotated), first) << hand[0] << hand[1] << hand[2] << hand[3];
+    }
+}
+
+TEST(DistinctSolutions, EveryHandAgreesWithTheEvaluatorAndTheDealingSolver) {
+    int solvable = 0;
+    for (const auto &hand : AllHands()) {
+        const std::vector<int> values(hand.begin(), hand.end());
+        SCOPED_TRACE(Show(values));
+        const Texts found = DistinctSolutions(values);
+        EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
+        EXPECT_EQ(std::adjacent_find(found.begin(), found.end()), found.end());
+        for (const std::string &text : found)
+            ExpectSound(text, values, 24);
+        EXPECT_EQ(!found.empty(), !zumeko::SolveForTarget(values, 24).empty());
+        solvable += found.empty() ? 0 : 1;
+    }
+    EXPECT_EQ(solvable, 566);
+}
+
+TEST(DistinctSolutions, LeaveOutWhatDoesNotFitAFraction) {
+    // Products of these overflow 64 bits; the quotients and differences still count.
+    const std::vector<int> values = {INT_MAX, INT_MAX, INT_MAX, INT_MAX};
+    const Texts found = DistinctSolutions(values, 1);
+    EXPECT_FALSE(found.empty());
+    for (const std::string &text : found)
+        ExpectSound(text, values, 1, false);
+}
+
+TEST(DistinctSolutions, RejectWhatCannotBeWritten) {
+    const std::vector<std::vector<int>> badValues = {{}, {1, 2, 3, 4, 5, 6}, {3, -3, 8, 8}};
+    for (const auto &values : badValues) {
+        EXPECT_THROW(DistinctSolutions(values), std::invalid_argument) << Show(values);
+    }
+    EXPECT_THROW(DistinctSolutions(std::vector<int>{1, 5, 5}, -24), std::invalid_argument);
+}
+
+// ---- zumeko-cli solutions and stats --distinct ------------------------------
+
+struct CliCase {
+    const char *what;
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string out;          // exact standard output
+    std::string errContains;  // a part of standard error ("": must be empty)
+};
+
+std::ostream &operator<<(std::ostream &out, const CliCase &c) {
+    return out << c.what;
+}
+
+class SolutionsCli : public testing::TestWithParam<CliCase> {};
+
+TEST_P(SolutionsCli, PrintsAndExitsAsDocumented) {
+    const CliCase &c = GetParam();
+    std::istringstream in(c.input);
+    std::ostringstream out, err;
+    EXPECT_EQ(zumeko::RunCli(c.args, in, out, err), c.status);
+    EXPECT_EQ(out.str(), c.out);
+    if (c.errContains.empty()) {
+        EXPECT_EQ(err.str(), "");
+    } else {
+        EXPECT_NE(err.str().find(c.errContains), std::string::npos) << err.str();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SolutionsCli,
+    testing::Values(
+        CliCase{"one",
+                {"solutions", "8", "3", "8", "3"},
+                "",
+                0,
+                "8/(3-8/3)\n1 distinct solution\n",
+                ""},
+        CliCase{"none", {"solutions", "1,1,1,1"}, "", 1, "0 distinct solutions\n", ""},
+        CliCase{"target",
+                {"solutions", "--target", "0", "1", "1", "1", "1"},
+                "",
+                0,
+                "(1+1)*(1-1)\n(1-1)*(1-1)\n1*1*1-1\n1+1-1-1\n4 distinct solutions\n",
+                ""},
+        CliCase{"target_joined",
+                {"solutions", "3", "3", "8", "8", "--target=24"},
+                "",
+                0,
+                "8/(3-8/3)\n1 distinct solution\n",
+                ""},
+        CliCase{"lines",
+                {"solutions"},
+                "1 2 3 4\n1,1,1,1\r\nfoo\n8 3 8 3\n",
+                2,
+                "1 2 3 4 -> 3 distinct solutions\n1 1 1 1 -> 0 distinct solutions\n"
+                "error: 'foo' is not a whole number\n8 3 8 3 -> 1 distinct solution\n",
+                ""},
+        CliCase{"lines_target",
+                {"solutions", "--target", "10"},
+                "1 2 3 4\n",
+                0,
+                "1 2 3 4 -> 7 distinct solutions\n",
+                ""},
+        CliCase{"three_values",
+                {"solutions", "1", "2", "3"},
+                "",
+                2,
+                "",
+                "expected four whole numbers, got 3"},
+        CliCase{
+            "negative_value", {"solutions", "1", "2", "3", "-4"}, "", 2, "", "from 0 up, not -4"},
+        CliCase{"target_missing",
+                {"solutions", "1", "2", "3", "4", "--target"},
+                "",
+                2,
+                "",
+                "--target needs a value"},
+        CliCase{"target_negative",
+                {"solutions", "1", "2", "3", "4", "--target", "-24"},
+                "",
+                2,
+                "",
+                "not '-24'"},
+        CliCase{"unknown_option",
+                {"solutions", "1", "2", "3", "4", "--all"},
+                "",
+                2,
+                "",
+                "unknown option '--all'"},
+        CliCase{
+            "stats_distinct",
+            {"stats", "--distinct"},
+            "",
+            0,
+            "multisets without a solution: 149 of 715\ndraws without a solution: 7685 of 28561\n"
+            "multisets with exactly one distinct solution: 177 of 715\n"
+            "most distinct solutions: 11, for 2 4 8 10\n",
+            ""},
+        CliCase{"stats_unknown",
+                {"stats", "--distinct", "--fast"},
+                "",
+                2,
+                "",
+                "unknown option '--fast'"}));
+
+TEST(SolutionsCli, IsListedAndExplainedInTheHelp) {
+    for (const std::vector<std::string> &args :
+         {std::vector<std::string>{"--help"}, std::vector<std::string>{"solutions", "--help"}}) {
+        std::istringstream in;
+        std::ostringstream out, err;
+        EXPECT_EQ(zumeko::RunCli(args, in, out, err), 0);
+        EXPECT_NE(out.str().find("zumeko-cli solutions [A B C D] [--target N]"), std::string::npos)
+            << out.str();
+    }
+}
+
+}  // namespace
