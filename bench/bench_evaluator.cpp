@@ -57,8 +57,19 @@ BENCHMARK(BM_EvalMegabyte)
     ->ArgName("chain_nested_mixed")
     ->Unit(benchmark::kMillisecond);
 
+// A megabyte that gets as far as the evaluation: the four numbers of the
+// cards, deep in parentheses and blanks, so the number match passes.
 void BM_JudgeMegabyte(benchmark::State &state) {
-    const std::string text = Mixed();
+    const std::string answer = "8 / ( 3 - 8 / 3 )";
+    const std::size_t depth = (kMegabyte - answer.size()) / 5;  // "（ " is 4 bytes, ")" 1
+    std::string text;
+    for (std::size_t k = 0; k < depth; ++k)
+        text += "（ ";
+    text += answer;
+    for (std::size_t k = 0; k < depth; ++k)
+        text += ")";
+    while (text.size() < kMegabyte)
+        text += ' ';
     const zumeko::CardValues cards{3, 3, 8, 8};
     for (auto _ : state)
         benchmark::DoNotOptimize(zumeko::JudgeEntry(text, cards));
