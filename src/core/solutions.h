@@ -31,19 +31,26 @@ inline constexpr int kMaxSolutionValues = 5;
 //     its non-negative value, and the minus it sheds goes to the enclosing sum or
 //     cancels against another one, so x-(a-b)*c is x+(b-a)*c, (a-b)*(c-d) is
 //     (b-a)*(d-c) and (a-b)/(c-d) is (b-a)/(d-c).
+//  7. Multiplying by the number 1 is the same wherever it happens: (1*5-2)*8,
+//     (5-2*1)*8 and (5-2)/1*8 are all (5-2)*8*1. The 1 stays where it is the only
+//     thing to multiply, as in 1/5.
+//  8. Likewise adding the number 0: (4+0)*6 and 4*6-0 are both 4*6+0.
 // Nothing else is merged: terms that merely have equal values stay apart, so
-// (2+2)*6 and 2*2*6 are two solutions, and so are x+(2+3-5) and x-(2+3-5), whose
-// zero is a sum of several terms that rule 1 flattens like any other.
+// (2+2)*6 and 2*2*6 are two solutions; so are (4+5-5)*6 and 4*6+5-5, since only
+// the numbers 1 and 0 themselves move (rules 7 and 8), not parts worth 1 or 0;
+// and so are x+(2+3-5) and x-(2+3-5), whose zero is a sum that rule 1 flattens.
 //
 // Printed, a sum lists its added terms, then its subtracted ones; a product its
 // multiplied factors, then its divided ones; within each group bracketed parts come
 // before plain numbers, and numbers go in ascending order: 8/(3-8/3), (10*10-4)/4.
-// Only a sum that is a factor gets parentheses.
+// Only a sum that is a factor gets parentheses. The 1s of rule 7 go last on the
+// whole product, or on the first term of a sum (2*10*1+4), the 0s of rule 8 last
+// on the whole sum.
 //
 // Throws std::invalid_argument for no values, more than kMaxSolutionValues, a
-// negative value or a negative target (none of which can be written without a
-// leading minus sign, which these expressions never have). Intermediate results
-// beyond the range of Fraction are left out rather than wrapped.
+// negative value (it would need a leading minus sign, which these expressions never
+// have) or a negative target (rule 6 keeps every form non-negative). Intermediate
+// results beyond the range of Fraction are left out rather than wrapped.
 std::vector<std::string> DistinctSolutions(std::span<const int> values, int target = 24);
 
 }  // namespace zumeko

@@ -154,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"(10/2+1)*4", "(4-1)*(10-2)", "2*10*1+4"}},
         Case{"a factor worth 1 is multiplied", {8, 3, 2}, 8, {"(3-2)*8"}},
         Case{"x+0 is x-0", {24, 0}, 24, {"24+0"}},
+        Case{"a sum worth 0 is taken one way round: 5-2-3 is 2+3-5", {2, 3, 5}, 0, {"2+3-5"}},
         Case{"a 0 is added to the whole wherever it stands", {0, 4, 6}, 24, {"4*6+0"}},
         Case{"a term worth 0 is added, and its factors multiplied",
              {6, 5, 5, 2},
@@ -164,7 +165,16 @@ INSTANTIATE_TEST_SUITE_P(
              24,
              {"(1+6)*4-4", "(6-1)*4+4"}},
         Case{"(a-b)/(c-d) is (b-a)/(d-c)", {1, 5, 9, 9}, 2, {"(9-1)/(9-5)"}},
-        Case{"equal values are not the same calculation", {2, 2, 6}, 24, {"(2+2)*6", "2*2*6"}}));
+        Case{"equal values are not the same calculation", {2, 2, 6}, 24, {"(2+2)*6", "2*2*6"}},
+        Case{"a part worth 0 stays where it is added",
+             {4, 5, 5, 6},
+             24,
+             {"(4+5-5)*6", "(5+6-5)*4", "4*5*6/5", "4*6+5-5"}},
+        Case{"x+(2+3-5) and x-(2+3-5) are flattened apart",
+             {2, 3, 5, 9},
+             9,
+             {"(2*3-5)*9", "(2+3)*9/5", "(5-2)*9/3", "(5-3)*9/2", "2*9/(5-3)", "2+3+9-5",
+              "3*9/(5-2)", "5*9/(2+3)", "5+9-2-3"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     FewValues, Solutions,
