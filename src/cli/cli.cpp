@@ -36,7 +36,9 @@ constexpr Command kCommands[] = {
      RunCheck},
     {"deal", "deal [--time MS]",
      "Deals one hand as the deal button does: the generator is seeded with the time of day\n"
-     "in milliseconds (or with MS), one card per suit, again until the hand has a solution.\n"
+     "in milliseconds, one card per suit, again until the hand has a solution. With MS the\n"
+     "clock reads MS at the first deal and one millisecond more at each repeat, so the same\n"
+     "MS always deals the same hand.\n"
      "Prints the cards, their values and the solver's expression.",
      RunDeal},
     {"solutions", "solutions [A B C D] [--target N]",

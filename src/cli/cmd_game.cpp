@@ -52,8 +52,13 @@ int RunDeal(Context &ctx) {
             throw UsageError("unknown argument '" + ctx.args[k] + "'");
         if (k + 1 == ctx.args.size())
             throw UsageError("--time needs a value");
-        const std::uint32_t ms = ParseTimeOfDay(ctx.args[++k]);
-        clock = [ms] { return ms; };
+        // A clock that starts at MS and moves on, as a real one would when
+        // the hand must be dealt again; a frozen one would deal forever.
+        clock = [ms = ParseTimeOfDay(ctx.args[++k])]() mutable {
+            const std::uint32_t now = ms;
+            ms = (ms + 1) % kMsPerDay;
+            return now;
+        };
     }
     const DealtHand hand = DealSolvableHand(clock);
     ctx.out << "cards:    " << CardsText(hand) << '\n'

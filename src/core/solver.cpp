@@ -45,7 +45,7 @@ private:
     static constexpr int kCapacity = 64;
 
     static Key MakeKey(const long double *v, int n) {
-        Key key;
+        Key key{};
         // Insertion sort: n is at most kMaxSolverValues.
         for (int k = 0; k < n && k < kMaxSolverValues; ++k) {
             int at = k;

@@ -159,21 +159,37 @@ TEST(CliHelp, ListsEveryCommandAndExplainsEach) {
     }
 }
 
-TEST(CliDeal, PrintsTheHandTheDealButtonWouldDeal) {
-    const zumeko::DealtHand hand = zumeko::DealSolvableHand([] { return 45'296'789u; });
+// What `deal` prints for a hand.
+std::string DealText(const zumeko::DealtHand &hand) {
     std::string cards, values;
     for (int slot = 0; slot < 4; ++slot) {
         cards += std::string(slot ? ", " : "") + std::string(zumeko::SuitName(slot)) + " " +
                  std::string(zumeko::RankName(zumeko::RankOf(hand.cardIds[slot])));
         values += (slot ? " " : "") + std::to_string(hand.values[slot]);
     }
-    const std::string expected = "cards:    " + cards + "\nvalues:   " + values +
-                                 "\nsolution: " + hand.solution +
-                                 "\ndraws:    " + std::to_string(hand.draws) + "\n";
-    EXPECT_EQ(RunCommand({"deal", "--time", "45296789"}).out, expected);
+    return "cards:    " + cards + "\nvalues:   " + values + "\nsolution: " + hand.solution +
+           "\ndraws:    " + std::to_string(hand.draws) + "\n";
+}
+
+// A clock that starts at `ms` and moves on by a millisecond per reading.
+zumeko::TimeOfDayClock ClockFrom(std::uint32_t ms) {
+    return [ms]() mutable { return ms++; };
+}
+
+TEST(CliDeal, PrintsTheHandTheDealButtonWouldDeal) {
+    // Read from the environment's clock, as the deal button reads the time of day.
     zumeko::CliEnv env;
     env.timeOfDay = [] { return 45'296'789u; };
-    EXPECT_EQ(RunCommand({"deal"}, "", env).out, expected);
+    EXPECT_EQ(RunCommand({"deal"}, "", env).out, DealText(zumeko::DealSolvableHand(env.timeOfDay)));
+    // --time starts the clock at MS; at 0 the hand has no solution, so the
+    // deal goes on to the next millisecond's hand.
+    for (std::uint32_t ms : {45'296'789u, 0u}) {
+        const zumeko::DealtHand hand = zumeko::DealSolvableHand(ClockFrom(ms));
+        EXPECT_EQ(RunCommand({"deal", "--time", std::to_string(ms)}).out, DealText(hand));
+        if (ms == 0) {
+            EXPECT_GT(hand.draws, 1);
+        }
+    }
 }
 
 TEST(CliPlay, RoundsWithPeekVerdictAndFrozenTime) {
