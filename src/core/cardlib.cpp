@@ -285,8 +285,9 @@ CardLibrary CardLibrary::Open(const std::string &path) {
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found)
-        CannotOpen("file not found");
+    if (status.type() == fs::file_type::not_found) {
+        throw CardLibError(Kind::NotFound, "file not found");
+    }
     if (error)
         CannotOpen("cannot be read (" + error.message() + ")");
     if (!fs::is_regular_file(status))

@@ -19,7 +19,8 @@ namespace zumeko {
 class CardLibError : public std::runtime_error {
 public:
     enum class Kind {
-        CannotOpen,       // missing, not a regular file, unreadable or far too large
+        NotFound,         // no file at that path
+        CannotOpen,       // not a regular file, unreadable or far too large
         NotResourceFile,  // some other kind of file, or a module without bitmaps
         Damaged,          // a PE file whose structures do not hold together
         NoSuchPicture,    // the library lacks the number asked for
@@ -39,7 +40,8 @@ inline constexpr std::uint64_t kMaxCardLibBytes = 64u << 20;
 
 class CardLibrary {
 public:
-    // Reads and indexes a library; throws CardLibError (CannotOpen, NotResourceFile, Damaged).
+    // Reads and indexes a library; throws CardLibError (NotFound, CannotOpen, NotResourceFile,
+    // Damaged).
     static CardLibrary Open(const std::string &path);
     static CardLibrary Parse(std::vector<std::uint8_t> bytes);
 

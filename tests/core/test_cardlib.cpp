@@ -428,14 +428,16 @@ TEST_F(CardLibOpen, ReadsAWrittenFile) {
 TEST_F(CardLibOpen, SaysWhyAFileCannotBeOpened) {
     const struct {
         std::filesystem::path path;
+        Kind kind;
         const char *reason;
-    } cases[] = {{FDir / "missing.dll", "file not found"}, {FDir, "not a regular file"}};
+    } cases[] = {{FDir / "missing.dll", Kind::NotFound, "file not found"},
+                 {FDir, Kind::CannotOpen, "not a regular file"}};
     for (const auto &c : cases) {
         try {
             CardLibrary::Open(c.path.string());
             FAIL() << c.path;
         } catch (const CardLibError &e) {
-            EXPECT_EQ(e.GetKind(), Kind::CannotOpen);
+            EXPECT_EQ(e.GetKind(), c.kind);
             EXPECT_STREQ(e.what(), c.reason);
         }
     }
