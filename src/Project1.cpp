@@ -1,1 +1,28 @@
-int main() { return 0; }
+// Start-up: the application titled "Zumeko", the main window Form1, the
+// hidden about window Form3, and the event loop until Form1 is closed.
+#include <QCoreApplication>
+#include <QFile>
+#include <QIcon>
+
+#include "Unit1.h"
+#include "Unit3.h"
+#include "components/Application.h"
+
+int main(int argc, char **argv) {
+    TApplication application(argc, argv);
+    TApplication::SetTitle(QStringLiteral("Zumeko"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zumeko.Zumeko"));
+    const QString icon = QStringLiteral(":/icons/org.zumeko.Zumeko.svg");
+    if (QFile::exists(icon)) {
+        QApplication::setWindowIcon(QIcon(icon));
+    }
+
+    // Both windows live until the program ends; closing the main window ends
+    // it, even while the about window is open.
+    Form1 = new TForm1(QCoreApplication::applicationDirPath());
+    Form1->setAttribute(Qt::WA_QuitOnClose, true);
+    Form3 = new TForm3();
+    Form3->setAttribute(Qt::WA_QuitOnClose, false);
+    Form1->show();
+    return application.exec();
+}

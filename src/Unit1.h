@@ -5,6 +5,8 @@
 
 #include <QList>
 #include <QString>
+#include <array>
+#include <optional>
 
 #include "components/Form.h"
 #include "random.h"
@@ -148,6 +150,11 @@ public:
 private:
     bool NumbersMatchCards();
     void ShowNotice(const QString &title, const QString &message);
+    // The point values shown in Label1 to Label4, or nothing before the
+    // first deal (or when a label holds no value).
+    std::optional<std::array<int, 4>> DealtValues() const;
+    // Shows picture `number` in `image` and tells screen readers what it is.
+    void ShowCard(TImage *image, int number, const QString &what);
 
     // Builds every control of the layout (shell/FormLayout.cpp); calls
     // CreateAppearanceLayout for the skin components and the skin menu

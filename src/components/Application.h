@@ -9,6 +9,7 @@
 #include <exception>
 #include <functional>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 class TApplication : public QApplication {
@@ -33,12 +34,17 @@ public:
     static Reporter SetReporter(Reporter reporter);
 
     // Wraps a handler so that any exception it raises is reported and goes
-    // no further. The wrapper takes the same arguments as f.
+    // no further. The wrapper passes its arguments on when f takes them and
+    // drops them otherwise (so f can ignore a signal's arguments).
     template <class F>
     static auto Guarded(F f) {
-        return [f = std::move(f)](auto &&...args) {
+        return [f = std::move(f)](auto &&...args) mutable {
             try {
-                f(std::forward<decltype(args)>(args)...);
+                if constexpr (std::is_invocable_v<F &, decltype(args)...>) {
+                    f(std::forward<decltype(args)>(args)...);
+                } else {
+                    f();
+                }
             } catch (const std::exception &error) {
                 ShowException(error);
             } catch (...) {

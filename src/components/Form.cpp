@@ -16,8 +16,29 @@ constexpr Qt::WindowFlags kDialogFlags = Qt::Window | Qt::CustomizeWindowHint |
 
 }  // namespace
 
+QFont TForm::WindowFont(int pixelSize) {
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(
+            QStringLiteral("宋体"),
+            {QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
+             QStringLiteral("AR PL UMing TW"), QStringLiteral("Noto Serif CJK SC"),
+             QStringLiteral("Noto Sans CJK SC")});
+        return true;
+    }();
+    (void)substituted;
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(pixelSize);
+    font.setStyleHint(QFont::Serif);
+    // Drawn without smoothing, like the classic bitmap Song face: at these
+    // sizes the Ming faces carry hand-tuned bitmaps, and thin digits stay
+    // dark and sharp instead of fading into grey.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
 TForm::TForm(QWidget *parent) : QWidget(parent, kDialogFlags) {
     setAutoFillBackground(true);
+    setFont(WindowFont(13));
     FClient = new QWidget(this);
     FClient->setObjectName(QStringLiteral("Client"));
     FClientSize = QSize(320, 240);
@@ -60,8 +81,9 @@ void TForm::SetChrome(QWidget *titleBar, QMargins frame) {
     FTitleBar = titleBar;
     FFrame = titleBar ? frame : QMargins();
 
-    Qt::WindowFlags flags = windowFlags();
-    flags.setFlag(Qt::FramelessWindowHint, titleBar != nullptr);
+    // Qt drops the frameless hint while title-bar hints are set, so the two
+    // looks use separate sets of flags.
+    const Qt::WindowFlags flags = titleBar ? Qt::Window | Qt::FramelessWindowHint : kDialogFlags;
     if (flags != windowFlags()) {
         setWindowFlags(flags);  // hides the window; shown again below
     }
@@ -123,7 +145,11 @@ void TForm::showEvent(QShowEvent *event) {
             QScreen *screen = QGuiApplication::primaryScreen();
             if (screen) {
                 const QRect area = screen->availableGeometry();
-                move(area.center() - QPoint(width() / 2, height() / 2));
+                // move() places the frame, so centre the frame where its
+                // size is known already.
+                const QSize outer = frameGeometry().size();
+                move(area.x() + (area.width() - outer.width()) / 2,
+                     area.y() + (area.height() - outer.height()) / 2);
             }
         }
     }

@@ -4,6 +4,7 @@
 // area moving or changing size inside the window.
 #pragma once
 
+#include <QFont>
 #include <QMargins>
 #include <QPointer>
 #include <QString>
@@ -43,6 +44,12 @@ public:
     // shown (on by default).
     void SetDesktopCenter(bool on) { FDesktopCenter = on; }
     bool DesktopCenter() const { return FDesktopCenter; }
+
+    // The windows' font, "宋体" at the given pixel size. Where that face is
+    // missing (any Linux desktop) a Song/Ming face of the same design takes
+    // its place, so Chinese text renders at the metrics the layout expects.
+    // It is drawn unsmoothed, as crisp as the bitmap face it stands for.
+    static QFont WindowFont(int pixelSize);
 
     // Presses the first cancel button, in creation order, that could take the
     // focus now; returns whether there was one. Esc with no modifier does

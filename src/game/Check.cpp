@@ -1,1 +1,91 @@
+// The player's side of a round: the entry's keystroke filter and Enter key,
+// the input method kept off in the entry, the check and the peek, each
+// verdict shown in the pop-up notice.
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QLabel>
+#include <QLineEdit>
+
 #include "Unit1.h"
+#include "components/BitBtn.h"
+#include "components/MsnPopForm.h"
+#include "components/Timer.h"
+#include "entry.h"
+#include "verdict.h"
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+void TForm1::Edit1KeyPress(QObject * /*Sender*/, QChar &Key) {
+    if (!zumeko::KeystrokeAllowed(Key.unicode())) {
+        Key = QChar(0);
+    }
+}
+
+void TForm1::Edit1KeyDown(QObject * /*Sender*/, int &Key, Qt::KeyboardModifiers /*Shift*/) {
+    if (Key == 13) {
+        BitBtn2Click(BitBtn2);
+    }
+}
+
+void TForm1::Edit1Enter(QObject * /*Sender*/) {
+    // Digits and operators must go in as typed, not through a Chinese input
+    // method's composition; pasting is not affected.
+    Edit1->setAttribute(Qt::WA_InputMethodEnabled, false);
+    Edit1->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhPreferNumbers | Qt::ImhNoPredictiveText |
+                               Qt::ImhNoAutoUppercase);
+    if (QInputMethod *method = QGuiApplication::inputMethod()) {
+        method->reset();
+        method->update(Qt::ImEnabled | Qt::ImHints);
+    }
+}
+
+std::optional<std::array<int, 4>> TForm1::DealtValues() const {
+    std::array<int, 4> values{};
+    const QLabel *const labels[] = {Label1, Label2, Label3, Label4};
+    for (int slot = 0; slot < 4; ++slot) {
+        bool ok = false;
+        values[slot] = labels[slot]->text().toInt(&ok);
+        if (!ok) {
+            return std::nullopt;
+        }
+    }
+    return values;
+}
+
+bool TForm1::NumbersMatchCards() {
+    const std::optional<std::array<int, 4>> cards = DealtValues();
+    return cards && zumeko::NumbersMatchCards(Edit1->text().toStdString(), *cards);
+}
+
+void TForm1::BitBtn2Click(QObject * /*Sender*/) {
+    if (Edit1->text().isEmpty()) {
+        return;
+    }
+    Timer1->SetEnabled(false);
+    if (!NumbersMatchCards()) {
+        ShowNotice(FromUtf8(zumeko::kTitleInputError), FromUtf8(zumeko::kMessageNumberMismatch));
+        return;
+    }
+    const std::optional<zumeko::Verdict> verdict =
+        zumeko::JudgeEntry(Edit1->text().toStdString(), DealtValues());
+    if (verdict) {
+        ShowNotice(QString::fromStdString(verdict->title),
+                   QString::fromStdString(verdict->message));
+    }
+}
+
+void TForm1::BitBtn3Click(QObject * /*Sender*/) {
+    ShowNotice(FromUtf8(zumeko::kTitlePeek), Edit2->text());
+}
+
+void TForm1::ShowNotice(const QString &title, const QString &message) {
+    suiMSNPopForm1->SetMessageText(message);
+    suiMSNPopForm1->SetTitle(title);
+    suiMSNPopForm1->ShowPop();
+}

@@ -1,1 +1,89 @@
+// The deal: four cards, one per suit, shown with their point values, dealt
+// again until the solver finds 24; then the round clock starts. And the
+// clock's tick.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <span>
+#include <stdexcept>
+
 #include "Unit1.h"
+#include "components/BitBtn.h"
+#include "components/Image.h"
+#include "components/Timer.h"
+#include "deal.h"
+#include "solver.h"
+
+namespace {
+
+// A real clock moves on within a millisecond, a few ten thousand readings;
+// a clock that repeats one unsolvable reading this often is stuck.
+constexpr int kMaxSameReadings = 1'000'000;
+
+QString CardName(int cardId) {
+    static const QString suits[] = {QStringLiteral("梅花"), QStringLiteral("方块"),
+                                    QStringLiteral("红桃"), QStringLiteral("黑桃")};
+    static const char *const ranks[] = {"A", "2", "3",  "4", "5", "6", "7",
+                                        "8", "9", "10", "J", "Q", "K"};
+    return suits[zumeko::SuitOf(cardId)] + QLatin1Char(' ') +
+           QLatin1String(ranks[zumeko::RankOf(cardId)]);
+}
+
+}  // namespace
+
+void TForm1::BitBtn1Click(QObject * /*Sender*/) {
+    TImage *const images[] = {Image1, Image2, Image3, Image4};
+    QLabel *const labels[] = {Label1, Label2, Label3, Label4};
+
+    std::optional<std::uint32_t> lastFailed;
+    int sameReadings = 0;
+    for (;;) {
+        BitBtn1->setText(QStringLiteral("重新发牌"));
+        Edit1->clear();
+        const std::uint32_t seed = FClock();
+        if (seed == lastFailed) {
+            // The same reading draws the same hand, which just failed.
+            if (++sameReadings >= kMaxSameReadings) {
+                throw std::runtime_error("无法发出可解的牌：系统时钟停止不前。");
+            }
+            continue;
+        }
+        sameReadings = 0;
+        zumeko::Random rng(seed);
+        for (int slot = 0; slot < zumeko::kSuits; ++slot) {
+            CurrentCardId = zumeko::DrawSlotCard(rng, slot);
+            ShowCard(images[slot], CurrentCardId, CardName(CurrentCardId));
+            labels[slot]->setText(QString::number(zumeko::PointValue(CurrentCardId)));
+        }
+        Button6Click(Button6);
+        if (!Edit2->text().isEmpty()) {
+            break;
+        }
+        lastFailed = seed;
+    }
+
+    Timer1->SetEnabled(true);
+    Timer1->SetInterval(1000);
+    FSeconds = 0;
+    Label5->show();
+}
+
+void TForm1::Button6Click(QObject * /*Sender*/) {
+    std::array<int, 4> values{};
+    QLabel *const labels[] = {Label1, Label2, Label3, Label4};
+    for (int slot = 0; slot < 4; ++slot) {
+        bool ok = false;
+        values[slot] = labels[slot]->text().toInt(&ok);
+        if (!ok) {
+            throw std::runtime_error("'" + labels[slot]->text().toStdString() +
+                                     "' 不是一个有效的整形值");
+        }
+    }
+    Edit2->setText(QString::fromStdString(zumeko::SolveForTarget(values, zumeko::kTarget)));
+}
+
+void TForm1::Timer1Timer(QObject * /*Sender*/) {
+    ++FSeconds;
+    Label5->setText(QStringLiteral("计算用时：%1 秒").arg(FSeconds));
+    Label5->resize(Label5->sizeHint());
+}

@@ -1,1 +1,75 @@
+// Building the main window: the controls, the handlers, then FormCreate, which
+// loads the card library, shows the card backs, sets the round clock, applies
+// the default skin and resets the fortune counters.
+#include <QDir>
+#include <QLabel>
+#include <QResource>
+#include <stdexcept>
+
 #include "Unit1.h"
+#include "components/Application.h"
+#include "components/Image.h"
+#include "components/SkinData.h"
+#include "components/Timer.h"
+
+// Resources of a static library are registered by hand, at global scope.
+static void InitGlyphs() {
+    Q_INIT_RESOURCE(glyphs);
+}
+
+TForm1::TForm1(const QString &programDir, QWidget *parent)
+    : TForm(parent), FProgramDir(programDir) {
+    InitGlyphs();
+    setObjectName(QStringLiteral("Form1"));
+    if (FProgramDir.isEmpty()) {
+        FProgramDir = QCoreApplication::applicationDirPath();
+    }
+    CreateLayout();
+    WireHandlers();
+    TApplication::Guarded([this] { FormCreate(this); })();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ShowCard(TImage *image, int number, const QString &what) {
+    LoadCardPicture(image, number);
+    const QString name = image->accessibleName().section(QStringLiteral("："), 0, 0);
+    image->setAccessibleName(name + QStringLiteral("：") + what);
+}
+
+void TForm1::FormCreate(QObject * /*Sender*/) {
+    // The library is checked here, once: without it no picture can be shown,
+    // and one clear message beats an error at every card. Everything that
+    // needs no picture is still set up.
+    const QString libraryPath = QDir(FProgramDir).filePath(QStringLiteral("cards.dll"));
+    if (!FCardsLib.Load(libraryPath)) {
+        QString reason = FCardsLib.Error();
+        if (!reason.contains(QStringLiteral("cards.dll"))) {
+            reason = QStringLiteral("无法载入扑克牌库 %1：%2")
+                         .arg(QDir::toNativeSeparators(libraryPath), reason);
+        }
+        TApplication::ShowException(std::runtime_error(reason.toStdString()));
+    } else {
+        try {
+            const QString back = QStringLiteral("牌背");
+            ShowCard(Image4, 64, back);
+            ShowCard(Image3, 58, back);
+            ShowCard(Image2, 57, back);
+            ShowCard(Image1, 65, back);
+            ShowCard(Image5, 53, back);
+        } catch (const std::exception &error) {
+            TApplication::ShowException(error);
+        }
+    }
+
+    FSeconds = 0;
+    Timer1->SetEnabled(false);
+    Timer1->SetInterval(1000);
+
+    if (SkinData1) {
+        SkinData1->SetSkinFile(SkinPath(QStringLiteral("古色古香")));
+    }
+
+    FortuneSlot = 0;
+    FortuneRound = 0;
+}

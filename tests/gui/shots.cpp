@@ -1,0 +1,194 @@
+// zumeko-shots: renders the windows to PNG files under the offscreen
+// platform, as a player would see them on a desktop, for looking over the
+// look of a change. Usage: zumeko-shots [--out DIR] [NAME...]; with no NAME
+// every shot is taken. Add a shot by adding a row to Shots().
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "Unit1.h"
+#include "Unit3.h"
+#include "components/Application.h"
+#include "components/BitBtn.h"
+#include "components/MsnPopForm.h"
+
+namespace {
+
+// One picture of the desktop: each given top-level window drawn where it
+// stands on the screen. A window without a skin's chrome gets a plain
+// title bar drawn above it, standing in for the desktop's own.
+QImage Desktop(const QList<QWidget *> &windows) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QImage desktop(screen.size(), QImage::Format_RGB32);
+    desktop.fill(QColor(58, 110, 165));
+    QPainter p(&desktop);
+    for (QWidget *w : windows) {
+        if (!w || !w->isVisible()) {
+            continue;
+        }
+        const QPoint at = w->geometry().topLeft() - screen.topLeft();
+        const auto *form = qobject_cast<TForm *>(w);
+        if (form && !form->TitleBar()) {
+            const QRect bar(at.x() - 1, at.y() - 24, w->width() + 2, 24);
+            p.fillRect(bar.adjusted(0, 0, 0, w->height() + 1), QColor(60, 60, 60));
+            QLinearGradient band(bar.topLeft(), bar.bottomLeft());
+            band.setColorAt(0, QColor(92, 96, 104));
+            band.setColorAt(1, QColor(62, 66, 72));
+            p.fillRect(bar, band);
+            QFont font = QApplication::font();
+            font.setPixelSize(13);
+            p.setFont(font);
+            p.setPen(Qt::white);
+            p.drawText(bar.adjusted(8, 0, -28, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                       form->Caption());
+            const QRect close(bar.right() - 20, bar.top() + 5, 14, 14);
+            p.setPen(QPen(QColor(230, 230, 230), 1.6));
+            p.drawLine(close.topLeft() + QPoint(3, 3), close.bottomRight() - QPoint(3, 3));
+            p.drawLine(close.topRight() + QPoint(-3, 3), close.bottomLeft() + QPoint(3, -3));
+        }
+        p.drawPixmap(at, w->grab());
+    }
+    return desktop;
+}
+
+// Types an answer into the entry, presses Enter and waits until the notice
+// stands still.
+void Answer(TForm1 &f, const QString &entry) {
+    f.Edit1->setFocus();
+    QTest::keyClicks(f.Edit1, entry);
+    QTest::keyClick(f.Edit1, Qt::Key_Return);
+    QElapsedTimer wait;
+    wait.start();
+    while (f.suiMSNPopForm1->State() != TsuiMSNPopForm::TPopState::Staying &&
+           wait.elapsed() < 3000) {
+        QTest::qWait(20);
+    }
+}
+
+struct ShotContext {
+    QString programDir;
+    std::unique_ptr<TForm1> form;
+    // Readings of the time of day, so every run deals the same cards.
+    std::uint32_t clock = 45'296'789;
+
+    TForm1 &Form() {
+        if (!form) {
+            form = std::make_unique<TForm1>(programDir);
+            form->SetClock([this] { return clock++; });
+            if (!Form3) {
+                Form3 = new TForm3();
+            }
+            form->show();
+            if (!QTest::qWaitForWindowExposed(form.get())) {
+                std::fprintf(stderr, "zumeko-shots: the window did not show\n");
+            }
+        }
+        return *form;
+    }
+};
+
+struct Shot {
+    const char *name;
+    std::function<QImage(ShotContext &)> take;
+};
+
+QList<Shot> Shots() {
+    return {
+        {"main-start", [](ShotContext &c) { return Desktop({&c.Form()}); }},
+        // A round answered with the solver's own expression: the notice
+        // congratulates.
+        {"main-dealt-notice",
+         [](ShotContext &c) {
+             TForm1 &f = c.Form();
+             f.BitBtn1->click();
+             QTest::qWait(1100);  // the clock shows a count
+             Answer(f, f.Edit2->text());
+             return Desktop({&f, f.suiMSNPopForm1});
+         }},
+        // The three-line notice of a wrong value: the four numbers added up.
+        {"main-wrong-notice",
+         [](ShotContext &c) {
+             TForm1 &f = c.Form();
+             f.BitBtn1->click();
+             Answer(f, QStringList(
+                           {f.Label1->text(), f.Label2->text(), f.Label3->text(), f.Label4->text()})
+                           .join('+'));
+             return Desktop({&f, f.suiMSNPopForm1});
+         }},
+        {"main-fortune-panel",
+         [](ShotContext &c) {
+             TForm1 &f = c.Form();
+             f.BitBtn6->click();
+             return Desktop({&f});
+         }},
+    };
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    TApplication app(argc, argv);
+    TApplication::SetReporter([](const QString &caption, const QString &message) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(message));
+    });
+    QString out = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../screenshots");
+    QStringList wanted;
+    const QStringList args = app.arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == "--out" && i + 1 < args.size()) {
+            out = args[++i];
+        } else if (args[i] == "--help" || args[i] == "-h") {
+            std::printf("usage: zumeko-shots [--out DIR] [NAME...]\nshots:");
+            for (const Shot &shot : Shots()) {
+                std::printf(" %s", shot.name);
+            }
+            std::printf("\n");
+            return 0;
+        } else {
+            wanted << args[i];
+        }
+    }
+    QDir().mkpath(out);
+    const QList<Shot> shots = Shots();
+    int failures = 0;
+    for (const QString &name : wanted) {
+        if (std::none_of(shots.begin(), shots.end(),
+                         [&](const Shot &s) { return name == QLatin1String(s.name); })) {
+            std::fprintf(stderr, "zumeko-shots: no shot named %s\n", qPrintable(name));
+            ++failures;
+        }
+    }
+    for (const Shot &shot : shots) {
+        if (!wanted.isEmpty() && !wanted.contains(QLatin1String(shot.name))) {
+            continue;
+        }
+        // Each shot starts from a fresh window.
+        ShotContext context;
+        context.programDir = QCoreApplication::applicationDirPath();
+        const QImage image = shot.take(context);
+        const QString path = QDir(out).filePath(QLatin1String(shot.name) + ".png");
+        if (image.save(path)) {
+            std::printf("%s\n", qPrintable(path));
+        } else {
+            std::fprintf(stderr, "zumeko-shots: cannot write %s\n", qPrintable(path));
+            ++failures;
+        }
+        if (Form3) {
+            Form3->hide();
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}

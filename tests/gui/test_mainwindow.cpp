@@ -1,0 +1,673 @@
+// The main window driven as a player drives it, through key presses and
+// clicks: the start state, the deal and its clock, the entry's filter, the
+// check and the peek with their notices, Esc, panel switching, and a card
+// library that is missing or damaged.
+#include <QAccessible>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <deque>
+#include <memory>
+
+#include "Unit1.h"
+#include "Unit3.h"
+#include "components/Application.h"
+#include "components/BitBtn.h"
+#include "components/FlatPanel.h"
+#include "components/Image.h"
+#include "components/MsnPopForm.h"
+#include "components/RadioGroup.h"
+#include "components/Timer.h"
+#include "deal.h"
+#include "fortune.h"
+#include "solver.h"
+
+namespace {
+
+using TPopState = TsuiMSNPopForm::TPopState;
+
+std::array<int, 4> ValuesOf(const std::array<int, 4> &cards) {
+    std::array<int, 4> values{};
+    for (int slot = 0; slot < 4; ++slot) {
+        values[slot] = zumeko::PointValue(cards[slot]);
+    }
+    return values;
+}
+
+// The first clock reading from `from` on whose hand is (or is not) solvable.
+std::uint32_t FindSeed(bool solvable, std::uint32_t from = 1000) {
+    for (std::uint32_t seed = from;; ++seed) {
+        if (zumeko::HasSolution(ValuesOf(zumeko::DrawHand(seed)), zumeko::kTarget) == solvable) {
+            return seed;
+        }
+    }
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startState();
+    void layout_data();
+    void layout();
+    void deal();
+    void dealRepeatsUnsolvableHands();
+    void clockTicksAndDealResetsCount();
+    void keystrokeFilter_data();
+    void keystrokeFilter();
+    void pasteAndInputMethod();
+    void check_data();
+    void check();
+    void checkEmptyEntryDoesNothing();
+    void peek();
+    void escape();
+    void panelSwitchingKeepsTheClock();
+    void aboutWindow();
+    void cardLibraryFailure_data();
+    void cardLibraryFailure();
+    void accessibleNames();
+
+private:
+    // A window over the built card library whose clock answers `readings`
+    // in turn, then counts on from the last.
+    void MakeForm(const QString &programDir, std::deque<std::uint32_t> readings = {});
+    void TypeInEntry(const QString &text);
+
+    std::unique_ptr<TForm1> FForm;
+    QStringList FReports;
+    std::deque<std::uint32_t> FReadings;
+    std::uint32_t FLastReading = 5000;
+    std::uint32_t FSolvable = 0;
+    std::uint32_t FUnsolvable = 0;
+};
+
+void MainWindowTest::initTestCase() {
+    QVERIFY2(QFile::exists(QDir(ZUMEKO_BIN_DIR).filePath("cards.dll")),
+             "the built cards.dll is needed beside the programs");
+    FSolvable = FindSeed(true);
+    FUnsolvable = FindSeed(false);
+    if (!Form3) {
+        Form3 = new TForm3();
+    }
+}
+
+void MainWindowTest::init() {
+    FReports.clear();
+    TApplication::SetReporter([this](const QString &caption, const QString &message) {
+        FReports << caption + QLatin1Char('|') + message;
+    });
+}
+
+void MainWindowTest::cleanup() {
+    FForm.reset();
+    TApplication::SetReporter({});
+    if (Form3) {
+        Form3->hide();
+    }
+}
+
+void MainWindowTest::MakeForm(const QString &programDir, std::deque<std::uint32_t> readings) {
+    FReadings = std::move(readings);
+    FForm = std::make_unique<TForm1>(programDir);
+    FForm->SetClock([this] {
+        if (!FReadings.empty()) {
+            FLastReading = FReadings.front();
+            FReadings.pop_front();
+        } else {
+            ++FLastReading;
+        }
+        return FLastReading;
+    });
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+}
+
+void MainWindowTest::TypeInEntry(const QString &text) {
+    FForm->Edit1->setFocus();
+    for (QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(FForm->Edit1, c.toLatin1());
+        } else {
+            // what an input method or a national layout types
+            QTest::sendKeyEvent(QTest::Click, FForm->Edit1, Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+        }
+    }
+}
+
+void MainWindowTest::startState() {
+    MakeForm(ZUMEKO_BIN_DIR);
+    TForm1 &f = *FForm;
+    QVERIFY2(FReports.isEmpty(), qPrintable(FReports.join('\n')));
+    QCOMPARE(f.Caption(), QString("Zumeko  V2005 build 02.02"));
+    QCOMPARE(f.Client()->size(), QSize(456, 395));
+    QCOMPARE(f.minimumSize(), f.maximumSize());
+    QVERIFY(!(f.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(f.font().pixelSize(), 13);
+    QCOMPARE(QFontInfo(f.font()).pixelSize(), 13);
+    QVERIFY2(QFontInfo(f.font()).family().contains("UMing") ||
+                 QFontInfo(f.font()).family().contains("CJK") ||
+                 QFontInfo(f.font()).family() == "SimSun",
+             qPrintable(QFontInfo(f.font()).family()));
+    // Centred on the desktop.
+    const QRect area = f.screen()->availableGeometry();
+    const QPoint offCentre = f.frameGeometry().center() - area.center();
+    QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
+             qPrintable(QString("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+
+    // Card backs 65, 57, 58, 64 left to right and 53 on the fortune panel.
+    const std::pair<TImage *, int> backs[] = {
+        {f.Image1, 65}, {f.Image2, 57}, {f.Image3, 58}, {f.Image4, 64}, {f.Image5, 53}};
+    for (auto [image, number] : backs) {
+        QCOMPARE(image->Picture(), f.FCardsLib.Picture(number));
+    }
+    for (QLabel *value : {f.Label1, f.Label2, f.Label3, f.Label4}) {
+        QVERIFY(value->text().isEmpty());
+        QVERIFY(!value->isEnabled());
+    }
+    QVERIFY(f.Label5->isHidden());
+    QCOMPARE(f.BitBtn1->text(), QString("开始发牌"));
+    QVERIFY(!f.Timer1->Enabled());
+    QCOMPARE(f.Timer1->Interval(), 1000);
+    QVERIFY(!f.Timer2->Enabled());
+    QCOMPARE(f.Timer2->Interval(), 500);
+    QCOMPARE(f.FSeconds, 0);
+    QCOMPARE(FortuneSlot, 0);
+    QCOMPARE(FortuneRound, 0);
+    QCOMPARE(QApplication::focusWidget(), f.BitBtn1);
+    QVERIFY(f.FlatPanel3->isVisible());
+    QVERIFY(f.Panel1->isHidden());
+    QCOMPARE(f.ListBox1->count(), 0);
+    QCOMPARE(f.RadioGroup2->ItemIndex(), 1);
+    QCOMPARE(f.RadioGroup2->Items(), QStringList({"慢", "中", "快"}));
+    // The order memo holds the draw order, line 4k + s = 13s + k.
+    QCOMPARE(f.Memo1->document()->blockCount(), 52);
+    for (int line = 0; line < 52; ++line) {
+        QCOMPARE(f.Memo1->document()->findBlockByNumber(line).text(),
+                 QString::number(zumeko::kFortuneOrder[line]));
+    }
+    QCOMPARE(f.suiMSNPopForm1->State(), TPopState::Hidden);
+    QCOMPARE(f.suiMSNPopForm1->AnimateTime(), 400);
+    QCOMPARE(f.suiMSNPopForm1->StayTime(), 2000);
+    QCOMPARE(f.suiMSNPopForm1->FullGeometry().topLeft(), QPoint(200, 200));
+    QVERIFY(!f.suiMSNPopForm1->ClickHide());
+    for (TBitBtn *button : f.findChildren<TBitBtn *>()) {
+        QVERIFY2(!button->icon().isNull(), qPrintable(button->objectName()));
+        QCOMPARE(button->iconSize(), QSize(16, 16));
+    }
+    QCOMPARE(f.BitBtn1->FontColor(), QColor(255, 0, 0));
+    QVERIFY(f.BitBtn1->font().bold());
+    QVERIFY(f.BitBtn1->Cancel() && f.BitBtn6->Cancel());
+    QVERIFY(!f.BitBtn2->Cancel());
+}
+
+// Every control at its place, with its size, its visibility at start and its
+// text. Labels that size themselves to their text may differ by a pixel or
+// two with the font at hand.
+void MainWindowTest::layout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("text");
+    auto row = [](const char *name, const char *parent, QRect r, bool shown, const char *text) {
+        QTest::newRow(name) << name << parent << r << shown << QString::fromUtf8(text);
+    };
+    row("FlatPanel3", "Client", {8, 8, 439, 379}, true, "");
+    row("Panel1", "Client", {8, 8, 439, 379}, false, "");
+    row("Image1", "FlatPanel3", {26, 12, 71, 96}, true, "");
+    row("Image2", "FlatPanel3", {134, 12, 71, 96}, true, "");
+    row("Image3", "FlatPanel3", {242, 12, 71, 96}, true, "");
+    row("Image4", "FlatPanel3", {351, 12, 71, 96}, true, "");
+    row("Label1", "FlatPanel3", {26, 117, 73, 13}, true, "");
+    row("Label2", "FlatPanel3", {134, 117, 73, 13}, true, "");
+    row("Label3", "FlatPanel3", {242, 117, 73, 13}, true, "");
+    row("Label4", "FlatPanel3", {351, 117, 73, 13}, true, "");
+    row("Button6", "FlatPanel3", {40, 320, 75, 25}, false, "检测是否24");
+    row("Edit2", "FlatPanel3", {25, 278, 248, 24}, false, "");
+    row("FlatPanel1", "FlatPanel3", {11, 256, 417, 113}, true, "");
+    row("FlatPanel2", "FlatPanel3", {11, 136, 417, 117}, true, "");
+    row("Label8", "FlatPanel1", {17, 84, 391, 13}, true,
+        "4、请你相信每一次的牌都可运算,不可算的牌系统会自动重新出牌。");
+    row("Label10", "FlatPanel1", {17, 60, 390, 13}, true,
+        "3、1-10的点牌按点数计，特别提示注意其中J Q K 三种牌以10计。");
+    row("Label7", "FlatPanel1", {17, 36, 387, 13}, true,
+        "2、请使用1-10 数字及下列下列符号进行计算：+ - * / ( ) ^ 。");
+    row("Label6", "FlatPanel1", {17, 12, 391, 13}, true,
+        "1、点击“开始发牌”按钮，游戏开始，系统将随机发出4张扑克牌。");
+    row("Label9", "FlatPanel2", {17, 16, 156, 13}, true, "请在下面输入你的计算式子");
+    row("Label5", "FlatPanel2", {193, 16, 52, 13}, false, "计算用时");
+    row("Edit1", "FlatPanel2", {17, 47, 280, 24}, true, "");
+    row("BitBtn2", "FlatPanel2", {312, 46, 89, 25}, true, "检测答案");
+    row("BitBtn1", "FlatPanel2", {312, 4, 89, 29}, true, "开始发牌");
+    row("BitBtn3", "FlatPanel2", {16, 84, 89, 25}, true, "偷看答案");
+    row("BitBtn4", "FlatPanel2", {114, 84, 89, 25}, true, "界面设置");
+    row("BitBtn5", "FlatPanel2", {312, 84, 89, 25}, true, "关于软件");
+    row("BitBtn6", "FlatPanel2", {213, 84, 89, 25}, true, "扑克游戏");
+    row("Image5", "Panel1", {24, 16, 73, 97}, true, "");
+    row("Button2", "Panel1", {24, 128, 89, 25}, true, "开始游戏");
+    row("Button1", "Panel1", {128, 128, 89, 25}, true, "返回算24");
+    row("RadioGroup2", "Panel1", {248, 122, 177, 33}, true, "");
+    row("ListBox1", "Panel1", {6, 168, 427, 205}, true, "");
+    row("Memo1", "Panel1", {88, 200, 97, 73}, false, "");
+    row("Button3", "Panel1", {40, 328, 75, 25}, false, "Button3");
+    row("FlatPanel4", "Panel1", {120, 8, 305, 113}, true, "");
+    row("Label11", "FlatPanel4", {11, 12, 280, 13}, true,
+        "1、纯属娱乐、纯属游戏、纯属迷信、纯属博笑。");
+    row("Label12", "FlatPanel4", {11, 36, 280, 13}, true,
+        "2、按“开始游戏”即可开始，随时选择快中慢。");
+    row("Label13", "FlatPanel4", {11, 60, 280, 13}, true,
+        "3、游戏用于少男少女们测试心中人是否有姻缘。");
+    row("Label14", "FlatPanel4", {11, 84, 280, 13}, true,
+        "4、任何意见、建议、疑问、看法随时联系作者。");
+}
+
+void MainWindowTest::layout() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, shown);
+    QFETCH(QString, text);
+    if (!FForm) {
+        MakeForm(ZUMEKO_BIN_DIR);
+    }
+    auto *w = FForm->findChild<QWidget *>(name);
+    QVERIFY(w);
+    QCOMPARE(w->parentWidget()->objectName(), parent);
+    QCOMPARE(w->pos(), geometry.topLeft());
+    QVERIFY2(qAbs(w->width() - geometry.width()) <= 2 && qAbs(w->height() - geometry.height()) <= 2,
+             qPrintable(QString("%1 x %2").arg(w->width()).arg(w->height())));
+    QCOMPARE(!w->isHidden(), shown);
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        QCOMPARE(label->text(), text);
+        // a label shows its parent's background
+        QVERIFY(!label->autoFillBackground());
+    } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        QCOMPARE(button->text(), text);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+        QCOMPARE(edit->text(), text);
+        QCOMPARE(edit->font().pixelSize(), 16);
+    }
+}
+
+void MainWindowTest::deal() {
+    MakeForm(ZUMEKO_BIN_DIR, {FSolvable});
+    TForm1 &f = *FForm;
+    TypeInEntry("12+");
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QVERIFY2(FReports.isEmpty(), qPrintable(FReports.join('\n')));
+    const std::array<int, 4> cards = zumeko::DrawHand(FSolvable);
+    TImage *const images[] = {f.Image1, f.Image2, f.Image3, f.Image4};
+    QLabel *const labels[] = {f.Label1, f.Label2, f.Label3, f.Label4};
+    for (int slot = 0; slot < 4; ++slot) {
+        QCOMPARE(zumeko::SuitOf(cards[slot]), slot);  // club, diamond, heart, spade
+        QCOMPARE(images[slot]->Picture(), f.FCardsLib.Picture(cards[slot]));
+        QCOMPARE(labels[slot]->text(), QString::number(zumeko::PointValue(cards[slot])));
+    }
+    QCOMPARE(CurrentCardId, cards[3]);
+    QCOMPARE(f.Edit2->text().toStdString(), zumeko::SolveForTarget(ValuesOf(cards), 24));
+    QVERIFY(!f.Edit2->text().isEmpty());
+    QVERIFY(f.Edit1->text().isEmpty());  // the typed answer went with the old round
+    QCOMPARE(f.BitBtn1->text(), QString("重新发牌"));
+    QVERIFY(f.Label5->isVisible());
+    QCOMPARE(f.Label5->text(), QString("计算用时"));
+    QVERIFY(f.Timer1->Enabled());
+    QCOMPARE(f.FSeconds, 0);
+}
+
+void MainWindowTest::dealRepeatsUnsolvableHands() {
+    // Two readings give the unsolvable hand (the second draws nothing new),
+    // then a solvable one.
+    MakeForm(ZUMEKO_BIN_DIR, {FUnsolvable, FUnsolvable, FSolvable});
+    QTest::mouseClick(FForm->BitBtn1, Qt::LeftButton);
+    QVERIFY(FReadings.empty());
+    const std::array<int, 4> values = ValuesOf(zumeko::DrawHand(FSolvable));
+    QLabel *const labels[] = {FForm->Label1, FForm->Label2, FForm->Label3, FForm->Label4};
+    for (int slot = 0; slot < 4; ++slot) {
+        QCOMPARE(labels[slot]->text(), QString::number(values[slot]));
+    }
+    QVERIFY(!FForm->Edit2->text().isEmpty());
+}
+
+void MainWindowTest::clockTicksAndDealResetsCount() {
+    MakeForm(ZUMEKO_BIN_DIR);
+    TForm1 &f = *FForm;
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(f.Label5->text(), QString("计算用时：1 秒"), 2500);
+    QTRY_COMPARE_WITH_TIMEOUT(f.Label5->text(), QString("计算用时：2 秒"), 2500);
+    QVERIFY(f.Label5->width() >= f.Label5->sizeHint().width());  // the longer text fits
+
+    // A deal in the running round: the count starts again, the period does not.
+    QTest::qWait(400);
+    const int before = f.Timer1->RemainingTime();
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QCOMPARE(f.FSeconds, 0);
+    QCOMPARE(f.Label5->text(), QString("计算用时：2 秒"));  // until the next tick
+    QVERIFY2(f.Timer1->RemainingTime() <= before,
+             qPrintable(QString("%1 > %2").arg(f.Timer1->RemainingTime()).arg(before)));
+    QTRY_COMPARE_WITH_TIMEOUT(f.Label5->text(), QString("计算用时：1 秒"), 1500);
+
+    // After a check stopped the clock, a deal starts a fresh period.
+    TypeInEntry("1+2");
+    QTest::keyClick(f.Edit1, Qt::Key_Return);
+    QVERIFY(!f.Timer1->Enabled());
+    QTest::qWait(300);
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QVERIFY(f.Timer1->Enabled());
+    QVERIFY2(f.Timer1->RemainingTime() > 900,
+             qPrintable(QString::number(f.Timer1->RemainingTime())));
+}
+
+void MainWindowTest::keystrokeFilter_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("digits and operators") << "0123456789+-*/"
+                                          << "0123456789+-*/";
+    QTest::newRow("power and parentheses") << "(2^3)"
+                                           << "(2^3)";
+    QTest::newRow("letters dropped") << "a6b*c4X"
+                                     << "6*4";
+    QTest::newRow("blank, comma, full stop dropped") << "6 ,4.1"
+                                                     << "641";
+    QTest::newRow("other signs dropped") << "6=4%1!1$&"
+                                         << "6411";
+    QTest::newRow("full-width typed chars dropped") << "６×4"
+                                                    << "4";
+}
+
+void MainWindowTest::keystrokeFilter() {
+    QFETCH(QString, typed);
+    QFETCH(QString, entry);
+    MakeForm(ZUMEKO_BIN_DIR);
+    TypeInEntry(typed);
+    QCOMPARE(FForm->Edit1->text(), entry);
+}
+
+void MainWindowTest::pasteAndInputMethod() {
+    MakeForm(ZUMEKO_BIN_DIR);
+    TForm1 &f = *FForm;
+    TypeInEntry("12");
+    // The entry takes the focus with the input method off.
+    QVERIFY(!f.Edit1->testAttribute(Qt::WA_InputMethodEnabled));
+    QVERIFY(f.Edit1->inputMethodHints() & Qt::ImhLatinOnly);
+    // Editing keys are keys, not characters: they work.
+    QTest::keyClick(f.Edit1, Qt::Key_Backspace);
+    QCOMPARE(f.Edit1->text(), QString("1"));
+    QTest::keyClick(f.Edit1, Qt::Key_Home);
+    QTest::keyClick(f.Edit1, Qt::Key_Delete);
+    QCOMPARE(f.Edit1->text(), QString());
+
+    // Pasted text does not pass the keystroke filter; the check reads
+    // full-width forms and blanks.
+    f.Label1->setText("6");
+    f.Label2->setText("4");
+    f.Label3->setText("1");
+    f.Label4->setText("1");
+    QGuiApplication::clipboard()->setText("６ × ４ × １ × １");
+    QTest::keyClick(f.Edit1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.Edit1->text(), QString("６ × ４ × １ × １"));
+    QTest::keyClick(f.Edit1, Qt::Key_Return);
+    QCOMPARE(f.suiMSNPopForm1->Title(), QString("你真行！！"));
+    QVERIFY2(FReports.isEmpty(), qPrintable(FReports.join('\n')));
+}
+
+// Each verdict reached with Enter in the entry and with the check button.
+void MainWindowTest::check_data() {
+    QTest::addColumn<QString>("cards");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+    const QString mismatch = "数字至少有一个与扑克牌不符！";
+    const QString inputError = "您的输入有误！请重新校对输入。";
+    const QString wrong = "答案错误，请校对！\r\n\r\n计算结果为：%1 ！";
+    QTest::newRow("right") << "6 4 1 1"
+                           << "6*4*1*1"
+                           << "你真行！！"
+                           << "正确，恭喜你！";
+    QTest::newRow("right with fractions") << "3 3 8 8"
+                                          << "8/(3-8/3)"
+                                          << "你真行！！"
+                                          << "正确，恭喜你！";
+    QTest::newRow("wrong value") << "6 4 1 1"
+                                 << "(6+4)*(1+1)"
+                                 << "输入错误！" << wrong.arg(20);
+    QTest::newRow("wrong fractional value") << "7 2 1 1"
+                                            << "7/2*1*1"
+                                            << "输入错误！" << wrong.arg("7/2");
+    QTest::newRow("number not on the cards") << "6 4 2 3"
+                                             << "6*4*5*1"
+                                             << "输入错误" << mismatch;
+    QTest::newRow("card used twice") << "4 7 9 10"
+                                     << "4*4+4+4"
+                                     << "输入错误" << mismatch;
+    QTest::newRow("too few numbers") << "6 4 1 1"
+                                     << "6*4*1"
+                                     << "输入错误" << mismatch;
+    QTest::newRow("division by zero") << "6 4 1 1"
+                                      << "6*4/(1-1)"
+                                      << "输入错误" << inputError;
+    QTest::newRow("two operators in a row") << "6 4 1 1"
+                                            << "6*4**1*1"
+                                            << "输入错误" << inputError;
+    QTest::newRow("before any deal") << ""
+                                     << "6*4*1*1"
+                                     << "输入错误" << mismatch;
+}
+
+void MainWindowTest::check() {
+    QFETCH(QString, cards);
+    QFETCH(QString, typed);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    for (bool byEnter : {true, false}) {
+        MakeForm(ZUMEKO_BIN_DIR);
+        TForm1 &f = *FForm;
+        if (!cards.isEmpty()) {
+            QTest::mouseClick(f.BitBtn1, Qt::LeftButton);  // a running round
+            const QStringList values = cards.split(' ');
+            QLabel *const labels[] = {f.Label1, f.Label2, f.Label3, f.Label4};
+            for (int slot = 0; slot < 4; ++slot) {
+                labels[slot]->setText(values[slot]);
+            }
+        }
+        TypeInEntry(typed);
+        if (byEnter) {
+            QTest::keyClick(f.Edit1, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+        }
+        QVERIFY2(FReports.isEmpty(), qPrintable(FReports.join('\n')));
+        QCOMPARE(f.suiMSNPopForm1->State(), TPopState::SlidingIn);
+        QCOMPARE(f.suiMSNPopForm1->Title(), title);
+        QCOMPARE(f.suiMSNPopForm1->MessageText(), message);
+        QVERIFY(!f.Timer1->Enabled());     // the first non-empty check stops the clock
+        QCOMPARE(f.Edit1->text(), typed);  // the entry keeps its text
+        f.suiMSNPopForm1->ClosePop();
+    }
+}
+
+void MainWindowTest::checkEmptyEntryDoesNothing() {
+    MakeForm(ZUMEKO_BIN_DIR);
+    TForm1 &f = *FForm;
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    f.Edit1->setFocus();
+    QTest::keyClick(f.Edit1, Qt::Key_Return);
+    QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+    QCOMPARE(f.suiMSNPopForm1->State(), TPopState::Hidden);
+    QVERIFY(f.Timer1->Enabled());
+}
+
+void MainWindowTest::peek() {
+    MakeForm(ZUMEKO_BIN_DIR);
+    TForm1 &f = *FForm;
+    QTest::mouseClick(f.BitBtn3, Qt::LeftButton);  // before any deal
+    QCOMPARE(f.suiMSNPopForm1->Title(), QString("查看答案"));
+    QCOMPARE(f.suiMSNPopForm1->MessageText(), QString());
+    f.suiMSNPopForm1->ClosePop();
+
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    TypeInEntry("6*");
+    QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
+    QCOMPARE(f.suiMSNPopForm1->Title(), QString("查看答案"));
+    QCOMPARE(f.suiMSNPopForm1->MessageText(), f.Edit2->text());
+    QVERIFY(!f.Edit2->text().isEmpty());
+    QVERIFY(f.Timer1->Enabled());
+    QCOMPARE(f.Edit1->text(), QString("6*"));
+    // The solver's own answer, typed back, is right.
+    f.Edit1->setText(f.Edit2->text());
+    QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+    QCOMPARE(f.suiMSNPopForm1->Title(), QString("你真行！！"));
+}
+
+void MainWindowTest::escape() {
+    MakeForm(ZUMEKO_BIN_DIR);
+    TForm1 &f = *FForm;
+    QTest::keyClick(f.Edit1, Qt::Key_Escape, Qt::ShiftModifier);
+    QCOMPARE(f.BitBtn1->text(), QString("开始发牌"));
+    TypeInEntry("1+1");
+    QTest::keyClick(f.Edit1, Qt::Key_Escape);  // from the entry: deals
+    QCOMPARE(f.BitBtn1->text(), QString("重新发牌"));
+    QVERIFY(f.Edit1->text().isEmpty());
+    QVERIFY(f.Timer1->Enabled());
+    QVERIFY(f.FlatPanel3->isVisible());
+
+    QTest::mouseClick(f.BitBtn6, Qt::LeftButton);
+    QVERIFY(f.Panel1->isVisible());
+    const QString before = f.Edit2->text();
+    f.Timer1->SetEnabled(false);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_Escape);
+    QVERIFY(f.Panel1->isVisible());  // Esc on the fortune panel does nothing
+    QVERIFY(!f.Timer1->Enabled());
+    QCOMPARE(f.Edit2->text(), before);
+}
+
+void MainWindowTest::panelSwitchingKeepsTheClock() {
+    MakeForm(ZUMEKO_BIN_DIR);
+    TForm1 &f = *FForm;
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(f.BitBtn6, Qt::LeftButton);
+    QVERIFY(f.Panel1->isVisible());
+    QVERIFY(f.FlatPanel3->isHidden());
+    QVERIFY(f.Timer1->Enabled());
+    QTRY_COMPARE_WITH_TIMEOUT(f.Label5->text(), QString("计算用时：1 秒"), 2500);  // while hidden
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    QVERIFY(f.FlatPanel3->isVisible());
+    QVERIFY(f.Panel1->isHidden());
+    QVERIFY(f.Timer1->Enabled());
+    QTRY_COMPARE_WITH_TIMEOUT(f.Label5->text(), QString("计算用时：2 秒"), 2500);
+}
+
+void MainWindowTest::aboutWindow() {
+    MakeForm(ZUMEKO_BIN_DIR);
+    QVERIFY(Form3->isHidden());
+    QTest::mouseClick(FForm->BitBtn5, Qt::LeftButton);
+    QVERIFY(Form3->isVisible());
+    QVERIFY(!Form3->isModal());
+    QTest::mouseClick(FForm->BitBtn5, Qt::LeftButton);  // again: the same window
+    QVERIFY(Form3->isVisible());
+    // The main window stays usable.
+    QTest::mouseClick(FForm->BitBtn1, Qt::LeftButton);
+    QCOMPARE(FForm->BitBtn1->text(), QString("重新发牌"));
+}
+
+void MainWindowTest::cardLibraryFailure_data() {
+    QTest::addColumn<QByteArray>("content");  // empty: no file at all
+    QTest::addColumn<QString>("reasonHint");
+    QTest::newRow("missing") << QByteArray() << "cards.dll";
+    QTest::newRow("a text file") << QByteArray("not a library\n") << "cards.dll";
+    QTest::newRow("cut-off header") << QByteArray("MZ\x90\0\3", 5) << "cards.dll";
+}
+
+void MainWindowTest::cardLibraryFailure() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reasonHint);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (!content.isEmpty()) {
+        QFile file(dir.filePath("cards.dll"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    MakeForm(dir.path());
+    TForm1 &f = *FForm;
+    // One error box at start that names the file; the rest of start-up ran.
+    QCOMPARE(FReports.size(), 1);
+    QVERIFY2(FReports[0].startsWith("Zumeko|") && FReports[0].contains(reasonHint),
+             qPrintable(FReports[0]));
+    QVERIFY(f.isVisible());
+    QVERIFY(!f.Timer1->Enabled());
+    QCOMPARE(f.Timer1->Interval(), 1000);
+    QVERIFY(f.Image1->Picture().isNull());
+
+    // A deal reports the missing picture and goes no further.
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QCOMPARE(FReports.size(), 2);
+    QVERIFY2(FReports[1].startsWith("Zumeko|") && !FReports[1].endsWith('|'),
+             qPrintable(FReports[1]));
+    QVERIFY(f.Label1->text().isEmpty());
+    QVERIFY(f.Edit2->text().isEmpty());
+    QVERIFY(!f.Timer1->Enabled());
+    QVERIFY(f.Label5->isHidden());
+    QCOMPARE(f.BitBtn1->text(), QString("重新发牌"));
+    // The rest of the window still works.
+    TypeInEntry("1+2");
+    QTest::keyClick(f.Edit1, Qt::Key_Return);
+    QCOMPARE(f.suiMSNPopForm1->Title(), QString("输入错误"));
+}
+
+// What a screen reader announces for the controls a player sees.
+void MainWindowTest::accessibleNames() {
+    MakeForm(ZUMEKO_BIN_DIR, {FSolvable});
+    TForm1 &f = *FForm;
+    QAccessibleInterface *card = QAccessible::queryAccessibleInterface(f.Image1);
+    QCOMPARE(card->role(), QAccessible::Graphic);
+    QCOMPARE(card->text(QAccessible::Name), QString("第一张牌：牌背"));
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    const std::array<int, 4> cards = zumeko::DrawHand(FSolvable);
+    const QString suits[] = {"梅花", "方块", "红桃", "黑桃"};
+    TImage *const images[] = {f.Image1, f.Image2, f.Image3, f.Image4};
+    for (int slot = 0; slot < 4; ++slot) {
+        const QString name =
+            QAccessible::queryAccessibleInterface(images[slot])->text(QAccessible::Name);
+        QVERIFY2(name.contains(suits[slot]), qPrintable(name));
+        QVERIFY2(name.contains(QString::fromStdString(
+                     std::string(zumeko::RankName(zumeko::RankOf(cards[slot]))))),
+                 qPrintable(name));
+    }
+    // Every control in view has a name to announce: its own text, or the
+    // accessible name it was given.
+    for (QWidget *w : f.findChildren<QWidget *>()) {
+        const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) ||
+                             qobject_cast<TImage *>(w) || qobject_cast<QListWidget *>(w);
+        const auto *label = qobject_cast<QLabel *>(w);
+        if (!w->isVisibleTo(&f) || !(control || (label && !label->text().isEmpty()))) {
+            continue;
+        }
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(face);
+        QVERIFY2(!face->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
+    }
+}
+
+int main(int argc, char **argv) {
+    TApplication app(argc, argv);
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_mainwindow.moc"
