@@ -65,7 +65,7 @@ void Pip(QPainter &p, int suit, QPointF centre, qreal height, bool turned = fals
 void CornerIndex(QPainter &p, int suit, int rank) {
     const qreal height = 9.0;
     const qreal width = 5.2 * RankWidthFactor(rank);
-    const qreal centreX = rank == 9 ? 7.4 : 7.0;
+    const qreal centreX = rank == 9 ? 7.6 : 7.0;
     const QRectF box(centreX - width / 2, 4.4, width, height);
     BothWays(p, [&] {
         p.fillPath(RankShape(rank, box, 1.75), SuitColour(suit));

@@ -53,14 +53,15 @@ QPainterPath Lobes(QPointF tip, qreal lobeY, qreal lobeX, qreal radius) {
     return path.united(Circle(left, radius)).united(Circle(right, radius));
 }
 
-// The flared foot of a spade or club, from the middle of the symbol down to y = 50.
-QPainterPath Stem(qreal fromY, qreal halfBase) {
+// The flared foot of a spade or club, from inside the symbol down to y = 50; thick enough at
+// the neck to stay solid at pip size.
+QPainterPath Stem(qreal fromY, qreal halfTop, qreal halfBase) {
     QPainterPath path;
-    path.moveTo(-2.5, fromY);
-    path.lineTo(2.5, fromY);
-    path.quadTo(3.5, 40, halfBase, 50);
+    path.moveTo(-halfTop, fromY);
+    path.lineTo(halfTop, fromY);
+    path.quadTo(halfTop, 40, halfBase, 50);
     path.lineTo(-halfBase, 50);
-    path.quadTo(-3.5, 40, -2.5, fromY);
+    path.quadTo(-halfTop, 40, -halfTop, fromY);
     path.closeSubpath();
     return path;
 }
@@ -81,7 +82,7 @@ QPainterPath BuildDiamond() {
 }
 
 QPainterPath BuildSpade() {
-    return Normalised(Lobes({0, -50}, 14, 21, 23).united(Stem(12, 17)));
+    return Normalised(Lobes({0, -50}, 14, 21, 23).united(Stem(12, 4.0, 17)));
 }
 
 QPainterPath BuildClub() {
@@ -93,7 +94,7 @@ QPainterPath BuildClub() {
                                     .united(Circle({-24.5, 9}, 22.5))
                                     .united(Circle({24.5, 9}, 22.5))
                                     .united(centre);
-    return Normalised(leaves.united(Stem(8, 17)));
+    return Normalised(leaves.united(Stem(4, 5.5, 18)));
 }
 
 // Rank strokes on a grid 10 units wide (14 for the ten) and 18 high.
@@ -197,7 +198,7 @@ QPainterPath SuitShape(int suit) {
 }
 
 qreal RankWidthFactor(int rank) {
-    return rank == 9 ? 1.4 : 1.0;
+    return rank == 9 ? 1.5 : 1.0;
 }
 
 QPainterPath RankShape(int rank, const QRectF &box, qreal pen) {
