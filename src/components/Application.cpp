@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <QMessageBox>
+#include <cstdio>
 
 namespace {
 
@@ -10,6 +11,13 @@ QString &TitleStore() {
 }
 
 void DefaultReport(const QString &caption, const QString &message) {
+    // Without a screen nobody could close a modal box, and the program would
+    // wait for ever: headless runs get the message on standard error.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(message));
+        return;
+    }
     QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ErrorBox"));

@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 #include <functional>
@@ -28,7 +30,14 @@ namespace {
 // stands on the screen. A window without a skin's chrome gets a plain
 // title bar drawn above it, standing in for the desktop's own.
 QImage Desktop(const QList<QWidget *> &windows) {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // The part of the screen around the windows.
+    QRect screen;
+    for (QWidget *w : windows) {
+        if (w && w->isVisible()) {
+            screen |= w->geometry().adjusted(-1, qobject_cast<TForm *>(w) ? -24 : 0, 1, 1);
+        }
+    }
+    screen = screen.adjusted(-24, -24, 24, 24) & QGuiApplication::primaryScreen()->geometry();
     QImage desktop(screen.size(), QImage::Format_RGB32);
     desktop.fill(QColor(58, 110, 165));
     QPainter p(&desktop);
@@ -137,8 +146,20 @@ QList<Shot> Shots() {
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A desktop of a common size, so the windows stand where they would for
+    // a player (the notice's fixed place beside a centred main window).
+    QTemporaryDir configDir;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && configDir.isValid()) {
+        const QString config = configDir.filePath("screen.json");
+        QFile file(config);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1280,
+                         "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            file.close();
+            qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+        } else {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
     }
     TApplication app(argc, argv);
     TApplication::SetReporter([](const QString &caption, const QString &message) {

@@ -67,6 +67,7 @@ private slots:
     void layout();
     void deal();
     void dealRepeatsUnsolvableHands();
+    void dealWithStuckClockGivesUp();
     void clockTicksAndDealResetsCount();
     void keystrokeFilter_data();
     void keystrokeFilter();
@@ -190,6 +191,14 @@ void MainWindowTest::startState() {
     QCOMPARE(FortuneSlot, 0);
     QCOMPARE(FortuneRound, 0);
     QCOMPARE(QApplication::focusWidget(), f.BitBtn1);
+    // Tab walks the play panel in its tab order and comes back round.
+    QStringList walked;
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(walked, QStringList({"Edit1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6",
+                                  "BitBtn1"}));
     QVERIFY(f.FlatPanel3->isVisible());
     QVERIFY(f.Panel1->isHidden());
     QCOMPARE(f.ListBox1->count(), 0);
@@ -342,6 +351,20 @@ void MainWindowTest::dealRepeatsUnsolvableHands() {
         QCOMPARE(labels[slot]->text(), QString::number(values[slot]));
     }
     QVERIFY(!FForm->Edit2->text().isEmpty());
+}
+
+// A clock that never moves on from an unsolvable reading would deal the same
+// hand for ever; the deal gives up with a message instead of hanging.
+void MainWindowTest::dealWithStuckClockGivesUp() {
+    MakeForm(ZUMEKO_BIN_DIR);
+    const std::uint32_t stuck = FUnsolvable;
+    FForm->SetClock([stuck] { return stuck; });
+    QTest::mouseClick(FForm->BitBtn1, Qt::LeftButton);
+    QCOMPARE(FReports.size(), 1);
+    QVERIFY2(FReports[0].startsWith("Zumeko|"), qPrintable(FReports[0]));
+    QVERIFY(FForm->Edit2->text().isEmpty());
+    QVERIFY(!FForm->Timer1->Enabled());
+    QVERIFY(FForm->Label5->isHidden());
 }
 
 void MainWindowTest::clockTicksAndDealResetsCount() {
