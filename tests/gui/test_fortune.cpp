@@ -16,6 +16,7 @@
 
 #include "Unit1.h"
 #include "components/Application.h"
+#include "components/BitBtn.h"
 #include "components/FlatPanel.h"
 #include "components/Image.h"
 #include "components/RadioGroup.h"
