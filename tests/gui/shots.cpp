@@ -9,8 +9,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +25,8 @@
 #include "components/Application.h"
 #include "components/BitBtn.h"
 #include "components/MsnPopForm.h"
+#include "components/RadioGroup.h"
+#include "components/Timer.h"
 
 namespace {
 
@@ -138,6 +142,19 @@ QList<Shot> Shots() {
          [](ShotContext &c) {
              TForm1 &f = c.Form();
              f.BitBtn6->click();
+             return Desktop({&f});
+         }},
+        {"fortune-drawn",
+         [](ShotContext &c) {
+             TForm1 &f = c.Form();
+             f.BitBtn6->click();
+             f.RadioGroup2->Button(2)->click();
+             f.Button2->click();
+             QElapsedTimer wait;
+             wait.start();
+             while ((f.Timer2->Enabled() || f.ListBox1->count() < 15) && wait.elapsed() < 10000) {
+                 QTest::qWait(20);
+             }
              return Desktop({&f});
          }},
     };

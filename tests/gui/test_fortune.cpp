@@ -265,11 +265,6 @@ void TestFortune::fullDrawAtFast() {
     QCOMPARE(FForm->Image5->Picture(), FForm->FCardsLib.Picture(watch.Steps().back().card + 1));
     QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
 
-    // What a player sees after a finished draw.
-    const QString shots = QDir(ZUMEKO_BIN_DIR).absoluteFilePath("../screenshots");
-    QVERIFY(QDir().mkpath(shots));
-    QVERIFY(FForm->grab().save(QDir(shots).filePath("fortune-panel.png")));
-
     // A new draw starts with a fresh list.
     FForm->Button2->click();
     QCOMPARE(ListLines(*FForm->ListBox1), QStringList{QString()});
