@@ -76,15 +76,15 @@ int ParseFortuneOrderLine(std::string_view text) {
     const auto [end, error] = std::from_chars(first, last, value);
     if (text.empty() || error != std::errc() || end != last || value < 0 ||
         value >= kFortuneCards) {
-        throw std::runtime_error("The draw order line \"" + std::string(text) +
-                                 "\" is not a card number from 0 to 51.");
+        throw std::runtime_error("抽牌顺序表的一行“" + std::string(text) +
+                                 "”不是 0 到 51 的牌号。");
     }
     return value;
 }
 
 std::vector<std::string> FortuneLines(int cardIndex) {
     if (cardIndex < 0 || cardIndex >= kFortuneCards) {
-        throw std::out_of_range("No fortune text for card " + std::to_string(cardIndex) + ".");
+        throw std::out_of_range("没有第 " + std::to_string(cardIndex) + " 号牌的运势文字。");
     }
     std::string text(kFortuneTexts[cardIndex]);
     const bool king = cardIndex % kFortuneRounds == kFortuneRounds - 1;
@@ -101,8 +101,8 @@ int DrawFortuneSuit(const TimeOfDayClock &clock) {
 
 int FortuneSlotOf(int suit, int round) {
     if (suit < 0 || suit >= kFortuneSuits || round < 0 || round >= kFortuneRounds) {
-        throw std::out_of_range("No fortune draw slot for suit " + std::to_string(suit) +
-                                " in round " + std::to_string(round) + ".");
+        throw std::out_of_range("抽牌第 " + std::to_string(round) + " 轮没有花色 " +
+                                std::to_string(suit) + " 的位置。");
     }
     return suit + kFortuneSuits * round;
 }

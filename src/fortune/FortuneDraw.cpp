@@ -20,7 +20,7 @@ namespace {
 int FortuneOrderAt(const QPlainTextEdit &memo, int slot) {
     const QTextBlock line = memo.document()->findBlockByNumber(slot);
     if (!line.isValid()) {
-        throw std::runtime_error("The draw order has no line " + std::to_string(slot) + ".");
+        throw std::runtime_error("抽牌顺序表没有第 " + std::to_string(slot) + " 行。");
     }
     return zumeko::ParseFortuneOrderLine(line.text().toStdString());
 }

@@ -55,7 +55,7 @@ TEST_P(BadOrderLine, IsRejectedWithTheLineInTheMessage) {
         zumeko::ParseFortuneOrderLine(text);
         FAIL() << "accepted \"" << text << "\"";
     } catch (const std::runtime_error &error) {
-        EXPECT_NE(std::string(error.what()).find("\"" + text + "\""), std::string::npos)
+        EXPECT_NE(std::string(error.what()).find("“" + text + "”"), std::string::npos)
             << error.what();
     }
 }

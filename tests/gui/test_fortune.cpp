@@ -119,6 +119,8 @@ private slots:
     void drawGoesOnWhileGamePanelShown();
     void missingPictureStopsTheDraw_data();
     void missingPictureStopsTheDraw();
+    void damagedOrderMemoStopsTheDraw_data();
+    void damagedOrderMemoStopsTheDraw();
 
 private:
     void PickSpeed(int item);
@@ -419,6 +421,42 @@ void TestFortune::missingPictureStopsTheDraw() {
     QTRY_COMPARE_WITH_TIMEOUT(FForm->ListBox1->count(), 15, 13 * 200 + 5000);
     QCOMPARE(FErrors.size(), 1);
     QCOMPARE(watch.PictureMismatches(), 0);
+}
+
+void TestFortune::damagedOrderMemoStopsTheDraw_data() {
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("too few lines") << "0\n13\n26"
+                                   << "没有第 3 行";
+    QTest::newRow("not numbers") << "x\nx\nx\nx"
+                                 << "“x”";
+    QTest::newRow("beyond the deck") << "52\n52\n52\n52"
+                                     << "“52”";
+}
+
+// The memo is never shown, but were its lines spoiled the step must say so
+// and stop, not index past the texts or the library.
+void TestFortune::damagedOrderMemoStopsTheDraw() {
+    QFETCH(QString, memo);
+    QFETCH(QString, reason);
+    FForm->Memo1->setPlainText(memo);
+    // A clock whose tick draws spades, the last line of the ace's four.
+    std::uint32_t spades = 0;
+    while (zumeko::Random(spades).Below(4) != 3) {
+        ++spades;
+    }
+    FForm->SetClock([spades] { return spades; });
+    PickSpeed(kFast);
+    const QImage shown = FForm->Image5->Picture();
+    FForm->Button2->click();
+    QTRY_COMPARE_WITH_TIMEOUT(FErrors.size(), 1, 5000);
+    QVERIFY2(FErrors[0].contains(reason), qPrintable(FErrors[0]));
+    QTest::qWait(3 * 200);
+    QCOMPARE(FErrors.size(), 1);
+    QCOMPARE(ListLines(*FForm->ListBox1), QStringList{QString()});
+    QCOMPARE(FortuneRound, 0);
+    QVERIFY(!FForm->Timer2->Enabled());
+    QCOMPARE(FForm->Image5->Picture(), shown);
 }
 
 int main(int argc, char **argv) {
