@@ -30,7 +30,7 @@ std::string Hex(std::uint64_t value) {
 }
 
 [[noreturn]] void NotResourceFile(const std::string &why) {
-    throw CardLibError(Kind::NotResourceFile, "not a resource file (" + why + ")");
+    throw CardLibError(Kind::NotResourceFile, "not a resource file (" + why + ")", why);
 }
 
 [[noreturn]] void Damaged(std::uint64_t at, const std::string &what) {

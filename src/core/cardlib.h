@@ -27,11 +27,18 @@ public:
         BadPicture,       // the resource is there but its bitmap cannot be decoded
     };
 
-    CardLibError(Kind kind, const std::string &reason) : std::runtime_error(reason), FKind(kind) {}
+    CardLibError(Kind kind, const std::string &message, std::string detail = {})
+        : std::runtime_error(message),
+          FKind(kind),
+          FDetail(detail.empty() ? message : std::move(detail)) {}
     Kind GetKind() const { return FKind; }
+    // The message without the words that only name the kind ("the file is empty" where what()
+    // says "not a resource file (the file is empty)").
+    const std::string &Detail() const { return FDetail; }
 
 private:
     Kind FKind;
+    std::string FDetail;
 };
 
 // A real card library is a few hundred kilobytes; a file far beyond that is not one, and is

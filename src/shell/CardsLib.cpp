@@ -15,7 +15,7 @@ QString Shown(const QString &path) {
 
 // The reader's own wording stays in brackets: it says where a damaged file goes wrong.
 QString LoadReason(const CardLibError &error) {
-    const QString detail = QString::fromStdString(error.what());
+    const QString detail = QString::fromStdString(error.Detail());
     switch (error.GetKind()) {
         case CardLibError::Kind::NotFound:
             return QStringLiteral("找不到这个文件");

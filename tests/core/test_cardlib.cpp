@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,11 @@ struct DamagedCase {
     Kind kind;
     const char *reason;  // part of the message
 };
+
+// Test names in the output instead of a dump of the bytes.
+void PrintTo(const DamagedCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 void Cut(Bytes &f, std::size_t size) {
     f.resize(size);

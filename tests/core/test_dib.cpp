@@ -1,5 +1,6 @@
 #include <climits>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ struct DecodeCase {
     int height;
     std::vector<std::uint32_t> pixels;  // top row first
 };
+
+// Test names in the output instead of a dump of the bytes.
+void PrintTo(const DecodeCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 std::vector<DecodeCase> DecodeCases() {
     std::vector<DecodeCase> cases;
@@ -156,6 +162,11 @@ struct DamagedCase {
     std::vector<std::uint8_t> bytes;
     const char *reason;  // part of the message
 };
+
+// Test names in the output instead of a dump of the bytes.
+void PrintTo(const DamagedCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 std::vector<DamagedCase> DamagedCases() {
     std::vector<DamagedCase> cases;

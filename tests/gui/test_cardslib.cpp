@@ -1,0 +1,166 @@
+// TCardsLib, the window side of the card library: what the player is told when the library or
+// a picture cannot be had, and the pixels a picture control receives.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <stdexcept>
+
+#include "Unit1.h"
+#include "cardlib.h"
+#include "components/Application.h"
+#include "components/Image.h"
+#include "shell/CardsLib.h"
+
+namespace {
+
+using Bitmaps = std::vector<std::pair<int, std::vector<std::uint8_t>>>;
+
+// Two by two, one see-through pixel, one half see-through.
+const zumeko::Pixmap kArgb{2, 2, {0xFF112233, 0x00000000, 0x80FF0000, 0xFFFFFFFF}};
+
+QByteArray Bytes(const std::vector<std::uint8_t> &v) {
+    return QByteArray(reinterpret_cast<const char *>(v.data()), qsizetype(v.size()));
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString ThrownBy(const std::function<void()> &f) {
+    try {
+        f();
+    } catch (const std::runtime_error &e) {
+        return QString::fromStdString(e.what());
+    }
+    return QString();
+}
+
+}  // namespace
+
+class CardsLibTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ReportsWhyTheLibraryCannotBeLoaded_data();
+    void ReportsWhyTheLibraryCannotBeLoaded();
+    void GivesPicturesWithTheirAlpha();
+    void NamesTheFileWhenAPictureCannotBeHad();
+    void ALaterLoadReplacesTheFirst();
+    void AFailedLoadLeavesThePictureShown();
+};
+
+void CardsLibTest::ReportsWhyTheLibraryCannotBeLoaded_data() {
+    QTest::addColumn<int>("kind");  // 0 none, 1 content, 2 a folder
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    std::vector<std::uint8_t> cut =
+        zumeko::WriteCardLibrary({{1, zumeko::EncodeDib(kArgb, zumeko::DibEncoding::Argb32)}});
+    cut.resize(0x210);
+    QTest::newRow("missing") << 0 << QByteArray() << QStringLiteral("找不到这个文件");
+    QTest::newRow("folder") << 2 << QByteArray()
+                            << QStringLiteral("无法读取这个文件（not a regular file）");
+    QTest::newRow("empty") << 1 << QByteArray()
+                           << QStringLiteral("这不是纸牌图片库（the file is empty）");
+    QTest::newRow("text") << 1 << QByteArray("[cards]\nace=1\n")
+                          << QStringLiteral("no MZ signature");
+    QTest::newRow("cut short") << 1 << Bytes(cut) << QStringLiteral("文件已损坏（damaged at 0x");
+}
+
+void CardsLibTest::ReportsWhyTheLibraryCannotBeLoaded() {
+    QFETCH(int, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cards.dll"));
+    if (kind == 1)
+        WriteFile(path, content);
+    if (kind == 2)
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("cards.dll")));
+
+    TCardsLib library;
+    QVERIFY(!library.Load(path));
+    QVERIFY(!library.IsLoaded());
+    QCOMPARE(library.Path(), path);
+    const QString shown = QDir::toNativeSeparators(path);
+    QVERIFY2(library.Error().startsWith(QStringLiteral("无法载入纸牌图片库 “%1”：").arg(shown)),
+             qPrintable(library.Error()));
+    QVERIFY2(library.Error().contains(reason), qPrintable(library.Error()));
+
+    // Every later request repeats the reason, with the number asked for.
+    const QString message = ThrownBy([&] { library.Picture(64); });
+    QVERIFY2(message.startsWith(QStringLiteral("无法显示第 64 号纸牌图片：")), qPrintable(message));
+    QVERIFY(message.contains(library.Error()));
+}
+
+void CardsLibTest::GivesPicturesWithTheirAlpha() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cards.dll"));
+    const zumeko::Pixmap opaque{1, 1, {0xFF0A0B0C}};
+    WriteFile(path, Bytes(zumeko::WriteCardLibrary(
+                        {{5, zumeko::EncodeDib(kArgb, zumeko::DibEncoding::Argb32)},
+                         {53, zumeko::EncodeDib(opaque, zumeko::DibEncoding::Rgb24)}})));
+    TCardsLib library;
+    QVERIFY(library.Load(path));
+    QVERIFY(library.Error().isEmpty());
+
+    const QImage image = library.Picture(5);
+    QCOMPARE(image.format(), QImage::Format_ARGB32);
+    QCOMPARE(image.size(), QSize(2, 2));
+    QCOMPARE(image.pixel(0, 0), QRgb(0xFF112233));
+    QCOMPARE(qAlpha(image.pixel(1, 0)), 0);
+    QCOMPARE(image.pixel(0, 1), QRgb(0x80FF0000));
+    QCOMPARE(image.pixel(1, 1), QRgb(0xFFFFFFFF));
+    QCOMPARE(library.Picture(53).pixel(0, 0), QRgb(0xFF0A0B0C));
+}
+
+void CardsLibTest::NamesTheFileWhenAPictureCannotBeHad() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cards.dll"));
+    std::vector<std::uint8_t> broken = zumeko::EncodeDib(kArgb, zumeko::DibEncoding::Rgb24);
+    broken[8] = broken[9] = broken[10] = broken[11] = 0;  // height 0
+    WriteFile(path, Bytes(zumeko::WriteCardLibrary({{1, broken}})));
+    TCardsLib library;
+    QVERIFY(library.Load(path));
+    const QString shown = QDir::toNativeSeparators(path);
+    QCOMPARE(ThrownBy([&] { library.Picture(99); }),
+             QStringLiteral("纸牌图片库 “%1” 里没有第 99 号图片").arg(shown));
+    QCOMPARE(ThrownBy([&] { library.Picture(1); }),
+             QStringLiteral("纸牌图片库 “%1” 里的第 1 号图片已损坏（picture 1: bad bitmap: height "
+                            "is zero）")
+                 .arg(shown));
+}
+
+void CardsLibTest::ALaterLoadReplacesTheFirst() {
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("cards.dll"));
+    WriteFile(good, Bytes(zumeko::WriteCardLibrary(
+                        {{1, zumeko::EncodeDib(kArgb, zumeko::DibEncoding::Argb32)}})));
+    TCardsLib library;
+    QVERIFY(!library.Load(dir.filePath(QStringLiteral("missing.dll"))));
+    QVERIFY(library.Load(good));
+    QVERIFY(library.Error().isEmpty());
+    QCOMPARE(library.Picture(1).size(), QSize(2, 2));
+    QVERIFY(!library.Load(dir.filePath(QStringLiteral("missing.dll"))));
+    QVERIFY(!ThrownBy([&] { library.Picture(1); }).isEmpty());
+}
+
+void CardsLibTest::AFailedLoadLeavesThePictureShown() {
+    TForm1 form(QStringLiteral(ZUMEKO_BIN_DIR));
+    QVERIFY2(form.FCardsLib.IsLoaded(), qPrintable(form.FCardsLib.Error()));
+    form.LoadCardPicture(form.Image1, 5);
+    const QImage five = form.FCardsLib.Picture(5);
+    QCOMPARE(form.Image1->Picture(), five);
+    QVERIFY(!ThrownBy([&] { form.LoadCardPicture(form.Image1, 99); }).isEmpty());
+    QCOMPARE(form.Image1->Picture(), five);
+}
+
+int main(int argc, char **argv) {
+    TApplication app(argc, argv);
+    CardsLibTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_cardslib.moc"
