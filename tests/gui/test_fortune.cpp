@@ -291,6 +291,7 @@ void TestFortune::restartDuringDrawKeepsTheCountdown() {
     QVERIFY(FForm->Timer2->Enabled());
     QVERIFY2(FForm->Timer2->RemainingTime() <= remainingBefore,
              "the countdown runs on undisturbed");
+    QCOMPARE(FForm->Image5->Picture(), FForm->FCardsLib.Picture(watch.Steps()[2].card + 1));
 
     // The card that was due comes on the old schedule, and it is an ace.
     QVERIFY(WaitForCards(watch, 4, 5000));
