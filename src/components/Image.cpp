@@ -54,8 +54,10 @@ void TImage::paintEvent(QPaintEvent *) {
         return;
     }
     QPainter painter(this);
+    // Smooth also at the picture's own size: on a screen with a device pixel ratio above 1
+    // the picture is still scaled, and unfiltered it turns blocky.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (FStretch) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), FPicture);
     } else {
         painter.drawImage(QPoint(0, 0), FPicture);

@@ -42,7 +42,11 @@ QImage Desktop(const QList<QWidget *> &windows) {
         }
     }
     screen = screen.adjusted(-24, -24, 24, 24) & QGuiApplication::primaryScreen()->geometry();
-    QImage desktop(screen.size(), QImage::Format_RGB32);
+    // At the screen's own pixel density, so a shot at QT_SCALE_FACTOR=2 shows what a
+    // HiDPI screen shows.
+    const qreal dpr = QGuiApplication::primaryScreen()->devicePixelRatio();
+    QImage desktop(screen.size() * dpr, QImage::Format_RGB32);
+    desktop.setDevicePixelRatio(dpr);
     desktop.fill(QColor(58, 110, 165));
     QPainter p(&desktop);
     for (QWidget *w : windows) {
