@@ -280,34 +280,56 @@ private:
         const Channel green = Channel::Of(FH.masks[1]);
         const Channel blue = Channel::Of(FH.masks[2]);
         const Channel alpha = Channel::Of(FH.masks[3]);
+        const int width = int(FH.width);
+        // The layout our own deck and most 32-bit writers use needs no channel arithmetic.
+        const bool plain32 = FH.bitCount == 32 && red.mask == 0x00FF0000 &&
+                             green.mask == 0x0000FF00 && blue.mask == 0x000000FF &&
+                             (alpha.mask == 0 || alpha.mask == 0xFF000000);
+        const std::uint32_t forceOpaque = alpha.mask == 0 ? kOpaqueBlack : 0;
         for (std::int64_t row = 0; row < FH.height; ++row) {
             const std::uint8_t *line = bits.data() + row * stride;
-            for (std::int64_t x = 0; x < FH.width; ++x) {
-                std::uint32_t argb;
-                switch (FH.bitCount) {
-                    case 1:
-                        argb = FPalette[(line[x >> 3] >> (7 - (x & 7))) & 1];
-                        break;
-                    case 4:
-                        argb = FPalette[(line[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF];
-                        break;
-                    case 8:
-                        argb = FPalette[line[x]];
-                        break;
-                    case 24:
-                        argb = kOpaqueBlack | (std::uint32_t(line[3 * x + 2]) << 16) |
-                               (std::uint32_t(line[3 * x + 1]) << 8) | line[3 * x];
-                        break;
-                    default: {
-                        const std::uint32_t px = FH.bitCount == 16
-                                                     ? U16(bits, row * stride + 2 * x)
-                                                     : U32(bits, row * stride + 4 * x);
-                        const std::uint32_t a = alpha.mask ? alpha.Extract(px) : 0xFF;
-                        argb = (a << 24) | (red.Extract(px) << 16) | (green.Extract(px) << 8) |
-                               blue.Extract(px);
+            std::uint32_t *out = &Out(0, row);
+            switch (FH.bitCount) {
+                case 1:
+                    for (int x = 0; x < width; ++x)
+                        out[x] = FPalette[(line[x >> 3] >> (7 - (x & 7))) & 1];
+                    break;
+                case 4:
+                    for (int x = 0; x < width; ++x) {
+                        out[x] = FPalette[(line[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF];
                     }
-                }
-                Out(x, row) = argb;
+                    break;
+                case 8:
+                    for (int x = 0; x < width; ++x)
+                        out[x] = FPalette[line[x]];
+                    break;
+                case 24:
+                    for (int x = 0; x < width; ++x, line += 3) {
+                        out[x] = kOpaqueBlack | (std::uint32_t(line[2]) << 16) |
+                                 (std::uint32_t(line[1]) << 8) | line[0];
+                    }
+                    break;
+                default:
+                    if (plain32) {
+                        for (int x = 0; x < width; ++x, line += 4) {
+                            out[x] = forceOpaque | std::uint32_t(line[0]) |
+                                     (std::uint32_t(line[1]) << 8) |
+                                     (std::uint32_t(line[2]) << 16) |
+                                     (std::uint32_t(line[3]) << 24);
+                        }
+                        break;
+                    }
+                    for (int x = 0; x < width; ++x) {
+                        const std::uint32_t px =
+                            FH.bitCount == 16 ? std::uint32_t(line[2 * x] | (line[2 * x + 1] << 8))
+                                              : std::uint32_t(line[4 * x]) |
+                                                    (std::uint32_t(line[4 * x + 1]) << 8) |
+                                                    (std::uint32_t(line[4 * x + 2]) << 16) |
+                                                    (std::uint32_t(line[4 * x + 3]) << 24);
+                        const std::uint32_t a = alpha.mask ? alpha.Extract(px) : 0xFF;
+                        out[x] = (a << 24) | (red.Extract(px) << 16) | (green.Extract(px) << 8) |
+                                 blue.Extract(px);
+                    }
             }
         }
     }

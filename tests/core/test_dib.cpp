@@ -81,6 +81,12 @@ std::vector<DecodeCase> DecodeCases() {
     d.bits = {0x33, 0x22, 0x11, 0x80, 0, 0, 0, 0};
     add("V5WithAlpha", d, 2, 1, {0x80112233, 0x00000000});
 
+    // Ten bits a channel, narrowed to eight.
+    d = {.width = 2, .height = 1, .bitCount = 32, .compression = 3};
+    d.masks = {0x3FF00000, 0x000FFC00, 0x000003FF};
+    d.bits = {0x00, 0x00, 0xF0, 0x3F, 0xFF, 0x03, 0x08, 0x00};
+    add("ThirtyTwoBitTenBitChannels", d, 2, 1, {R, 0xFF0080FF});
+
     d = {.headerSize = 56, .width = 1, .height = 1, .bitCount = 16, .compression = 3};
     d.masks = {0x0F00, 0x00F0, 0x000F, 0xF000};
     d.bits = {0x0A, 0x8F, 0, 0};
