@@ -1,1 +1,134 @@
+// The about window's layout. The maker's details come from the build
+// settings (appearance/MakerInfo.h), so they are set in one place.
+#include "Unit3.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QUrl>
+
 #include "Unit1.h"
+#include "appearance/MakerInfo.h"
+#include "components/FlatPanel.h"
+#include "components/Image.h"
+#include "components/SkinData.h"
+#include "components/UrlLabel.h"
+
+static void InitAboutResources() {
+    Q_INIT_RESOURCE(appearance);
+}
+
+namespace {
+
+// The portrait: a cut-paper bust on a transparent ground.
+QImage Portrait() {
+    QImage image(89, 111, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(QStringLiteral(":/appearance/portrait.svg"));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(0, 0, 89, 111));
+    return image;
+}
+
+// A mail link to the maker with a subject naming the maker and the game,
+// percent-encoded so that every mail program reads it alike.
+QString MailUrl(const QString &name, const QString &email) {
+    const QString subject = QStringLiteral("致%1：关于 Zumeko 算24点游戏").arg(name);
+    return QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(email, "@")) +
+           QStringLiteral("?subject=") + QString::fromLatin1(QUrl::toPercentEncoding(subject));
+}
+
+QLabel *MakeLine(QWidget *parent, const char *name, QRect geometry, const QString &text,
+                 bool wordWrap) {
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setWordWrap(wordWrap);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A wrapping line keeps its width and grows downwards with its text.
+    if (wordWrap) {
+        label->resize(geometry.width(),
+                      std::max(geometry.height(), label->heightForWidth(geometry.width())));
+    }
+    return label;
+}
+
+TsuiURLLabel *MakeLink(QWidget *parent, const char *name, QPoint at, const QString &caption,
+                       const QString &url) {
+    auto *link = new TsuiURLLabel(parent);
+    link->setObjectName(QString::fromLatin1(name));
+    QFont font = TForm::WindowFont(13);
+    font.setUnderline(true);
+    link->setFont(font);
+    link->setText(caption);
+    link->SetFontLinkColor(Qt::blue);
+    link->SetFontHoverColor(Qt::red);
+    link->SetURL(url);
+    link->move(at);
+    link->adjustSize();  // the label takes the size of its caption
+    return link;
+}
+
+}  // namespace
+
+TForm3::TForm3(TSkinData *skinData, QWidget *parent) : TForm(parent) {
+    InitAboutResources();
+    setObjectName(QStringLiteral("Form3"));
+    SetCaption(QStringLiteral("关于软件"));
+    SetClientSize(372, 195);
+    SetDesktopCenter(false);
+    move(137, 92);
+    setFont(TForm::WindowFont(13));
+    {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, QColor(240, 240, 240));
+        pal.setColor(QPalette::WindowText, QColor(0, 0, 0));
+        setPalette(pal);
+    }
+
+    const QString name = QString::fromUtf8(kMakerName);
+    const QString email = QString::fromUtf8(kMakerEmail);
+    const QString website = QString::fromUtf8(kMakerWebsite);
+
+    FlatPanel1 = new TFlatPanel(Client());
+    FlatPanel1->setObjectName(QStringLiteral("FlatPanel1"));
+    FlatPanel1->setGeometry(8, 7, 353, 178);
+    FlatPanel1->SetColorHighLight(Qt::black);
+    FlatPanel1->SetColorShadow(Qt::black);
+
+    Image2 = new TImage(FlatPanel1);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(16, 8, 89, 111);
+    Image2->SetAutoSize(true);
+    Image2->SetPicture(Portrait());
+    Image2->setAccessibleName(QStringLiteral("作者像"));
+
+    suiURLLabel1 = MakeLink(FlatPanel1, "suiURLLabel1", QPoint(24, 144),
+                            QStringLiteral("下载更多软件"), website);
+    suiURLLabel2 = MakeLink(FlatPanel1, "suiURLLabel2", QPoint(128, 144),
+                            QStringLiteral("马上联系作者"), MailUrl(name, email));
+    suiURLLabel3 = MakeLink(FlatPanel1, "suiURLLabel3", QPoint(232, 144),
+                            QStringLiteral("访问软件主页"), website);
+
+    FlatPanel2 = new TFlatPanel(FlatPanel1);
+    FlatPanel2->setObjectName(QStringLiteral("FlatPanel2"));
+    FlatPanel2->setGeometry(120, 8, 217, 111);
+
+    Label8 = MakeLine(FlatPanel2, "Label8", QRect(17, 84, 166, 13),
+                      QStringLiteral("4、EMAIL：") + email.toUpper(), true);
+    Label10 = MakeLine(FlatPanel2, "Label10", QRect(17, 60, 176, 13),
+                       QStringLiteral("3、作者：") + name + QStringLiteral("。"), true);
+    Label7 = MakeLine(FlatPanel2, "Label7", QRect(17, 36, 176, 13), QString(), true);
+    Label6 = MakeLine(FlatPanel2, "Label6", QRect(17, 12, 176, 13), QString(), false);
+
+    // Bound last, so that a skin already loaded reaches every control.
+    WinSkinForm1 = new TWinSkinForm(this);
+    WinSkinForm1->setObjectName(QStringLiteral("WinSkinForm1"));
+    WinSkinForm1->SetDisableTag(99);
+    WinSkinForm1->SetSkinControls(TWinSkinForm::SkinControls::fromInt(TWinSkinForm::kAllControls));
+    WinSkinForm1->SetSkinData(skinData ? skinData : (Form1 ? Form1->SkinData1 : nullptr));
+}
+
+TForm3::~TForm3() = default;

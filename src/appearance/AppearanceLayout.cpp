@@ -1,1 +1,115 @@
+// The main window's skin components: the engine (SkinData1, WinSkinForm1),
+// the skin menu PopupMenu1 with its six items and their pictures
+// (ImageList1), and the flat menu styling XPBarMenu1.
+#include <QAction>
+#include <QIcon>
+#include <QList>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+#include <memory>
+
 #include "Unit1.h"
+#include "components/SkinData.h"
+#include "components/XPBarMenu.h"
+
+static void InitAppearanceResources() {
+    Q_INIT_RESOURCE(appearance);
+}
+
+namespace {
+
+// Owns the picture list for as long as the window lives.
+class TImageListHolder : public QObject {
+public:
+    TImageListHolder(QObject *parent, QList<QIcon> *list) : QObject(parent), FList(list) {}
+
+private:
+    std::unique_ptr<QList<QIcon>> FList;
+};
+
+QIcon SvgIcon(const QString &path) {
+    QSvgRenderer renderer(path);
+    QIcon icon;
+    for (int side : {16, 32}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(0, 0, side, side));
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+struct SkinItem {
+    QAction *TForm1::*member;
+    const char *name;
+    const char16_t *caption;
+    int imageIndex;
+};
+
+// In menu order. The pictures are stored by index, as the items refer to them.
+constexpr SkinItem kSkinItems[] = {
+    {&TForm1::N1, "N1", u"古色古香", 5}, {&TForm1::N2, "N2", u"海洋之心", 1},
+    {&TForm1::N3, "N3", u"金属时代", 2}, {&TForm1::N4, "N4", u"蓝色妖姬", 3},
+    {&TForm1::N5, "N5", u"天然淡雅", 4}, {&TForm1::N6, "N6", u"新奇前卫", 0},
+};
+
+const char *const kImageList[] = {"skin-novel", "skin-ocean",   "skin-metal",
+                                  "skin-blue",  "skin-natural", "skin-antique"};
+
+}  // namespace
+
+void TForm1::CreateAppearanceLayout() {
+    InitAppearanceResources();
+
+    WinSkinForm1 = new TWinSkinForm(this);
+    WinSkinForm1->setObjectName(QStringLiteral("WinSkinForm1"));
+    WinSkinForm1->SetDisableTag(99);
+    WinSkinForm1->SetSkinControls(TWinSkinForm::SkinControls::fromInt(TWinSkinForm::kAllControls));
+    SkinData1 = new TSkinData(this);
+    SkinData1->setObjectName(QStringLiteral("SkinData1"));
+    WinSkinForm1->SetSkinData(SkinData1);
+
+    ImageList1 = new QList<QIcon>();
+    new TImageListHolder(this, ImageList1);
+    for (const char *picture : kImageList) {
+        ImageList1->append(
+            SvgIcon(QStringLiteral(":/appearance/%1.svg").arg(QLatin1String(picture))));
+    }
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    for (const SkinItem &item : kSkinItems) {
+        auto *action = new QAction(QString::fromUtf16(item.caption), PopupMenu1);
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->setCheckable(true);
+        action->setChecked(item.member == &TForm1::N1);
+        action->setProperty("ImageIndex", item.imageIndex);
+        action->setIcon(ImageList1->at(item.imageIndex));
+        action->setIconVisibleInMenu(true);
+        PopupMenu1->addAction(action);
+        this->*item.member = action;
+    }
+
+    XPBarMenu1 = new TXPBarMenu(this);
+    XPBarMenu1->setObjectName(QStringLiteral("XPBarMenu1"));
+    XPBarMenu1->SetAutoDetect(true);
+    XPBarMenu1->SetOverrideOwnerDraw(false);
+    XPBarMenu1->SetBarCaption(QStringLiteral("Zumeko"));
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPixelSize(11);
+    XPBarMenu1->SetBarFont(tahoma, Qt::white);
+    XPBarMenu1->SetFont(tahoma, palette().color(QPalette::WindowText));
+    XPBarMenu1->SetUseSystemColors(true);
+    XPBarMenu1->SetCheckedColor(QColor());  // the highlight colour
+    XPBarMenu1->SetIconWidth(24);
+    XPBarMenu1->SetDrawSelect(true);
+    XPBarMenu1->SetFlatMenu(true);
+    XPBarMenu1->SetBarWidth(22);
+    XPBarMenu1->SetBarColors(Qt::blue, Qt::black, 100);
+    XPBarMenu1->SetActive(true);
+}

@@ -1,1 +1,49 @@
+// The skin menu: popping it up at the mouse cursor, and each item's choice:
+// hand that skin's file to the engine and move the check mark to the item.
+#include <QAction>
+#include <QCursor>
+#include <QDir>
+#include <QMenu>
+
 #include "Unit1.h"
+#include "components/SkinData.h"
+
+void TForm1::BitBtn4Click(QObject * /*Sender*/) {
+    // The cursor, not the button: the menu opens where the mouse is also
+    // when the button was pressed from the keyboard.
+    PopupMenu1->popup(QCursor::pos());
+}
+
+QString TForm1::SkinPath(const QString &skinName) const {
+    return QDir(FProgramDir).filePath(QStringLiteral("skins/") + skinName + QStringLiteral(".skn"));
+}
+
+void TForm1::ChooseSkin(QAction *item) {
+    SkinData1->SetSkinFile(SkinPath(item->text()));
+    // The mark moves whatever the engine made of the file.
+    item->setChecked(true);
+    for (QAction *other : {N1, N2, N3, N4, N5, N6}) {
+        if (other != item) {
+            other->setChecked(false);
+        }
+    }
+}
+
+void TForm1::N1Click(QObject * /*Sender*/) {
+    ChooseSkin(N1);
+}
+void TForm1::N2Click(QObject * /*Sender*/) {
+    ChooseSkin(N2);
+}
+void TForm1::N3Click(QObject * /*Sender*/) {
+    ChooseSkin(N3);
+}
+void TForm1::N4Click(QObject * /*Sender*/) {
+    ChooseSkin(N4);
+}
+void TForm1::N5Click(QObject * /*Sender*/) {
+    ChooseSkin(N5);
+}
+void TForm1::N6Click(QObject * /*Sender*/) {
+    ChooseSkin(N6);
+}

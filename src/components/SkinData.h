@@ -1,2 +1,163 @@
-// Placeholder, replaced by the real unit.
+// The skin engine. TSkinData holds the one loaded skin and, the moment a skin
+// loads, restyles every window bound to it through a TWinSkinForm, shown or
+// hidden: its own title bar and frame, the skin's background, its controls.
 #pragma once
+
+#include <QFlags>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "skinfile.h"
+
+class TForm;
+class QMenu;
+
+// A widget with this property set to true draws itself (a menu styled by
+// TXPBarMenu, say); the engine leaves it as it is.
+inline constexpr char kOwnerDrawProperty[] = "ownerDraw";
+// The engine reads a component's tag from this integer property (0 if unset).
+inline constexpr char kTagProperty[] = "Tag";
+
+class TSkinData : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TSkinData(QObject *parent = nullptr);
+    ~TSkinData() override;
+
+    // Reads the skin file at `path`. No file there: nothing happens and
+    // nothing is said. An older or damaged file: a message box says why and
+    // the loaded skin stays. A valid skin: it replaces the loaded one and
+    // every bound window is restyled before this returns.
+    void SetSkinFile(const QString &path);
+    QString SkinFile() const { return FSkinFile; }  // the path last set
+
+    bool Loaded() const { return FSkin.has_value(); }
+    const zumeko::Skin &Skin() const { return *FSkin; }  // only while Loaded()
+    QString LoadedFile() const { return FLoadedFile; }
+    // The style-sheet fragment with its pictures resolved in the skin's folder.
+    QString StyleSheetFragment() const { return FFragment; }
+    // Counts the skins loaded so far; windows compare it to see what is new.
+    int Serial() const { return FSerial; }
+
+    // Where refusals go; the default is a warning box over the active
+    // window. The text has '\n' between lines. Returns the sink in place.
+    using MessageSink = std::function<void(const QString &text)>;
+    static MessageSink SetMessageSink(MessageSink sink);
+
+signals:
+    void SkinLoaded();
+
+private:
+    void Refuse(const QString &message);
+
+    QString FSkinFile;
+    QString FLoadedFile;
+    QString FFragment;
+    std::optional<zumeko::Skin> FSkin;
+    int FSerial = 0;
+};
+
+// A title bar drawn from the skin: caption, close box only; dragging it moves
+// the window.
+class TSkinTitleBar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TSkinTitleBar(QWidget *window);
+
+    void SetSkin(const zumeko::Skin &skin);
+    QRect CloseBoxRect() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *FWindow;
+    zumeko::SkinTitleBar FStyle;
+    bool FCloseHover = false;
+    bool FClosePressed = false;
+    bool FDragging = false;
+    QPoint FDragStart;    // global position of the press
+    QPoint FWindowStart;  // window position at the press
+};
+
+class TWinSkinForm : public QObject {
+    Q_OBJECT
+
+public:
+    // The kinds of control a window lets the skin restyle.
+    enum SkinControl {
+        xcMainMenu = 1 << 0,
+        xcPopupMenu = 1 << 1,
+        xcToolbar = 1 << 2,
+        xcControlbar = 1 << 3,
+        xcCombo = 1 << 4,
+        xcCheckBox = 1 << 5,
+        xcRadioButton = 1 << 6,
+        xcProgress = 1 << 7,
+        xcScrollbar = 1 << 8,
+        xcEdit = 1 << 9,  // also memos and lists
+        xcButton = 1 << 10,
+        xcBitBtn = 1 << 11,
+        xcSpeedButton = 1 << 12,
+        xcPanel = 1 << 13,
+        xcGroupBox = 1 << 14,
+        xcStatusBar = 1 << 15,
+        xcTab = 1 << 16,
+    };
+    Q_DECLARE_FLAGS(SkinControls, SkinControl)
+    static constexpr int kAllControls = (1 << 17) - 1;
+
+    // Binds `form`; the binding lives as long as the form.
+    explicit TWinSkinForm(TForm *form);
+    ~TWinSkinForm() override;
+
+    // Binding to a TSkinData that holds a skin skins the window at once;
+    // otherwise the first skin it loads does.
+    void SetSkinData(TSkinData *data);
+    TSkinData *SkinData() const { return FData; }
+
+    // A component whose Tag leaves DisableTag when divided by 100 stays
+    // unskinned.
+    void SetDisableTag(int tag) { FDisableTag = tag; }
+    int DisableTag() const { return FDisableTag; }
+
+    void SetSkinControls(SkinControls kinds) { FKinds = kinds; }
+    SkinControls GetSkinControls() const { return FKinds; }
+
+    TForm *Form() const { return FForm; }
+    // The name of the skin on the window, or "" for the plain look.
+    QString SkinName() const { return FSkinName; }
+    TSkinTitleBar *TitleBar() const { return FTitleBar; }
+
+    // Whether the engine leaves `widget` alone (tag or its own drawing).
+    bool Excluded(const QWidget *widget) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Apply();
+    void RestyleControls(bool onlyNew);
+    void PaintFrame();
+
+    TForm *FForm;
+    QPointer<TSkinData> FData;
+    TSkinTitleBar *FTitleBar = nullptr;
+    QString FSkinName;
+    int FDisableTag = 99;
+    SkinControls FKinds = SkinControls::fromInt(kAllControls);
+    int FSerial = 0;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TWinSkinForm::SkinControls)

@@ -1,1 +1,83 @@
 #include "UrlLabel.h"
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+
+namespace {
+
+TsuiURLLabel::Opener &OpenerSlot() {
+    static TsuiURLLabel::Opener opener = [](const QUrl &url) {
+        return QDesktopServices::openUrl(url);
+    };
+    return opener;
+}
+
+}  // namespace
+
+TsuiURLLabel::TsuiURLLabel(QWidget *parent) : QLabel(parent) {
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(false);
+    setTextFormat(Qt::PlainText);
+    QFont f = font();
+    f.setUnderline(true);
+    setFont(f);
+    Recolor();
+}
+
+TsuiURLLabel::Opener TsuiURLLabel::SetOpener(Opener opener) {
+    Opener previous = std::move(OpenerSlot());
+    OpenerSlot() = std::move(opener);
+    return previous;
+}
+
+void TsuiURLLabel::SetFontLinkColor(const QColor &color) {
+    FLinkColor = color;
+    Recolor();
+}
+
+void TsuiURLLabel::SetFontHoverColor(const QColor &color) {
+    FHoverColor = color;
+    Recolor();
+}
+
+// The colour goes into the label's own style sheet, which wins over any
+// sheet a skin puts on the windows around it.
+void TsuiURLLabel::Recolor() {
+    setStyleSheet(QStringLiteral("TsuiURLLabel { color: %1; background: transparent; }")
+                      .arg(CurrentColor().name(QColor::HexRgb)));
+}
+
+void TsuiURLLabel::enterEvent(QEnterEvent *event) {
+    FHovered = true;
+    Recolor();
+    QLabel::enterEvent(event);
+}
+
+void TsuiURLLabel::leaveEvent(QEvent *event) {
+    FHovered = false;
+    FPressed = false;
+    Recolor();
+    QLabel::leaveEvent(event);
+}
+
+void TsuiURLLabel::mousePressEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton) {
+        FPressed = true;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void TsuiURLLabel::mouseReleaseEvent(QMouseEvent *event) {
+    const bool click = FPressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    FPressed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (!click) {
+        return;
+    }
+    if (!FURL.trimmed().isEmpty() && OpenerSlot()) {
+        OpenerSlot()(QUrl(FURL));
+    }
+    emit Click();
+}

@@ -1,2 +1,52 @@
-// Placeholder, replaced by the real unit.
+// TsuiURLLabel: a link label. Underlined in the link colour, the hover colour
+// while the mouse is over it, a pointing hand as cursor; a click hands its
+// URL, unchanged, to the desktop (the browser, the mail program).
 #pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+class TsuiURLLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit TsuiURLLabel(QWidget *parent = nullptr);
+
+    void SetURL(const QString &url) { FURL = url; }
+    QString URL() const { return FURL; }
+
+    void SetFontLinkColor(const QColor &color);
+    QColor FontLinkColor() const { return FLinkColor; }
+    void SetFontHoverColor(const QColor &color);
+    QColor FontHoverColor() const { return FHoverColor; }
+    // The colour the caption has now.
+    QColor CurrentColor() const { return FHovered ? FHoverColor : FLinkColor; }
+    bool Hovered() const { return FHovered; }
+
+    // Who opens the addresses; the default is QDesktopServices::openUrl.
+    // The result is not looked at: a link nothing can open does nothing.
+    using Opener = std::function<bool(const QUrl &)>;
+    static Opener SetOpener(Opener opener);
+
+signals:
+    // The label's ordinary click, after the address was handed on.
+    void Click();
+
+protected:
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void Recolor();
+
+    QString FURL;
+    QColor FLinkColor = Qt::blue;
+    QColor FHoverColor = Qt::red;
+    bool FHovered = false;
+    bool FPressed = false;
+};

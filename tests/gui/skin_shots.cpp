@@ -1,0 +1,248 @@
+// zumeko-skin-shots: renders the windows in each skin to PNG files under the
+// offscreen platform, for looking over the skins. Usage:
+// zumeko-skin-shots [--out DIR] [NAME...]; with no NAME every shot is taken.
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "Unit1.h"
+#include "Unit3.h"
+#include "components/Application.h"
+#include "components/BitBtn.h"
+#include "components/RadioGroup.h"
+#include "components/SkinData.h"
+#include "components/Timer.h"
+
+namespace {
+
+// The windows drawn where they stand on a desktop-coloured screen; a window
+// without a skin gets a plain stand-in for the desktop's title bar.
+QImage Desktop(const QList<QWidget *> &windows) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QRect used;
+    for (QWidget *w : windows) {
+        QRect area = w->frameGeometry();
+        const auto *form = qobject_cast<TForm *>(w);
+        if (form && !form->TitleBar()) {
+            area.adjust(-1, -24, 1, 1);
+        }
+        used |= area;
+    }
+    used = used.adjusted(-24, -24, 24, 24).intersected(screen);
+    QImage desktop(used.size(), QImage::Format_RGB32);
+    desktop.fill(QColor(58, 110, 165));
+    QPainter p(&desktop);
+    for (QWidget *w : windows) {
+        const QPoint at = w->geometry().topLeft() - used.topLeft();
+        const auto *form = qobject_cast<TForm *>(w);
+        if (form && !form->TitleBar()) {
+            const QRect bar(at.x() - 1, at.y() - 24, w->width() + 2, 24);
+            p.fillRect(bar.adjusted(0, 0, 0, w->height() + 1), QColor(60, 60, 60));
+            p.fillRect(bar, QColor(72, 76, 84));
+            QFont font = QApplication::font();
+            font.setPixelSize(13);
+            p.setFont(font);
+            p.setPen(Qt::white);
+            p.drawText(bar.adjusted(8, 0, -28, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                       form->Caption());
+            const QRect close(bar.right() - 20, bar.top() + 5, 14, 14);
+            p.setPen(QPen(QColor(230, 230, 230), 1.6));
+            p.drawLine(close.topLeft() + QPoint(3, 3), close.bottomRight() - QPoint(3, 3));
+            p.drawLine(close.topRight() + QPoint(-3, 3), close.bottomLeft() + QPoint(3, -3));
+        }
+        p.drawPixmap(at, w->grab());
+    }
+    return desktop;
+}
+
+// A program folder with the card library and, if asked, the shipped skins.
+QString ProgramDir(bool withSkins) {
+    static QTemporaryDir plain;
+    if (withSkins) {
+        return QCoreApplication::applicationDirPath();
+    }
+    const QString cards = plain.filePath("cards.dll");
+    if (!QFile::exists(cards)) {
+        QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath("cards.dll"), cards);
+    }
+    return plain.path();
+}
+
+struct Context {
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm3> about;
+    std::uint32_t clock = 45'296'789;  // the same cards every run
+
+    TForm1 &Form(bool withSkins = true) {
+        if (!form) {
+            form = std::make_unique<TForm1>(ProgramDir(withSkins));
+            form->SetClock([this] { return clock++; });
+            Form1 = form.get();
+            about = std::make_unique<TForm3>(form->SkinData1);
+            form->show();
+            QTest::qWaitForWindowExposed(form.get());
+            form->activateWindow();
+            QTest::qWait(20);
+        }
+        return *form;
+    }
+    ~Context() {
+        about.reset();
+        Form1 = nullptr;
+    }
+};
+
+struct SkinItem {
+    const char *name;
+    QAction *TForm1::*item;
+};
+const SkinItem kSkins[] = {
+    {"antique", &TForm1::N1}, {"ocean", &TForm1::N2},   {"metal", &TForm1::N3},
+    {"blue", &TForm1::N4},    {"natural", &TForm1::N5}, {"novel", &TForm1::N6},
+};
+
+// The game panel after a deal with a half-typed answer.
+QImage GameShot(Context &c, QAction *TForm1::*item) {
+    TForm1 &f = c.Form();
+    (f.*item)->trigger();
+    f.BitBtn1->click();
+    f.Edit1->setFocus();
+    QTest::keyClicks(f.Edit1, "(3+5)*");
+    QTest::qWait(30);
+    return Desktop({&f});
+}
+
+// The fortune panel after a whole draw, the list scrolled to its end.
+QImage FortuneShot(Context &c, QAction *TForm1::*item) {
+    TForm1 &f = c.Form();
+    (f.*item)->trigger();
+    f.BitBtn6->click();
+    f.Button2->click();
+    for (int step = 0; step < 13; ++step) {
+        f.Timer2Timer(f.Timer2);
+    }
+    f.Timer2->SetEnabled(false);
+    f.RadioGroup2->Button(2)->setFocus();
+    QTest::qWait(30);
+    return Desktop({&f});
+}
+
+// The about window in each skin, skinned while hidden, three to a row.
+QImage AboutGrid(Context &c) {
+    TForm1 &f = c.Form();
+    QList<QImage> shots;
+    for (const SkinItem &skin : kSkins) {
+        (f.*skin.item)->trigger();
+        shots << c.about->grab().toImage();
+    }
+    const QSize cell = shots.front().size() + QSize(16, 16);
+    QImage grid(cell.width() * 3 + 16, cell.height() * 2 + 16, QImage::Format_RGB32);
+    grid.fill(QColor(58, 110, 165));
+    QPainter p(&grid);
+    for (int i = 0; i < shots.size(); ++i) {
+        p.drawImage(16 + (i % 3) * cell.width(), 16 + (i / 3) * cell.height(), shots[i]);
+    }
+    return grid;
+}
+
+struct Shot {
+    QString name;
+    std::function<QImage(Context &)> take;
+};
+
+QList<Shot> Shots() {
+    QList<Shot> shots;
+    int number = 0;
+    for (const SkinItem &skin : kSkins) {
+        const auto item = skin.item;
+        const QString name = QStringLiteral("skin-%1-%2").arg(++number).arg(skin.name);
+        shots.append({name, [item](Context &c) { return GameShot(c, item); }});
+        shots.append({name + "-fortune", [item](Context &c) { return FortuneShot(c, item); }});
+    }
+    shots.append({"skin-plain", [](Context &c) { return Desktop({&c.Form(false)}); }});
+    shots.append({"skin-plain-fortune", [](Context &c) {
+                      TForm1 &f = c.Form(false);
+                      f.BitBtn6->click();
+                      return Desktop({&f});
+                  }});
+    // The skin menu open over the window, the mouse on its third item.
+    shots.append({"skin-menu", [](Context &c) {
+                      TForm1 &f = c.Form();
+                      QCursor::setPos(f.BitBtn4->mapToGlobal(QPoint(44, 14)));
+                      f.BitBtn4->click();
+                      QTest::qWait(30);
+                      QTest::mouseMove(f.PopupMenu1, f.PopupMenu1->actionGeometry(f.N3).center());
+                      QTest::qWait(30);
+                      return Desktop({&f, f.PopupMenu1});
+                  }});
+    shots.append({"about", [](Context &c) {
+                      TForm1 &f = c.Form();
+                      c.about->show();
+                      QTest::qWaitForWindowExposed(c.about.get());
+                      c.about->activateWindow();
+                      QTest::qWait(20);
+                      return Desktop({&f, c.about.get()});
+                  }});
+    shots.append({"about-plain", [](Context &c) {
+                      c.Form(false);
+                      c.about->show();
+                      QTest::qWaitForWindowExposed(c.about.get());
+                      return Desktop({c.about.get()});
+                  }});
+    shots.append({"about-skins", AboutGrid});
+    return shots;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    TApplication app(argc, argv);
+    TApplication::SetReporter([](const QString &caption, const QString &message) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(message));
+    });
+    TSkinData::SetMessageSink(
+        [](const QString &text) { std::fprintf(stderr, "skin: %s\n", qPrintable(text)); });
+    QString out = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../screenshots");
+    QStringList wanted;
+    const QStringList args = app.arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == "--out" && i + 1 < args.size()) {
+            out = args[++i];
+        } else {
+            wanted << args[i];
+        }
+    }
+    QDir().mkpath(out);
+    int failures = 0;
+    for (const Shot &shot : Shots()) {
+        if (!wanted.isEmpty() && !wanted.contains(shot.name)) {
+            continue;
+        }
+        Context context;
+        const QString path = QDir(out).filePath(shot.name + ".png");
+        if (shot.take(context).save(path)) {
+            std::printf("%s\n", qPrintable(path));
+        } else {
+            std::fprintf(stderr, "zumeko-skin-shots: cannot write %s\n", qPrintable(path));
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
