@@ -4,12 +4,14 @@
 #include <QFile>
 #include <QIcon>
 
+#include "StartupProbe.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "components/Application.h"
 
 int main(int argc, char **argv) {
     TApplication application(argc, argv);
+    InstallStartupProbe();
     TApplication::SetTitle(QStringLiteral("Zumeko"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zumeko.Zumeko"));
     const QString icon = QStringLiteral(":/icons/org.zumeko.Zumeko.svg");
