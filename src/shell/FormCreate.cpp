@@ -8,6 +8,7 @@
 
 #include "Unit1.h"
 #include "components/Application.h"
+#include "components/BitBtn.h"
 #include "components/Image.h"
 #include "components/SkinData.h"
 #include "components/Timer.h"
@@ -27,6 +28,8 @@ TForm1::TForm1(const QString &programDir, QWidget *parent)
     CreateLayout();
     WireHandlers();
     TApplication::Guarded([this] { FormCreate(this); })();
+    // The first control in tab order that can take the focus.
+    BitBtn1->setFocus();
 }
 
 TForm1::~TForm1() = default;
