@@ -43,8 +43,13 @@ QImage ToImage(const zumeko::Pixmap &pixmap) {
 void Write(const QString &path) {
     std::vector<std::pair<int, std::vector<std::uint8_t>>> bitmaps;
     for (const int number : deck::DeckNumbers()) {
-        bitmaps.emplace_back(number, zumeko::EncodeDib(ToPixmap(deck::RenderPicture(number)),
-                                                       zumeko::DibEncoding::Argb32));
+        zumeko::Pixmap picture = ToPixmap(deck::RenderPicture(number));
+        // A viewer that ignores alpha shows the see-through corners white, not black.
+        for (std::uint32_t &pixel : picture.pixels) {
+            if ((pixel >> 24) == 0)
+                pixel = 0x00FFFFFF;
+        }
+        bitmaps.emplace_back(number, zumeko::EncodeDib(picture, zumeko::DibEncoding::Argb32));
     }
     const std::vector<std::uint8_t> file = zumeko::WriteCardLibrary(bitmaps);
     QSaveFile out(path);
