@@ -1,0 +1,328 @@
+// The about window: its layout and lines, the three links (colours, cursor,
+// what a click opens), the portrait's transparent ground, no focus, and the
+// skin it wears, also when the skin comes while it is hidden.
+#include <QDir>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrlQuery>
+
+#include "Unit3.h"
+#include "appearance/MakerInfo.h"
+#include "components/FlatPanel.h"
+#include "components/Image.h"
+#include "components/SkinData.h"
+#include "components/UrlLabel.h"
+#include "skinfile.h"
+
+namespace {
+
+QString ShippedSkin(const QString &name) {
+    return QDir(ZUMEKO_SKINS_DIR).filePath(name + ".skn");
+}
+
+QColor Outer(const QString &skin) {
+    const auto s = zumeko::ReadSkinFile(ShippedSkin(skin).toStdU16String());
+    return QColor(s.frame.outer.r, s.frame.outer.g, s.frame.outer.b);
+}
+
+QImage Look(QWidget *w) {
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// How many pixels of `image` are (nearly) pure `color`.
+int CountColor(const QImage &image, const QColor &color) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixel(x, y);
+            count += std::abs(c.red() - color.red()) + std::abs(c.green() - color.green()) +
+                         std::abs(c.blue() - color.blue()) <
+                     40;
+        }
+    }
+    return count;
+}
+
+void Hover(QWidget *w, bool inside) {
+    if (inside) {
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(w->mapToGlobal(QPoint(5, 5))));
+        QCoreApplication::sendEvent(w, &enter);
+    } else {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(w, &leave);
+    }
+}
+
+const QString kName = QString::fromUtf8(kMakerName);
+const QString kEmail = QString::fromUtf8(kMakerEmail);
+const QString kWebsite = QString::fromUtf8(kMakerWebsite);
+
+}  // namespace
+
+class AboutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void window();
+    void layout_data();
+    void layout();
+    void lines();
+    void links_data();
+    void links();
+    void mailLinkNamesTheMakerAndTheGame();
+    void clickGestures_data();
+    void clickGestures();
+    void portraitHasATransparentGround();
+    void nothingTakesTheFocus();
+    void wearsTheSkinAlsoWhenItCameWhileHidden();
+
+private:
+    QList<QUrl> FOpened;
+};
+
+void AboutTest::init() {
+    FOpened.clear();
+    TsuiURLLabel::SetOpener([this](const QUrl &url) {
+        FOpened << url;
+        return true;
+    });
+    TSkinData::SetMessageSink([](const QString &text) { QFAIL(qPrintable(text)); });
+}
+
+void AboutTest::cleanup() {
+    TsuiURLLabel::SetOpener({});
+    TSkinData::SetMessageSink({});
+}
+
+void AboutTest::window() {
+    TForm3 about(nullptr);
+    QCOMPARE(about.objectName(), QStringLiteral("Form3"));
+    QCOMPARE(about.Caption(), QStringLiteral("关于软件"));
+    QCOMPARE(about.ClientSize(), QSize(372, 195));
+    QCOMPARE(about.Client()->size(), QSize(372, 195));
+    QCOMPARE(about.minimumSize(), about.maximumSize());  // fixed size
+    QCOMPARE(about.pos(), QPoint(137, 92));
+    QVERIFY(!about.isVisible());
+    QVERIFY(!about.isModal());
+    QVERIFY(about.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(about.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(about.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(about.WinSkinForm1->DisableTag(), 99);
+    QCOMPARE(int(about.WinSkinForm1->GetSkinControls()), TWinSkinForm::kAllControls);
+}
+
+void AboutTest::layout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");  // a height of 0: not checked (it follows the text)
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("FlatPanel1") << "FlatPanel1"
+                                << "Client" << QRect(8, 7, 353, 178) << QString();
+    QTest::newRow("Image2") << "Image2"
+                            << "FlatPanel1" << QRect(16, 8, 89, 111) << QString();
+    QTest::newRow("suiURLLabel1") << "suiURLLabel1"
+                                  << "FlatPanel1" << QRect(24, 144, 78, 0) << "下载更多软件";
+    QTest::newRow("suiURLLabel2") << "suiURLLabel2"
+                                  << "FlatPanel1" << QRect(128, 144, 78, 0) << "马上联系作者";
+    QTest::newRow("suiURLLabel3") << "suiURLLabel3"
+                                  << "FlatPanel1" << QRect(232, 144, 78, 0) << "访问软件主页";
+    QTest::newRow("FlatPanel2") << "FlatPanel2"
+                                << "FlatPanel1" << QRect(120, 8, 217, 111) << QString();
+    QTest::newRow("Label6") << "Label6"
+                            << "FlatPanel2" << QRect(17, 12, 176, 13) << "";
+    QTest::newRow("Label7") << "Label7"
+                            << "FlatPanel2" << QRect(17, 36, 176, 0) << "";
+    QTest::newRow("Label10") << "Label10"
+                             << "FlatPanel2" << QRect(17, 60, 176, 0) << "3、作者：" + kName + "。";
+    QTest::newRow("Label8") << "Label8"
+                            << "FlatPanel2" << QRect(17, 84, 166, 0)
+                            << "4、EMAIL：" + kEmail.toUpper();
+}
+
+void AboutTest::layout() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    TForm3 about(nullptr);
+    auto *w = about.findChild<QWidget *>(name);
+    QVERIFY(w);
+    QCOMPARE(w->parentWidget()->objectName(), parent);
+    QCOMPARE(w->pos(), geometry.topLeft());
+    QCOMPARE(w->width(), geometry.width());
+    if (geometry.height() > 0) {
+        QCOMPARE(w->height(), geometry.height());
+    } else {
+        QVERIFY(w->height() >= 13);
+    }
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        QCOMPARE(label->text(), text);
+        QVERIFY(!label->autoFillBackground());
+        // A wrapping line shows all of its text, within its panel.
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        QVERIFY(w->geometry().bottom() < w->parentWidget()->height() - 1);
+    }
+}
+
+void AboutTest::lines() {
+    TForm3 about(nullptr);
+    QCOMPARE(about.FlatPanel1->ColorHighLight(), QColor(Qt::black));
+    QCOMPARE(about.FlatPanel1->ColorShadow(), QColor(Qt::black));
+    QCOMPARE(about.FlatPanel2->ColorHighLight(), QColor(160, 150, 131));
+    QCOMPARE(about.FlatPanel2->ColorShadow(), QColor(160, 150, 131));
+    QVERIFY(about.Label7->wordWrap());
+    QVERIFY(about.Label10->wordWrap());
+    QVERIFY(about.Label8->wordWrap());
+    QVERIFY(!about.Label6->wordWrap());
+    QVERIFY(!kName.isEmpty() && !kEmail.isEmpty() && !kWebsite.isEmpty());
+}
+
+void AboutTest::links_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("url");
+    TForm3 about(nullptr);
+    QTest::newRow("download") << "suiURLLabel1" << kWebsite;
+    QTest::newRow("mail") << "suiURLLabel2" << about.suiURLLabel2->URL();
+    QTest::newRow("home page") << "suiURLLabel3" << kWebsite;
+}
+
+void AboutTest::links() {
+    QFETCH(QString, name);
+    QFETCH(QString, url);
+    TForm3 about(nullptr);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    auto *link = about.findChild<TsuiURLLabel *>(name);
+    QVERIFY(link);
+    QCOMPARE(link->URL(), url);
+    QVERIFY(link->font().underline());
+    QCOMPARE(link->font().pixelSize(), 13);
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(link->focusPolicy(), Qt::NoFocus);
+
+    // Blue at rest, red under the mouse, blue again when it leaves.
+    const QColor blue(0, 0, 255), red(255, 0, 0);
+    QImage look = Look(link);
+    QVERIFY(CountColor(look, blue) > 10);
+    QCOMPARE(CountColor(look, red), 0);
+    Hover(link, true);
+    look = Look(link);
+    QVERIFY(CountColor(look, red) > 10);
+    QCOMPARE(CountColor(look, blue), 0);
+    Hover(link, false);
+    QVERIFY(CountColor(Look(link), blue) > 10);
+
+    QSignalSpy clicks(link, &TsuiURLLabel::Click);
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(FOpened, QList<QUrl>{QUrl(url)});
+    QCOMPARE(FOpened[0].toString(QUrl::FullyEncoded), QUrl(url).toString(QUrl::FullyEncoded));
+    QCOMPARE(clicks.count(), 1);
+}
+
+void AboutTest::mailLinkNamesTheMakerAndTheGame() {
+    TForm3 about(nullptr);
+    const QString url = about.suiURLLabel2->URL();
+    for (QChar c : url) {
+        QVERIFY2(c.unicode() > 0x20 && c.unicode() < 0x7f, qPrintable(url));  // percent-encoded
+    }
+    QVERIFY2(url.startsWith("mailto:" + kEmail + "?subject="), qPrintable(url));
+    const QUrl parsed(url, QUrl::StrictMode);
+    QVERIFY(parsed.isValid());
+    QCOMPARE(parsed.scheme(), QStringLiteral("mailto"));
+    QCOMPARE(parsed.path(), kEmail);
+    const QString subject = QUrlQuery(parsed).queryItemValue("subject", QUrl::FullyDecoded);
+    QVERIFY2(subject.contains(kName), qPrintable(subject));
+    QVERIFY2(subject.contains("Zumeko") && subject.contains("24"), qPrintable(subject));
+}
+
+void AboutTest::clickGestures_data() {
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QPoint>("release");  // where the button comes up
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("clicks");
+    QTest::newRow("click") << "https://example.org/" << QPoint(5, 5) << true << true;
+    QTest::newRow("released outside") << "https://example.org/" << QPoint(500, 5) << false << false;
+    QTest::newRow("blank address") << "   " << QPoint(5, 5) << false << true;
+    QTest::newRow("no address") << "" << QPoint(5, 5) << false << true;
+}
+
+void AboutTest::clickGestures() {
+    QFETCH(QString, url);
+    QFETCH(QPoint, release);
+    QFETCH(bool, opens);
+    QFETCH(bool, clicks);
+    TsuiURLLabel link;
+    link.setText(QStringLiteral("链接"));
+    link.SetURL(url);
+    link.adjustSize();
+    QSignalSpy spy(&link, &TsuiURLLabel::Click);
+    QTest::mousePress(&link, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&link, Qt::LeftButton, {}, release);
+    QCOMPARE(FOpened.size(), opens ? 1 : 0);
+    QCOMPARE(spy.count(), clicks ? 1 : 0);
+}
+
+void AboutTest::portraitHasATransparentGround() {
+    TSkinData data;
+    data.SetSkinFile(ShippedSkin("古色古香"));
+    TForm3 about(&data);
+    const QImage picture = about.Image2->Picture();
+    QCOMPARE(picture.size(), QSize(89, 111));
+    QVERIFY(picture.hasAlphaChannel());
+    QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(picture.pixel(88, 0)), 0);
+    QCOMPARE(qAlpha(picture.pixel(45, 60)), 255);  // the bust itself
+    QVERIFY(QColor(picture.pixel(45, 60)).lightness() < 40);
+    QCOMPARE(about.Image2->size(), QSize(89, 111));
+
+    // Where the picture is transparent the skin's background shows.
+    const QImage look = Look(&about);
+    const QPoint corner = about.Image2->mapTo(&about, QPoint(0, 0)) + QPoint(1, 1);
+    const QPoint beside = about.Image2->mapTo(&about, QPoint(0, 0)) + QPoint(-3, 1);
+    QCOMPARE(look.pixel(corner), look.pixel(beside));
+}
+
+void AboutTest::nothingTakesTheFocus() {
+    TForm3 about(nullptr);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    for (QWidget *w : about.Client()->findChildren<QWidget *>()) {
+        QVERIFY2(w->focusPolicy() == Qt::NoFocus, qPrintable(w->objectName()));
+    }
+    QTest::keyClick(&about, Qt::Key_Escape);  // no cancel button: nothing happens
+    QVERIFY(about.isVisible());
+}
+
+void AboutTest::wearsTheSkinAlsoWhenItCameWhileHidden() {
+    TSkinData data;
+    TForm3 about(&data);
+    QVERIFY(about.TitleBar() == nullptr);
+
+    data.SetSkinFile(ShippedSkin("海洋之心"));
+    QVERIFY(!about.isVisible());
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QCOMPARE(about.WinSkinForm1->SkinName(), QStringLiteral("海洋之心"));
+    QCOMPARE(QColor(Look(&about).pixel(0, 0)), Outer("海洋之心"));
+    QCOMPARE(about.Client()->size(), QSize(372, 195));
+
+    data.SetSkinFile(ShippedSkin("新奇前卫"));
+    QCOMPARE(QColor(Look(&about).pixel(0, 0)), Outer("新奇前卫"));
+
+    // Closing hides it; it opens again as it was.
+    TForm3 *same = &about;
+    about.close();
+    QVERIFY(!about.isVisible());
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QCOMPARE(same->WinSkinForm1->SkinName(), QStringLiteral("新奇前卫"));
+}
+
+QTEST_MAIN(AboutTest)
+#include "test_about.moc"

@@ -1,0 +1,734 @@
+// The skin engine on small windows (loading, refusals, hidden windows, late
+// windows, exclusion, the chrome), the flat bar menu, and the skin menu of the
+// main window: default skin, check marks over a sequence of choices, the
+// about window following a skin while hidden, the menu at the cursor.
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "Unit1.h"
+#include "Unit3.h"
+#include "components/Application.h"
+#include "components/BitBtn.h"
+#include "components/Form.h"
+#include "components/SkinData.h"
+#include "components/XPBarMenu.h"
+#include "skinfile.h"
+
+namespace {
+
+const QStringList kSkinNames = {"古色古香", "海洋之心", "金属时代",
+                                "蓝色妖姬", "天然淡雅", "新奇前卫"};
+
+QString ShippedSkin(const QString &name) {
+    return QDir(ZUMEKO_SKINS_DIR).filePath(name + ".skn");
+}
+
+zumeko::Skin ReadShipped(const QString &name) {
+    return zumeko::ReadSkinFile(ShippedSkin(name).toStdU16String());
+}
+
+QByteArray ShippedBytes(const QString &name) {
+    QFile file(ShippedSkin(name));
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+QColor ToColor(zumeko::Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+// Whether `c` lies between the stops of `fill`, channel by channel.
+bool WithinFill(const QColor &c, const zumeko::Fill &fill) {
+    int lo[3] = {255, 255, 255}, hi[3] = {0, 0, 0};
+    for (const zumeko::Rgb &s : fill.stops) {
+        const int v[3] = {s.r, s.g, s.b};
+        for (int i = 0; i < 3; ++i) {
+            lo[i] = std::min(lo[i], v[i]);
+            hi[i] = std::max(hi[i], v[i]);
+        }
+    }
+    const int v[3] = {c.red(), c.green(), c.blue()};
+    for (int i = 0; i < 3; ++i) {
+        if (v[i] < lo[i] - 1 || v[i] > hi[i] + 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QImage Look(QWidget *w) {
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A small window with one control of each kind the engine restyles.
+class MockForm : public TForm {
+public:
+    MockForm() {
+        SetCaption(QStringLiteral("试验窗口"));
+        SetClientSize(300, 200);
+        SetDesktopCenter(false);
+        Edit = new QLineEdit(Client());
+        Edit->setGeometry(10, 10, 120, 24);
+        Button = new QPushButton(QStringLiteral("按钮"), Client());
+        Button->setGeometry(10, 44, 80, 25);
+        Radio = new QRadioButton(QStringLiteral("选项"), Client());
+        Radio->setGeometry(100, 44, 80, 20);
+        List = new QListWidget(Client());
+        List->setGeometry(10, 80, 120, 60);
+        Panel = new QFrame(Client());
+        Panel->setGeometry(150, 80, 60, 40);
+        Menu = new QMenu(this);
+        Menu->addAction(QStringLiteral("一项"));
+    }
+    QLineEdit *Edit;
+    QPushButton *Button;
+    QRadioButton *Radio;
+    QListWidget *List;
+    QFrame *Panel;
+    QMenu *Menu;
+};
+
+// A program folder: the built card library and the named shipped skins
+// (no skins folder at all for nullopt).
+std::unique_ptr<QTemporaryDir> MakeProgramDir(const std::optional<QStringList> &skins) {
+    auto dir = std::make_unique<QTemporaryDir>();
+    QFile::copy(QDir(ZUMEKO_BIN_DIR).filePath("cards.dll"), dir->filePath("cards.dll"));
+    if (skins) {
+        QDir(dir->path()).mkdir("skins");
+        for (const QString &name : *skins) {
+            QFile::copy(ShippedSkin(name), dir->filePath("skins/" + name + ".skn"));
+        }
+    }
+    return dir;
+}
+
+}  // namespace
+
+class SkinsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    // the engine
+    void loadsEachShippedSkin_data();
+    void loadsEachShippedSkin();
+    void missingFileChangesNothing_data();
+    void missingFileChangesNothing();
+    void olderFileIsRefused_data();
+    void olderFileIsRefused();
+    void damagedFileIsRefused_data();
+    void damagedFileIsRefused();
+    void defaultMessageIsABoxOfTwoLines();
+    void pictureFromTheSkinFolder();
+    void restylesShownAndHiddenWindowsAtOnce();
+    void windowBuiltAfterALoadIsSkinnedAtOnce();
+    void exclusion_data();
+    void exclusion();
+    void captionColoursOfTheirOwnStay();
+    void titleBarDragsAndCloses();
+    // the flat bar menu
+    void barMenuBands();
+    void barMenuTakesOverMenus();
+    // the main window
+    void startsInTheDefaultSkin();
+    void checkMarksFollowChoices_data();
+    void checkMarksFollowChoices();
+    void aboutWindowFollowsWhileHidden();
+    void menuPopsUpAtTheCursor_data();
+    void menuPopsUpAtTheCursor();
+    void menuLooksTheSameUnderEverySkin();
+
+private:
+    QString WriteSkin(const QString &name, const QByteArray &bytes);
+    std::unique_ptr<TForm1> MakeMainWindow(const std::optional<QStringList> &skins);
+
+    QStringList FMessages;
+    TSkinData::MessageSink FDefaultSink;
+    std::unique_ptr<QTemporaryDir> FDir;
+    std::unique_ptr<QTemporaryDir> FProgramDir;
+};
+
+void SkinsTest::initTestCase() {
+    QVERIFY2(QFile::exists(QDir(ZUMEKO_BIN_DIR).filePath("cards.dll")),
+             "the built cards.dll is needed beside the programs");
+    FDefaultSink = TSkinData::SetMessageSink({});
+}
+
+void SkinsTest::init() {
+    FMessages.clear();
+    TSkinData::SetMessageSink([this](const QString &text) { FMessages << text; });
+    TApplication::SetReporter([this](const QString &caption, const QString &message) {
+        FMessages << caption + QLatin1Char('|') + message;
+    });
+    FDir = std::make_unique<QTemporaryDir>();
+}
+
+void SkinsTest::cleanup() {
+    TSkinData::SetMessageSink({});
+    TApplication::SetReporter({});
+    FDir.reset();
+    FProgramDir.reset();
+}
+
+QString SkinsTest::WriteSkin(const QString &name, const QByteArray &bytes) {
+    const QString path = FDir->filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+
+std::unique_ptr<TForm1> SkinsTest::MakeMainWindow(const std::optional<QStringList> &skins) {
+    FProgramDir = MakeProgramDir(skins);
+    return std::make_unique<TForm1>(FProgramDir->path());
+}
+
+// --- the engine ---------------------------------------------------------
+
+void SkinsTest::loadsEachShippedSkin_data() {
+    QTest::addColumn<QString>("name");
+    for (const QString &name : kSkinNames) {
+        QTest::newRow(qPrintable(name)) << name;
+    }
+}
+
+void SkinsTest::loadsEachShippedSkin() {
+    QFETCH(QString, name);
+    const zumeko::Skin skin = ReadShipped(name);
+    MockForm form;
+    TSkinData data;
+    TWinSkinForm binding(&form);
+    binding.SetSkinData(&data);
+    const QSize clientSize = form.Client()->size();
+
+    data.SetSkinFile(ShippedSkin(name));
+
+    QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
+    QVERIFY(data.Loaded());
+    QCOMPARE(binding.SkinName(), name);
+    QVERIFY(form.TitleBar() != nullptr);
+    QCOMPARE(form.TitleBar(), binding.TitleBar());
+    QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(form.Client()->size(), clientSize);
+    const int w = skin.frame.width;
+    QCOMPARE(form.Frame(), QMargins(w, w, w, w));
+    QCOMPARE(form.TitleBar()->height(), skin.titleBar.height);
+
+    const QImage look = Look(&form);
+    QCOMPARE(QColor(look.pixel(0, 0)), ToColor(skin.frame.outer));
+    const QPoint client = form.Client()->pos();
+    QVERIFY(WithinFill(look.pixel(client + QPoint(250, 180)), skin.window.background));
+    QVERIFY(WithinFill(look.pixel(w + 60, w + 3), skin.titleBar.inactiveBackground) ||
+            WithinFill(look.pixel(w + 60, w + 3), skin.titleBar.background));
+    QCOMPARE(QColor(look.pixel(client + QPoint(100, 22))), ToColor(skin.edit.background));
+    QCOMPARE(QColor(look.pixel(client + QPoint(100, 120))), ToColor(skin.list.background));
+}
+
+void SkinsTest::missingFileChangesNothing_data() {
+    QTest::addColumn<QString>("before");
+    QTest::newRow("plain") << QString();
+    QTest::newRow("skinned") << QStringLiteral("海洋之心");
+}
+
+void SkinsTest::missingFileChangesNothing() {
+    QFETCH(QString, before);
+    MockForm form;
+    TSkinData data;
+    TWinSkinForm binding(&form);
+    binding.SetSkinData(&data);
+    if (!before.isEmpty()) {
+        data.SetSkinFile(ShippedSkin(before));
+    }
+    const QImage look = Look(&form);
+
+    for (const QString &path :
+         {FDir->filePath("无.skn"), FDir->filePath("no/such/folder/x.skn"), QString()}) {
+        data.SetSkinFile(path);
+        QCOMPARE(data.SkinFile(), path);
+    }
+
+    QVERIFY(FMessages.isEmpty());
+    QCOMPARE(binding.SkinName(), before);
+    QCOMPARE(form.TitleBar() != nullptr, !before.isEmpty());
+    QCOMPARE(Look(&form), look);
+}
+
+void SkinsTest::olderFileIsRefused_data() {
+    missingFileChangesNothing_data();
+}
+
+void SkinsTest::olderFileIsRefused() {
+    QFETCH(QString, before);
+    MockForm form;
+    TSkinData data;
+    TWinSkinForm binding(&form);
+    binding.SetSkinData(&data);
+    if (!before.isEmpty()) {
+        data.SetSkinFile(ShippedSkin(before));
+    }
+    const QImage look = Look(&form);
+
+    QByteArray old = ShippedBytes("金属时代");
+    old.replace("Format = 2", "Format = 1");
+    data.SetSkinFile(WriteSkin("旧.skn", old));
+
+    QCOMPARE(FMessages, QStringList{"This is Older Skin File\nPlease update to new version !"});
+    QCOMPARE(binding.SkinName(), before);
+    QCOMPARE(Look(&form), look);
+}
+
+void SkinsTest::damagedFileIsRefused_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("setup");  // what else the fixture folder holds
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray good = ShippedBytes("金属时代");
+    auto with = [&](const char *from, const char *to) {
+        QByteArray bytes = good;
+        bytes.replace(from, to);
+        return bytes;
+    };
+    const QByteArray sheet = good + "[StyleSheet]\n";
+    QTest::newRow("unknown key") << with("Radius = 2", "Radious = 2") << QString()
+                                 << "Unknown key \"Radious\" in section [Button]";
+    QTest::newRow("bad colour") << with("Outer = #33383d", "Outer = #33383") << QString()
+                                << "Bad colour \"#33383\" for Outer in section [Frame]";
+    QTest::newRow("missing section")
+        << good.left(good.indexOf("[Menu]")) << QString() << "The section [Menu] is missing.";
+    QTest::newRow("binary junk") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << QString()
+                                 << "binary data";
+    QTest::newRow("bom in the middle")
+        << with("[Frame]", "\xEF\xBB\xBF[Frame]") << QString() << "byte-order mark in the middle";
+    QTest::newRow("lone carriage return")
+        << with("Radius = 2\n", "Radius = 2\r") << QString() << "carriage return";
+    QTest::newRow("picture outside the folder")
+        << sheet + "QPushButton { border-image: url(../x.png); }\n"
+        << QString() << "own folder";
+    QTest::newRow("picture missing") << sheet + "QPushButton { border-image: url(x.png); }\n"
+                                     << QString() << "The picture \"x.png\" it names is not";
+    QTest::newRow("picture linked from elsewhere")
+        << sheet + "QPushButton { border-image: url(link.png); }\n"
+        << QStringLiteral("link") << "The picture \"link.png\" it names is not";
+    QTest::newRow("a folder, not a file")
+        << QByteArray() << QStringLiteral("folder") << "cannot be read";
+    QTest::newRow("too large") << good + QByteArray(70 * 1024, ';') << QString() << "too large";
+}
+
+void SkinsTest::damagedFileIsRefused() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, setup);
+    QFETCH(QString, reason);
+    MockForm form;
+    TSkinData data;
+    TWinSkinForm binding(&form);
+    binding.SetSkinData(&data);
+    data.SetSkinFile(ShippedSkin("海洋之心"));
+    const QImage look = Look(&form);
+
+    QString path = FDir->filePath("坏.skn");
+    if (setup == "folder") {
+        QDir(FDir->path()).mkdir("坏.skn");
+    } else {
+        WriteSkin("坏.skn", bytes);
+    }
+    if (setup == "link") {
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath("real.png");
+        QImage(4, 4, QImage::Format_RGB32).save(outside);
+        QVERIFY(QFile::link(outside, FDir->filePath("link.png")));
+        data.SetSkinFile(path);
+    } else {
+        data.SetSkinFile(path);
+    }
+
+    QCOMPARE(FMessages.size(), 1);
+    QVERIFY2(FMessages[0].contains("\"坏.skn\""), qPrintable(FMessages[0]));
+    QVERIFY2(FMessages[0].contains(reason), qPrintable(FMessages[0]));
+    QCOMPARE(binding.SkinName(), QStringLiteral("海洋之心"));
+    QCOMPARE(data.LoadedFile(), QFileInfo(ShippedSkin("海洋之心")).absoluteFilePath());
+    QCOMPARE(Look(&form), look);
+}
+
+void SkinsTest::defaultMessageIsABoxOfTwoLines() {
+    TSkinData::SetMessageSink(FDefaultSink);
+    QByteArray old = ShippedBytes("金属时代");
+    old.replace("Format = 2", "Format = 0");
+    QString seen;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            seen = box->windowTitle() + QLatin1Char('|') + box->text();
+            box->accept();
+        }
+    });
+    poll.start(20);
+    TSkinData data;
+    data.SetSkinFile(WriteSkin("旧.skn", old));
+    QCOMPARE(seen,
+             QStringLiteral("Zumeko|This is Older Skin File\nPlease update to new version !"));
+    QVERIFY(!data.Loaded());
+}
+
+void SkinsTest::pictureFromTheSkinFolder() {
+    QImage(8, 8, QImage::Format_RGB32).save(FDir->filePath("edge.png"));
+    MockForm form;
+    TSkinData data;
+    TWinSkinForm binding(&form);
+    binding.SetSkinData(&data);
+    data.SetSkinFile(WriteSkin(
+        "图.skn",
+        ShippedBytes("天然淡雅") + "[StyleSheet]\nQLineEdit { border-image: url(edge.png); }\n"));
+
+    QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
+    QCOMPARE(binding.SkinName(), QStringLiteral("天然淡雅"));
+    const QString picture = QFileInfo(FDir->filePath("edge.png")).canonicalFilePath();
+    QVERIFY2(form.Edit->styleSheet().contains("url(\"" + picture + "\")"),
+             qPrintable(form.Edit->styleSheet()));
+}
+
+void SkinsTest::restylesShownAndHiddenWindowsAtOnce() {
+    TSkinData data;
+    MockForm shown, hidden;
+    TWinSkinForm a(&shown), b(&hidden);
+    a.SetSkinData(&data);
+    b.SetSkinData(&data);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+
+    for (const QString &name : {QStringLiteral("蓝色妖姬"), QStringLiteral("新奇前卫")}) {
+        data.SetSkinFile(ShippedSkin(name));
+        // No event loop in between: the change is made inside the call.
+        QCOMPARE(a.SkinName(), name);
+        QCOMPARE(b.SkinName(), name);
+        QVERIFY(shown.isVisible());
+        QVERIFY(!hidden.isVisible());
+        const QColor outer = ToColor(ReadShipped(name).frame.outer);
+        QCOMPARE(QColor(Look(&shown).pixel(0, 0)), outer);
+        QCOMPARE(QColor(Look(&hidden).pixel(0, 0)), outer);
+    }
+}
+
+void SkinsTest::windowBuiltAfterALoadIsSkinnedAtOnce() {
+    TSkinData data;
+    data.SetSkinFile(ShippedSkin("古色古香"));
+    MockForm form;
+    TWinSkinForm binding(&form);
+    binding.SetSkinData(&data);
+    QCOMPARE(binding.SkinName(), QStringLiteral("古色古香"));
+    QVERIFY(!form.Edit->styleSheet().isEmpty());
+
+    // A control added after the binding gets the skin before it shows.
+    auto *late = new QLineEdit(form.Client());
+    late->setGeometry(150, 10, 100, 24);
+    QVERIFY(late->styleSheet().isEmpty());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(late->styleSheet(), form.Edit->styleSheet());
+}
+
+void SkinsTest::exclusion_data() {
+    QTest::addColumn<QVariant>("tag");
+    QTest::addColumn<bool>("ownerDraw");
+    QTest::addColumn<bool>("skinned");
+    QTest::newRow("no tag") << QVariant() << false << true;
+    QTest::newRow("tag 0") << QVariant(0) << false << true;
+    QTest::newRow("tag 99") << QVariant(99) << false << false;
+    QTest::newRow("tag 199") << QVariant(199) << false << false;
+    QTest::newRow("tag 1099") << QVariant(1099) << false << false;
+    QTest::newRow("tag 98") << QVariant(98) << false << true;
+    QTest::newRow("tag 100") << QVariant(100) << false << true;
+    QTest::newRow("tag -99") << QVariant(-99) << false << true;
+    QTest::newRow("draws itself") << QVariant() << true << false;
+}
+
+void SkinsTest::exclusion() {
+    QFETCH(QVariant, tag);
+    QFETCH(bool, ownerDraw);
+    QFETCH(bool, skinned);
+    MockForm form;
+    for (QWidget *w : {static_cast<QWidget *>(form.Button), static_cast<QWidget *>(form.Menu)}) {
+        if (tag.isValid()) {
+            w->setProperty(kTagProperty, tag);
+        }
+        if (ownerDraw) {
+            w->setProperty(kOwnerDrawProperty, true);
+        }
+    }
+    TSkinData data;
+    TWinSkinForm binding(&form);
+    binding.SetDisableTag(99);
+    binding.SetSkinData(&data);
+    data.SetSkinFile(ShippedSkin("金属时代"));
+
+    QCOMPARE(!form.Button->styleSheet().isEmpty(), skinned);
+    QCOMPARE(!form.Menu->styleSheet().isEmpty(), skinned);
+    QVERIFY(!form.Edit->styleSheet().isEmpty());  // the others are skinned all the same
+}
+
+void SkinsTest::captionColoursOfTheirOwnStay() {
+    MockForm form;
+    auto *red = new TBitBtn(form.Client());
+    red->SetFontColor(QColor(255, 0, 0));
+    auto *green = new QPushButton(form.Client());
+    QPalette pal = green->palette();
+    pal.setColor(QPalette::ButtonText, QColor(0, 128, 0));
+    green->setPalette(pal);
+    TSkinData data;
+    TWinSkinForm binding(&form);
+    binding.SetSkinData(&data);
+
+    for (const QString &name : {QStringLiteral("古色古香"), QStringLiteral("新奇前卫")}) {
+        data.SetSkinFile(ShippedSkin(name));
+        for (QWidget *w : {static_cast<QWidget *>(red), static_cast<QWidget *>(green),
+                           static_cast<QWidget *>(form.Button)}) {
+            w->ensurePolished();
+        }
+        QCOMPARE(red->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+        QCOMPARE(green->palette().color(QPalette::ButtonText), QColor(0, 128, 0));
+        QCOMPARE(form.Button->palette().color(QPalette::ButtonText),
+                 ToColor(ReadShipped(name).button.text));
+    }
+}
+
+void SkinsTest::titleBarDragsAndCloses() {
+    MockForm form;
+    form.move(200, 150);
+    TSkinData data;
+    TWinSkinForm binding(&form);
+    binding.SetSkinData(&data);
+    data.SetSkinFile(ShippedSkin("海洋之心"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    TSkinTitleBar *bar = binding.TitleBar();
+    QVERIFY(bar && bar->isVisible());
+
+    const QPoint start = form.pos();
+    const QPoint grip(40, bar->height() / 2);
+    QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(bar, grip + QPoint(35, 20));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + QPoint(35, 20));
+    QCOMPARE(form.pos(), start + QPoint(35, 20));
+    QVERIFY(form.isVisible());
+
+    // Pressing the close box and leaving it before release does not close.
+    const QPoint box = bar->CloseBoxRect().center();
+    QTest::mousePress(bar, Qt::LeftButton, {}, box);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(form.isVisible());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, box);
+    QVERIFY(!form.isVisible());
+}
+
+// --- the flat bar menu ----------------------------------------------------
+
+void SkinsTest::barMenuBands() {
+    QWidget window;
+    TXPBarMenu bar(&window);
+    bar.SetBarColors(Qt::blue, Qt::black, 100);
+    QCOMPARE(bar.BarBandColor(99), QColor(Qt::blue));
+    QVERIFY(bar.BarBandColor(0).blue() < 8);
+    QCOMPARE(bar.BarBandColor(0).red() + bar.BarBandColor(0).green(), 0);
+    for (int band = 1; band < 100; ++band) {
+        QVERIFY(bar.BarBandColor(band).blue() >= bar.BarBandColor(band - 1).blue());
+    }
+    QCOMPARE(bar.BarBandColor(500), bar.BarBandColor(99));
+}
+
+void SkinsTest::barMenuTakesOverMenus() {
+    QWidget window;
+    auto *early = new QMenu(&window);
+    auto *foreign = new QMenu(&window);
+    foreign->setProperty(kOwnerDrawProperty, true);
+    TXPBarMenu bar(&window);
+    QVERIFY(bar.Draws(early));
+    QCOMPARE(early->property(kOwnerDrawProperty).toBool(), true);
+    QVERIFY(!bar.Draws(foreign));  // it draws itself; left alone
+
+    // Made later, or hung below a menu later: taken over too.
+    auto *late = new QMenu(&window);
+    late->ensurePolished();
+    QVERIFY(bar.Draws(late));
+    QMenu *sub = early->addMenu(QStringLiteral("子菜单"));
+    QVERIFY(bar.Draws(sub));
+
+    bar.SetOverrideOwnerDraw(true);
+    bar.SetActive(true);
+    QVERIFY(bar.Draws(foreign));
+
+    bar.SetActive(false);
+    QVERIFY(!bar.Draws(early));
+    QVERIFY(!early->property(kOwnerDrawProperty).toBool());
+}
+
+// --- the main window ------------------------------------------------------
+
+void SkinsTest::startsInTheDefaultSkin() {
+    auto form = MakeMainWindow(kSkinNames);
+    QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
+    QCOMPARE(form->WinSkinForm1->SkinName(), QStringLiteral("古色古香"));
+    QCOMPARE(form->WinSkinForm1->SkinData(), form->SkinData1);
+    QCOMPARE(form->WinSkinForm1->DisableTag(), 99);
+    QCOMPARE(int(form->WinSkinForm1->GetSkinControls()), TWinSkinForm::kAllControls);
+    QVERIFY(form->TitleBar() != nullptr);
+    QCOMPARE(form->ClientSize(), QSize(456, 395));
+    QVERIFY(form->N1->isChecked());
+    for (QAction *other : {form->N2, form->N3, form->N4, form->N5, form->N6}) {
+        QVERIFY(!other->isChecked());
+    }
+    // The about window, built next, wears the skin from the start.
+    TForm3 about(form->SkinData1);
+    QCOMPARE(about.WinSkinForm1->SkinName(), QStringLiteral("古色古香"));
+}
+
+void SkinsTest::checkMarksFollowChoices_data() {
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QList<int>>("choices");  // item numbers, 1 to 6
+    QTest::addColumn<QStringList>("shown");   // the skin on display after each
+
+    QTest::newRow("all present") << true << kSkinNames << QList<int>{3, 3, 6, 1}
+                                 << QStringList{"金属时代", "金属时代", "新奇前卫", "古色古香"};
+    QTest::newRow("a missing file keeps the look")
+        << true << QStringList{"古色古香", "海洋之心"} << QList<int>{2, 5, 1, 6}
+        << QStringList{"海洋之心", "海洋之心", "古色古香", "古色古香"};
+    QTest::newRow("default missing") << true << QStringList{"蓝色妖姬"} << QList<int>{1, 4, 2}
+                                     << QStringList{"", "蓝色妖姬", "蓝色妖姬"};
+    QTest::newRow("no skins folder")
+        << false << QStringList() << QList<int>{3, 1, 6} << QStringList{"", "", ""};
+}
+
+void SkinsTest::checkMarksFollowChoices() {
+    QFETCH(bool, folder);
+    QFETCH(QStringList, present);
+    QFETCH(QList<int>, choices);
+    QFETCH(QStringList, shown);
+    auto form = MakeMainWindow(folder ? std::optional<QStringList>(present) : std::nullopt);
+    const QList<QAction *> items = {form->N1, form->N2, form->N3, form->N4, form->N5, form->N6};
+
+    for (int step = 0; step < choices.size(); ++step) {
+        items[choices[step] - 1]->trigger();
+        for (int i = 0; i < items.size(); ++i) {
+            QCOMPARE(items[i]->isChecked(), i == choices[step] - 1);
+        }
+        QCOMPARE(form->WinSkinForm1->SkinName(), shown[step]);
+        QCOMPARE(form->TitleBar() != nullptr, !shown[step].isEmpty());
+    }
+    QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
+}
+
+void SkinsTest::aboutWindowFollowsWhileHidden() {
+    auto form = MakeMainWindow(QStringList{"海洋之心", "金属时代"});
+    TForm3 about(form->SkinData1);
+    QCOMPARE(about.WinSkinForm1->SkinName(), QString());
+    QVERIFY(about.TitleBar() == nullptr);
+
+    form->N2->trigger();
+    QVERIFY(!about.isVisible());
+    QCOMPARE(about.WinSkinForm1->SkinName(), QStringLiteral("海洋之心"));
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QCOMPARE(QColor(Look(&about).pixel(0, 0)), ToColor(ReadShipped("海洋之心").frame.outer));
+
+    // While it is open, a change shows at once.
+    form->N3->trigger();
+    QCOMPARE(QColor(Look(&about).pixel(0, 0)), ToColor(ReadShipped("金属时代").frame.outer));
+    QVERIFY(about.isVisible());
+}
+
+void SkinsTest::menuPopsUpAtTheCursor_data() {
+    QTest::addColumn<bool>("keyboard");
+    QTest::newRow("mouse") << false;
+    QTest::newRow("keyboard") << true;
+}
+
+void SkinsTest::menuPopsUpAtTheCursor() {
+    QFETCH(bool, keyboard);
+    auto form = MakeMainWindow(kSkinNames);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    // The cursor stands well away from the button.
+    const QPoint cursor = form->mapToGlobal(QPoint(20, 30));
+    QCursor::setPos(cursor);
+    QCOMPARE(QCursor::pos(), cursor);
+
+    if (keyboard) {
+        form->BitBtn4->setFocus();
+        QTest::keyClick(form->BitBtn4, Qt::Key_Space);
+    } else {
+        form->BitBtn4->click();
+    }
+    QTRY_VERIFY(form->PopupMenu1->isVisible());
+    QCOMPARE(form->PopupMenu1->pos(), cursor);
+    form->PopupMenu1->hide();
+}
+
+void SkinsTest::menuLooksTheSameUnderEverySkin() {
+    auto form = MakeMainWindow(kSkinNames);
+    QMenu *menu = form->PopupMenu1;
+    QVERIFY(menu->property(kOwnerDrawProperty).toBool());
+    QVERIFY(form->XPBarMenu1->Draws(menu));
+    QCOMPARE(menu->actions(),
+             (QList<QAction *>{form->N1, form->N2, form->N3, form->N4, form->N5, form->N6}));
+    const QList<int> imageIndex = {5, 1, 2, 3, 4, 0};
+    for (int i = 0; i < 6; ++i) {
+        QAction *item = menu->actions()[i];
+        QCOMPARE(item->text(), kSkinNames[i]);
+        QCOMPARE(item->property("ImageIndex").toInt(), imageIndex[i]);
+        QCOMPARE(item->icon().cacheKey(), form->ImageList1->at(imageIndex[i]).cacheKey());
+        QVERIFY(item->isCheckable());
+    }
+    QCOMPARE(form->ImageList1->size(), 6);
+
+    // Each look with N1 checked, whatever skin is on the window.
+    auto lookOfMenu = [&] {
+        menu->popup(QPoint(10, 10));
+        const QImage image = Look(menu);
+        menu->hide();
+        return image;
+    };
+    auto plain = MakeMainWindow(std::nullopt);
+    const QImage reference = [&] {
+        plain->PopupMenu1->popup(QPoint(10, 10));
+        const QImage image = Look(plain->PopupMenu1);
+        plain->PopupMenu1->hide();
+        return image;
+    }();
+    for (QAction *item : {form->N2, form->N3, form->N4, form->N5, form->N6, form->N1}) {
+        item->trigger();
+        QVERIFY(menu->styleSheet().isEmpty());
+    }
+    QCOMPARE(lookOfMenu(), reference);
+
+    // The side bar: dark at the top, full blue at the bottom, white writing.
+    const QImage look = reference;
+    const QColor top = look.pixel(3, 2);
+    const QColor bottom = look.pixel(3, look.height() - 3);
+    QVERIFY(top.blue() < 24 && top.red() == 0 && top.green() == 0);
+    QCOMPARE(bottom, QColor(0, 0, 255));
+    int white = 0;
+    for (int y = 0; y < look.height(); ++y) {
+        for (int x = 1; x < 23; ++x) {
+            white += QColor(look.pixel(x, y)).lightness() > 200;
+        }
+    }
+    QVERIFY(white > 20);
+}
+
+QTEST_MAIN(SkinsTest)
+#include "test_skins.moc"
