@@ -194,7 +194,7 @@ QList<Shot> Shots() {
                       c.about->show();
                       QTest::qWaitForWindowExposed(c.about.get());
                       c.about->activateWindow();
-                      QTest::qWait(20);
+                      QTest::qWaitForWindowActive(c.about.get());
                       return Desktop({&f, c.about.get()});
                   }});
     shots.append({"about-plain", [](Context &c) {
