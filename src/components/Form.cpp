@@ -31,8 +31,12 @@ QFont TForm::WindowFont(int pixelSize) {
     font.setStyleHint(QFont::Serif);
     // Drawn without smoothing, like the classic bitmap Song face: at these
     // sizes the Ming faces carry hand-tuned bitmaps, and thin digits stay
-    // dark and sharp instead of fading into grey.
-    font.setStyleStrategy(QFont::NoAntialias);
+    // dark and sharp instead of fading into grey. On a HiDPI screen the
+    // glyphs are drawn at twice the size or more, from outlines, and there
+    // smoothing is what keeps their curves clean.
+    if (!qGuiApp || qGuiApp->devicePixelRatio() < 1.5) {
+        font.setStyleStrategy(QFont::NoAntialias);
+    }
     return font;
 }
 
