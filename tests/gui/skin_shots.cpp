@@ -43,7 +43,10 @@ QImage Desktop(const QList<QWidget *> &windows) {
         used |= area;
     }
     used = used.adjusted(-24, -24, 24, 24).intersected(screen);
-    QImage desktop(used.size(), QImage::Format_RGB32);
+    // At the screen's own pixel density, so a shot on a HiDPI screen shows what a player sees.
+    const qreal dpr = QGuiApplication::primaryScreen()->devicePixelRatio();
+    QImage desktop(used.size() * dpr, QImage::Format_RGB32);
+    desktop.setDevicePixelRatio(dpr);
     desktop.fill(QColor(58, 110, 165));
     QPainter p(&desktop);
     for (QWidget *w : windows) {
