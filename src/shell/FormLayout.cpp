@@ -49,15 +49,16 @@ protected:
     }
 };
 
-// List rows of a fixed height (the layout's item height), never less than
-// the font needs.
+// List rows of a fixed height: the layout's item height.
 class FixedRowDelegate : public QStyledItemDelegate {
 public:
     FixedRowDelegate(int rowHeight, QObject *parent)
         : QStyledItemDelegate(parent), FRowHeight(rowHeight) {}
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(std::max(FRowHeight, option.fontMetrics.height()));
+        // The list is sized for fifteen rows of exactly this height: a
+        // finished draw must show whole, whatever font a skin brings.
+        size.setHeight(FRowHeight);
         return size;
     }
 

@@ -97,7 +97,7 @@ struct Context {
             Form1 = form.get();
             about = std::make_unique<TForm3>(form->SkinData1);
             form->show();
-            QTest::qWaitForWindowExposed(form.get());
+            (void)QTest::qWaitForWindowExposed(form.get());
             form->activateWindow();
             QTest::qWait(20);
         }
@@ -195,7 +195,7 @@ QList<Shot> Shots() {
     shots.append({"about", [](Context &c) {
                       TForm1 &f = c.Form();
                       c.about->show();
-                      QTest::qWaitForWindowExposed(c.about.get());
+                      (void)QTest::qWaitForWindowExposed(c.about.get());
                       c.about->activateWindow();
                       QTest::qWaitForWindowActive(c.about.get());
                       return Desktop({&f, c.about.get()});
@@ -203,7 +203,7 @@ QList<Shot> Shots() {
     shots.append({"about-plain", [](Context &c) {
                       c.Form(false);
                       c.about->show();
-                      QTest::qWaitForWindowExposed(c.about.get());
+                      (void)QTest::qWaitForWindowExposed(c.about.get());
                       return Desktop({c.about.get()});
                   }});
     shots.append({"about-skins", AboutGrid});

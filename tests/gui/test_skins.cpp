@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -153,6 +154,8 @@ private slots:
     void menuPopsUpAtTheCursor_data();
     void menuPopsUpAtTheCursor();
     void menuLooksTheSameUnderEverySkin();
+    void finishedDrawFitsTheListUnderEverySkin_data();
+    void finishedDrawFitsTheListUnderEverySkin();
 
 private:
     QString WriteSkin(const QString &name, const QByteArray &bytes);
@@ -731,4 +734,34 @@ void SkinsTest::menuLooksTheSameUnderEverySkin() {
 }
 
 QTEST_MAIN(SkinsTest)
+// A finished fortune draw is fifteen lines, and the list is sized to show
+// them all without scrolling; a skin's font must not make rows taller.
+void SkinsTest::finishedDrawFitsTheListUnderEverySkin_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << QString();
+    for (const QString &name : kSkinNames) {
+        QTest::newRow(qPrintable(name)) << name;
+    }
+}
+
+void SkinsTest::finishedDrawFitsTheListUnderEverySkin() {
+    QFETCH(QString, name);
+    auto form = MakeMainWindow(name.isEmpty() ? std::optional<QStringList>() : QStringList{name});
+    if (!name.isEmpty()) {
+        form->SkinData1->SetSkinFile(ShippedSkin(name));
+    }
+    form->BitBtn6Click(form->BitBtn6);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    for (int line = 0; line < 15; ++line) {
+        form->ListBox1->addItem(line == 0 || line == 13
+                                    ? QString()
+                                    : QStringLiteral("红桃8，她/他的嗜烟如命，不抽烟会死人的！"));
+    }
+    QCoreApplication::processEvents();
+    QListWidget *list = form->ListBox1;
+    QCOMPARE(list->verticalScrollBar()->maximum(), 0);
+    QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(14))));
+}
+
 #include "test_skins.moc"
