@@ -3,6 +3,7 @@
 // Memo1); its handlers live in game/, shell/, fortune/ and appearance/.
 #pragma once
 
+#include <QIcon>
 #include <QList>
 #include <QString>
 #include <array>
@@ -20,7 +21,6 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QFrame;
-class QIcon;
 
 class TBitBtn;
 class TFlatPanel;
@@ -104,7 +104,7 @@ public:
     QAction *N4 = nullptr;
     QAction *N5 = nullptr;
     QAction *N6 = nullptr;
-    QList<QIcon> *ImageList1 = nullptr;
+    QList<QIcon> ImageList1;  // the skin menu's pictures, by ImageIndex
     TsuiMSNPopForm *suiMSNPopForm1 = nullptr;
     TXPBarMenu *XPBarMenu1 = nullptr;
     TTimer *Timer2 = nullptr;

@@ -5,13 +5,10 @@
 #include <QIcon>
 #include <QList>
 #include <QMenu>
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
-#include <memory>
 
 #include "Unit1.h"
 #include "components/SkinData.h"
+#include "components/SvgIcon.h"
 #include "components/XPBarMenu.h"
 
 static void InitAppearanceResources() {
@@ -19,30 +16,6 @@ static void InitAppearanceResources() {
 }
 
 namespace {
-
-// Owns the picture list for as long as the window lives.
-class TImageListHolder : public QObject {
-public:
-    TImageListHolder(QObject *parent, QList<QIcon> *list) : QObject(parent), FList(list) {}
-
-private:
-    std::unique_ptr<QList<QIcon>> FList;
-};
-
-QIcon SvgIcon(const QString &path) {
-    QSvgRenderer renderer(path);
-    QIcon icon;
-    for (int side : {16, 32}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(0, 0, side, side));
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
 
 struct SkinItem {
     QAction *TForm1::*member;
@@ -74,10 +47,9 @@ void TForm1::CreateAppearanceLayout() {
     SkinData1->setObjectName(QStringLiteral("SkinData1"));
     WinSkinForm1->SetSkinData(SkinData1);
 
-    ImageList1 = new QList<QIcon>();
-    new TImageListHolder(this, ImageList1);
+    ImageList1.clear();
     for (const char *picture : kImageList) {
-        ImageList1->append(
+        ImageList1.append(
             SvgIcon(QStringLiteral(":/appearance/%1.svg").arg(QLatin1String(picture))));
     }
 
@@ -89,7 +61,7 @@ void TForm1::CreateAppearanceLayout() {
         action->setCheckable(true);
         action->setChecked(item.member == &TForm1::N1);
         action->setProperty("ImageIndex", item.imageIndex);
-        action->setIcon(ImageList1->at(item.imageIndex));
+        action->setIcon(ImageList1.at(item.imageIndex));
         action->setIconVisibleInMenu(true);
         PopupMenu1->addAction(action);
         this->*item.member = action;

@@ -1,9 +1,6 @@
 #include "BitBtn.h"
 
-#include <QIcon>
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
+#include "SvgIcon.h"
 
 TBitBtn::TBitBtn(QWidget *parent) : QPushButton(parent) {
     setIconSize(QSize(16, 16));
@@ -12,25 +9,12 @@ TBitBtn::TBitBtn(QWidget *parent) : QPushButton(parent) {
 }
 
 bool TBitBtn::SetGlyph(const QString &svgPath) {
-    QSvgRenderer renderer(svgPath);
-    if (!renderer.isValid()) {
-        setIcon(QIcon());
+    const QIcon icon = SvgIcon(svgPath);
+    setIcon(icon);
+    if (icon.isNull()) {
         FGlyphPath.clear();
         return false;
     }
-    // One pixmap per likely device pixel ratio, so the glyph is never scaled
-    // up from a small bitmap.
-    QIcon icon;
-    for (int side : {16, 24, 32, 48, 64}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(0, 0, side, side));
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    setIcon(icon);
     FGlyphPath = svgPath;
     return true;
 }

@@ -197,7 +197,7 @@ QList<Shot> Shots() {
                       c.about->show();
                       (void)QTest::qWaitForWindowExposed(c.about.get());
                       c.about->activateWindow();
-                      QTest::qWaitForWindowActive(c.about.get());
+                      (void)QTest::qWaitForWindowActive(c.about.get());
                       return Desktop({&f, c.about.get()});
                   }});
     shots.append({"about-plain", [](Context &c) {

@@ -693,10 +693,10 @@ void SkinsTest::menuLooksTheSameUnderEverySkin() {
         QAction *item = menu->actions()[i];
         QCOMPARE(item->text(), kSkinNames[i]);
         QCOMPARE(item->property("ImageIndex").toInt(), imageIndex[i]);
-        QCOMPARE(item->icon().cacheKey(), form->ImageList1->at(imageIndex[i]).cacheKey());
+        QCOMPARE(item->icon().cacheKey(), form->ImageList1.at(imageIndex[i]).cacheKey());
         QVERIFY(item->isCheckable());
     }
-    QCOMPARE(form->ImageList1->size(), 6);
+    QCOMPARE(form->ImageList1.size(), 6);
 
     // Each look with N1 checked, whatever skin is on the window.
     auto lookOfMenu = [&] {
