@@ -17,8 +17,7 @@ using zumeko::Rgb;
 using zumeko::Skin;
 using zumeko::SkinFileError;
 
-const std::filesystem::path kSkinsDir =
-    std::filesystem::path(ZUMEKO_TEST_DATA) / ".." / ".." / "skins";
+const std::filesystem::path kSkinsDir = std::filesystem::path(ZUMEKO_SOURCE_DIR) / "skins";
 
 // The smallest complete skin: every section, every required key.
 const std::string kValid = R"([Skin]
