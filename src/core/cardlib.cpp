@@ -164,11 +164,14 @@ private:
         Need(FViewBase + rel, length, what);
     }
 
-    std::vector<DirEntry> ReadDirectory(std::uint32_t rel, const std::string &what) const {
+    // The directory's entries, at most `most` of them; all of them must lie in the section.
+    std::vector<DirEntry> ReadDirectory(std::uint32_t rel, const std::string &what,
+                                        std::uint32_t most = 0xFFFFFFFFu) const {
         NeedInView(rel, 16, what);
         const std::uint64_t at = FViewBase + rel;
-        const std::uint32_t count = std::uint32_t(U16(at + 12)) + U16(at + 14);
-        NeedInView(std::uint64_t(rel) + 16, std::uint64_t(count) * 8, "the entries of " + what);
+        const std::uint32_t listed = std::uint32_t(U16(at + 12)) + U16(at + 14);
+        NeedInView(std::uint64_t(rel) + 16, std::uint64_t(listed) * 8, "the entries of " + what);
+        const std::uint32_t count = std::min(listed, most);
         std::vector<DirEntry> entries;
         entries.reserve(count);
         for (std::uint32_t i = 0; i < count; ++i) {
@@ -218,8 +221,10 @@ private:
             if (langRel == 0 || langRel == typeRel)
                 Damaged(id.at, "directory cycle at " + picture);
 
+            // Only the first language is used. Reading just that one keeps a forged file, whose
+            // many pictures share one huge language directory, from costing their product.
             const std::vector<DirEntry> languages =
-                ReadDirectory(langRel, "the language directory of " + picture);
+                ReadDirectory(langRel, "the language directory of " + picture, 1);
             if (languages.empty())
                 Damaged(FViewBase + langRel, picture + " has no language entry");
             const DirEntry &first = languages.front();

@@ -242,6 +242,53 @@ TEST(CardLibReader, ReadsAModuleMadeByOtherTools) {
     EXPECT_EQ(library.Picture(53).pixels, std::vector<std::uint32_t>{0xFF008000});
 }
 
+// The writer's headers around a resource section of the test's own making.
+Bytes WithResourceSection(Bytes rsrc) {
+    Bytes file = WriteCardLibrary(Sample());
+    const Layout at(file);
+    const std::uint32_t size = std::uint32_t(rsrc.size());
+    rsrc.resize((rsrc.size() + 0x1FF) / 0x200 * 0x200, 0);
+    file.resize(at.rsrc);
+    file.insert(file.end(), rsrc.begin(), rsrc.end());
+    Set32(file, at.sections + 8, size);
+    Set32(file, at.sections + 16, std::uint32_t(rsrc.size()));
+    Set32(file, at.resourceRva + 4, size);
+    return file;
+}
+
+// Every picture's id entry may point at the same language directory; a forged one that lists
+// 0xFFFF + 0xFFFF languages under 0xFFFF pictures must still be read in one pass, not once per
+// picture (about 8.6e9 entries), since only the first language is ever used.
+TEST(CardLibReader, ReadsPicturesThatShareAHugeLanguageDirectory) {
+    constexpr std::uint32_t pictures = 0xFFFF;
+    constexpr std::uint32_t languages = 0xFFFF + 0xFFFF;
+    constexpr std::uint32_t bitmapDir = 16 + 8;
+    constexpr std::uint32_t langDir = bitmapDir + 16 + 8 * pictures;
+    constexpr std::uint32_t dataEntry = langDir + 16 + 8 * languages;
+    constexpr std::uint32_t dataAt = dataEntry + 16;
+    const Bytes dib = EncodeDib(Tiny(5), DibEncoding::Rgb24);
+    Bytes rsrc(dataAt + dib.size(), 0);
+    Set16(rsrc, 14, 1);
+    Set32(rsrc, 16, 2);
+    Set32(rsrc, 20, 0x80000000u | bitmapDir);
+    Set16(rsrc, bitmapDir + 14, std::uint16_t(pictures));
+    for (std::uint32_t i = 0; i < pictures; ++i) {
+        Set32(rsrc, bitmapDir + 16 + 8 * i, i + 1);
+        Set32(rsrc, bitmapDir + 20 + 8 * i, 0x80000000u | langDir);
+    }
+    Set16(rsrc, langDir + 12, 0xFFFF);
+    Set16(rsrc, langDir + 14, 0xFFFF);
+    for (std::uint32_t i = 0; i < languages; ++i)
+        Set32(rsrc, langDir + 20 + 8 * i, dataEntry);
+    Set32(rsrc, dataEntry, 0x1000 + dataAt);
+    Set32(rsrc, dataEntry + 4, std::uint32_t(dib.size()));
+    std::copy(dib.begin(), dib.end(), rsrc.begin() + dataAt);
+
+    const CardLibrary library = CardLibrary::Parse(WithResourceSection(std::move(rsrc)));
+    EXPECT_EQ(library.Numbers().size(), pictures);
+    EXPECT_EQ(library.Picture(pictures), DecodeDib(dib));
+}
+
 struct DamagedCase {
     const char *name;
     std::function<void(Bytes &, const Layout &)> damage;
