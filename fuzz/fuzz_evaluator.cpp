@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (direct)
         Check(pasted == direct);
 
-    // The cards come from the entry's own digits, so that matching entries
-    // are common; then from fixed values.
+    // Two hands: 3 3 8 8, whose answers need fractions, and one whose first
+    // value varies with the entry's length, so mismatches and matches both come up.
     for (const zumeko::CardValues &cards :
          {zumeko::CardValues{3, 3, 8, 8}, zumeko::CardValues{int(size % 10) + 1, 4, 1, 1}}) {
         const auto verdict = zumeko::JudgeEntry(text, cards);
