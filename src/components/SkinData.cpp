@@ -1,6 +1,9 @@
 #include "SkinData.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -415,23 +418,99 @@ void TSkinData::SetSkinFile(const QString &path) {
 
 // --- TSkinTitleBar --------------------------------------------------------
 
-TSkinTitleBar::TSkinTitleBar(QWidget *window) : QWidget(window), FWindow(window) {
+namespace {
+
+// The close box: a real button, so that a screen reader can find and press
+// it, drawn in the colours of the title bar it sits on.
+class TSkinCloseBox : public QAbstractButton {
+public:
+    explicit TSkinCloseBox(TSkinTitleBar *bar) : QAbstractButton(bar), FBar(bar) {
+        setObjectName(QStringLiteral("SkinCloseBox"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_Hover);
+        setAccessibleName(QStringLiteral("关闭"));
+        setToolTip(QStringLiteral("关闭"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        const zumeko::SkinTitleBar &style = FBar->Style();
+        const bool hover = underMouse() || isDown();
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (hover) {
+            QPainterPath path;
+            path.addRoundedRect(QRectF(rect()), 3, 3);
+            p.fillPath(path, Brush(isDown() ? style.closePressed : style.closeHover, rect()));
+        }
+        QPen pen(ToColor(hover ? style.closeGlyphHover : style.closeGlyph), 1.8);
+        pen.setCapStyle(Qt::RoundCap);
+        p.setPen(pen);
+        const QPointF c = QRectF(rect()).center();
+        const double r = std::max(3.0, height() / 4.0);
+        p.drawLine(QPointF(c.x() - r, c.y() - r), QPointF(c.x() + r, c.y() + r));
+        p.drawLine(QPointF(c.x() - r, c.y() + r), QPointF(c.x() + r, c.y() - r));
+    }
+
+private:
+    TSkinTitleBar *FBar;
+};
+
+// The bar reads as a title bar with the window's caption for its name.
+class TitleBarAccessible : public QAccessibleWidget {
+public:
+    explicit TitleBarAccessible(TSkinTitleBar *bar)
+        : QAccessibleWidget(bar, QAccessible::TitleBar), FBar(bar) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return FBar->Window()->windowTitle();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    TSkinTitleBar *FBar;
+};
+
+QAccessibleInterface *TitleBarAccessibleFactory(const QString &className, QObject *object) {
+    if (className == QLatin1String("TSkinTitleBar") && object && object->isWidgetType()) {
+        return new TitleBarAccessible(static_cast<TSkinTitleBar *>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TSkinTitleBar::TSkinTitleBar(QWidget *window)
+    : QWidget(window), FWindow(window), FCloseBox(new TSkinCloseBox(this)) {
+    static const bool installed = [] {
+        QAccessible::installFactory(TitleBarAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
     setObjectName(QStringLiteral("SkinTitleBar"));
-    setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(FCloseBox, &QAbstractButton::clicked, window, &QWidget::close);
     window->installEventFilter(this);
 }
 
 void TSkinTitleBar::SetSkin(const zumeko::Skin &skin) {
     FStyle = skin.titleBar;
     setFixedHeight(FStyle.height);
+    FCloseBox->setGeometry(CloseBoxRect());
     update();
+    FCloseBox->update();
 }
 
 QRect TSkinTitleBar::CloseBoxRect() const {
     const int side = std::max(12, height() - 8);
     const int w = side + 8;
     return QRect(width() - w - 4, (height() - side) / 2, w, side);
+}
+
+void TSkinTitleBar::resizeEvent(QResizeEvent *) {
+    FCloseBox->setGeometry(CloseBoxRect());
 }
 
 void TSkinTitleBar::paintEvent(QPaintEvent *) {
@@ -444,7 +523,6 @@ void TSkinTitleBar::paintEvent(QPaintEvent *) {
     p.setPen(shine);
     p.drawLine(0, 0, width() - 1, 0);
 
-    const QRect box = CloseBoxRect();
     // A clean sans face reads better in bold on a coloured bar than the
     // window's Song face.
     QFont font = FWindow->font();
@@ -454,38 +532,14 @@ void TSkinTitleBar::paintEvent(QPaintEvent *) {
     font.setBold(true);
     p.setFont(font);
     p.setPen(ToColor(active ? FStyle.text : FStyle.inactiveText));
-    const QRect textArea(8, 0, box.left() - 12, height());
+    const QRect textArea(8, 0, CloseBoxRect().left() - 12, height());
     p.drawText(
         textArea, Qt::AlignLeft | Qt::AlignVCenter,
         p.fontMetrics().elidedText(FWindow->windowTitle(), Qt::ElideRight, textArea.width()));
-
-    p.setRenderHint(QPainter::Antialiasing);
-    if (FClosePressed && FCloseHover) {
-        QPainterPath path;
-        path.addRoundedRect(QRectF(box), 3, 3);
-        p.fillPath(path, Brush(FStyle.closePressed, box));
-    } else if (FCloseHover) {
-        QPainterPath path;
-        path.addRoundedRect(QRectF(box), 3, 3);
-        p.fillPath(path, Brush(FStyle.closeHover, box));
-    }
-    QPen pen(ToColor(FCloseHover ? FStyle.closeGlyphHover : FStyle.closeGlyph), 1.8);
-    pen.setCapStyle(Qt::RoundCap);
-    p.setPen(pen);
-    const QPointF c = QRectF(box).center();
-    const double r = std::max(3.0, box.height() / 4.0);
-    p.drawLine(QPointF(c.x() - r, c.y() - r), QPointF(c.x() + r, c.y() + r));
-    p.drawLine(QPointF(c.x() - r, c.y() + r), QPointF(c.x() + r, c.y() - r));
 }
 
 void TSkinTitleBar::mousePressEvent(QMouseEvent *event) {
     if (event->button() != Qt::LeftButton) {
-        return;
-    }
-    if (CloseBoxRect().contains(event->position().toPoint())) {
-        FClosePressed = true;
-        FCloseHover = true;
-        update();
         return;
     }
     // Let the window manager move the window where it can; move it by hand
@@ -502,40 +556,24 @@ void TSkinTitleBar::mousePressEvent(QMouseEvent *event) {
 void TSkinTitleBar::mouseMoveEvent(QMouseEvent *event) {
     if (FDragging) {
         FWindow->move(FWindowStart + event->globalPosition().toPoint() - FDragStart);
-        return;
-    }
-    const bool hover = CloseBoxRect().contains(event->position().toPoint());
-    if (hover != FCloseHover) {
-        FCloseHover = hover;
-        update();
     }
 }
 
 void TSkinTitleBar::mouseReleaseEvent(QMouseEvent *event) {
-    if (event->button() != Qt::LeftButton) {
-        return;
-    }
-    FDragging = false;
-    if (FClosePressed) {
-        FClosePressed = false;
-        update();
-        if (CloseBoxRect().contains(event->position().toPoint())) {
-            FWindow->close();
-        }
-    }
-}
-
-void TSkinTitleBar::leaveEvent(QEvent *) {
-    if (FCloseHover) {
-        FCloseHover = false;
-        update();
+    if (event->button() == Qt::LeftButton) {
+        FDragging = false;
     }
 }
 
 bool TSkinTitleBar::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == FWindow &&
-        (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::ActivationChange)) {
-        update();
+    if (watched == FWindow) {
+        if (event->type() == QEvent::WindowTitleChange) {
+            update();
+            QAccessibleEvent named(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&named);
+        } else if (event->type() == QEvent::ActivationChange) {
+            update();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -13,6 +13,7 @@
 
 #include "skinfile.h"
 
+class QAbstractButton;
 class TForm;
 class QMenu;
 
@@ -63,7 +64,8 @@ private:
 };
 
 // A title bar drawn from the skin: caption, close box only; dragging it moves
-// the window.
+// the window. Screen readers find a title bar named after the window's caption
+// and in it a "关闭" button.
 class TSkinTitleBar : public QWidget {
     Q_OBJECT
 
@@ -71,21 +73,23 @@ public:
     explicit TSkinTitleBar(QWidget *window);
 
     void SetSkin(const zumeko::Skin &skin);
+    const zumeko::SkinTitleBar &Style() const { return FStyle; }
+    QWidget *Window() const { return FWindow; }
+    QAbstractButton *CloseBox() const { return FCloseBox; }
     QRect CloseBoxRect() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void leaveEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *FWindow;
+    QAbstractButton *FCloseBox;
     zumeko::SkinTitleBar FStyle;
-    bool FCloseHover = false;
-    bool FClosePressed = false;
     bool FDragging = false;
     QPoint FDragStart;    // global position of the press
     QPoint FWindowStart;  // window position at the press

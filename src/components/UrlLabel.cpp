@@ -1,9 +1,55 @@
 #include "UrlLabel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDesktopServices>
 #include <QMouseEvent>
 
 namespace {
+
+// The label takes no keyboard focus, so pressing it through the screen
+// reader is the only way to follow it without a mouse.
+class UrlLabelAccessible : public QAccessibleWidget {
+public:
+    explicit UrlLabelAccessible(TsuiURLLabel *label)
+        : QAccessibleWidget(label, QAccessible::Link), FLabel(label) {}
+
+    QString text(QAccessible::Text t) const override {
+        const QString own = QAccessibleWidget::text(t);
+        if (!own.isEmpty()) {
+            return own;
+        }
+        if (t == QAccessible::Name) {
+            return FLabel->text();
+        }
+        if (t == QAccessible::Description) {
+            return FLabel->URL();
+        }
+        return own;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override {
+        if (action == pressAction()) {
+            FLabel->Follow();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    TsuiURLLabel *FLabel;
+};
+
+QAccessibleInterface *UrlLabelAccessibleFactory(const QString &className, QObject *object) {
+    if (className == QLatin1String("TsuiURLLabel") && object && object->isWidgetType()) {
+        return new UrlLabelAccessible(static_cast<TsuiURLLabel *>(object));
+    }
+    return nullptr;
+}
 
 TsuiURLLabel::Opener &OpenerSlot() {
     static TsuiURLLabel::Opener opener = [](const QUrl &url) {
@@ -15,6 +61,11 @@ TsuiURLLabel::Opener &OpenerSlot() {
 }  // namespace
 
 TsuiURLLabel::TsuiURLLabel(QWidget *parent) : QLabel(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(UrlLabelAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);
@@ -73,9 +124,12 @@ void TsuiURLLabel::mouseReleaseEvent(QMouseEvent *event) {
                        rect().contains(event->position().toPoint());
     FPressed = false;
     QLabel::mouseReleaseEvent(event);
-    if (!click) {
-        return;
+    if (click) {
+        Follow();
     }
+}
+
+void TsuiURLLabel::Follow() {
     if (!FURL.trimmed().isEmpty() && OpenerSlot()) {
         OpenerSlot()(QUrl(FURL));
     }

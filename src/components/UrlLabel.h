@@ -1,6 +1,7 @@
 // TsuiURLLabel: a link label. Underlined in the link colour, the hover colour
 // while the mouse is over it, a pointing hand as cursor; a click hands its
-// URL, unchanged, to the desktop (the browser, the mail program).
+// URL, unchanged, to the desktop (the browser, the mail program). Screen
+// readers see a link named by its caption that they can press.
 #pragma once
 
 #include <QColor>
@@ -30,6 +31,10 @@ public:
     // The result is not looked at: a link nothing can open does nothing.
     using Opener = std::function<bool(const QUrl &)>;
     static Opener SetOpener(Opener opener);
+
+    // What a click does: hands a URL that is not blank to the opener, then
+    // emits Click.
+    void Follow();
 
 signals:
     // The label's ordinary click, after the address was handed on.

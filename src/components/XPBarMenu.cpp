@@ -19,6 +19,8 @@ constexpr int kSeparatorHeight = 7;
 constexpr int kTextGap = 8;       // between the icon column and the caption
 constexpr int kRightMargin = 22;  // room for a submenu arrow
 constexpr int kIconSize = 16;
+// Set on a menu whose accessible name is the bar caption this component gave it.
+constexpr char kBarNamedProperty[] = "zumekoBarNamed";
 
 QColor Blend(const QColor &a, const QColor &b, double t) {
     return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
@@ -279,6 +281,7 @@ void TXPBarMenu::TakeOver(QMenu *menu) {
     menu->setStyle(FStyle);
     menu->setContentsMargins(FBarWidth, 0, 0, 0);
     menu->installEventFilter(this);
+    NameMenu(menu);
     for (QAction *action : menu->actions()) {
         if (action->menu()) {
             TakeOver(action->menu());
@@ -291,6 +294,19 @@ void TXPBarMenu::GiveBack(QMenu *menu) {
     menu->setStyle(nullptr);
     menu->setContentsMargins(0, 0, 0, 0);
     menu->setProperty(kOwnerDrawProperty, QVariant());
+    if (menu->property(kBarNamedProperty).toBool()) {
+        menu->setAccessibleName(QString());
+        menu->setProperty(kBarNamedProperty, QVariant());
+    }
+}
+
+// The side bar's caption is text the player sees, so a screen reader gets it
+// as the menu's name, unless the menu has a name of its own.
+void TXPBarMenu::NameMenu(QMenu *menu) {
+    if (menu->property(kBarNamedProperty).toBool() || menu->accessibleName().isEmpty()) {
+        menu->setAccessibleName(FBarCaption);
+        menu->setProperty(kBarNamedProperty, true);
+    }
 }
 
 bool TXPBarMenu::eventFilter(QObject *watched, QEvent *event) {
@@ -325,6 +341,12 @@ bool TXPBarMenu::eventFilter(QObject *watched, QEvent *event) {
 
 void TXPBarMenu::SetBarCaption(const QString &caption) {
     FBarCaption = caption;
+    for (const QPointer<QMenu> &menu : std::as_const(FMenus)) {
+        if (menu) {
+            NameMenu(menu);
+            menu->update();
+        }
+    }
 }
 
 void TXPBarMenu::SetBarFont(const QFont &font, const QColor &color) {

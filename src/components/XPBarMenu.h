@@ -1,8 +1,9 @@
 // TXPBarMenu draws the menus of one window flat, in the system's menu colours
 // whatever skin the window wears: an icon column, framed selection, the
 // checked mark in the highlight colour and a shaded side bar with a caption
-// running bottom to top. Menus it draws carry the ownerDraw property, so the
-// skin engine leaves them alone.
+// running bottom to top, which is also the menu's name for screen readers.
+// Menus it draws carry the ownerDraw property, so the skin engine leaves them
+// alone.
 #pragma once
 
 #include <QColor>
@@ -84,6 +85,7 @@ private:
     void TakeOverAll();
     void TakeOver(QMenu *menu);
     void GiveBack(QMenu *menu);
+    void NameMenu(QMenu *menu);
 
     QWidget *FWindow;
     TXPMenuStyle *FStyle;

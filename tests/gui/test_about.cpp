@@ -1,6 +1,7 @@
 // The about window: its layout and lines, the three links (colours, cursor,
 // what a click opens), the portrait's transparent ground, no focus, and the
 // skin it wears, also when the skin comes while it is hidden.
+#include <QAccessible>
 #include <QDir>
 #include <QEnterEvent>
 #include <QLabel>
@@ -223,6 +224,18 @@ void AboutTest::links() {
     QCOMPARE(FOpened, QList<QUrl>{QUrl(url)});
     QCOMPARE(FOpened[0].toString(QUrl::FullyEncoded), QUrl(url).toString(QUrl::FullyEncoded));
     QCOMPARE(clicks.count(), 1);
+
+    // It takes no focus, so a screen reader must see a link it can press.
+    QAccessibleInterface *info = QAccessible::queryAccessibleInterface(link);
+    QVERIFY(info);
+    QCOMPARE(info->role(), QAccessible::Link);
+    QCOMPARE(info->text(QAccessible::Name), link->text());
+    QCOMPARE(info->text(QAccessible::Description), url);
+    QAccessibleActionInterface *actions = info->actionInterface();
+    QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(FOpened, (QList<QUrl>{QUrl(url), QUrl(url)}));
+    QCOMPARE(clicks.count(), 2);
 }
 
 void AboutTest::mailLinkNamesTheMakerAndTheGame() {

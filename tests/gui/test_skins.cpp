@@ -2,6 +2,8 @@
 // windows, exclusion, the chrome), the flat bar menu, and the skin menu of the
 // main window: default skin, check marks over a sequence of choices, the
 // about window following a skin while hidden, the menu at the cursor.
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -18,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+
+#include <sys/stat.h>
 
 #include "Unit1.h"
 #include "Unit3.h"
@@ -330,6 +334,8 @@ void SkinsTest::damagedFileIsRefused_data() {
         << QStringLiteral("link") << "The picture \"link.png\" it names is not";
     QTest::newRow("a folder, not a file")
         << QByteArray() << QStringLiteral("folder") << "cannot be read";
+    // Opening a pipe nobody writes to would wait for ever.
+    QTest::newRow("a named pipe") << QByteArray() << QStringLiteral("pipe") << "cannot be read";
     QTest::newRow("too large") << good + QByteArray(70 * 1024, ';') << QString() << "too large";
 }
 
@@ -347,6 +353,8 @@ void SkinsTest::damagedFileIsRefused() {
     QString path = FDir->filePath("坏.skn");
     if (setup == "folder") {
         QDir(FDir->path()).mkdir("坏.skn");
+    } else if (setup == "pipe") {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
     } else {
         WriteSkin("坏.skn", bytes);
     }
@@ -529,12 +537,30 @@ void SkinsTest::titleBarDragsAndCloses() {
     QCOMPARE(form.pos(), start + QPoint(35, 20));
     QVERIFY(form.isVisible());
 
+    // The close box sits at the bar's right end, and a screen reader sees
+    // the bar with the window's caption and the box by its name.
+    QAbstractButton *close = bar->CloseBox();
+    QCOMPARE(close->geometry(), bar->CloseBoxRect());
+    QVERIFY(close->geometry().right() < bar->width() &&
+            close->geometry().left() > bar->width() / 2);
+    QCOMPARE(close->focusPolicy(), Qt::NoFocus);
+    QAccessibleInterface *barInfo = QAccessible::queryAccessibleInterface(bar);
+    QVERIFY(barInfo);
+    QCOMPARE(barInfo->role(), QAccessible::TitleBar);
+    QCOMPARE(barInfo->text(QAccessible::Name), QStringLiteral("试验窗口"));
+    form.SetCaption(QStringLiteral("改名"));
+    QCOMPARE(barInfo->text(QAccessible::Name), QStringLiteral("改名"));
+    QAccessibleInterface *closeInfo = QAccessible::queryAccessibleInterface(close);
+    QVERIFY(closeInfo);
+    QCOMPARE(closeInfo->role(), QAccessible::Button);
+    QCOMPARE(closeInfo->text(QAccessible::Name), QStringLiteral("关闭"));
+
     // Pressing the close box and leaving it before release does not close.
-    const QPoint box = bar->CloseBoxRect().center();
-    QTest::mousePress(bar, Qt::LeftButton, {}, box);
-    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(5, 5));
+    const QPoint box = close->rect().center();
+    QTest::mousePress(close, Qt::LeftButton, {}, box);
+    QTest::mouseRelease(close, Qt::LeftButton, {}, close->mapFrom(bar, QPoint(5, 5)));
     QVERIFY(form.isVisible());
-    QTest::mouseClick(bar, Qt::LeftButton, {}, box);
+    QTest::mouseClick(close, Qt::LeftButton, {}, box);
     QVERIFY(!form.isVisible());
 }
 
@@ -574,9 +600,23 @@ void SkinsTest::barMenuTakesOverMenus() {
     bar.SetActive(true);
     QVERIFY(bar.Draws(foreign));
 
+    // The side bar's caption names the menus for a screen reader, unless
+    // they have a name of their own.
+    auto *named = new QMenu(&window);
+    named->setAccessibleName(QStringLiteral("自己的名字"));
+    bar.SetActive(true);
+    bar.SetBarCaption(QStringLiteral("Zumeko"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(early)->text(QAccessible::Name),
+             QStringLiteral("Zumeko"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(sub)->text(QAccessible::Name),
+             QStringLiteral("Zumeko"));
+    QCOMPARE(named->accessibleName(), QStringLiteral("自己的名字"));
+
     bar.SetActive(false);
     QVERIFY(!bar.Draws(early));
     QVERIFY(!early->property(kOwnerDrawProperty).toBool());
+    QCOMPARE(early->accessibleName(), QString());
+    QCOMPARE(named->accessibleName(), QStringLiteral("自己的名字"));
 }
 
 // --- the main window ------------------------------------------------------
@@ -733,7 +773,6 @@ void SkinsTest::menuLooksTheSameUnderEverySkin() {
     QVERIFY(white > 20);
 }
 
-QTEST_MAIN(SkinsTest)
 // A finished fortune draw is fifteen lines, and the list is sized to show
 // them all without scrolling; a skin's font must not make rows taller.
 void SkinsTest::finishedDrawFitsTheListUnderEverySkin_data() {
@@ -764,4 +803,5 @@ void SkinsTest::finishedDrawFitsTheListUnderEverySkin() {
     QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(14))));
 }
 
+QTEST_MAIN(SkinsTest)
 #include "test_skins.moc"
