@@ -138,8 +138,9 @@ public:
     void N5Click(QObject *Sender);
     void N6Click(QObject *Sender);
 
-    // Puts picture `number` of the card library into `image`; throws a
-    // std::runtime_error with a readable message when it cannot be had.
+    // Puts picture `number` of the card library into `image` and tells screen
+    // readers which card it shows; throws a std::runtime_error with a
+    // readable message when it cannot be had.
     void LoadCardPicture(TImage *image, int number);
 
     // The library handle, loaded by FormCreate and kept for the whole run.
@@ -153,8 +154,6 @@ private:
     // The point values shown in Label1 to Label4, or nothing before the
     // first deal (or when a label holds no value).
     std::optional<std::array<int, 4>> DealtValues() const;
-    // Shows picture `number` in `image` and tells screen readers what it is.
-    void ShowCard(TImage *image, int number, const QString &what);
 
     // Builds every control of the layout (shell/FormLayout.cpp); calls
     // CreateAppearanceLayout for the skin components and the skin menu

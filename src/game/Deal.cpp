@@ -20,15 +20,6 @@ namespace {
 // a clock that repeats one unsolvable reading this often is stuck.
 constexpr int kMaxSameReadings = 1'000'000;
 
-QString CardName(int cardId) {
-    static const QString suits[] = {QStringLiteral("梅花"), QStringLiteral("方块"),
-                                    QStringLiteral("红桃"), QStringLiteral("黑桃")};
-    static const char *const ranks[] = {"A", "2", "3",  "4", "5", "6", "7",
-                                        "8", "9", "10", "J", "Q", "K"};
-    return suits[zumeko::SuitOf(cardId)] + QLatin1Char(' ') +
-           QLatin1String(ranks[zumeko::RankOf(cardId)]);
-}
-
 }  // namespace
 
 void TForm1::BitBtn1Click(QObject * /*Sender*/) {
@@ -52,7 +43,7 @@ void TForm1::BitBtn1Click(QObject * /*Sender*/) {
         zumeko::Random rng(seed);
         for (int slot = 0; slot < zumeko::kSuits; ++slot) {
             CurrentCardId = zumeko::DrawSlotCard(rng, slot);
-            ShowCard(images[slot], CurrentCardId, CardName(CurrentCardId));
+            LoadCardPicture(images[slot], CurrentCardId);
             labels[slot]->setText(QString::number(zumeko::PointValue(CurrentCardId)));
         }
         Button6Click(Button6);

@@ -34,32 +34,21 @@ TForm1::TForm1(const QString &programDir, QWidget *parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::ShowCard(TImage *image, int number, const QString &what) {
-    LoadCardPicture(image, number);
-    const QString name = image->accessibleName().section(QStringLiteral("："), 0, 0);
-    image->setAccessibleName(name + QStringLiteral("：") + what);
-}
-
 void TForm1::FormCreate(QObject * /*Sender*/) {
     // The library is checked here, once: without it no picture can be shown,
     // and one clear message beats an error at every card. Everything that
     // needs no picture is still set up.
     const QString libraryPath = QDir(FProgramDir).filePath(QStringLiteral("cards.dll"));
     if (!FCardsLib.Load(libraryPath)) {
-        QString reason = FCardsLib.Error();
-        if (!reason.contains(QStringLiteral("cards.dll"))) {
-            reason = QStringLiteral("无法载入扑克牌库 %1：%2")
-                         .arg(QDir::toNativeSeparators(libraryPath), reason);
-        }
-        TApplication::ShowException(std::runtime_error(reason.toStdString()));
+        // The message names the file and the reason.
+        TApplication::ShowException(std::runtime_error(FCardsLib.Error().toStdString()));
     } else {
         try {
-            const QString back = QStringLiteral("牌背");
-            ShowCard(Image4, 64, back);
-            ShowCard(Image3, 58, back);
-            ShowCard(Image2, 57, back);
-            ShowCard(Image1, 65, back);
-            ShowCard(Image5, 53, back);
+            LoadCardPicture(Image4, 64);
+            LoadCardPicture(Image3, 58);
+            LoadCardPicture(Image2, 57);
+            LoadCardPicture(Image1, 65);
+            LoadCardPicture(Image5, 53);
         } catch (const std::exception &error) {
             TApplication::ShowException(error);
         }

@@ -1,6 +1,7 @@
 // The fortune panel driven through its controls: timing of a draw, restarts,
 // speed changes, a hidden panel, and a card picture that cannot be had.
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -265,6 +266,11 @@ void TestFortune::fullDrawAtFast() {
     QCOMPARE(FForm->ListBox1->count(), 15);
     QCOMPARE(FSeeds.size(), std::size_t(13));
     QCOMPARE(FForm->Image5->Picture(), FForm->FCardsLib.Picture(watch.Steps().back().card + 1));
+    // A screen reader names the king on show, not the card back of the start.
+    const QString suits[] = {"梅花", "方块", "红桃", "黑桃"};
+    const QString name =
+        QAccessible::queryAccessibleInterface(FForm->Image5)->text(QAccessible::Name);
+    QCOMPARE(name, "抽出的牌：" + suits[watch.Steps().back().card / 13] + " K");
     QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
 
     // A new draw starts with a fresh list.
