@@ -8,6 +8,7 @@ TRadioGroup::TRadioGroup(QWidget *parent) : QGroupBox(parent) {
     FGroup->setExclusive(true);
     connect(FGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) {
+            UpdateTabStop();
             ButtonPicked(id);
         }
     });
@@ -31,6 +32,7 @@ void TRadioGroup::SetItems(const QStringList &items) {
         const QSignalBlocker block(FGroup);
         FButtons[FItemIndex]->setChecked(true);
     }
+    UpdateTabStop();
     ArrangeButtons();
 }
 
@@ -53,6 +55,23 @@ void TRadioGroup::SetItemIndex(int index) {
         FGroup->setExclusive(true);
     } else {
         FButtons[index]->setChecked(true);
+    }
+    UpdateTabStop();
+}
+
+void TRadioGroup::UpdateTabStop() {
+    // Tab enters the group at its chosen item (the first when none is
+    // chosen), so the keyboard lands on the setting in force; the arrow keys
+    // move between the items. Left alone, Qt would enter at whichever item
+    // last had the focus, at first the slowest speed.
+    const QAbstractButton *stop = FGroup->checkedButton();
+    if (!stop && !FButtons.isEmpty()) {
+        stop = FButtons.front();
+    }
+    for (QRadioButton *button : FButtons) {
+        const Qt::FocusPolicy policy = button->focusPolicy();
+        button->setFocusPolicy(button == stop ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                              : Qt::FocusPolicy(policy & ~Qt::TabFocus));
     }
 }
 

@@ -1,6 +1,7 @@
 // TRadioGroup: a framed group of radio buttons laid out in columns, one item
 // chosen at a time (ItemIndex, -1 for none). Click fires when the user picks
-// a different item, never when ItemIndex is set from code.
+// a different item, never when ItemIndex is set from code. The group is one
+// tab stop, entered at the chosen item; the arrow keys pick another.
 #pragma once
 
 #include <QGroupBox>
@@ -36,6 +37,7 @@ protected:
 private:
     void ArrangeButtons();
     void ButtonPicked(int index);
+    void UpdateTabStop();
 
     QStringList FItems;
     QList<QRadioButton *> FButtons;

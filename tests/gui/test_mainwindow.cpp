@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -20,6 +21,7 @@
 
 #include "Unit1.h"
 #include "Unit3.h"
+#include "cardlib.h"
 #include "components/Application.h"
 #include "components/BitBtn.h"
 #include "components/FlatPanel.h"
@@ -28,6 +30,7 @@
 #include "components/RadioGroup.h"
 #include "components/Timer.h"
 #include "deal.h"
+#include "dib.h"
 #include "fortune.h"
 #include "solver.h"
 
@@ -81,6 +84,8 @@ private slots:
     void aboutWindow();
     void cardLibraryFailure_data();
     void cardLibraryFailure();
+    void dealStopsAtAMissingPicture();
+    void fortunePanelTabOrder();
     void accessibleNames();
 
 private:
@@ -651,6 +656,87 @@ void MainWindowTest::cardLibraryFailure() {
     TypeInEntry("1+2");
     QTest::keyClick(f.Edit1, Qt::Key_Return);
     QCOMPARE(f.suiMSNPopForm1->Title(), QString("输入错误"));
+}
+
+// A library that lacks a card the deal draws: the deal stops at that card.
+// The slots before it show the new cards, that slot and the later ones keep
+// the old round, nothing is solved and the running clock is not reset.
+void MainWindowTest::dealStopsAtAMissingPicture() {
+    MakeForm(ZUMEKO_BIN_DIR, {FSolvable});
+    TForm1 &f = *FForm;
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QLabel *const labels[] = {f.Label1, f.Label2, f.Label3, f.Label4};
+    QStringList oldValues;
+    for (QLabel *label : labels) {
+        oldValues << label->text();
+    }
+    const QString oldSolution = f.Edit2->text();
+    const QImage oldHeart = f.Image3->Picture();
+    f.FSeconds = 7;
+
+    // Clubs and diamonds only.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::vector<std::uint8_t> face =
+        zumeko::EncodeDib(zumeko::Pixmap{2, 2, {0xFF112233, 0xFF445566, 0xFF778899, 0xFFAABBCC}},
+                          zumeko::DibEncoding::Rgb24);
+    std::vector<std::pair<int, std::vector<std::uint8_t>>> bitmaps;
+    for (int id = 1; id <= 26; ++id) {
+        bitmaps.emplace_back(id, face);
+    }
+    const std::vector<std::uint8_t> library = zumeko::WriteCardLibrary(bitmaps);
+    QFile file(dir.filePath("cards.dll"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char *>(library.data()), qint64(library.size()));
+    file.close();
+    QVERIFY2(f.FCardsLib.Load(file.fileName()), qPrintable(f.FCardsLib.Error()));
+
+    TypeInEntry("1+2");
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    const std::array<int, 4> drawn = zumeko::DrawHand(FSolvable + 1);  // the next reading
+    QCOMPARE(FReports.size(), 1);
+    QVERIFY2(FReports[0].startsWith("Zumeko|") &&
+                 FReports[0].contains(QString("第 %1 号").arg(drawn[2])),
+             qPrintable(FReports[0]));
+    QCOMPARE(CurrentCardId, drawn[2]);
+    QCOMPARE(f.Label1->text(), QString::number(zumeko::PointValue(drawn[0])));
+    QCOMPARE(f.Label2->text(), QString::number(zumeko::PointValue(drawn[1])));
+    QCOMPARE(f.Label3->text(), oldValues[2]);
+    QCOMPARE(f.Label4->text(), oldValues[3]);
+    QCOMPARE(f.Image2->Picture().size(), QSize(2, 2));
+    QCOMPARE(f.Image3->Picture(), oldHeart);
+    QCOMPARE(f.Edit2->text(), oldSolution);
+    QVERIFY(f.Edit1->text().isEmpty());
+    QVERIFY(f.Timer1->Enabled());
+    QCOMPARE(f.FSeconds, 7);
+}
+
+// Tab on the fortune panel: the buttons, the speed group entered at the
+// speed in force, the list, and round again; the arrow keys pick a speed.
+void MainWindowTest::fortunePanelTabOrder() {
+    MakeForm(ZUMEKO_BIN_DIR);
+    TForm1 &f = *FForm;
+    f.BitBtn6->setFocus();
+    QTest::keyClick(f.BitBtn6, Qt::Key_Space);
+    QVERIFY(f.Panel1->isVisible());
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Button2"));
+    QStringList walked;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(walked, QStringList({"Button1", "RadioGroup2Item1", "ListBox1", "Button2"}));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), f.RadioGroup2->Button(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(f.RadioGroup2->ItemIndex(), 2);
+    QCOMPARE(f.Timer2->Interval(), 200);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.RadioGroup2->Button(2));
 }
 
 // What a screen reader announces for the controls a player sees.
