@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -228,13 +229,28 @@ int main(int argc, char **argv) {
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == "--out" && i + 1 < args.size()) {
             out = args[++i];
+        } else if (args[i] == "--help" || args[i] == "-h") {
+            std::printf("usage: zumeko-skin-shots [--out DIR] [NAME...]\nshots:");
+            for (const Shot &shot : Shots()) {
+                std::printf(" %s", qPrintable(shot.name));
+            }
+            std::printf("\n");
+            return 0;
         } else {
             wanted << args[i];
         }
     }
     QDir().mkpath(out);
+    const QList<Shot> shots = Shots();
     int failures = 0;
-    for (const Shot &shot : Shots()) {
+    for (const QString &name : wanted) {
+        if (std::none_of(shots.begin(), shots.end(),
+                         [&](const Shot &s) { return name == s.name; })) {
+            std::fprintf(stderr, "zumeko-skin-shots: no shot named %s\n", qPrintable(name));
+            ++failures;
+        }
+    }
+    for (const Shot &shot : shots) {
         if (!wanted.isEmpty() && !wanted.contains(shot.name)) {
             continue;
         }
