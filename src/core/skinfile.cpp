@@ -248,8 +248,12 @@ private:
 void Parser::CheckText(std::string_view line, int lineNo) const {
     for (std::size_t pos = 0; pos < line.size();) {
         const auto byte = static_cast<unsigned char>(line[pos]);
-        if (byte == '\r')
-            Fail(lineNo, "A carriage return that does not end the line.");
+        if (byte == '\r') {
+            Fail(lineNo, pos + 1 == line.size()
+                             ? "The line ends in a carriage return and a line feed (Windows line "
+                               "endings); save the file with plain line feeds."
+                             : "A carriage return that does not end the line.");
+        }
         const auto cp = DecodeUtf8(line, pos);
         if (!cp) {
             Fail(lineNo, "The file holds binary data or text that is not UTF-8 (byte " +
@@ -563,8 +567,10 @@ Skin Parser::Parse(std::string_view bytes) {
         Fail(0, "The file is too large for a skin (" + std::to_string(bytes.size()) +
                     " bytes; at most " + std::to_string(kMaxSkinFileBytes) + ").");
     }
+    // One encoding and one line ending, so that what an editor shows is what
+    // the program reads: a byte-order mark or CR LF endings name themselves.
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-        bytes.remove_prefix(3);
+        Fail(1, "The file begins with a byte-order mark; save it as UTF-8 without one.");
     int lineNo = 0;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
@@ -572,8 +578,6 @@ Skin Parser::Parse(std::string_view bytes) {
         const std::size_t end = std::min(bytes.find('\n', pos), bytes.size());
         std::string_view line = bytes.substr(pos, end - pos);
         pos = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
         CheckText(line, lineNo);
         line = Trim(line);
         if (line.empty() || line.front() == ';' || line.front() == '#')
@@ -590,8 +594,6 @@ Skin Parser::Parse(std::string_view bytes) {
                     const std::size_t e = std::min(rest.find('\n', p), rest.size());
                     std::string_view l = rest.substr(p, e - p);
                     p = e + 1;
-                    if (!l.empty() && l.back() == '\r')
-                        l.remove_suffix(1);
                     CheckText(l, sheetLine);
                     sheet.append(l).push_back('\n');
                 }

@@ -4,9 +4,9 @@
 // The format, as a skin author sees it (skins/README.md has a worked example):
 //
 //   * The text is UTF-8 without NUL or other control characters (tab excepted).
-//     Lines end in LF or CR LF; a carriage return anywhere else is refused.
-//     One byte-order mark at the very start is allowed and skipped; one
-//     anywhere else is refused. Files above kMaxSkinFileBytes are refused.
+//     Lines end in LF alone: CR LF endings, a carriage return anywhere and a
+//     byte-order mark anywhere are refused with a message that names them.
+//     Files above kMaxSkinFileBytes are refused.
 //   * Blank lines and lines whose first non-blank character is ';' or '#'
 //     are ignored. Comments take whole lines: a value never holds one.
 //   * "[Section]" opens a section; "Key = Value" sets a key of the open

@@ -136,8 +136,6 @@ TEST_P(AcceptedVariant, ReadsLikeThePlainFile) {
 INSTANTIATE_TEST_SUITE_P(
     SkinFile, AcceptedVariant,
     testing::Values(
-        Variant{"bom", "\xEF\xBB\xBF" + kValid}, Variant{"crlf", Crlf(kValid)},
-        Variant{"bom_crlf", "\xEF\xBB\xBF" + Crlf(kValid)},
         Variant{"no_final_newline", kValid.substr(0, kValid.size() - 1)},
         Variant{"comments_and_blanks", "; a skin\n# another comment\n\n" +
                                            Replace(kValid, "[Frame]\n", "\n  ; frame\n[Frame]\n")},
@@ -294,6 +292,12 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"bom_in_middle", Replace(kValid, "[Frame]", "\xEF\xBB\xBF[Frame]"),
                "A byte-order mark in the middle of the file."},
         Damage{"two_boms", "\xEF\xBB\xBF\xEF\xBB\xBF" + kValid, "byte-order mark"},
+        Damage{"bom", "\xEF\xBB\xBF" + kValid,
+               "Line 1: The file begins with a byte-order mark; save it as UTF-8 without one."},
+        Damage{"crlf", Crlf(kValid), "Line 1: The line ends in a carriage return and a line feed"},
+        Damage{"crlf_in_sheet", kSheet + "QWidget { color: #000000; }\r\n", "Windows line endings"},
+        Damage{"crlf_last_line_only", Replace(kValid, "Radius = 3\n", "Radius = 3\r\n"),
+               "Windows line endings"},
         Damage{"sheet_url_parent", kSheet + "QWidget { image: url(../secret.png); }\n",
                "url(../secret.png) must name a picture in the skin's own folder"},
         Damage{"sheet_url_absolute", kSheet + "QWidget { image: url(/etc/passwd); }\n",

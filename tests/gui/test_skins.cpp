@@ -322,6 +322,10 @@ void SkinsTest::damagedFileIsRefused_data() {
                                  << "binary data";
     QTest::newRow("bom in the middle")
         << with("[Frame]", "\xEF\xBB\xBF[Frame]") << QString() << "byte-order mark in the middle";
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF") + good << QString()
+                                     << "begins with a byte-order mark";
+    QTest::newRow("windows line endings")
+        << QByteArray(good).replace("\n", "\r\n") << QString() << "Windows line endings";
     QTest::newRow("lone carriage return")
         << with("Radius = 2\n", "Radius = 2\r") << QString() << "carriage return";
     QTest::newRow("picture outside the folder")
