@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <span>
 #include <stdexcept>
 
 #include "Unit1.h"
@@ -60,17 +59,12 @@ void TForm1::BitBtn1Click(QObject * /*Sender*/) {
 }
 
 void TForm1::Button6Click(QObject * /*Sender*/) {
-    std::array<int, 4> values{};
-    QLabel *const labels[] = {Label1, Label2, Label3, Label4};
-    for (int slot = 0; slot < 4; ++slot) {
-        bool ok = false;
-        values[slot] = labels[slot]->text().toInt(&ok);
-        if (!ok) {
-            throw std::runtime_error("'" + labels[slot]->text().toStdString() +
-                                     "' 不是一个有效的整形值");
-        }
+    // The values are read back from the labels the deal has just written.
+    const std::optional<std::array<int, 4>> values = DealtValues();
+    if (!values) {
+        throw std::runtime_error("还没有发牌，没有可求解的点数。");
     }
-    Edit2->setText(QString::fromStdString(zumeko::SolveForTarget(values, zumeko::kTarget)));
+    Edit2->setText(QString::fromStdString(zumeko::SolveForTarget(*values, zumeko::kTarget)));
 }
 
 void TForm1::Timer1Timer(QObject * /*Sender*/) {
