@@ -302,10 +302,14 @@ void AboutTest::portraitHasATransparentGround() {
 }
 
 void AboutTest::nothingTakesTheFocus() {
-    TForm3 about(nullptr);
+    // Skinned, so that the skin's title bar and close box are looked at too.
+    TSkinData data;
+    data.SetSkinFile(ShippedSkin("金属时代"));
+    TForm3 about(&data);
+    QVERIFY(about.TitleBar());
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    for (QWidget *w : about.Client()->findChildren<QWidget *>()) {
+    for (QWidget *w : about.findChildren<QWidget *>()) {
         QVERIFY2(w->focusPolicy() == Qt::NoFocus, qPrintable(w->objectName()));
     }
     QTest::keyClick(&about, Qt::Key_Escape);  // no cancel button: nothing happens
