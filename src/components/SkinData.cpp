@@ -464,7 +464,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
-            return FBar->Window()->windowTitle();
+            return FBar->window()->windowTitle();
         }
         return QAccessibleWidget::text(t);
     }

@@ -74,7 +74,6 @@ public:
 
     void SetSkin(const zumeko::Skin &skin);
     const zumeko::SkinTitleBar &Style() const { return FStyle; }
-    QWidget *Window() const { return FWindow; }
     QAbstractButton *CloseBox() const { return FCloseBox; }
     QRect CloseBoxRect() const;
 
