@@ -66,18 +66,24 @@ std::array<int, 4> DrawHand(std::uint32_t seed) {
     return cards;
 }
 
+std::optional<std::uint32_t> FreshReading(const TimeOfDayClock &clock,
+                                          std::optional<std::uint32_t> lastFailed) {
+    for (int readings = 0; readings < kMaxSameReadings; ++readings) {
+        const std::uint32_t seed = clock();
+        if (seed != lastFailed)
+            return seed;
+    }
+    return std::nullopt;
+}
+
 DealtHand DealSolvableHand(const TimeOfDayClock &clock) {
     DealtHand hand{};
     std::optional<std::uint32_t> lastFailed;
-    int sameReadings = 0;
     for (;;) {
-        const std::uint32_t seed = clock();
-        if (seed == lastFailed) {
-            if (++sameReadings >= kMaxSameReadings)
-                throw std::runtime_error("no solvable hand: the time of day does not advance");
-            continue;
-        }
-        sameReadings = 0;
+        const std::optional<std::uint32_t> reading = FreshReading(clock, lastFailed);
+        if (!reading)
+            throw std::runtime_error("no solvable hand: the time of day does not advance");
+        const std::uint32_t seed = *reading;
         ++hand.draws;
         hand.cardIds = DrawHand(seed);
         for (int slot = 0; slot < 4; ++slot)

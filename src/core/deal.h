@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,14 @@ int DrawSlotCard(Random &rng, int suit);
 // draws slot 1 (clubs) to slot 4 (spades) in order.
 std::array<int, 4> DrawHand(std::uint32_t seed);
 
+// The next reading of `clock` for a deal that follows a failed one: a reading
+// equal to `lastFailed` would draw the same unsolvable hand again, so it is
+// skipped until the clock moves on. No value when the clock stays on that
+// reading far longer than any real clock stays on one millisecond, so a
+// stuck clock cannot hang the game.
+std::optional<std::uint32_t> FreshReading(const TimeOfDayClock &clock,
+                                          std::optional<std::uint32_t> lastFailed);
+
 struct DealtHand {
     std::array<int, 4> cardIds;
     std::array<int, 4> values;  // PointValue of each card, slot order
@@ -45,11 +54,8 @@ struct DealtHand {
 };
 
 // Seeds afresh from `clock` and draws a hand, again and again, until the
-// solver finds an answer. A reading that repeats gives the same hand again,
-// so it is neither solved nor counted twice: the loop just waits for the
-// clock to move on. Throws std::runtime_error when the clock keeps
-// answering the same unsolvable reading far longer than any real clock stays
-// on one millisecond, so a stuck clock cannot hang the game.
+// solver finds an answer; a repeated reading is neither solved nor counted
+// twice (FreshReading). Throws std::runtime_error for a stuck clock.
 DealtHand DealSolvableHand(const TimeOfDayClock &clock);
 
 }  // namespace zumeko

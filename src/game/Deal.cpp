@@ -13,33 +13,19 @@
 #include "deal.h"
 #include "solver.h"
 
-namespace {
-
-// A real clock moves on within a millisecond, a few ten thousand readings;
-// a clock that repeats one unsolvable reading this often is stuck.
-constexpr int kMaxSameReadings = 1'000'000;
-
-}  // namespace
-
 void TForm1::BitBtn1Click(QObject * /*Sender*/) {
     TImage *const images[] = {Image1, Image2, Image3, Image4};
     QLabel *const labels[] = {Label1, Label2, Label3, Label4};
 
     std::optional<std::uint32_t> lastFailed;
-    int sameReadings = 0;
     for (;;) {
         BitBtn1->setText(QStringLiteral("重新发牌"));
         Edit1->clear();
-        const std::uint32_t seed = FClock();
-        if (seed == lastFailed) {
-            // The same reading draws the same hand, which just failed.
-            if (++sameReadings >= kMaxSameReadings) {
-                throw std::runtime_error("无法发出可解的牌：系统时钟停止不前。");
-            }
-            continue;
+        const std::optional<std::uint32_t> seed = zumeko::FreshReading(FClock, lastFailed);
+        if (!seed) {
+            throw std::runtime_error("无法发出可解的牌：系统时钟停止不前。");
         }
-        sameReadings = 0;
-        zumeko::Random rng(seed);
+        zumeko::Random rng(*seed);
         for (int slot = 0; slot < zumeko::kSuits; ++slot) {
             CurrentCardId = zumeko::DrawSlotCard(rng, slot);
             LoadCardPicture(images[slot], CurrentCardId);
