@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+#include "DesktopShot.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "components/Application.h"
@@ -29,49 +30,6 @@
 #include "components/Timer.h"
 
 namespace {
-
-// The windows drawn where they stand on a desktop-coloured screen; a window
-// without a skin gets a plain stand-in for the desktop's title bar.
-QImage Desktop(const QList<QWidget *> &windows) {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QRect used;
-    for (QWidget *w : windows) {
-        QRect area = w->frameGeometry();
-        const auto *form = qobject_cast<TForm *>(w);
-        if (form && !form->TitleBar()) {
-            area.adjust(-1, -24, 1, 1);
-        }
-        used |= area;
-    }
-    used = used.adjusted(-24, -24, 24, 24).intersected(screen);
-    // At the screen's own pixel density, so a shot on a HiDPI screen shows what a player sees.
-    const qreal dpr = QGuiApplication::primaryScreen()->devicePixelRatio();
-    QImage desktop(used.size() * dpr, QImage::Format_RGB32);
-    desktop.setDevicePixelRatio(dpr);
-    desktop.fill(QColor(58, 110, 165));
-    QPainter p(&desktop);
-    for (QWidget *w : windows) {
-        const QPoint at = w->geometry().topLeft() - used.topLeft();
-        const auto *form = qobject_cast<TForm *>(w);
-        if (form && !form->TitleBar()) {
-            const QRect bar(at.x() - 1, at.y() - 24, w->width() + 2, 24);
-            p.fillRect(bar.adjusted(0, 0, 0, w->height() + 1), QColor(60, 60, 60));
-            p.fillRect(bar, QColor(72, 76, 84));
-            QFont font = QApplication::font();
-            font.setPixelSize(13);
-            p.setFont(font);
-            p.setPen(Qt::white);
-            p.drawText(bar.adjusted(8, 0, -28, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                       form->Caption());
-            const QRect close(bar.right() - 20, bar.top() + 5, 14, 14);
-            p.setPen(QPen(QColor(230, 230, 230), 1.6));
-            p.drawLine(close.topLeft() + QPoint(3, 3), close.bottomRight() - QPoint(3, 3));
-            p.drawLine(close.topRight() + QPoint(-3, 3), close.bottomLeft() + QPoint(3, -3));
-        }
-        p.drawPixmap(at, w->grab());
-    }
-    return desktop;
-}
 
 // A program folder with the card library and, if asked, the shipped skins.
 QString ProgramDir(bool withSkins) {

@@ -1,0 +1,12 @@
+// The screenshot tools' picture of a desktop: the given top-level windows
+// drawn where they stand on the screen, at the screen's pixel density.
+#pragma once
+
+#include <QImage>
+#include <QList>
+
+class QWidget;
+
+// A window without a skin's chrome gets a plain title bar drawn above it,
+// standing in for the desktop's own. Hidden windows are left out.
+QImage Desktop(const QList<QWidget *> &windows);
