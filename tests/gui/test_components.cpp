@@ -381,7 +381,8 @@ void ComponentsTest::noticeSlidesStaysAndLeaves() {
                                        TPopState::SlidingOut, TPopState::Hidden}));
     // slide in about 80 ms, stay about 300 ms, slide out about 80 ms
     QVERIFY2(at[1] >= 70 && at[1] < 400, qPrintable(QString::number(at[1])));
-    QVERIFY2(at[2] - at[1] >= 290 && at[2] - at[1] < 700,
+    // Qt's coarse timers may fire up to 5 % early.
+    QVERIFY2(at[2] - at[1] >= 270 && at[2] - at[1] < 700,
              qPrintable(QString::number(at[2] - at[1])));
     QVERIFY2(at[3] - at[2] >= 70 && at[3] - at[2] < 400,
              qPrintable(QString::number(at[3] - at[2])));
@@ -398,6 +399,9 @@ void ComponentsTest::noticeSlidesStaysAndLeaves() {
 void ComponentsTest::noticeReplacedWhileShowingKeepsItsStay() {
     FastNotice fast;
     TsuiMSNPopForm &notice = fast.notice;
+    // A long stay, so that one extended by the third notice (about 1300 ms)
+    // stands far from the right one (about 1000 ms) even on a busy machine.
+    notice.SetStayTime(1000);
     notice.SetTitle("输入错误");
     notice.SetMessageText("first");
     QElapsedTimer clock;
@@ -419,7 +423,7 @@ void ComponentsTest::noticeReplacedWhileShowingKeepsItsStay() {
     notice.SetTitle("second");
     notice.ShowPop();
     QTRY_COMPARE(notice.State(), TPopState::Staying);
-    QTest::qWait(150);
+    QTest::qWait(300);
     notice.SetMessageText("答案错误");
     notice.SetTitle("输入错误！");
     notice.ShowPop();
@@ -430,7 +434,7 @@ void ComponentsTest::noticeReplacedWhileShowingKeepsItsStay() {
     QTRY_COMPARE_WITH_TIMEOUT(notice.State(), TPopState::Hidden, 3000);
     QCOMPARE(slidesIn, 1);
     // Leaves one stay after its first slide-in ended, not after the last notice.
-    QVERIFY2(leaveStart - stayStart >= 290 && leaveStart - stayStart < 420,
+    QVERIFY2(leaveStart - stayStart >= 950 && leaveStart - stayStart < 1250,
              qPrintable(QString::number(leaveStart - stayStart)));
 }
 
