@@ -5,21 +5,12 @@
 #include <array>
 #include <vector>
 
+#include "deal.h"
 #include "solutions.h"
 
 namespace {
 
-std::vector<std::array<int, 4>> AllMultisets() {
-    std::vector<std::array<int, 4>> hands;
-    for (int a = 1; a <= 10; ++a)
-        for (int b = a; b <= 10; ++b)
-            for (int c = b; c <= 10; ++c)
-                for (int d = c; d <= 10; ++d)
-                    hands.push_back({a, b, c, d});
-    return hands;
-}
-
-const std::vector<std::array<int, 4>> kMultisets = AllMultisets();
+const std::vector<std::array<int, 4>> kMultisets = zumeko::ValueMultisets();
 
 void BM_DistinctSolutionsAllMultisets(benchmark::State &state) {
     std::size_t solutions = 0;

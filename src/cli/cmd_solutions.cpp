@@ -96,22 +96,18 @@ void PrintDistinctStats(std::ostream &out) {
     int single = 0;
     std::size_t most = 0;
     std::vector<std::array<int, 4>> mostHands;
-    for (int a = 1; a <= 10; ++a)
-        for (int b = a; b <= 10; ++b)
-            for (int c = b; c <= 10; ++c)
-                for (int d = c; d <= 10; ++d) {
-                    const std::array<int, 4> values{a, b, c, d};
-                    const std::size_t count = DistinctSolutions(values, kTarget).size();
-                    ++total;
-                    if (count == 1)
-                        ++single;
-                    if (count > most) {
-                        most = count;
-                        mostHands.clear();
-                    }
-                    if (count == most)
-                        mostHands.push_back(values);
-                }
+    for (const std::array<int, 4> &values : ValueMultisets()) {
+        const std::size_t count = DistinctSolutions(values, kTarget).size();
+        ++total;
+        if (count == 1)
+            ++single;
+        if (count > most) {
+            most = count;
+            mostHands.clear();
+        }
+        if (count == most)
+            mostHands.push_back(values);
+    }
     out << "multisets with exactly one distinct solution: " << single << " of " << total << '\n';
     out << "most distinct solutions: " << most << ", for";
     for (std::size_t k = 0; k < mostHands.size(); ++k) {

@@ -16,15 +16,11 @@ struct Count {
 // Every multiset of four values 1..10 once, each solved in ascending order.
 Count MultisetsWithoutSolution() {
     Count count;
-    for (int a = 1; a <= 10; ++a)
-        for (int b = a; b <= 10; ++b)
-            for (int c = b; c <= 10; ++c)
-                for (int d = c; d <= 10; ++d) {
-                    const std::array<int, 4> values{a, b, c, d};
-                    ++count.total;
-                    if (!HasSolution(values, kTarget))
-                        ++count.without;
-                }
+    for (const std::array<int, 4> &values : ValueMultisets()) {
+        ++count.total;
+        if (!HasSolution(values, kTarget))
+            ++count.without;
+    }
     return count;
 }
 

@@ -54,6 +54,17 @@ std::string_view RankName(int rank) {
     return kNames[rank];
 }
 
+std::vector<std::array<int, 4>> ValueMultisets() {
+    std::vector<std::array<int, 4>> hands;
+    hands.reserve(715);
+    for (int a = 1; a <= 10; ++a)
+        for (int b = a; b <= 10; ++b)
+            for (int c = b; c <= 10; ++c)
+                for (int d = c; d <= 10; ++d)
+                    hands.push_back({a, b, c, d});
+    return hands;
+}
+
 int DrawSlotCard(Random &rng, int suit) {
     return CardIdOf(suit, rng.Below(kRanks));
 }

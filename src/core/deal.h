@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "random.h"
 
@@ -29,6 +30,10 @@ int PointValue(int cardId);
 // "Q", "K". Throw std::out_of_range like the functions above.
 std::string_view SuitName(int suit);
 std::string_view RankName(int rank);
+
+// The 715 multisets of four point values 1 to 10, each in ascending order,
+// in lexicographic order: every different hand of values once.
+std::vector<std::array<int, 4>> ValueMultisets();
 
 // Draws the card of the slot that holds `suit`: one of its 13 ranks, each
 // equally likely.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -39,6 +40,19 @@ TEST(Cards, OutOfRangeIsRefused) {
     }
     EXPECT_THROW(SuitName(4), std::out_of_range);
     EXPECT_THROW(RankName(-1), std::out_of_range);
+}
+
+// 715 different ascending hands of values 1..10 are all there are, so this
+// also shows that none is missing.
+TEST(Cards, ValueMultisetsAreEveryHandOnce) {
+    const std::vector<std::array<int, 4>> hands = ValueMultisets();
+    EXPECT_EQ(hands.size(), 715u);
+    const std::set<std::array<int, 4>> different(hands.begin(), hands.end());
+    EXPECT_EQ(different.size(), hands.size());
+    for (const auto &hand : hands) {
+        EXPECT_TRUE(hand[0] >= 1 && hand[0] <= hand[1] && hand[1] <= hand[2] &&
+                    hand[2] <= hand[3] && hand[3] <= 10);
+    }
 }
 
 TEST(Deal, OneCardPerSuitInSlotOrderFromTheSeed) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli.h"
+#include "deal.h"
 #include "evaluator.h"
 #include "fraction.h"
 #include "solutions.h"
@@ -23,17 +24,6 @@ namespace {
 
 using zumeko::DistinctSolutions;
 using Texts = std::vector<std::string>;
-
-// The 715 multisets of four values from 1 to 10, each in ascending order.
-std::vector<std::array<int, 4>> AllHands() {
-    std::vector<std::array<int, 4>> hands;
-    for (int a = 1; a <= 10; ++a)
-        for (int b = a; b <= 10; ++b)
-            for (int c = b; c <= 10; ++c)
-                for (int d = c; d <= 10; ++d)
-                    hands.push_back({a, b, c, d});
-    return hands;
-}
 
 std::string Show(const std::vector<int> &values) {
     std::string out;
@@ -192,7 +182,7 @@ TEST(DistinctSolutions, DoNotDependOnTheOrderOfTheValues) {
             EXPECT_EQ(DistinctSolutions(values), first) << Show(values);
         }
     }
-    for (const auto &hand : AllHands()) {
+    for (const auto &hand : zumeko::ValueMultisets()) {
         const std::array<int, 4> reversed = {hand[3], hand[2], hand[1], hand[0]};
         const std::array<int, 4> rotated = {hand[1], hand[2], hand[3], hand[0]};
         const Texts first = DistinctSolutions(hand);
@@ -203,7 +193,7 @@ TEST(DistinctSolutions, DoNotDependOnTheOrderOfTheValues) {
 
 TEST(DistinctSolutions, EveryHandAgreesWithTheEvaluatorAndTheDealingSolver) {
     int solvable = 0;
-    for (const auto &hand : AllHands()) {
+    for (const auto &hand : zumeko::ValueMultisets()) {
         const std::vector<int> values(hand.begin(), hand.end());
         SCOPED_TRACE(Show(values));
         const Texts found = DistinctSolutions(values);
