@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "cardlib.h"
-#include "dib.h"
+#include "core/cardlib.h"
+#include "core/dib.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "evaluator.h"
-#include "verdict.h"
+#include "core/evaluator.h"
+#include "core/verdict.h"
 
 namespace {
 

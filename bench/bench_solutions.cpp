@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
-#include "deal.h"
-#include "solutions.h"
+#include "core/deal.h"
+#include "core/solutions.h"
 
 namespace {
 

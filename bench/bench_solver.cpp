@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "naive_solver.h"
-#include "solver.h"
+#include "core/solver.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "cardlib.h"
-#include "dib.h"
+#include "core/cardlib.h"
+#include "core/dib.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     try {

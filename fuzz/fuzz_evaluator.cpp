@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "entry.h"
-#include "evaluator.h"
-#include "verdict.h"
+#include "core/entry.h"
+#include "core/evaluator.h"
+#include "core/verdict.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "components/Form.h"
-#include "random.h"
+#include "core/random.h"
 #include "shell/CardsLib.h"
 
 class QAction;

@@ -1,4 +1,4 @@
-#include "cli.h"
+#include "cli/cli.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include <istream>
 #include <ostream>
 
-#include "commands.h"
+#include "cli/commands.h"
 
 namespace zumeko {
 namespace cli {

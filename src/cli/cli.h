@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "random.h"
+#include "core/random.h"
 
 namespace zumeko {
 

@@ -2,10 +2,10 @@
 #include <istream>
 #include <ostream>
 
-#include "commands.h"
-#include "entry.h"
-#include "evaluator.h"
-#include "verdict.h"
+#include "cli/commands.h"
+#include "core/entry.h"
+#include "core/evaluator.h"
+#include "core/verdict.h"
 
 namespace zumeko::cli {
 namespace {

@@ -4,8 +4,8 @@
 #include <istream>
 #include <ostream>
 
-#include "commands.h"
-#include "deal.h"
+#include "cli/commands.h"
+#include "core/deal.h"
 
 namespace zumeko::cli {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
-#include "deal.h"
-#include "solutions.h"
+#include "cli/commands.h"
+#include "core/deal.h"
+#include "core/solutions.h"
 
 namespace zumeko::cli {
 namespace {

@@ -2,9 +2,9 @@
 #include <istream>
 #include <ostream>
 
-#include "commands.h"
-#include "deal.h"
-#include "solver.h"
+#include "cli/commands.h"
+#include "core/deal.h"
+#include "core/solver.h"
 
 namespace zumeko::cli {
 namespace {

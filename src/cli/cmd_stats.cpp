@@ -1,9 +1,9 @@
 // zumeko-cli stats: how many hands have no solution, as multisets and as draws.
 #include <ostream>
 
-#include "commands.h"
-#include "deal.h"
-#include "solver.h"
+#include "cli/commands.h"
+#include "core/deal.h"
+#include "core/solver.h"
 
 namespace zumeko::cli {
 namespace {

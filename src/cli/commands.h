@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli.h"
-#include "verdict.h"
+#include "cli/cli.h"
+#include "core/verdict.h"
 
 namespace zumeko::cli {
 

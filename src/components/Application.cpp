@@ -1,4 +1,4 @@
-#include "Application.h"
+#include "components/Application.h"
 
 #include <QMessageBox>
 #include <cstdio>

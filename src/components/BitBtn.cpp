@@ -1,6 +1,6 @@
-#include "BitBtn.h"
+#include "components/BitBtn.h"
 
-#include "SvgIcon.h"
+#include "components/SvgIcon.h"
 
 TBitBtn::TBitBtn(QWidget *parent) : QPushButton(parent) {
     setIconSize(QSize(16, 16));

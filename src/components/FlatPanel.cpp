@@ -1,4 +1,4 @@
-#include "FlatPanel.h"
+#include "components/FlatPanel.h"
 
 #include <QPainter>
 

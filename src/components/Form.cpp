@@ -1,4 +1,4 @@
-#include "Form.h"
+#include "components/Form.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -6,7 +6,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 
-#include "BitBtn.h"
+#include "components/BitBtn.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Image.h"
+#include "components/Image.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

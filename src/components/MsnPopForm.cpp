@@ -1,4 +1,4 @@
-#include "MsnPopForm.h"
+#include "components/MsnPopForm.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

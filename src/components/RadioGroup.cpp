@@ -1,4 +1,4 @@
-#include "RadioGroup.h"
+#include "components/RadioGroup.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

@@ -1,4 +1,4 @@
-#include "SkinData.h"
+#include "components/SkinData.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -34,9 +34,9 @@
 #include <QWindow>
 #include <string_view>
 
-#include "Application.h"
-#include "BitBtn.h"
-#include "Form.h"
+#include "components/Application.h"
+#include "components/BitBtn.h"
+#include "components/Form.h"
 
 using zumeko::Fill;
 using zumeko::Rgb;

@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-#include "skinfile.h"
+#include "core/skinfile.h"
 
 class QAbstractButton;
 class TForm;

@@ -1,4 +1,4 @@
-#include "SvgIcon.h"
+#include "components/SvgIcon.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "Timer.h"
+#include "components/Timer.h"
 
 TTimer::TTimer(QObject *parent) : QObject(parent) {
     FTimer.setTimerType(Qt::PreciseTimer);

@@ -1,4 +1,4 @@
-#include "UrlLabel.h"
+#include "components/UrlLabel.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "XPBarMenu.h"
+#include "components/XPBarMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,7 +10,7 @@
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
-#include "SkinData.h"
+#include "components/SkinData.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cardlib.h"
+#include "core/cardlib.h"
 
 #include <algorithm>
 #include <cerrno>

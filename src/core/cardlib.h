@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "dib.h"
+#include "core/dib.h"
 
 namespace zumeko {
 

@@ -1,10 +1,10 @@
-#include "deal.h"
+#include "core/deal.h"
 
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
 
-#include "solver.h"
+#include "core/solver.h"
 
 namespace zumeko {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "random.h"
+#include "core/random.h"
 
 namespace zumeko {
 

@@ -1,4 +1,4 @@
-#include "dib.h"
+#include "core/dib.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "entry.h"
+#include "core/entry.h"
 
-#include "evaluator.h"
+#include "core/evaluator.h"
 
 namespace zumeko {
 namespace {

@@ -1,4 +1,4 @@
-#include "evaluator.h"
+#include "core/evaluator.h"
 
 #include <cstdint>
 #include <optional>

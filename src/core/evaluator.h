@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "fraction.h"
+#include "core/fraction.h"
 
 namespace zumeko {
 

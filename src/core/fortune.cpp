@@ -1,4 +1,4 @@
-#include "fortune.h"
+#include "core/fortune.h"
 
 #include <charconv>
 #include <stdexcept>

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "random.h"
+#include "core/random.h"
 
 namespace zumeko {
 

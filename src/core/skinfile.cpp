@@ -1,4 +1,4 @@
-#include "skinfile.h"
+#include "core/skinfile.h"
 
 #include <algorithm>
 #include <array>

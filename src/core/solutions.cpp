@@ -1,4 +1,4 @@
-#include "solutions.h"
+#include "core/solutions.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "fraction.h"
+#include "core/fraction.h"
 
 namespace zumeko {
 namespace {

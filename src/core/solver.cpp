@@ -1,4 +1,4 @@
-#include "solver.h"
+#include "core/solver.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
-#include "verdict.h"
+#include "core/verdict.h"
 
 #include <algorithm>
 #include <exception>
 
-#include "entry.h"
-#include "evaluator.h"
+#include "core/entry.h"
+#include "core/evaluator.h"
 
 namespace zumeko {
 namespace {

@@ -12,7 +12,7 @@
 #include "components/Image.h"
 #include "components/RadioGroup.h"
 #include "components/Timer.h"
-#include "fortune.h"
+#include "core/fortune.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "components/BitBtn.h"
 #include "components/MsnPopForm.h"
 #include "components/Timer.h"
-#include "entry.h"
-#include "verdict.h"
+#include "core/entry.h"
+#include "core/verdict.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "components/BitBtn.h"
 #include "components/Image.h"
 #include "components/Timer.h"
-#include "deal.h"
-#include "solver.h"
+#include "core/deal.h"
+#include "core/solver.h"
 
 void TForm1::BitBtn1Click(QObject * /*Sender*/) {
     TImage *const images[] = {Image1, Image2, Image3, Image4};

@@ -1,4 +1,4 @@
-#include "CardsLib.h"
+#include "shell/CardsLib.h"
 
 #include <QDir>
 #include <QFile>

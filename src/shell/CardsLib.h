@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-#include "cardlib.h"
+#include "core/cardlib.h"
 
 class TCardsLib {
 public:

@@ -22,7 +22,7 @@
 #include "components/MsnPopForm.h"
 #include "components/RadioGroup.h"
 #include "components/Timer.h"
-#include "fortune.h"
+#include "core/fortune.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // LoadCardPicture: a card library picture into an image control.
 #include "Unit1.h"
 #include "components/Image.h"
-#include "deal.h"
+#include "core/deal.h"
 
 namespace {
 

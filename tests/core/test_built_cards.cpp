@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cardlib.h"
+#include "core/cardlib.h"
 
 namespace zumeko {
 namespace {

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cardlib.h"
+#include "core/cardlib.h"
 #include "dib_builder.h"
 
 namespace zumeko {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "cli.h"
-#include "deal.h"
+#include "cli/cli.h"
+#include "core/deal.h"
 
 namespace {
 

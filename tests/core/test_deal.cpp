@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "deal.h"
-#include "solver.h"
+#include "core/deal.h"
+#include "core/solver.h"
 
 using namespace zumeko;
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dib.h"
+#include "core/dib.h"
 #include "dib_builder.h"
 
 namespace zumeko {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "entry.h"
-#include "evaluator.h"
+#include "core/entry.h"
+#include "core/evaluator.h"
 #include "printable.h"
 
 using zumeko::EvalError;

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "evaluator.h"
+#include "core/evaluator.h"
 #include "printable.h"
 
 using zumeko::EvalError;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "fortune.h"
-#include "random.h"
+#include "core/fortune.h"
+#include "core/random.h"
 
 namespace {
 

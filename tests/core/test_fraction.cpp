@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "fraction.h"
+#include "core/fraction.h"
 
 using zumeko::Fraction;
 

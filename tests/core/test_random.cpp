@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "random.h"
+#include "core/random.h"
 
 using zumeko::Random;
 

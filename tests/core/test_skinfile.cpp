@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "skinfile.h"
+#include "core/skinfile.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "cli.h"
-#include "deal.h"
-#include "evaluator.h"
-#include "fraction.h"
-#include "solutions.h"
-#include "solver.h"
+#include "cli/cli.h"
+#include "core/deal.h"
+#include "core/evaluator.h"
+#include "core/fraction.h"
+#include "core/solutions.h"
+#include "core/solver.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "evaluator.h"
+#include "core/evaluator.h"
 #include "naive_solver.h"
-#include "solver.h"
+#include "core/solver.h"
 
 using zumeko::HasSolution;
 using zumeko::SolveForTarget;

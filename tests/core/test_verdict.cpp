@@ -4,7 +4,7 @@
 #include <string>
 
 #include "printable.h"
-#include "verdict.h"
+#include "core/verdict.h"
 
 using zumeko::CardValues;
 using zumeko::JudgeEntry;

@@ -15,7 +15,7 @@
 #include "components/Image.h"
 #include "components/SkinData.h"
 #include "components/UrlLabel.h"
-#include "skinfile.h"
+#include "core/skinfile.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "Unit1.h"
-#include "cardlib.h"
+#include "core/cardlib.h"
 #include "components/Application.h"
 #include "components/Image.h"
 #include "shell/CardsLib.h"

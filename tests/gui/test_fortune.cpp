@@ -22,8 +22,8 @@
 #include "components/Image.h"
 #include "components/RadioGroup.h"
 #include "components/Timer.h"
-#include "fortune.h"
-#include "random.h"
+#include "core/fortune.h"
+#include "core/random.h"
 
 namespace {
 

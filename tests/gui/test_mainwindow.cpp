@@ -21,7 +21,7 @@
 
 #include "Unit1.h"
 #include "Unit3.h"
-#include "cardlib.h"
+#include "core/cardlib.h"
 #include "components/Application.h"
 #include "components/BitBtn.h"
 #include "components/FlatPanel.h"
@@ -29,10 +29,10 @@
 #include "components/MsnPopForm.h"
 #include "components/RadioGroup.h"
 #include "components/Timer.h"
-#include "deal.h"
-#include "dib.h"
-#include "fortune.h"
-#include "solver.h"
+#include "core/deal.h"
+#include "core/dib.h"
+#include "core/fortune.h"
+#include "core/solver.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "components/Form.h"
 #include "components/SkinData.h"
 #include "components/XPBarMenu.h"
-#include "skinfile.h"
+#include "core/skinfile.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <stdexcept>
 
 #include "DeckPainter.h"
-#include "cardlib.h"
+#include "core/cardlib.h"
 
 namespace {
 
