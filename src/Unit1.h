@@ -159,6 +159,8 @@ private:
     // CreateAppearanceLayout for the skin components and the skin menu
     // (appearance/AppearanceLayout.cpp).
     void CreateLayout();
+    void PlaceControls();     // the table of controls with their places
+    void CreateComponents();  // the timers and the notice
     void CreateAppearanceLayout();
     // Wires the handlers to their controls, each behind the application's
     // exception guard (shell/FormLayout.cpp).
