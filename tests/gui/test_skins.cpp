@@ -29,6 +29,7 @@
 #include "components/BitBtn.h"
 #include "components/Form.h"
 #include "components/SkinData.h"
+#include "components/SkinTitleBar.h"
 #include "components/XPBarMenu.h"
 #include "core/skinfile.h"
 
@@ -322,8 +323,8 @@ void SkinsTest::damagedFileIsRefused_data() {
                                  << "binary data";
     QTest::newRow("bom in the middle")
         << with("[Frame]", "\xEF\xBB\xBF[Frame]") << QString() << "byte-order mark in the middle";
-    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF") + good << QString()
-                                     << "begins with a byte-order mark";
+    QTest::newRow("byte-order mark")
+        << QByteArray("\xEF\xBB\xBF") + good << QString() << "begins with a byte-order mark";
     QTest::newRow("windows line endings")
         << QByteArray(good).replace("\n", "\r\n") << QString() << "Windows line endings";
     QTest::newRow("lone carriage return")
@@ -339,7 +340,8 @@ void SkinsTest::damagedFileIsRefused_data() {
     QTest::newRow("a folder, not a file")
         << QByteArray() << QStringLiteral("folder") << "cannot be read";
     // Opening a pipe nobody writes to would wait for ever.
-    QTest::newRow("a named pipe") << QByteArray() << QStringLiteral("pipe") << "cannot be read";
+    QTest::newRow("a named pipe") << QByteArray() << QStringLiteral("pipe")
+                                  << "is a pipe or a device";
     QTest::newRow("too large") << good + QByteArray(70 * 1024, ';') << QString() << "too large";
 }
 
