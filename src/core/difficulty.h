@@ -1,6 +1,6 @@
 // How hard a hand of four values is, and hints that lead to its easiest
-// solution one step at a time. The model is described where RateHand is
-// declared; the window and zumeko-cli show its bands and steps.
+// solution one step at a time. The model is described above its weights
+// below; the window and zumeko-cli show its bands and steps.
 #pragma once
 
 #include <array>
@@ -31,8 +31,8 @@ std::optional<Band> ParseBand(std::string_view keyword);
 //                        making a 1 from a pair is a well-known move),
 //   kMultiplicationCost  for each multiplication that is not by 1,
 //   kSubtractionCost     for each subtraction,
-//   kLargeValueCost      for each doubling of the largest intermediate value
-//                        beyond 24, at most kLargeValueCap (10*10-4 reaches 100);
+//   kLargeValueCost      times log2(largest step / 24) when a step goes beyond
+//                        24, at most kLargeValueCap (10*10-4 reaches 100);
 // additions cost nothing, so a plain sum costs 0 and a plain product at most
 // 4.5. The easiest solution is the cheapest one. Having few distinct ways
 // makes that one harder to find: its cost c is multiplied by
@@ -41,7 +41,10 @@ std::optional<Band> ParseBand(std::string_view keyword);
 // kHalfScoreCost, approaching 100 for hands that need fractions. The band
 // is easy below kMediumFrom, hard from kHardFrom, medium between. Everything
 // depends on the hand's distinct solutions only, which do not depend on the
-// order of the values, so neither does the rating.
+// order of the values, so neither does the rating. Of the 566 multisets of
+// values 1 to 10 that make 24, 304 rate easy, 176 medium and 86 hard; for
+// example 6 6 6 6 easy 0, 1 2 3 4 easy 7, 3 3 3 9 medium 36 ((9-3/3)*3),
+// 1 2 7 7 hard 77 ((7*7-1)/2), 3 3 8 8 hard 89.
 inline constexpr double kOddValueCost = 50;
 inline constexpr double kFurtherOddStepCost = 5;
 inline constexpr double kDivisionCost = 20;
