@@ -113,18 +113,19 @@ int RunHint(Context &ctx) {
             ctx.out << "no solution\n";
             return kExitNo;
         }
-        for (int k = 0; k < request.steps.value_or(1); ++k)
-            ctx.out << FormatStep(hint.steps[static_cast<std::size_t>(k)]) << '\n';
+        const std::size_t steps = static_cast<std::size_t>(request.steps.value_or(1));
+        for (std::size_t k = 0; k < steps && k < hint.steps.size(); ++k)
+            ctx.out << FormatStep(hint.steps[k]) << '\n';
         return kExitOk;
     }
-    const int steps = request.steps.value_or(kMaxSteps);
+    const std::size_t steps = static_cast<std::size_t>(request.steps.value_or(kMaxSteps));
     return ForEachLine(ctx, [steps](const std::array<int, 4> &values) {
         const Hint hint = HintFor(values);
         if (hint.steps.empty())
             return std::string("no solution");
         std::string text;
-        for (int k = 0; k < steps; ++k)
-            text += (k ? "; " : "") + FormatStep(hint.steps[static_cast<std::size_t>(k)]);
+        for (std::size_t k = 0; k < steps && k < hint.steps.size(); ++k)
+            text += (k ? "; " : "") + FormatStep(hint.steps[k]);
         return text;
     });
 }
