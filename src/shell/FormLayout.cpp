@@ -173,7 +173,7 @@ TFlatPanel *MakeFlatPanel(QWidget *parent, const char *name, QRect geometry,
 // the like) and keys that type nothing are not characters and pass.
 class EntryKeys : public QObject {
 public:
-    explicit EntryKeys(TForm1 *form) : QObject(form), FForm(form) {}
+    EntryKeys(TForm1 *form, QLineEdit *entry) : QObject(form), FForm(form), FEntry(entry) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
@@ -183,7 +183,7 @@ protected:
         }
         bool consumed = false;
         auto guarded = TApplication::Guarded([&] {
-            if (event->type() == QEvent::FocusIn && edit == FForm->Edit1) {
+            if (event->type() == QEvent::FocusIn && edit == FEntry) {
                 FForm->Edit1Enter(edit);
             } else if (event->type() == QEvent::KeyPress) {
                 consumed = KeyPress(edit, static_cast<QKeyEvent *>(event));
@@ -244,6 +244,7 @@ private:
     }
 
     TForm1 *FForm;
+    QLineEdit *FEntry;  // the answer entry, Edit1
 };
 
 }  // namespace
@@ -452,7 +453,7 @@ void TForm1::WireHandlers() {
     onClick(Button1, &TForm1::Button1Click);
     onClick(Button3, &TForm1::Button3Click);
 
-    auto *keys = new EntryKeys(this);
+    auto *keys = new EntryKeys(this, Edit1);
     Edit1->installEventFilter(keys);
     Edit2->installEventFilter(keys);
 
