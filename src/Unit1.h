@@ -8,7 +8,6 @@
 #include <QList>
 #include <QString>
 #include <array>
-#include <optional>
 
 #include "components/Form.h"
 #include "core/fortunedraw.h"

@@ -8,9 +8,9 @@
 
 #include "Form1Access.h"
 #include "Unit1.h"
-#include "core/cardlib.h"
 #include "components/Application.h"
 #include "components/Image.h"
+#include "core/cardlib.h"
 #include "shell/CardsLib.h"
 
 namespace {
