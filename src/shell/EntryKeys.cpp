@@ -14,7 +14,8 @@ bool IsReturn(int key) {
 
 }  // namespace
 
-TEntryKeys::TEntryKeys(TForm1 *form) : QObject(form), FForm(form) {}
+TEntryKeys::TEntryKeys(TForm1 *form, QLineEdit *entry)
+    : QObject(form), FForm(form), FEntry(entry) {}
 
 bool TEntryKeys::eventFilter(QObject *watched, QEvent *event) {
     auto *edit = qobject_cast<QLineEdit *>(watched);
@@ -23,7 +24,7 @@ bool TEntryKeys::eventFilter(QObject *watched, QEvent *event) {
     }
     bool consumed = false;
     auto guarded = TApplication::Guarded([&] {
-        if (event->type() == QEvent::FocusIn && edit == FForm->Edit1) {
+        if (event->type() == QEvent::FocusIn && edit == FEntry) {
             FForm->Edit1Enter(edit);
         } else if (event->type() == QEvent::KeyPress) {
             consumed = KeyPress(edit, static_cast<QKeyEvent *>(event));

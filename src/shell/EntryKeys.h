@@ -22,7 +22,7 @@ inline constexpr QChar kReturnChar = QChar(u'\r');
 // nothing are not characters and pass untouched.
 class TEntryKeys : public QObject {
 public:
-    explicit TEntryKeys(TForm1 *form);
+    TEntryKeys(TForm1 *form, QLineEdit *entry);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -31,4 +31,5 @@ private:
     bool KeyPress(QLineEdit *edit, QKeyEvent *event);
 
     TForm1 *FForm;
+    QLineEdit *FEntry;  // the answer entry, Edit1
 };

@@ -417,7 +417,7 @@ void TForm1::WireHandlers() {
     onClick(Button1, &TForm1::Button1Click);
     onClick(Button3, &TForm1::Button3Click);
 
-    auto *keys = new TEntryKeys(this);
+    auto *keys = new TEntryKeys(this, Edit1);
     Edit1->installEventFilter(keys);
     Edit2->installEventFilter(keys);
 
