@@ -76,8 +76,8 @@ void PrintOverview(std::ostream &out) {
     for (const Command &c : kCommands)
         out << "  zumeko-cli " << c.synopsis << '\n';
     out << "\n'zumeko-cli help COMMAND' or 'zumeko-cli COMMAND --help' explains one command;\n"
-           "'zumeko-cli --version' prints the version. Commands that read standard input\n"
-           "refuse a line longer than 1 MiB.\n";
+           "'zumeko-cli --version' prints the version. solve, eval and solutions refuse a line\n"
+           "of standard input longer than 1 MiB.\n";
 }
 
 void PrintCommandHelp(std::ostream &out, const Command &command) {
