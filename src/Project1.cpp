@@ -1,16 +1,66 @@
 // Start-up: the application titled "Zumeko", the main window Form1, the
 // hidden about window Form3, and the event loop until Form1 is closed.
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
+
+#include <cstdlib>
+#include <cstring>
 
 #include "StartupProbe.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "components/Application.h"
 
+namespace {
+
+// The game takes no arguments of its own, only --help and --version (and the
+// options every Qt program takes, such as -platform).
+void Describe(QCommandLineParser &parser) {
+    parser.setApplicationDescription(
+        QStringLiteral("The card game of 24, with a fortune draw and six skins.\n"
+                       "zumeko-cli(6) plays, solves and checks hands in the terminal."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
+bool AsksForHelpOrVersion(int argc, char **argv) {
+    for (int k = 1; k < argc; ++k) {
+        for (const char *option : {"-h", "--help", "-?", "--help-all", "-v", "--version"}) {
+            if (std::strcmp(argv[k], option) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Answers --help and --version before any window-system connection is made,
+// so that they work without a display; exits.
+[[noreturn]] void AnswerHelpOrVersion(int argc, char **argv) {
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zumeko"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZUMEKO_VERSION));
+    QCommandLineParser parser;
+    Describe(parser);
+    parser.process(core);  // prints the help or the version and exits
+    std::exit(0);
+}
+
+}  // namespace
+
 int main(int argc, char **argv) {
+    if (AsksForHelpOrVersion(argc, argv)) {
+        AnswerHelpOrVersion(argc, argv);
+    }
     TApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZUMEKO_VERSION));
+    {
+        // Refuses an unknown argument with a message on standard error.
+        QCommandLineParser parser;
+        Describe(parser);
+        parser.process(application);
+    }
     InstallStartupProbe();
     TApplication::SetTitle(QStringLiteral("Zumeko"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zumeko.Zumeko"));

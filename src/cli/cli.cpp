@@ -17,22 +17,24 @@ namespace {
 // declaration in commands.h and one line here.
 constexpr Command kCommands[] = {
     {"solve", "solve [A B C D]",
-     "Prints the solver's expression for the values in this order, or an empty line when\n"
-     "there is none; exit 0 when found, 1 when not. Without values, reads one hand per line\n"
-     "from standard input (four whole numbers separated by blanks or commas) and prints one\n"
-     "line per hand (\"error: REASON\" for a line that is not a hand; exit 2 then).",
+     "Prints the solver's expression for the card values in this order, or an empty line\n"
+     "when there is none; exit 0 when found, 1 when not. The values are those the game\n"
+     "deals, 1 to 10, so every expression printed is one that eval and check accept.\n"
+     "Without values, reads one hand per line from standard input (four values separated\n"
+     "by blanks or commas) and prints one line per hand (\"error: REASON\" for a line that\n"
+     "is not a hand; exit 2 then).",
      RunSolve},
     {"eval", "eval [EXPR]",
      "Prints the exact value of EXPR: a whole number, or p/q in lowest terms with the sign\n"
-     "on p. On an input error prints the reason to standard error and exits 2. Without EXPR,\n"
+     "on p. On an input error prints the reason on standard error and exits 2. Without EXPR,\n"
      "reads one expression per line and prints its value or \"error: REASON\" (exit 2 if any\n"
      "line failed). Entries are read as the game reads them: blanks between tokens are\n"
      "ignored, full-width digits, operators and parentheses and the signs × ÷ are accepted.",
      RunEval},
     {"check", "check A,B,C,D EXPR",
      "Prints the notice the game shows for the entry EXPR against the card values A..D:\n"
-     "the title, then the message. Exit 0 when the answer is right, 1 otherwise; prints\n"
-     "nothing for an empty EXPR.",
+     "the title, then the message on one line. Exit 0 when the answer is right, 1\n"
+     "otherwise; prints nothing for an empty EXPR.",
      RunCheck},
     {"deal", "deal [--time MS] [--difficulty any|easy|medium|hard]",
      "Deals one hand as the deal button does: the generator is seeded with the time of day\n"
@@ -78,6 +80,10 @@ constexpr Command kCommands[] = {
      RunPlay},
 };
 
+#ifndef ZUMEKO_VERSION
+#define ZUMEKO_VERSION "unknown"
+#endif
+
 bool IsHelp(const std::string &arg) {
     return arg == "--help" || arg == "-h";
 }
@@ -87,13 +93,41 @@ void PrintOverview(std::ostream &out) {
            "The game of 24 in the terminal, over the game's own solver and judge.\n\ncommands:\n";
     for (const Command &c : kCommands)
         out << "  zumeko-cli " << c.synopsis << '\n';
-    out << "\n'zumeko-cli COMMAND --help' explains one command.\n";
+    out << "\n'zumeko-cli help COMMAND' or 'zumeko-cli COMMAND --help' explains one command;\n"
+           "'zumeko-cli --version' prints the version. solve, eval and solutions refuse a line\n"
+           "of standard input longer than 1 MiB.\n";
+}
+
+void PrintCommandHelp(std::ostream &out, const Command &command) {
+    out << "usage: zumeko-cli " << command.synopsis << "\n\n" << command.help << '\n';
 }
 
 const Command *Find(std::string_view name) {
     const auto it = std::find_if(std::begin(kCommands), std::end(kCommands),
                                  [&](const Command &c) { return c.name == name; });
     return it == std::end(kCommands) ? nullptr : it;
+}
+
+int UnknownCommand(std::ostream &err, std::string_view name) {
+    err << "zumeko-cli: unknown command '" << name << "' (try 'zumeko-cli --help')\n";
+    return kExitUsage;
+}
+
+// zumeko-cli help [COMMAND]: what --help prints.
+int RunHelp(std::span<const std::string> args, std::ostream &out, std::ostream &err) {
+    if (args.empty()) {
+        PrintOverview(out);
+        return kExitOk;
+    }
+    if (args.size() > 1) {
+        err << "zumeko-cli: help: takes one command, not " << args.size() << '\n';
+        return kExitUsage;
+    }
+    const Command *command = Find(args[0]);
+    if (!command)
+        return UnknownCommand(err, args[0]);
+    PrintCommandHelp(out, *command);
+    return kExitOk;
 }
 
 }  // namespace
@@ -156,33 +190,33 @@ int RunCli(std::span<const std::string> args, std::istream &in, std::ostream &ou
            std::ostream &err, const CliEnv &env) {
     using namespace cli;
     if (args.empty()) {
-        PrintOverview(err);
+        err << "zumeko-cli: no command given (try 'zumeko-cli --help')\n";
         return kExitUsage;
     }
-    if (IsHelp(args[0])) {
-        PrintOverview(out);
+    if (IsHelp(args[0]) || args[0] == "help")
+        return RunHelp(args.subspan(1), out, err);
+    if (args[0] == "--version") {
+        out << "zumeko-cli " << ZUMEKO_VERSION << '\n';
         return kExitOk;
     }
     const Command *command = Find(args[0]);
-    if (!command) {
-        err << "zumeko-cli: unknown command '" << args[0] << "'\n"
-            << "Try 'zumeko-cli --help'.\n";
-        return kExitUsage;
-    }
+    if (!command)
+        return UnknownCommand(err, args[0]);
     const auto rest = args.subspan(1);
     if (std::find_if(rest.begin(), rest.end(), IsHelp) != rest.end()) {
-        out << "usage: zumeko-cli " << command->synopsis << "\n\n" << command->help << '\n';
+        PrintCommandHelp(out, *command);
         return kExitOk;
     }
+    // Every line of standard error starts with the program's name.
     Context ctx{rest, in, out, err, env};
     try {
         return command->run(ctx);
     } catch (const UsageError &e) {
-        err << "zumeko-cli " << command->name << ": " << e.what() << '\n'
-            << "usage: zumeko-cli " << command->synopsis << '\n';
+        err << "zumeko-cli: " << command->name << ": " << e.what() << '\n'
+            << "zumeko-cli: usage: zumeko-cli " << command->synopsis << '\n';
         return kExitUsage;
     } catch (const std::exception &e) {
-        err << "zumeko-cli " << command->name << ": " << e.what() << '\n';
+        err << "zumeko-cli: " << command->name << ": " << e.what() << '\n';
         return kExitUsage;
     }
 }

@@ -1,8 +1,9 @@
 // zumeko-cli eval and check: an entry's exact value, and the game's verdict on it.
-#include <istream>
+#include <algorithm>
 #include <ostream>
 
 #include "cli/commands.h"
+#include "cli/lines.h"
 #include "core/entry.h"
 #include "core/evaluator.h"
 #include "core/verdict.h"
@@ -15,20 +16,28 @@ Fraction ValueOf(std::string_view entry) {
     return EvalExpression(NormalizeEntry(entry));
 }
 
-// The notice's "\r\n" line breaks as the terminal's.
-void PrintWithLineBreaks(std::ostream &out, std::string_view text) {
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        if (text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n')
-            continue;
-        out << text[k];
-    }
-}
-
 }  // namespace
 
+// The message's lines joined into one, as a terminal reader expects a notice:
+// no blank line inside, and a blank between two lines only where the first
+// ends in a narrow character (the Chinese texts end in full-width punctuation).
 void PrintVerdict(std::ostream &out, const Verdict &verdict) {
     out << verdict.title << '\n';
-    PrintWithLineBreaks(out, verdict.message);
+    std::string_view rest = verdict.message;
+    bool first = true;
+    char last = ' ';
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        if (line.empty())
+            continue;
+        if (!first && static_cast<unsigned char>(last) < 0x80 && last != ' ')
+            out << ' ';
+        out << line;
+        first = false;
+        last = line.back();
+    }
     out << '\n';
 }
 
@@ -38,21 +47,11 @@ int RunEval(Context &ctx) {
             ctx.out << ValueOf(JoinArgs(ctx.args)).ToString() << '\n';
             return kExitOk;
         } catch (const EvalError &e) {
-            ctx.err << "error: " << e.what() << '\n';
+            ctx.err << "zumeko-cli: eval: " << e.what() << '\n';
             return kExitUsage;
         }
     }
-    int status = kExitOk;
-    std::string line;
-    while (std::getline(ctx.in, line)) {
-        try {
-            ctx.out << ValueOf(ChompLine(line)).ToString() << '\n';
-        } catch (const EvalError &e) {
-            ctx.out << "error: " << e.what() << '\n';
-            status = kExitUsage;
-        }
-    }
-    return status;
+    return AnswerEachLine(ctx, [](std::string_view line) { return ValueOf(line).ToString(); });
 }
 
 int RunCheck(Context &ctx) {

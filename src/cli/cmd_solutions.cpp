@@ -1,12 +1,12 @@
 // zumeko-cli solutions: every distinct solution of a hand, or the count for each
 // line; and the distinct-solution figures of stats --distinct.
 #include <charconv>
-#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/lines.h"
 #include "core/deal.h"
 #include "core/solutions.h"
 
@@ -74,21 +74,14 @@ int RunSolutions(Context &ctx) {
         ctx.out << CountLine(found.size()) << '\n';
         return found.empty() ? kExitNo : kExitOk;
     }
-    int status = kExitOk;
-    std::string line;
-    while (std::getline(ctx.in, line)) {
-        try {
-            const std::vector<int> values = ReadValues(ChompLine(line));
-            const std::size_t count = DistinctSolutions(values, request.target).size();
-            for (int v : values)
-                ctx.out << v << ' ';
-            ctx.out << "-> " << CountLine(count) << '\n';
-        } catch (const UsageError &e) {
-            ctx.out << "error: " << e.what() << '\n';
-            status = kExitUsage;
-        }
-    }
-    return status;
+    return AnswerEachLine(ctx, [&](std::string_view line) {
+        const std::vector<int> values = ReadValues(line);
+        const std::size_t count = DistinctSolutions(values, request.target).size();
+        std::string text;
+        for (int v : values)
+            text += std::to_string(v) + ' ';
+        return text + "-> " + CountLine(count);
+    });
 }
 
 void PrintDistinctStats(std::ostream &out) {

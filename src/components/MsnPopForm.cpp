@@ -248,11 +248,8 @@ void TsuiMSNPopForm::paintEvent(QPaintEvent *) {
     p.drawText(titleText, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                p.fontMetrics().elidedText(FTitle, Qt::ElideRight, titleText.width()));
 
-    QString message = FMessage;
-    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     p.setFont(FMessageFont);
     p.setPen(FMessageColor);
     const QRect messageRect(10, kTitleHeight + 8, kWidth - 20, kHeight - kTitleHeight - 16);
-    p.drawText(messageRect, Qt::AlignCenter | Qt::TextWordWrap, message);
+    p.drawText(messageRect, Qt::AlignCenter | Qt::TextWordWrap, FMessage);
 }

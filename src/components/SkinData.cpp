@@ -35,11 +35,8 @@ TSkinData::MessageSink TSkinData::SetMessageSink(MessageSink sink) {
 }
 
 void TSkinData::Refuse(const QString &message) {
-    QString text = message;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (Sink()) {
-        Sink()(text);
+        Sink()(message);
     }
 }
 

@@ -46,60 +46,95 @@ std::string Describe(char c) {
 }
 
 // The grammar check, done before any arithmetic so that a text is judged by
-// its form first, and so that the evaluation below can trust its input.
-void CheckSyntax(std::string_view text) {
-    if (text.empty())
-        throw EvalError("the expression is empty");
-    enum class Last { Start, Number, Open, Close, Operator };
-    Last last = Last::Start;
-    std::size_t depth = 0;
-    char lastOperator = 0;
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        const char c = text[k];
-        if (IsDigit(c)) {
-            if (last == Last::Close)
-                throw EvalError("a number cannot follow ')' at " + Position(k));
-            while (k + 1 < text.size() && IsDigit(text[k + 1]))
-                ++k;
-            last = Last::Number;
-        } else if (IsOperator(c)) {
-            if (last == Last::Start)
-                throw EvalError("the expression starts with the operator " + Quoted(c) +
-                                " (there are no signs, only operators between two numbers)");
-            if (last == Last::Open)
-                throw EvalError("the operator " + Quoted(c) + " at " + Position(k) +
-                                " follows '(' (there are no signs)");
-            if (last == Last::Operator)
-                throw EvalError("two operators in a row at " + Position(k));
-            last = Last::Operator;
-            lastOperator = c;
-        } else if (c == '(') {
-            if (last == Last::Number || last == Last::Close)
-                throw EvalError("'(' at " + Position(k) + " needs an operator before it");
-            ++depth;
-            last = Last::Open;
-        } else if (c == ')') {
-            if (depth == 0)
-                throw EvalError("')' at " + Position(k) + " has no matching '('");
-            if (last == Last::Open)
-                throw EvalError("empty parentheses at " + Position(k - 1));
-            if (last == Last::Operator)
-                throw EvalError("the operator " + Quoted(lastOperator) + " before " + Position(k) +
-                                " has no number after it");
-            --depth;
-            last = Last::Close;
-        } else {
-            throw EvalError("unexpected character " + Describe(c) + " at " + Position(k));
+// its form first, and so that the evaluation below can trust its input. One
+// step per token, each knowing only what came just before it and how many
+// parentheses are open.
+class SyntaxCheck {
+public:
+    static constexpr char kOpen = '(';
+    static constexpr char kClose = ')';
+
+    void Run(std::string_view text) {
+        if (text.empty())
+            throw EvalError("the expression is empty");
+        for (std::size_t k = 0; k < text.size(); ++k) {
+            const char c = text[k];
+            if (IsDigit(c)) {
+                Number(k);
+                while (k + 1 < text.size() && IsDigit(text[k + 1]))
+                    ++k;
+            } else if (IsOperator(c)) {
+                Operator(c, k);
+            } else if (c == kOpen) {
+                Open(k);
+            } else if (c == kClose) {
+                Close(k);
+            } else {
+                throw EvalError("unexpected character " + Describe(c) + " at " + Position(k));
+            }
         }
+        End();
     }
-    if (last == Last::Operator)
-        throw EvalError("the expression ends with the operator " + Quoted(lastOperator));
-    if (last == Last::Open)
-        throw EvalError("the expression ends with '('");
-    if (depth == 1)
-        throw EvalError("a '(' is never closed");
-    if (depth > 1)
-        throw EvalError(std::to_string(depth) + " '(' are never closed");
+
+private:
+    enum class Last { Start, Number, Open, Close, Operator };
+
+    void Number(std::size_t k) {
+        if (FLast == Last::Close)
+            throw EvalError("a number cannot follow ')' at " + Position(k));
+        FLast = Last::Number;
+    }
+
+    void Operator(char c, std::size_t k) {
+        if (FLast == Last::Start)
+            throw EvalError("the expression starts with the operator " + Quoted(c) +
+                            " (there are no signs, only operators between two numbers)");
+        if (FLast == Last::Open)
+            throw EvalError("the operator " + Quoted(c) + " at " + Position(k) +
+                            " follows '(' (there are no signs)");
+        if (FLast == Last::Operator)
+            throw EvalError("two operators in a row at " + Position(k));
+        FLast = Last::Operator;
+        FLastOperator = c;
+    }
+
+    void Open(std::size_t k) {
+        if (FLast == Last::Number || FLast == Last::Close)
+            throw EvalError("'(' at " + Position(k) + " needs an operator before it");
+        ++FDepth;
+        FLast = Last::Open;
+    }
+
+    void Close(std::size_t k) {
+        if (FDepth == 0)
+            throw EvalError("')' at " + Position(k) + " has no matching '('");
+        if (FLast == Last::Open)
+            throw EvalError("empty parentheses at " + Position(k - 1));
+        if (FLast == Last::Operator)
+            throw EvalError("the operator " + Quoted(FLastOperator) + " before " + Position(k) +
+                            " has no number after it");
+        --FDepth;
+        FLast = Last::Close;
+    }
+
+    void End() const {
+        if (FLast == Last::Operator)
+            throw EvalError("the expression ends with the operator " + Quoted(FLastOperator));
+        if (FLast == Last::Open)
+            throw EvalError("the expression ends with '('");
+        if (FDepth == 1)
+            throw EvalError("a '(' is never closed");
+        if (FDepth > 1)
+            throw EvalError(std::to_string(FDepth) + " '(' are never closed");
+    }
+
+    Last FLast = Last::Start;
+    std::size_t FDepth = 0;
+    char FLastOperator = 0;
+};
+
+void CheckSyntax(std::string_view text) {
+    SyntaxCheck().Run(text);
 }
 
 Fraction ReadNumber(std::string_view text, std::size_t &k) {

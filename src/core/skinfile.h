@@ -43,9 +43,9 @@ namespace zumeko {
 
 inline constexpr int kSkinFormatVersion = 2;
 inline constexpr std::size_t kMaxSkinFileBytes = 64 * 1024;
-// What an older skin file is refused with; '\r' separates the two lines.
+// What an older skin file is refused with, in two lines.
 inline constexpr std::string_view kOlderSkinMessage =
-    "This is Older Skin File\rPlease update to new version !";
+    "This is Older Skin File\nPlease update to new version !";
 
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;

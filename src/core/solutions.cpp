@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/fraction.h"
+#include "core/pairstep.h"
 
 namespace zumeko {
 namespace {
@@ -273,27 +274,22 @@ std::string PrintSolution(const Canon &solution) {
 
 // ---- Enumeration ----------------------------------------------------------
 
-// The ways the two halves of a split combine, in the order they are tried.
-enum class Step : std::uint8_t { Add, Subtract, SubtractFrom, Multiply, Divide, DivideInto };
-
-constexpr Step kSteps[] = {Step::Add,      Step::Subtract, Step::SubtractFrom,
-                           Step::Multiply, Step::Divide,   Step::DivideInto};
-
-std::optional<Fraction> Apply(Step step, const Fraction &a, const Fraction &b) {
+// One step in exact arithmetic; nothing for a division by zero.
+std::optional<Fraction> Apply(PairStep step, const Fraction &a, const Fraction &b) {
     switch (step) {
-        case Step::Add:
+        case PairStep::Add:
             return Add(a, b);
-        case Step::Subtract:
+        case PairStep::Subtract:
             return Subtract(a, b);
-        case Step::SubtractFrom:
+        case PairStep::SubtractFrom:
             return Subtract(b, a);
-        case Step::Multiply:
+        case PairStep::Multiply:
             return Multiply(a, b);
-        case Step::Divide:
+        case PairStep::Divide:
             if (b.IsZero())
                 return std::nullopt;
             return Divide(a, b);
-        case Step::DivideInto:
+        case PairStep::DivideInto:
             if (a.IsZero())
                 return std::nullopt;
             return Divide(b, a);
@@ -308,7 +304,7 @@ struct Entry {
     std::uint32_t left = 0;   // index among the expressions over part
     std::uint32_t right = 0;  // index among the expressions over the rest
     std::uint8_t part = 0;
-    Step step = Step::Add;
+    PairStep step = PairStep::Add;
 };
 
 class Enumerator {
@@ -354,7 +350,7 @@ private:
             const std::vector<Entry> &rights = FEntries[mask ^ part];
             for (std::uint32_t l = 0; l < lefts.size(); ++l) {
                 for (std::uint32_t r = 0; r < rights.size(); ++r) {
-                    for (Step step : kSteps) {
+                    for (PairStep step : kPairSteps) {
                         const auto part8 = static_cast<std::uint8_t>(part);
                         if constexpr (kOnlyHits) {
                             if (Hits(step, lefts[l].value, rights[r].value))
@@ -374,7 +370,7 @@ private:
     // Whether "a step b" is exactly the target. Most expressions are tried only
     // at this last step, so it cross-multiplies instead of reducing a fraction,
     // while the parts are small enough for 128 bits.
-    bool Hits(Step step, const Fraction &a, const Fraction &b) const {
+    bool Hits(PairStep step, const Fraction &a, const Fraction &b) const {
         constexpr std::int64_t kSmall = std::int64_t{1} << 31;
         const auto small = [&](const Fraction &f) {
             return f.Num() < kSmall && f.Num() > -kSmall && f.Den() < kSmall;
@@ -386,17 +382,17 @@ private:
         using Wide = __int128;
         const Wide an = a.Num(), ad = a.Den(), bn = b.Num(), bd = b.Den(), t = FTarget;
         switch (step) {
-            case Step::Add:
+            case PairStep::Add:
                 return an * bd + bn * ad == t * ad * bd;
-            case Step::Subtract:
+            case PairStep::Subtract:
                 return an * bd - bn * ad == t * ad * bd;
-            case Step::SubtractFrom:
+            case PairStep::SubtractFrom:
                 return bn * ad - an * bd == t * ad * bd;
-            case Step::Multiply:
+            case PairStep::Multiply:
                 return an * bn == t * ad * bd;
-            case Step::Divide:
+            case PairStep::Divide:
                 return bn != 0 && an * bd == t * ad * bn;
-            case Step::DivideInto:
+            case PairStep::DivideInto:
                 return an != 0 && bn * ad == t * bd * an;
         }
         return false;
@@ -421,17 +417,17 @@ private:
         const Canon &a = CanonAt(entry.part, entry.left);
         const Canon &b = CanonAt(mask ^ entry.part, entry.right);
         switch (entry.step) {
-            case Step::Add:
+            case PairStep::Add:
                 return Combine(Op::Add, a, b, entry.value);
-            case Step::Subtract:
+            case PairStep::Subtract:
                 return Combine(Op::Subtract, a, b, entry.value);
-            case Step::SubtractFrom:
+            case PairStep::SubtractFrom:
                 return Combine(Op::Subtract, b, a, entry.value);
-            case Step::Multiply:
+            case PairStep::Multiply:
                 return Combine(Op::Multiply, a, b, entry.value);
-            case Step::Divide:
+            case PairStep::Divide:
                 return Combine(Op::Divide, a, b, entry.value);
-            case Step::DivideInto:
+            case PairStep::DivideInto:
                 return Combine(Op::Divide, b, a, entry.value);
         }
         return {};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/deal.h"
 #include "core/entry.h"
 #include "core/evaluator.h"
 
@@ -72,7 +73,7 @@ std::optional<Verdict> JudgeEntry(std::string_view entry, const std::optional<Ca
         // terminal companion is where the reason itself is shown.
         return Make(VerdictKind::InputError, kTitleInputError, std::string(kMessageInputError));
     }
-    if (value == Fraction(24))
+    if (value == Fraction(kTarget))
         return Make(VerdictKind::Right, kTitleRight, std::string(kMessageRight));
     std::string message(kMessageWrongValueHead);
     message += value.ToString();

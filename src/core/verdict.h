@@ -14,7 +14,7 @@ using CardValues = std::array<int, 4>;
 enum class VerdictKind { Right, WrongValue, NumberMismatch, InputError };
 
 // The notice to show: UTF-8 texts exactly as the player reads them; the
-// message may hold "\r\n" line breaks.
+// message may hold '\n' line breaks.
 struct Verdict {
     VerdictKind kind;
     std::string title;
@@ -27,7 +27,7 @@ inline constexpr std::string_view kMessageInputError = "您的输入有误！请
 inline constexpr std::string_view kTitleRight = "你真行！！";
 inline constexpr std::string_view kMessageRight = "正确，恭喜你！";
 inline constexpr std::string_view kTitleWrongValue = "输入错误！";
-inline constexpr std::string_view kMessageWrongValueHead = "答案错误，请校对！\r\n\r\n计算结果为：";
+inline constexpr std::string_view kMessageWrongValueHead = "答案错误，请校对！\n\n计算结果为：";
 inline constexpr std::string_view kMessageWrongValueTail = " ！";
 // The notice that shows the solver's answer.
 inline constexpr std::string_view kTitlePeek = "查看答案";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/lines.h"
 #include "core/deal.h"
 #include "core/difficulty.h"
 
@@ -48,6 +49,10 @@ TEST_P(Cli, PrintsAndExitsAsDocumented) {
         EXPECT_EQ(got.err, "");
     else
         EXPECT_NE(got.err.find(c.errContains), std::string::npos) << got.err;
+    // Every line of standard error says which program wrote it.
+    std::istringstream lines(got.err);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_EQ(line.rfind("zumeko-cli: ", 0), 0u) << line;
 }
 
 const std::string kRight = "你真行！！\n正确，恭喜你！\n";
@@ -64,7 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 2,
                 "",
-                "expected four whole numbers, got 3"},
+                "zumeko-cli: solve: expected four card values, got 3"},
+        // Only what the game deals, so that eval accepts every answer.
+        CliCase{"solve_negative",
+                {"solve", "-1", "2", "3", "4"},
+                "",
+                2,
+                "",
+                "zumeko-cli: solve: card values are 1 to 10, not -1"},
         CliCase{
             "solve_word", {"solve", "1", "2", "x", "4"}, "", 2, "", "'x' is not a whole number"},
         CliCase{"solve_lines",
@@ -73,12 +85,18 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "(((1+2)+3)*4)\n\n(8/(3-(8/3)))\n",
                 ""},
+        CliCase{"solve_line_out_of_range",
+                {"solve"},
+                "11 2 3 4\n0 1 2 3\n",
+                2,
+                "error: card values are 1 to 10, not 11\nerror: card values are 1 to 10, not 0\n",
+                ""},
         CliCase{"solve_bad_line",
                 {"solve"},
                 "1 2 3 4\nfoo\n\n6 2 1 1\n",
                 2,
-                "(((1+2)+3)*4)\nerror: 'foo' is not a whole number\nerror: expected four whole "
-                "numbers, got 0\n"
+                "(((1+2)+3)*4)\nerror: 'foo' is not a whole number\nerror: expected four card "
+                "values, got 0\n"
                 "((6*2)*(1+1))\n",
                 ""},
         CliCase{"eval_fraction_steps", {"eval", "8/(3-8/3)"}, "", 0, "24\n", ""},
@@ -91,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 2,
                 "",
-                "error: the expression starts with the operator '-'"},
-        CliCase{"eval_empty", {"eval", ""}, "", 2, "", "error: the expression is empty"},
+                "zumeko-cli: eval: the expression starts with the operator '-'"},
+        CliCase{"eval_empty", {"eval", ""}, "", 2, "", "zumeko-cli: eval: the expression is empty"},
         CliCase{"eval_lines",
                 {"eval"},
                 "1+1\n\n2/4\r\n1/0\n",
@@ -104,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"check", "6,4,1,1", "(6+4)*(1+1)"},
                 "",
                 1,
-                "输入错误！\n答案错误，请校对！\n\n计算结果为：20 ！\n",
+                "输入错误！\n答案错误，请校对！计算结果为：20 ！\n",
                 ""},
         CliCase{"check_mismatch", {"check", "4,7,9,10", "4*4+4+4"}, "", 1, kMismatch, ""},
         CliCase{"check_no_value",
@@ -213,8 +231,11 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "3 3 8 8 -> 8 / 3 = 8/3\n",
                 ""},
-        CliCase{"no_command", {}, "", 2, "", "usage: zumeko-cli COMMAND"},
-        CliCase{"unknown_command", {"frob"}, "", 2, "", "unknown command 'frob'"}),
+        CliCase{"no_command", {}, "", 2, "", "zumeko-cli: no command given"},
+        CliCase{"unknown_command", {"frob"}, "", 2, "", "unknown command 'frob'"},
+        CliCase{"version", {"--version"}, "", 0, "zumeko-cli " ZUMEKO_VERSION "\n", ""},
+        CliCase{"help_unknown", {"help", "frob"}, "", 2, "", "unknown command 'frob'"},
+        CliCase{"help_two", {"help", "solve", "eval"}, "", 2, "", "takes one command, not 2"}),
     [](const auto &info) { return info.param.name; });
 
 TEST(CliHelp, ListsEveryCommandAndExplainsEach) {
@@ -226,8 +247,55 @@ TEST(CliHelp, ListsEveryCommandAndExplainsEach) {
         const Outcome one = RunCommand({command, "--help"});
         EXPECT_EQ(one.status, 0);
         EXPECT_EQ(one.out.rfind(std::string("usage: zumeko-cli ") + command, 0), 0u) << one.out;
+        const Outcome viaHelp = RunCommand({"help", command});
+        EXPECT_EQ(viaHelp.status, 0);
+        EXPECT_EQ(viaHelp.out, one.out);
     }
+    EXPECT_EQ(RunCommand({"help"}).out, all.out);
 }
+
+// Lines around the cap on a line's length, between two good lines: the cap
+// counts neither the line break nor a CR before it, and a longer line gets
+// its error without costing the lines after it.
+struct LongLine {
+    std::string name;
+    std::string line;  // with its line break, if any
+    std::string answer;
+};
+void PrintTo(const LongLine &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class CliLongLine : public ::testing::TestWithParam<LongLine> {};
+
+TEST_P(CliLongLine, AnswersOrRefusesThatLineAlone) {
+    const LongLine &c = GetParam();
+    const bool last = c.line.empty() || c.line.back() != '\n';
+    const Outcome got = RunCommand({"solve"}, "6 2 1 1\n" + c.line + (last ? "" : "1 2 3 4\n"));
+    const bool refused = c.answer.rfind("error:", 0) == 0;
+    EXPECT_EQ(got.status, refused ? 2 : 0);
+    EXPECT_EQ(got.out, "((6*2)*(1+1))\n" + c.answer + "\n" + (last ? "" : "(((1+2)+3)*4)\n"));
+}
+
+std::string Padded(std::size_t bytes) {
+    std::string line = "3 3 8 8";
+    line.resize(bytes, ' ');
+    return line;
+}
+
+constexpr std::size_t kCap = zumeko::cli::kMaxLineBytes;
+const std::string kTooLong = "error: the line is longer than 1 MiB";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliLongLine,
+    ::testing::Values(LongLine{"at_cap", Padded(kCap) + "\n", "(8/(3-(8/3)))"},
+                      LongLine{"at_cap_crlf", Padded(kCap) + "\r\n", "(8/(3-(8/3)))"},
+                      LongLine{"past_cap", Padded(kCap + 1) + "\n", kTooLong},
+                      LongLine{"past_cap_crlf", Padded(kCap + 1) + "\r\n", kTooLong},
+                      LongLine{"far_past_cap", Padded(3 * kCap) + "\n", kTooLong},
+                      LongLine{"past_cap_at_end", Padded(kCap + 1), kTooLong},
+                      LongLine{"nuls", std::string(kCap + 2, '\0') + "\n", kTooLong}),
+    [](const auto &info) { return info.param.name; });
 
 // The cards of a hand as deal and play show them.
 std::string CardsText(const zumeko::DealtHand &hand) {

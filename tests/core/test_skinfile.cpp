@@ -189,7 +189,7 @@ TEST(SkinFile, RefusesOlderFormatsWithTheOlderMessage) {
             ADD_FAILURE() << "accepted an older file";
         } catch (const SkinFileError &error) {
             EXPECT_EQ(error.kind(), SkinFileError::Kind::Older);
-            EXPECT_STREQ(error.what(), "This is Older Skin File\rPlease update to new version !");
+            EXPECT_STREQ(error.what(), "This is Older Skin File\nPlease update to new version !");
         }
     }
 }

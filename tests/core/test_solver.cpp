@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "core/evaluator.h"
-#include "naive_solver.h"
 #include "core/solver.h"
+#include "support/covered_hands.h"
+#include "support/naive_solver.h"
 
+using zumeko::ExactSearchCovers;
 using zumeko::HasSolution;
 using zumeko::SolveForTarget;
+using zumeko::SolverArithmetic;
 
 namespace {
 
@@ -108,5 +111,60 @@ TEST(Solver, OtherCountsAndTargets) {
     EXPECT_THROW(SolveForTarget(std::vector<int>{}, 24), std::invalid_argument);
     EXPECT_THROW(SolveForTarget(std::vector<int>(7, 1), 24), std::invalid_argument);
 }
+
+// The exact search must give the long double search's text for every hand it
+// covers. Every covered hand for a few targets here (the benchmarks check
+// every covered target): 0 and 1 bring the subtractions and divisions that land
+// on 0 and 1, 24 is the game's, 97 a prime few hands reach, 100 the last.
+class ExactSearch : public ::testing::TestWithParam<int> {};
+
+TEST_P(ExactSearch, GivesTheLongDoubleTextForEveryCoveredHand) {
+    const int target = GetParam();
+    int hands = 0, solved = 0;
+    zumeko::support::ForEachCoveredHand([&](std::span<const int> hand) {
+        ASSERT_TRUE(ExactSearchCovers(hand, target));
+        const std::string exact = SolveForTarget(hand, target, SolverArithmetic::Exact);
+        ASSERT_EQ(exact, SolveForTarget(hand, target, SolverArithmetic::LongDouble))
+            << ::testing::PrintToString(std::vector<int>(hand.begin(), hand.end()));
+        ++hands;
+        solved += !exact.empty();
+    });
+    EXPECT_EQ(hands, 14 + 14 * 14 + 14 * 14 * 14 + 14 * 14 * 14 * 14);
+    EXPECT_GT(solved, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, ExactSearch, ::testing::Values(0, 1, 24, 97, 100));
+
+struct Cover {
+    std::vector<int> values;
+    int target;
+    bool covered;
+};
+void PrintTo(const Cover &c, std::ostream *os) {
+    *os << ::testing::PrintToString(c.values) << " -> " << c.target;
+}
+
+class ExactCover : public ::testing::TestWithParam<Cover> {};
+
+// Outside its cover the exact search refuses, and SolveForTarget takes the
+// long double one (which the naive search checks).
+TEST_P(ExactCover, DecidesWhichSearchRuns) {
+    const Cover &c = GetParam();
+    EXPECT_EQ(ExactSearchCovers(c.values, c.target), c.covered);
+    if (!c.covered) {
+        EXPECT_THROW(SolveForTarget(c.values, c.target, SolverArithmetic::Exact),
+                     std::invalid_argument);
+        EXPECT_EQ(SolveForTarget(c.values, c.target),
+                  zumeko::naive::NaiveSolver().Solve(c.values, c.target));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExactCover,
+    ::testing::Values(Cover{{13, 13, 13, 13}, 24, true}, Cover{{0, 0, 0, 0}, 0, true},
+                      Cover{{1, 2, 3, 4}, 100, true}, Cover{{14, 2, 3, 4}, 24, false},
+                      Cover{{-1, 2, 3, 4}, 24, false}, Cover{{1, 2, 3, 4}, 101, false},
+                      Cover{{1, 2, 3, 4}, -1, false}, Cover{{1, 2, 3, 4, 5}, 24, false},
+                      Cover{{24, 1}, 24, false}));
 
 }  // namespace

@@ -37,8 +37,7 @@ TEST_P(Judge, ShowsTheNoticeOfTheCase) {
             break;
         case VerdictKind::WrongValue:
             EXPECT_EQ(verdict->title, "输入错误！");
-            EXPECT_EQ(verdict->message,
-                      "答案错误，请校对！\r\n\r\n计算结果为：" + c.message + " ！");
+            EXPECT_EQ(verdict->message, "答案错误，请校对！\n\n计算结果为：" + c.message + " ！");
             break;
         case VerdictKind::NumberMismatch:
             EXPECT_EQ(verdict->title, "输入错误");

@@ -495,7 +495,7 @@ void MainWindowTest::check_data() {
     QTest::addColumn<QString>("message");
     const QString mismatch = "数字至少有一个与扑克牌不符！";
     const QString inputError = "您的输入有误！请重新校对输入。";
-    const QString wrong = "答案错误，请校对！\r\n\r\n计算结果为：%1 ！";
+    const QString wrong = "答案错误，请校对！\n\n计算结果为：%1 ！";
     QTest::newRow("right") << "6 4 1 1"
                            << "6*4*1*1"
                            << "你真行！！"
