@@ -53,11 +53,20 @@ constexpr Command kCommands[] = {
      "and among the 28,561 equally likely draws of four ranks. --distinct adds how many\n"
      "multisets have exactly one distinct solution and which have the most.",
      RunStats},
-    {"play", "play",
+    {"play", "play [--no-record]",
      "Plays the game of 24 in the terminal: each round deals a hand and shows it; type an\n"
      "answer to have it judged with the time taken, '?' to see the solution, an empty line\n"
-     "to deal again. End of input quits.",
+     "to deal again. End of input quits. Every round is kept in the records (see 'records')\n"
+     "when it ends, at the next deal or at the end; --no-record keeps nothing.",
      RunPlay},
+    {"records", "records",
+     "Prints the summary of the rounds kept in $XDG_DATA_HOME/zumeko/records.txt\n"
+     "(~/.local/share/zumeko/ by default) as 'key: value' lines: rounds, solved, unaided\n"
+     "(solved without peek or hint), best and median solve time in seconds with one decimal\n"
+     "('-' when none), streak and best streak of unaided rounds in a row. The same lines\n"
+     "follow for each band with the band's name before the key ('easy rounds: 3'); a set of\n"
+     "no rounds prints only its rounds line. Problems with the file are told on standard error.",
+     RunRecords},
 };
 
 bool IsHelp(const std::string &arg) {

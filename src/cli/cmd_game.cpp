@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/commands.h"
+#include "cli/recorder.h"
 #include "core/deal.h"
 
 namespace zumeko::cli {
@@ -69,12 +70,20 @@ int RunDeal(Context &ctx) {
 }
 
 int RunPlay(Context &ctx) {
-    if (!ctx.args.empty())
-        throw UsageError("unknown argument '" + ctx.args[0] + "'");
+    bool record = true;
+    for (const std::string &arg : ctx.args) {
+        if (arg != "--no-record")
+            throw UsageError("unknown argument '" + arg + "'");
+        record = false;
+    }
     std::ostream &out = ctx.out;
     out << "The game of 24: make 24 from the four values with + - * / ^ and parentheses,\n"
            "each value used once. '?' shows the solution, an empty line deals again,\n"
            "end of input quits.\n";
+    std::optional<RecordStore> store;
+    if (const auto folder = DefaultRecordsFolder(); record && folder)
+        store.emplace(*folder);
+    RoundRecorder recorder(std::move(store), ctx.err);
     int round = 0;
     DealtHand hand{};
     double dealtAt = 0;
@@ -84,6 +93,7 @@ int RunPlay(Context &ctx) {
         hand = DealSolvableHand(ctx.env.timeOfDay);
         dealtAt = ctx.env.secondsNow();
         clockStopped = false;
+        recorder.Dealt(hand.values, BandOfHand(hand.values), dealtAt);
         out << "\nround " << ++round << ": " << CardsText(hand) << '\n'
             << "values: " << ValuesText(hand) << '\n';
     };
@@ -100,16 +110,23 @@ int RunPlay(Context &ctx) {
         }
         if (entry == "?") {
             out << kTitlePeek << '\n' << hand.solution << '\n';
+            recorder.Peeked();
             continue;
         }
         // As in the game, the clock stops at the first check of a round.
+        std::optional<double> checkedAt;
         if (!clockStopped) {
-            seconds = static_cast<int>(std::floor(ctx.env.secondsNow() - dealtAt));
+            checkedAt = ctx.env.secondsNow();
+            seconds = static_cast<int>(std::floor(*checkedAt - dealtAt));
             clockStopped = true;
         }
         out << "计算用时：" << seconds << " 秒\n";
-        PrintVerdict(out, *JudgeEntry(entry, hand.values));
+        const Verdict verdict = *JudgeEntry(entry, hand.values);
+        PrintVerdict(out, verdict);
+        if (verdict.kind == VerdictKind::Right)
+            recorder.Right([&] { return checkedAt ? *checkedAt : ctx.env.secondsNow(); });
     }
+    recorder.End();
     out << '\n';
     return kExitOk;
 }

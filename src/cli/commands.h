@@ -66,6 +66,7 @@ int RunCheck(Context &ctx);
 int RunDeal(Context &ctx);
 int RunPlay(Context &ctx);
 int RunSolutions(Context &ctx);
+int RunRecords(Context &ctx);
 // The lines stats --distinct adds: hands with exactly one distinct solution, and the most.
 void PrintDistinctStats(std::ostream &out);
 

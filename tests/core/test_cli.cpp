@@ -1,13 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/cli.h"
 #include "core/deal.h"
+#include "temp_home.h"
 
 namespace {
+
+// play keeps its rounds in the player's records: every test here runs in a
+// home of its own.
+class HomeOfItsOwn : public ::testing::Environment {
+public:
+    void SetUp() override { home_ = std::make_unique<TempHome>(); }
+    void TearDown() override { home_.reset(); }
+
+private:
+    std::unique_ptr<TempHome> home_;
+};
+const ::testing::Environment *const kHome = ::testing::AddGlobalTestEnvironment(new HomeOfItsOwn);
 
 struct Outcome {
     int status;
