@@ -373,6 +373,10 @@ struct WritersCase {
     int roundsEach;
 };
 
+void PrintTo(const WritersCase &c, std::ostream *os) {
+    *os << c.writers << " writers of " << c.roundsEach << " rounds, cap " << c.cap;
+}
+
 class TwoWriters : public Records, public ::testing::WithParamInterface<WritersCase> {};
 
 TEST_P(TwoWriters, LoseNoRound) {
