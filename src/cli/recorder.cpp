@@ -88,20 +88,19 @@ void RoundRecorder::Dealt(const std::array<int, 4> &values, std::optional<Band> 
 void RoundRecorder::Right(const std::function<double()> &now) {
     if (!round_ || round_->solved)
         return;
-    round_->solved = true;
     const double ms = std::round((now() - dealtAt_) * 1000.0);
-    if (std::isfinite(ms) && ms >= 0)
-        round_->solveMs = static_cast<std::int64_t>(ms);
+    round_->NoteRight(std::isfinite(ms) && std::abs(ms) < 1e15 ? static_cast<std::int64_t>(ms)
+                                                               : -1);
 }
 
 void RoundRecorder::Peeked() {
-    if (round_ && !round_->solved)
-        round_->peeked = true;
+    if (round_)
+        round_->NotePeek();
 }
 
 void RoundRecorder::Hinted() {
-    if (round_ && !round_->solved)
-        ++round_->hints;
+    if (round_)
+        round_->NoteHint();
 }
 
 void RoundRecorder::End() {

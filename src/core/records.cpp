@@ -415,6 +415,24 @@ std::optional<RoundRecord> ParseRecordLine(std::string_view line) {
     return round;
 }
 
+void RoundRecord::NoteRight(std::int64_t msSinceDeal) {
+    if (solved)
+        return;
+    solved = true;
+    if (msSinceDeal >= 0)
+        solveMs = msSinceDeal;
+}
+
+void RoundRecord::NotePeek() {
+    if (!solved)
+        peeked = true;
+}
+
+void RoundRecord::NoteHint() {
+    if (!solved && hints < kMaxHints)
+        ++hints;
+}
+
 RecordStore::RecordStore(fs::path folder, std::size_t cap)
     : folder_(std::move(folder)), cap_(std::max<std::size_t>(cap, 1)) {}
 
@@ -459,9 +477,16 @@ StoreLoad RecordStore::Load() const {
         report.version = parsed.version;
         return load;
     }
-    if (!lock.ok())
-        return load;  // read-only folder: read what is there, change nothing
-    if (parsed.header == HeaderKind::Bad || parsed.skipped > 0) {
+    const bool damaged = parsed.header == HeaderKind::Bad || parsed.skipped > 0;
+    if (!lock.ok()) {
+        // A folder that cannot be written: read what is there, change nothing.
+        if (damaged) {
+            report.kind = StoreReport::Kind::Unavailable;
+            report.error = lock.error();
+        }
+        return load;
+    }
+    if (damaged) {
         std::error_code moveError;
         if (auto moved = MoveAside(folder_, moveError)) {
             report.kind = StoreReport::Kind::MovedAside;

@@ -33,7 +33,14 @@ struct RoundRecord {
     bool solved = false;                  // a right answer was given
     std::optional<std::int64_t> solveMs;  // deal to first right answer; only when solved
     bool peeked = false;                  // the solution was shown before the first right answer
-    int hints = 0;                        // hints used before the first right answer
+    int hints = 0;                        // hints used before the first right answer, to 999
+
+    // What the player did during the round. Only the first right answer
+    // counts, with its time since the deal (a negative one, from a clock
+    // set back, is left out); peeks and hints after it are no help.
+    void NoteRight(std::int64_t msSinceDeal);
+    void NotePeek();
+    void NoteHint();
 
     // Solved with neither a peek nor a hint.
     bool Unaided() const { return solved && !peeked && hints == 0; }

@@ -97,6 +97,27 @@ TEST(RecordLine, ReadsBackWhatItWrites) {
     EXPECT_EQ(zumeko::FormatRecordLine(rounds[3]), "2 3,3,8,8 - solved 999999999 0 3");
 }
 
+TEST(RoundRecord, OnlyTheFirstRightAnswerAndTheHelpBeforeItCount) {
+    RoundRecord round = Round(1, Band::Easy, std::nullopt);
+    round.NoteHint();
+    round.NoteRight(4000);
+    round.NotePeek();
+    round.NoteHint();
+    round.NoteRight(9000);
+    EXPECT_TRUE(round.solved);
+    EXPECT_EQ(round.solveMs, 4000);
+    EXPECT_FALSE(round.peeked);
+    EXPECT_EQ(round.hints, 1);
+    EXPECT_FALSE(round.Unaided());
+
+    RoundRecord clockSetBack = Round(2, Band::Easy, std::nullopt);
+    clockSetBack.NoteRight(-30);
+    EXPECT_TRUE(clockSetBack.solved);
+    EXPECT_EQ(clockSetBack.solveMs, std::nullopt);
+    EXPECT_TRUE(clockSetBack.Unaided());
+    EXPECT_EQ(zumeko::ParseRecordLine(zumeko::FormatRecordLine(clockSetBack)), clockSetBack);
+}
+
 class RecordLineRefuses : public ::testing::TestWithParam<const char *> {};
 
 TEST_P(RecordLineRefuses, ALineThatIsNotARound) {
