@@ -286,7 +286,6 @@ struct Parsed {
 // line break is an unfinished write when it is short enough to be one.
 Parsed ParseStore(std::string_view text) {
     Parsed parsed;
-    std::string_view tail;
     const std::size_t lastBreak = text.rfind('\n');
     if (lastBreak == std::string_view::npos) {
         // No line at all: the first write was cut short, or this is no store.
@@ -297,10 +296,9 @@ Parsed ParseStore(std::string_view text) {
             parsed.tornTail = true;
         }
         return parsed;
-    } else {
-        tail = text.substr(lastBreak + 1);
-        text = text.substr(0, lastBreak + 1);
     }
+    const std::string_view tail = text.substr(lastBreak + 1);
+    text = text.substr(0, lastBreak + 1);
     if (!tail.empty()) {
         if (tail.size() <= kMaxRecordLine)
             parsed.tornTail = true;
@@ -419,7 +417,7 @@ void RoundRecord::NoteRight(std::int64_t msSinceDeal) {
     if (solved)
         return;
     solved = true;
-    if (msSinceDeal >= 0)
+    if (msSinceDeal >= 0 && msSinceDeal <= kMaxMs)
         solveMs = msSinceDeal;
 }
 
@@ -510,6 +508,11 @@ AppendResult RecordStore::Append(const RoundRecord &round) const {
         result.error = error;
         return result;
     };
+    // A round that would not read back (a value out of range) would spoil
+    // the store for every other round.
+    const std::string line = FormatRecordLine(round);
+    if (!ParseRecordLine(line))
+        return fail(std::make_error_code(std::errc::invalid_argument));
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec)
@@ -563,7 +566,7 @@ AppendResult RecordStore::Append(const RoundRecord &round) const {
     }
     if (size == 0)
         text = HeaderLine();
-    text += FormatRecordLine(round);
+    text += line;
     text += '\n';
     if (!WriteAll(fd.get(), text))
         return fail(LastError());

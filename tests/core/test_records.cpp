@@ -337,6 +337,23 @@ TEST_F(Records, AppendWithoutAUsableFolderFails) {
     EXPECT_TRUE(result.error);
 }
 
+TEST_F(Records, ARoundThatWouldNotReadBackIsRefused) {
+    const RecordStore store(folder);
+    ASSERT_EQ(store.Append(Round(1)).status, zumeko::AppendResult::Status::Written);
+    RoundRecord noCard = Round(2);
+    noCard.values[3] = 0;
+    RoundRecord beforeTime = Round(-1);
+    RoundRecord tooManyHints = Round(3, Band::Easy, 10, false, 1000);
+    for (const RoundRecord &bad : {noCard, beforeTime, tooManyHints}) {
+        const zumeko::AppendResult result = store.Append(bad);
+        EXPECT_EQ(result.status, zumeko::AppendResult::Status::Failed);
+        EXPECT_EQ(result.error, std::make_error_code(std::errc::invalid_argument));
+    }
+    const zumeko::StoreLoad load = store.Load();
+    EXPECT_EQ(load.report.kind, Kind::Ok);
+    EXPECT_EQ(DealTimes(load.rounds), std::vector<std::int64_t>{1});
+}
+
 TEST_F(Records, ClearLeavesAnEmptyStore) {
     const RecordStore store(folder);
     store.Append(Round(1));
