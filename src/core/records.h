@@ -115,10 +115,11 @@ public:
     StoreLoad Load() const;
 
     // Adds one round at the end, creating the folder and the store when
-    // missing. Refuses (Failed, invalid_argument) a round whose fields are
-    // out of range, since its line would not read back. One write under the lock: rounds from other
-    // processes are never lost or interleaved. The remains of a line torn by an interrupted write
-    // are cut off first, so they cannot spoil this one.
+    // missing. One write under the lock: rounds from other processes are
+    // never lost or interleaved. The remains of a line torn by an
+    // interrupted write are cut off first, so they cannot spoil this one.
+    // Refuses (Failed, invalid_argument) a round whose fields are out of
+    // range, since its line would not read back.
     AppendResult Append(const RoundRecord &round) const;
 
     // Replaces the store with an empty one (the player's choice to clear the
