@@ -1,16 +1,18 @@
 // TForm1, the main window: the game of 24 on FlatPanel3, the fortune draw on
-// Panel1. Its controls carry their logic's state (the value labels, Edit2,
-// Memo1); its handlers live in game/, shell/, fortune/ and appearance/.
+// Panel1. The window owns the round and the draw (core/round.h,
+// core/fortunedraw.h); its controls only show them. Its handlers live in
+// game/, shell/, fortune/ and appearance/.
 #pragma once
 
 #include <QIcon>
 #include <QList>
 #include <QString>
 #include <array>
-#include <optional>
 
 #include "components/Form.h"
+#include "core/fortunedraw.h"
 #include "core/random.h"
+#include "core/round.h"
 #include "shell/CardsLib.h"
 
 class QAction;
@@ -32,12 +34,6 @@ class TWinSkinForm;
 class TXPBarMenu;
 class TsuiMSNPopForm;
 
-// Unit-level state of the window unit: the card being dealt and the fortune
-// draw's counters. All start at 0.
-inline int CurrentCardId = 0;
-inline int FortuneSlot = 0;
-inline int FortuneRound = 0;
-
 class TForm1 : public TForm {
     Q_OBJECT
 
@@ -49,65 +45,13 @@ public:
 
     // The time of day that seeds the generator; tests make it deterministic.
     void SetClock(zumeko::TimeOfDayClock clock) { FClock = std::move(clock); }
+    // The clock that dates a deal and times its first right answer.
+    void SetEpochClock(zumeko::EpochClock clock) { FEpochClock = std::move(clock); }
 
     QString ProgramDir() const { return FProgramDir; }
 
-    // --- layout: every control, named as its objectName ---
-    TFlatPanel *FlatPanel3 = nullptr;  // game panel
-    TImage *Image1 = nullptr;
-    TImage *Image2 = nullptr;
-    TImage *Image3 = nullptr;
-    TImage *Image4 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label1 = nullptr;
-    QPushButton *Button6 = nullptr;
-    QLineEdit *Edit2 = nullptr;
-    TFlatPanel *FlatPanel1 = nullptr;  // rules panel
-    QLabel *Label8 = nullptr;
-    QLabel *Label10 = nullptr;
-    QLabel *Label7 = nullptr;
-    QLabel *Label6 = nullptr;
-    TFlatPanel *FlatPanel2 = nullptr;  // play panel
-    QLabel *Label9 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLineEdit *Edit1 = nullptr;
-    TBitBtn *BitBtn2 = nullptr;
-    TBitBtn *BitBtn1 = nullptr;
-    TBitBtn *BitBtn3 = nullptr;
-    TBitBtn *BitBtn4 = nullptr;
-    TBitBtn *BitBtn5 = nullptr;
-    TBitBtn *BitBtn6 = nullptr;
-
-    QFrame *Panel1 = nullptr;  // fortune panel
-    TImage *Image5 = nullptr;
-    QPushButton *Button2 = nullptr;
-    QPushButton *Button1 = nullptr;
-    TRadioGroup *RadioGroup2 = nullptr;
-    QListWidget *ListBox1 = nullptr;
-    QPlainTextEdit *Memo1 = nullptr;
-    QPushButton *Button3 = nullptr;
-    TFlatPanel *FlatPanel4 = nullptr;  // help panel
-    QLabel *Label11 = nullptr;
-    QLabel *Label12 = nullptr;
-    QLabel *Label13 = nullptr;
-    QLabel *Label14 = nullptr;
-
-    TTimer *Timer1 = nullptr;
-    TWinSkinForm *WinSkinForm1 = nullptr;
+    // The skin engine; the about window wears the skin it holds.
     TSkinData *SkinData1 = nullptr;
-    QMenu *PopupMenu1 = nullptr;
-    QAction *N1 = nullptr;
-    QAction *N2 = nullptr;
-    QAction *N3 = nullptr;
-    QAction *N4 = nullptr;
-    QAction *N5 = nullptr;
-    QAction *N6 = nullptr;
-    QList<QIcon> ImageList1;  // the skin menu's pictures, by ImageIndex
-    TsuiMSNPopForm *suiMSNPopForm1 = nullptr;
-    TXPBarMenu *XPBarMenu1 = nullptr;
-    TTimer *Timer2 = nullptr;
 
     // --- handlers ---
     // shell/
@@ -143,22 +87,82 @@ public:
     // readable message when it cannot be had.
     void LoadCardPicture(TImage *image, int number);
 
-    // The library handle, loaded by FormCreate and kept for the whole run.
-    TCardsLib FCardsLib;
-    // Seconds counted in the current round.
-    int FSeconds = 0;
-
 private:
+    // Tests reach the state no control shows through this (tests/gui).
+    friend struct TForm1TestAccess;
+
+    // --- layout: every control, named as its objectName ---
+    TFlatPanel *FlatPanel3 = nullptr;  // game panel
+    TImage *Image1 = nullptr;
+    TImage *Image2 = nullptr;
+    TImage *Image3 = nullptr;
+    TImage *Image4 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label1 = nullptr;
+    // Hidden: the solver's button; a click puts the round's solution in Edit2.
+    QPushButton *Button6 = nullptr;
+    // Hidden: shows the round's solution, the text a peek reveals.
+    QLineEdit *Edit2 = nullptr;
+    TFlatPanel *FlatPanel1 = nullptr;  // rules panel
+    QLabel *Label8 = nullptr;
+    QLabel *Label10 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *Label6 = nullptr;
+    TFlatPanel *FlatPanel2 = nullptr;  // play panel
+    QLabel *Label9 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    TBitBtn *BitBtn2 = nullptr;
+    TBitBtn *BitBtn1 = nullptr;
+    TBitBtn *BitBtn3 = nullptr;
+    TBitBtn *BitBtn4 = nullptr;
+    TBitBtn *BitBtn5 = nullptr;
+    TBitBtn *BitBtn6 = nullptr;
+
+    QFrame *Panel1 = nullptr;  // fortune panel
+    TImage *Image5 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QPushButton *Button1 = nullptr;
+    TRadioGroup *RadioGroup2 = nullptr;
+    QListWidget *ListBox1 = nullptr;
+    // Hidden: shows the draw order, one card index a line (zumeko::kFortuneOrder).
+    QPlainTextEdit *Memo1 = nullptr;
+    // Hidden: one step of the fortune draw; a click shows the picked card.
+    QPushButton *Button3 = nullptr;
+    TFlatPanel *FlatPanel4 = nullptr;  // help panel
+    QLabel *Label11 = nullptr;
+    QLabel *Label12 = nullptr;
+    QLabel *Label13 = nullptr;
+    QLabel *Label14 = nullptr;
+
+    TTimer *Timer1 = nullptr;
+    TWinSkinForm *WinSkinForm1 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *N1 = nullptr;
+    QAction *N2 = nullptr;
+    QAction *N3 = nullptr;
+    QAction *N4 = nullptr;
+    QAction *N5 = nullptr;
+    QAction *N6 = nullptr;
+    QList<QIcon> ImageList1;  // the skin menu's pictures, by ImageIndex
+    TsuiMSNPopForm *suiMSNPopForm1 = nullptr;
+    TXPBarMenu *XPBarMenu1 = nullptr;
+    TTimer *Timer2 = nullptr;
+
     bool NumbersMatchCards();
     void ShowNotice(const QString &title, const QString &message);
-    // The point values shown in Label1 to Label4, or nothing before the
-    // first deal (or when a label holds no value).
-    std::optional<std::array<int, 4>> DealtValues() const;
+    // Shows the four cards of `cardIds` slot by slot, picture then value;
+    // throws as LoadCardPicture does, leaving the later slots as they were.
+    void ShowCards(const std::array<int, 4> &cardIds);
 
     // Builds every control of the layout (shell/FormLayout.cpp); calls
     // CreateAppearanceLayout for the skin components and the skin menu
     // (appearance/AppearanceLayout.cpp).
     void CreateLayout();
+    void PlaceControls();     // the table of controls with their places
+    void CreateComponents();  // the timers and the notice
     void CreateAppearanceLayout();
     // Wires the handlers to their controls, each behind the application's
     // exception guard (shell/FormLayout.cpp).
@@ -167,8 +171,16 @@ private:
     QString SkinPath(const QString &skinName) const;
     void ChooseSkin(QAction *item);
 
+    // The library handle, loaded by FormCreate and kept for the whole run.
+    TCardsLib FCardsLib;
+    // The round on the table; not dealt before the first deal.
+    zumeko::Round FRound;
+    // The fortune draw, and the list it has filled.
+    zumeko::FortuneDraw FFortune;
+
     QString FProgramDir;
     zumeko::TimeOfDayClock FClock = zumeko::SystemTimeOfDayMs;
+    zumeko::EpochClock FEpochClock = zumeko::SystemEpochMs;
 };
 
 // Program-wide references to the two windows, set during start-up.

@@ -18,7 +18,6 @@ static void InitAppearanceResources() {
 namespace {
 
 struct SkinItem {
-    QAction *TForm1::*member;
     const char *name;
     const char16_t *caption;
     int imageIndex;
@@ -26,9 +25,8 @@ struct SkinItem {
 
 // In menu order. The pictures are stored by index, as the items refer to them.
 constexpr SkinItem kSkinItems[] = {
-    {&TForm1::N1, "N1", u"古色古香", 5}, {&TForm1::N2, "N2", u"海洋之心", 1},
-    {&TForm1::N3, "N3", u"金属时代", 2}, {&TForm1::N4, "N4", u"蓝色妖姬", 3},
-    {&TForm1::N5, "N5", u"天然淡雅", 4}, {&TForm1::N6, "N6", u"新奇前卫", 0},
+    {"N1", u"古色古香", 5}, {"N2", u"海洋之心", 1}, {"N3", u"金属时代", 2},
+    {"N4", u"蓝色妖姬", 3}, {"N5", u"天然淡雅", 4}, {"N6", u"新奇前卫", 0},
 };
 
 const char *const kImageList[] = {"skin-novel", "skin-ocean",   "skin-metal",
@@ -55,16 +53,18 @@ void TForm1::CreateAppearanceLayout() {
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    for (const SkinItem &item : kSkinItems) {
+    QAction **const members[] = {&N1, &N2, &N3, &N4, &N5, &N6};
+    for (std::size_t i = 0; i < std::size(kSkinItems); ++i) {
+        const SkinItem &item = kSkinItems[i];
         auto *action = new QAction(QString::fromUtf16(item.caption), PopupMenu1);
         action->setObjectName(QString::fromLatin1(item.name));
         action->setCheckable(true);
-        action->setChecked(item.member == &TForm1::N1);
+        action->setChecked(i == 0);
         action->setProperty("ImageIndex", item.imageIndex);
         action->setIcon(ImageList1.at(item.imageIndex));
         action->setIconVisibleInMenu(true);
         PopupMenu1->addAction(action);
-        this->*item.member = action;
+        *members[i] = action;
     }
 
     XPBarMenu1 = new TXPBarMenu(this);

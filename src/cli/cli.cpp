@@ -34,12 +34,14 @@ constexpr Command kCommands[] = {
      "the title, then the message. Exit 0 when the answer is right, 1 otherwise; prints\n"
      "nothing for an empty EXPR.",
      RunCheck},
-    {"deal", "deal [--time MS]",
+    {"deal", "deal [--time MS] [--difficulty any|easy|medium|hard]",
      "Deals one hand as the deal button does: the generator is seeded with the time of day\n"
      "in milliseconds, one card per suit, again until the hand has a solution. With MS the\n"
      "clock reads MS at the first deal and one millisecond more at each repeat, so the same\n"
-     "MS always deals the same hand.\n"
-     "Prints the cards, their values and the solver's expression.",
+     "MS always deals the same hand. With a difficulty other than any (the default), deals\n"
+     "again until the hand is also rated in that band (see rate).\n"
+     "Prints the cards, their values and the solver's expression, and with a band the\n"
+     "hand's rating.",
      RunDeal},
     {"solutions", "solutions [A B C D] [--target N]",
      "Prints every distinct way to make N (24 unless given) from the values with + - * /\n"
@@ -48,16 +50,33 @@ constexpr Command kCommands[] = {
      "differently (terms or factors swapped or regrouped, a-(b-c) and a-b+c, ...) count\n"
      "once. Without values, reads one hand per line and prints its values and the count.",
      RunSolutions},
+    {"rate", "rate [A B C D]",
+     "Prints how hard the hand is: its band (easy, medium or hard) and its score from 0 to\n"
+     "100, such as \"hard 89\"; \"no solution\" and exit 1 when it cannot make 24. The\n"
+     "rating comes from the hand's distinct solutions: the cheapest one, costed by the\n"
+     "fractions, divisions, products and subtractions it needs and how large its steps get,\n"
+     "and how few other ways there are. Without values, reads one hand per line and prints\n"
+     "\"A B C D -> BAND SCORE\" for each.",
+     RunRate},
+    {"hint", "hint [A B C D] [--steps N]",
+     "Prints the first N steps (1 to 3; 1 unless given) of the hand's easiest solution, one\n"
+     "per line, such as \"8 / 3 = 8/3\"; \"no solution\" and exit 1 when there is none.\n"
+     "Without values, reads one hand per line and prints \"A B C D -> STEP; STEP; STEP\"\n"
+     "(N steps, 3 unless given).",
+     RunHint},
     {"stats", "stats [--distinct]",
      "Counts the hands without a solution: among the 715 multisets of four values 1..10,\n"
-     "and among the 28,561 equally likely draws of four ranks. --distinct adds how many\n"
-     "multisets have exactly one distinct solution and which have the most.",
+     "and among the 28,561 equally likely draws of four ranks, then how many of the\n"
+     "solvable multisets each band holds (see rate). --distinct adds how many multisets\n"
+     "have exactly one distinct solution and which have the most.",
      RunStats},
-    {"play", "play [--no-record]",
-     "Plays the game of 24 in the terminal: each round deals a hand and shows it; type an\n"
-     "answer to have it judged with the time taken, '?' to see the solution, an empty line\n"
-     "to deal again. End of input quits. Every round is kept in the records (see 'records')\n"
-     "when it ends, at the next deal or at the end; --no-record keeps nothing.",
+    {"play", "play [--difficulty any|easy|medium|hard] [--no-record]",
+     "Plays the game of 24 in the terminal: each round deals a hand (in the band given,\n"
+     "as deal does) and shows it; type an answer to have it judged with the time taken,\n"
+     "'h' for a hint (the first step, then the next, then the whole solution), '?' to see\n"
+     "the solution, an empty line to deal again. 'q' or end of input quits. Every round is\n"
+     "kept in the records (see records) when it ends, at the next deal or at the end;\n"
+     "--no-record keeps nothing.",
      RunPlay},
     {"records", "records",
      "Prints the summary of the rounds kept in $XDG_DATA_HOME/zumeko/records.txt\n"

@@ -7,11 +7,13 @@
 #include "cli/commands.h"
 #include "cli/recorder.h"
 #include "core/deal.h"
+#include "core/difficulty.h"
 
 namespace zumeko::cli {
 namespace {
 
 constexpr std::uint32_t kMsPerDay = 24u * 60 * 60 * 1000;
+constexpr std::string_view kTitleHint = "提示";
 
 std::string CardsText(const DealtHand &hand) {
     std::string text;
@@ -44,11 +46,36 @@ std::uint32_t ParseTimeOfDay(std::string_view text) {
     return ms;
 }
 
+// --difficulty BAND or --difficulty=BAND at args[k]; moves k past its value.
+// False when args[k] is not that option.
+bool ReadDifficulty(std::span<const std::string> args, std::size_t &k, std::optional<Band> &band) {
+    const std::string &arg = args[k];
+    if (arg == "--difficulty") {
+        if (k + 1 == args.size())
+            throw UsageError("--difficulty needs a value");
+        band = ParseDifficulty(args[++k]);
+        return true;
+    }
+    if (arg.rfind("--difficulty=", 0) == 0) {
+        band = ParseDifficulty(std::string_view(arg).substr(13));
+        return true;
+    }
+    return false;
+}
+
+std::string RatingLine(const std::array<int, 4> &values) {
+    const Rating rating = *RateHand(values);
+    return std::string(BandKeyword(rating.band)) + ' ' + std::to_string(rating.score);
+}
+
 }  // namespace
 
 int RunDeal(Context &ctx) {
     TimeOfDayClock clock = ctx.env.timeOfDay;
+    std::optional<Band> band;
     for (std::size_t k = 0; k < ctx.args.size(); ++k) {
+        if (ReadDifficulty(ctx.args, k, band))
+            continue;
         if (ctx.args[k] != "--time")
             throw UsageError("unknown argument '" + ctx.args[k] + "'");
         if (k + 1 == ctx.args.size())
@@ -61,24 +88,29 @@ int RunDeal(Context &ctx) {
             return now;
         };
     }
-    const DealtHand hand = DealSolvableHand(clock);
+    const DealtHand hand = DealSolvableHand(clock, band);
     ctx.out << "cards:    " << CardsText(hand) << '\n'
             << "values:   " << ValuesText(hand) << '\n'
             << "solution: " << hand.solution << '\n'
             << "draws:    " << hand.draws << '\n';
+    if (band)
+        ctx.out << "rating:   " << RatingLine(hand.values) << '\n';
     return kExitOk;
 }
 
 int RunPlay(Context &ctx) {
+    std::optional<Band> band;
     bool record = true;
-    for (const std::string &arg : ctx.args) {
-        if (arg != "--no-record")
-            throw UsageError("unknown argument '" + arg + "'");
-        record = false;
+    for (std::size_t k = 0; k < ctx.args.size(); ++k) {
+        if (ctx.args[k] == "--no-record")
+            record = false;
+        else if (!ReadDifficulty(ctx.args, k, band))
+            throw UsageError("unknown argument '" + ctx.args[k] + "'");
     }
     std::ostream &out = ctx.out;
     out << "The game of 24: make 24 from the four values with + - * / ^ and parentheses,\n"
-           "each value used once. '?' shows the solution, an empty line deals again,\n"
+           "each value used once. 'h' gives a hint (the first step, the next, then the\n"
+           "whole solution), '?' shows the solution, an empty line deals again, 'q' or\n"
            "end of input quits.\n";
     std::optional<RecordStore> store;
     if (const auto folder = DefaultRecordsFolder(); record && folder)
@@ -86,11 +118,19 @@ int RunPlay(Context &ctx) {
     RoundRecorder recorder(std::move(store), ctx.err);
     int round = 0;
     DealtHand hand{};
+    std::optional<std::uint32_t> lastSeed;
+    Hint hint;
+    int hints = 0;
     double dealtAt = 0;
     bool clockStopped = false;
     int seconds = 0;
     const auto deal = [&] {
-        hand = DealSolvableHand(ctx.env.timeOfDay);
+        // Passing the last seed keeps two deals within one millisecond from
+        // dealing the same hand twice in a row.
+        hand = DealSolvableHand(ctx.env.timeOfDay, band, lastSeed);
+        lastSeed = hand.seed;
+        hint = {};
+        hints = 0;
         dealtAt = ctx.env.secondsNow();
         clockStopped = false;
         recorder.Dealt(hand.values, BandOfHand(hand.values), dealtAt);
@@ -108,9 +148,18 @@ int RunPlay(Context &ctx) {
             deal();
             continue;
         }
+        if (entry == "q")
+            break;
         if (entry == "?") {
             out << kTitlePeek << '\n' << hand.solution << '\n';
             recorder.Peeked();
+            continue;
+        }
+        if (entry == "h") {
+            if (hint.steps.empty())
+                hint = HintFor(hand.values);
+            out << kTitleHint << '\n' << HintLine(hint, ++hints) << '\n';
+            recorder.Hinted();
             continue;
         }
         // As in the game, the clock stops at the first check of a round.

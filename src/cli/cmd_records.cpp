@@ -47,10 +47,8 @@ int RunRecords(Context &ctx) {
     PrintFigures(ctx.out, "", summary.overall);
     if (summary.overall.rounds == 0)
         return kExitOk;
-    for (const Band band : kBands) {
-        static constexpr std::string_view kPrefixes[] = {"easy ", "medium ", "hard "};
-        PrintFigures(ctx.out, kPrefixes[static_cast<std::size_t>(band)], summary.Of(band));
-    }
+    for (const Band band : kBands)
+        PrintFigures(ctx.out, std::string(BandKeyword(band)) + ' ', summary.Of(band));
     return kExitOk;
 }
 

@@ -1,4 +1,5 @@
-// zumeko-cli stats: how many hands have no solution, as multisets and as draws.
+// zumeko-cli stats: how many hands have no solution, as multisets and as draws,
+// and how the solvable multisets fall into the bands.
 #include <ostream>
 
 #include "cli/commands.h"
@@ -58,6 +59,7 @@ int RunStats(Context &ctx) {
     }
     PrintCount(ctx.out, "multisets", MultisetsWithoutSolution());
     PrintCount(ctx.out, "draws", DrawsWithoutSolution());
+    PrintBandStats(ctx.out);
     if (distinct)
         PrintDistinctStats(ctx.out);
     return kExitOk;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "core/difficulty.h"
 #include "core/verdict.h"
 
 namespace zumeko::cli {
@@ -66,7 +68,16 @@ int RunCheck(Context &ctx);
 int RunDeal(Context &ctx);
 int RunPlay(Context &ctx);
 int RunSolutions(Context &ctx);
+int RunRate(Context &ctx);
+int RunHint(Context &ctx);
 int RunRecords(Context &ctx);
+// The lines stats adds: how many solvable multisets each band holds.
+void PrintBandStats(std::ostream &out);
+// The value of --difficulty: a band, or none for "any"; throws UsageError.
+std::optional<Band> ParseDifficulty(std::string_view keyword);
+// What the number-th hint of a round shows: the first step, the next step,
+// then the whole expression.
+std::string HintLine(const Hint &hint, int number);
 // The lines stats --distinct adds: hands with exactly one distinct solution, and the most.
 void PrintDistinctStats(std::ostream &out);
 

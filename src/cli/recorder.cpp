@@ -3,12 +3,6 @@
 #include <cmath>
 #include <ostream>
 
-namespace zumeko {
-// Weak, so that this file also links into a program built without the
-// rating; the rounds it keeps then have no band.
-std::optional<Rating> RateHand(const std::array<int, 4> &values) __attribute__((weak));
-}  // namespace zumeko
-
 namespace zumeko::cli {
 
 void PrintStoreReport(std::ostream &err, const RecordStore &store, const StoreLoad &load,
@@ -51,8 +45,6 @@ void PrintStoreReport(std::ostream &err, const RecordStore &store, const StoreLo
 }
 
 std::optional<Band> BandOfHand(const std::array<int, 4> &values) {
-    if (!&RateHand)
-        return std::nullopt;
     const std::optional<Rating> rating = RateHand(values);
     return rating ? std::optional<Band>(rating->band) : std::nullopt;
 }

@@ -18,7 +18,7 @@ namespace zumeko::cli {
 void PrintStoreReport(std::ostream &err, const RecordStore &store, const StoreLoad &load,
                       bool whenPlaying);
 
-// The band of a hand, when the rating is part of the program.
+// The band RateHand gives a hand; none for a hand without a solution.
 std::optional<Band> BandOfHand(const std::array<int, 4> &values);
 
 // The rounds of one session of play. A round starts at Dealt and ends at the

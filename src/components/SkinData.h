@@ -13,9 +13,8 @@
 
 #include "core/skinfile.h"
 
-class QAbstractButton;
 class TForm;
-class QMenu;
+class TSkinTitleBar;
 
 // A widget with this property set to true draws itself (a menu styled by
 // TXPBarMenu, say); the engine leaves it as it is.
@@ -61,37 +60,6 @@ private:
     QString FFragment;
     std::optional<zumeko::Skin> FSkin;
     int FSerial = 0;
-};
-
-// A title bar drawn from the skin: caption, close box only; dragging it moves
-// the window. Screen readers find a title bar named after the window's caption
-// and in it a "关闭" button.
-class TSkinTitleBar : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit TSkinTitleBar(QWidget *window);
-
-    void SetSkin(const zumeko::Skin &skin);
-    const zumeko::SkinTitleBar &Style() const { return FStyle; }
-    QAbstractButton *CloseBox() const { return FCloseBox; }
-    QRect CloseBoxRect() const;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    QWidget *FWindow;
-    QAbstractButton *FCloseBox;
-    zumeko::SkinTitleBar FStyle;
-    bool FDragging = false;
-    QPoint FDragStart;    // global position of the press
-    QPoint FWindowStart;  // window position at the press
 };
 
 class TWinSkinForm : public QObject {

@@ -19,6 +19,13 @@ void Require(bool ok, const char *what, int value) {
 // than this many times within one millisecond.
 constexpr int kMaxSameReadings = 1'000'000;
 
+bool InBand(const std::array<int, 4> &values, std::optional<Band> band) {
+    if (!band)
+        return true;
+    const std::optional<Rating> rating = RateHand(values);
+    return rating && rating->band == *band;
+}
+
 }  // namespace
 
 int CardIdOf(int suit, int rank) {
@@ -87,9 +94,10 @@ std::optional<std::uint32_t> FreshReading(const TimeOfDayClock &clock,
     return std::nullopt;
 }
 
-DealtHand DealSolvableHand(const TimeOfDayClock &clock) {
+DealtHand DealSolvableHand(const TimeOfDayClock &clock, std::optional<Band> band,
+                           std::optional<std::uint32_t> previous) {
     DealtHand hand{};
-    std::optional<std::uint32_t> lastFailed;
+    std::optional<std::uint32_t> lastFailed = previous;
     for (;;) {
         const std::optional<std::uint32_t> reading = FreshReading(clock, lastFailed);
         if (!reading)
@@ -99,8 +107,9 @@ DealtHand DealSolvableHand(const TimeOfDayClock &clock) {
         hand.cardIds = DrawHand(seed);
         for (int slot = 0; slot < 4; ++slot)
             hand.values[slot] = PointValue(hand.cardIds[slot]);
+        hand.seed = seed;
         hand.solution = SolveForTarget(hand.values, kTarget);
-        if (!hand.solution.empty())
+        if (!hand.solution.empty() && InBand(hand.values, band))
             return hand;
         lastFailed = seed;
     }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/difficulty.h"
 #include "core/random.h"
 
 namespace zumeko {
@@ -56,11 +57,17 @@ struct DealtHand {
     std::array<int, 4> values;  // PointValue of each card, slot order
     std::string solution;       // the solver's text for values, never empty
     int draws;                  // different hands drawn, this one included
+    std::uint32_t seed;         // the clock reading this hand was drawn from
 };
 
 // Seeds afresh from `clock` and draws a hand, again and again, until the
-// solver finds an answer; a repeated reading is neither solved nor counted
-// twice (FreshReading). Throws std::runtime_error for a stuck clock.
-DealtHand DealSolvableHand(const TimeOfDayClock &clock);
+// solver finds an answer and, with a band, RateHand puts it in that band; a
+// repeated reading is neither solved nor counted twice (FreshReading).
+// Without a band this is exactly the deal the game has always made.
+// `previous`, the seed of the hand dealt before, is skipped like a failed
+// reading, so two deals within one millisecond do not deal the same hand
+// twice in a row. Throws std::runtime_error for a stuck clock.
+DealtHand DealSolvableHand(const TimeOfDayClock &clock, std::optional<Band> band = std::nullopt,
+                           std::optional<std::uint32_t> previous = std::nullopt);
 
 }  // namespace zumeko

@@ -27,10 +27,6 @@ constexpr std::size_t kCompactBytesPerRound = 64;
 constexpr std::int64_t kMaxMs = 999'999'999'999'999;  // far beyond any real clock
 constexpr int kMaxHints = 999;
 
-// The band keywords as the file spells them. Kept here so the file's
-// spelling never changes with the words shown elsewhere.
-constexpr std::array<std::string_view, 3> kBandWords = {"easy", "medium", "hard"};
-
 std::error_code LastError() {
     return {errno, std::generic_category()};
 }
@@ -359,7 +355,7 @@ std::string FormatRecordLine(const RoundRecord &round) {
         line += std::to_string(round.values[k]);
     }
     line += ' ';
-    line += round.band ? kBandWords[static_cast<std::size_t>(*round.band)] : "-";
+    line += round.band ? BandKeyword(*round.band) : "-";
     line += round.solved ? " solved " : " unsolved ";
     line += round.solved && round.solveMs ? std::to_string(*round.solveMs) : "-";
     line += round.peeked ? " 1 " : " 0 ";
@@ -385,10 +381,9 @@ std::optional<RoundRecord> ParseRecordLine(std::string_view line) {
         return std::nullopt;
     const std::string_view band = TakeWord(line);
     if (band != "-") {
-        const auto it = std::find(kBandWords.begin(), kBandWords.end(), band);
-        if (it == kBandWords.end())
+        round.band = ParseBand(band);
+        if (!round.band)
             return std::nullopt;
-        round.band = static_cast<Band>(it - kBandWords.begin());
     }
     if (!TakeChar(line, ' '))
         return std::nullopt;

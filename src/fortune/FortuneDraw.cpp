@@ -1,11 +1,8 @@
-// The fortune draw's handlers: start, tick, step and speed. The draw's state
-// is FortuneSlot, FortuneRound, Timer2 and the lines of ListBox1.
+// The fortune draw's handlers: start, tick, step and speed. The draw itself
+// is FFortune; Timer2 paces it and ListBox1 shows its lines.
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlock>
 
-#include <stdexcept>
 #include <string>
 
 #include "Unit1.h"
@@ -14,24 +11,12 @@
 #include "components/Timer.h"
 #include "core/fortune.h"
 
-namespace {
-
-// The CardIndex on line `slot` of the order memo, counted from 0.
-int FortuneOrderAt(const QPlainTextEdit &memo, int slot) {
-    const QTextBlock line = memo.document()->findBlockByNumber(slot);
-    if (!line.isValid()) {
-        throw std::runtime_error("抽牌顺序表没有第 " + std::to_string(slot) + " 行。");
-    }
-    return zumeko::ParseFortuneOrderLine(line.text().toStdString());
-}
-
-}  // namespace
-
 void TForm1::Button2Click(QObject * /*Sender*/) {
+    FFortune.Start();
     ListBox1->clear();
-    ListBox1->addItem(QString());
-    FortuneSlot = 0;
-    FortuneRound = 0;
+    for (const std::string &line : FFortune.Lines()) {
+        ListBox1->addItem(QString::fromStdString(line));
+    }
     // During a draw the timer is already on; its countdown runs on, so the
     // tick that was due draws the new draw's ace.
     Timer2->SetEnabled(true);
@@ -42,20 +27,18 @@ void TForm1::Timer2Timer(QObject * /*Sender*/) {
     // Off before anything can fail, so a failing step stops the draw instead
     // of failing again at every tick.
     Timer2->SetEnabled(false);
-    FortuneSlot = zumeko::FortuneSlotOf(suit, FortuneRound);
+    FFortune.Pick(suit);
     Button3Click(Button3);
 }
 
 void TForm1::Button3Click(QObject * /*Sender*/) {
-    const int card = FortuneOrderAt(*Memo1, FortuneSlot);
     // The picture first: when it cannot be had the step ends here, with no
     // text added, the round not counted and the timer left off.
-    LoadCardPicture(Image5, card + 1);
-    for (const std::string &line : zumeko::FortuneLines(card)) {
+    LoadCardPicture(Image5, FFortune.PickedCard() + 1);
+    for (const std::string &line : FFortune.Step()) {
         ListBox1->addItem(QString::fromStdString(line));
     }
-    ++FortuneRound;
-    if (zumeko::FortuneDrawGoesOn(FortuneRound)) {
+    if (FFortune.GoesOn()) {
         Timer2->SetEnabled(true);
     }
 }

@@ -1,9 +1,8 @@
 // The player's side of a round: the entry's keystroke filter and Enter key,
-// the input method kept off in the entry, the check and the peek, each
-// verdict shown in the pop-up notice.
+// the input method kept off in the entry, the check and the peek against the
+// round the window holds, each verdict shown in the pop-up notice.
 #include <QGuiApplication>
 #include <QInputMethod>
-#include <QLabel>
 #include <QLineEdit>
 
 #include "Unit1.h"
@@ -45,21 +44,8 @@ void TForm1::Edit1Enter(QObject * /*Sender*/) {
     }
 }
 
-std::optional<std::array<int, 4>> TForm1::DealtValues() const {
-    std::array<int, 4> values{};
-    const QLabel *const labels[] = {Label1, Label2, Label3, Label4};
-    for (int slot = 0; slot < 4; ++slot) {
-        bool ok = false;
-        values[slot] = labels[slot]->text().toInt(&ok);
-        if (!ok) {
-            return std::nullopt;
-        }
-    }
-    return values;
-}
-
 bool TForm1::NumbersMatchCards() {
-    const std::optional<std::array<int, 4>> cards = DealtValues();
+    const std::optional<std::array<int, 4>> cards = FRound.DealtValues();
     return cards && zumeko::NumbersMatchCards(Edit1->text().toStdString(), *cards);
 }
 
@@ -73,15 +59,21 @@ void TForm1::BitBtn2Click(QObject * /*Sender*/) {
         return;
     }
     const std::optional<zumeko::Verdict> verdict =
-        zumeko::JudgeEntry(Edit1->text().toStdString(), DealtValues());
-    if (verdict) {
-        ShowNotice(QString::fromStdString(verdict->title),
-                   QString::fromStdString(verdict->message));
+        zumeko::JudgeEntry(Edit1->text().toStdString(), FRound.DealtValues());
+    if (!verdict) {
+        return;
     }
+    if (verdict->kind == zumeko::VerdictKind::Right) {
+        FRound.MarkSolved(FEpochClock());
+    }
+    ShowNotice(QString::fromStdString(verdict->title), QString::fromStdString(verdict->message));
 }
 
 void TForm1::BitBtn3Click(QObject * /*Sender*/) {
-    ShowNotice(FromUtf8(zumeko::kTitlePeek), Edit2->text());
+    if (FRound.IsDealt()) {
+        FRound.CountPeek();
+    }
+    ShowNotice(FromUtf8(zumeko::kTitlePeek), QString::fromStdString(FRound.Solution()));
 }
 
 void TForm1::ShowNotice(const QString &title, const QString &message) {

@@ -1,6 +1,6 @@
 // Building the main window: the controls, the handlers, then FormCreate, which
 // loads the card library, shows the card backs, sets the round clock, applies
-// the default skin and resets the fortune counters.
+// the default skin and starts with no round and no fortune draw.
 #include <QDir>
 #include <QLabel>
 #include <QResource>
@@ -12,6 +12,7 @@
 #include "components/Image.h"
 #include "components/SkinData.h"
 #include "components/Timer.h"
+#include "core/cardbacks.h"
 
 // Resources of a static library are registered by hand, at global scope.
 static void InitGlyphs() {
@@ -44,17 +45,18 @@ void TForm1::FormCreate(QObject * /*Sender*/) {
         TApplication::ShowException(std::runtime_error(FCardsLib.Error().toStdString()));
     } else {
         try {
-            LoadCardPicture(Image4, 64);
-            LoadCardPicture(Image3, 58);
-            LoadCardPicture(Image2, 57);
-            LoadCardPicture(Image1, 65);
-            LoadCardPicture(Image5, 53);
+            // Right to left, then the fortune panel's.
+            TImage *const table[] = {Image1, Image2, Image3, Image4};
+            for (int slot = 3; slot >= 0; --slot) {
+                LoadCardPicture(table[slot], zumeko::kTableBacks[slot]);
+            }
+            LoadCardPicture(Image5, zumeko::kFortuneBack);
         } catch (const std::exception &error) {
             TApplication::ShowException(error);
         }
     }
 
-    FSeconds = 0;
+    FRound = zumeko::Round();
     Timer1->SetEnabled(false);
     Timer1->SetInterval(1000);
 
@@ -62,6 +64,5 @@ void TForm1::FormCreate(QObject * /*Sender*/) {
         SkinData1->SetSkinFile(SkinPath(QStringLiteral("古色古香")));
     }
 
-    FortuneSlot = 0;
-    FortuneRound = 0;
+    FFortune = zumeko::FortuneDraw();
 }

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFont>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
+#include <type_traits>
+#include <variant>
 
 #include "Unit1.h"
 #include "components/Application.h"
@@ -23,6 +24,7 @@
 #include "components/RadioGroup.h"
 #include "components/Timer.h"
 #include "core/fortune.h"
+#include "shell/EntryKeys.h"
 
 namespace {
 
@@ -89,17 +91,6 @@ protected:
     }
 };
 
-QLabel *MakeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text,
-                  bool wordWrap) {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setWordWrap(wordWrap);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(false);
-    return label;
-}
-
 // Labels without a fixed size follow their text: a word-wrapping one keeps
 // its width and grows downwards, any other takes the width of its text.
 void AutoSizeLabel(QLabel *label) {
@@ -111,140 +102,147 @@ void AutoSizeLabel(QLabel *label) {
     }
 }
 
-QLabel *MakeValueLabel(QWidget *parent, const char *name, int left, const QString &description) {
-    auto *label = new TValueLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(left, 117, 73, 13);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setEnabled(false);
-    label->setAccessibleDescription(description);
-    return label;
-}
-
-TImage *MakeCardImage(QWidget *parent, const char *name, int left, const QString &accessibleName) {
-    auto *image = new TImage(parent);
-    image->setObjectName(QString::fromLatin1(name));
-    image->setGeometry(left, 12, 73, 97);
-    image->SetAutoSize(true);
-    image->SetStretch(true);
-    image->setAccessibleName(accessibleName);
-    return image;
-}
-
-TBitBtn *MakeBitBtn(QWidget *parent, const char *name, QRect geometry, const QString &caption,
-                    const char *glyph) {
-    auto *button = new TBitBtn(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    button->setText(caption);
-    button->SetGlyph(QStringLiteral(":/glyphs/%1.svg").arg(QLatin1String(glyph)));
-    return button;
-}
-
-QPushButton *MakeButton(QWidget *parent, const char *name, QRect geometry, const QString &caption) {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QLineEdit *MakeEntry(QWidget *parent, const char *name, QRect geometry) {
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(geometry);
-    edit->setFont(TForm::WindowFont(16));
-    return edit;
-}
-
-TFlatPanel *MakeFlatPanel(QWidget *parent, const char *name, QRect geometry,
-                          const QString &accessibleName) {
-    auto *panel = new TFlatPanel(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setGeometry(geometry);
-    panel->setAccessibleName(accessibleName);
-    return panel;
-}
-
-// The key handlers of the two entries and the enter handler of Edit1: the
-// key-down handler sees every key first; then each typed character goes
-// through the key-press filter, which may drop it. Shortcuts (Ctrl+V and
-// the like) and keys that type nothing are not characters and pass.
-class EntryKeys : public QObject {
-public:
-    explicit EntryKeys(TForm1 *form) : QObject(form), FForm(form) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        auto *edit = qobject_cast<QLineEdit *>(watched);
-        if (!edit) {
-            return false;
-        }
-        bool consumed = false;
-        auto guarded = TApplication::Guarded([&] {
-            if (event->type() == QEvent::FocusIn && edit == FForm->Edit1) {
-                FForm->Edit1Enter(edit);
-            } else if (event->type() == QEvent::KeyPress) {
-                consumed = KeyPress(edit, static_cast<QKeyEvent *>(event));
-            }
-        });
-        guarded();
-        return consumed;
-    }
-
-private:
-    bool KeyPress(QLineEdit *edit, QKeyEvent *event) {
-        int key = event->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            key = 13;
-        }
-        FForm->Edit1KeyDown(edit, key, event->modifiers());
-        if (key == 0) {
-            return true;
-        }
-        if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) {
-            return false;
-        }
-        QString typed;
-        switch (event->key()) {
-            case Qt::Key_Backspace:
-                typed = QChar(8);
-                break;
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                typed = QChar(13);
-                break;
-            default:
-                typed = event->text();
-                for (QChar c : typed) {
-                    if (c.category() == QChar::Other_Control) {
-                        return false;  // Tab, Delete, Esc: keys, not characters
-                    }
-                }
-                break;
-        }
-        if (typed.isEmpty()) {
-            return false;
-        }
-        QString kept;
-        for (QChar c : typed) {
-            FForm->Edit1KeyPress(edit, c);
-            if (!c.isNull()) {
-                kept += c;
-            }
-        }
-        if (kept == typed) {
-            return false;  // the entry handles the key as usual
-        }
-        if (!kept.isEmpty()) {
-            edit->insert(kept.remove(QChar(8)).remove(QChar(13)));
-        }
-        return true;
-    }
-
-    TForm1 *FForm;
+// What a row of the layout makes.
+enum class Kind {
+    Panel,         // a flat panel named for screen readers
+    FramedPanel,   // a flat panel with the light brown frame
+    CaptionPanel,  // a plain raised panel with its name drawn at its centre
+    Card,          // a card picture, stretched to its place
+    Picture,       // a picture at its own size
+    Value,         // a card's point value, word-wrapping
+    ValueLine,     // a card's point value on one line
+    Label,         // a text on one line, as wide as its text
+    Paragraph,     // a word-wrapping text that grows downwards
+    Button,
+    BitBtn,      // a button with a glyph (`detail` names it)
+    Entry,       // a one-line entry
+    RadioGroup,  // `detail` holds its choices, parted by '|'
+    List,
+    Memo,
 };
+
+using Slot =
+    std::variant<TFlatPanel * TForm1::*, QFrame * TForm1::*, TImage * TForm1::*, QLabel * TForm1::*,
+                 QPushButton * TForm1::*, TBitBtn * TForm1::*, QLineEdit * TForm1::*,
+                 TRadioGroup * TForm1::*, QListWidget * TForm1::*, QPlainTextEdit * TForm1::*>;
+
+// One control of the window. `text` is the caption or text a player sees,
+// or, for controls without one, the name a screen reader gives them.
+struct Row {
+    Slot slot;
+    Kind kind;
+    const char *name;
+    const char *parent;  // "Client", or the name of a control made before
+    QRect geometry;
+    const char *text = "";
+    const char *detail = nullptr;  // a value label's description, a glyph, choices
+    bool shown = true;
+};
+
+QWidget *New(Kind kind, QWidget *parent) {
+    switch (kind) {
+        case Kind::Panel:
+        case Kind::FramedPanel:
+            return new TFlatPanel(parent);
+        case Kind::CaptionPanel:
+            return new TPanel(parent);
+        case Kind::Card:
+        case Kind::Picture:
+            return new TImage(parent);
+        case Kind::Value:
+        case Kind::ValueLine:
+            return new TValueLabel(parent);
+        case Kind::Label:
+        case Kind::Paragraph:
+            return new QLabel(parent);
+        case Kind::Button:
+            return new QPushButton(parent);
+        case Kind::BitBtn:
+            return new TBitBtn(parent);
+        case Kind::Entry:
+            return new QLineEdit(parent);
+        case Kind::RadioGroup:
+            return new TRadioGroup(parent);
+        case Kind::List:
+            return new QListWidget(parent);
+        case Kind::Memo:
+            return new QPlainTextEdit(parent);
+    }
+    return nullptr;
+}
+
+// The settings a control of `kind` takes beyond its place and name.
+void SetUp(QWidget *made, const Row &row) {
+    const QString text = QString::fromUtf8(row.text);
+    switch (row.kind) {
+        case Kind::FramedPanel:
+            static_cast<TFlatPanel *>(made)->SetColorHighLight(kPanelFrame);
+            static_cast<TFlatPanel *>(made)->SetColorShadow(kPanelFrame);
+            break;
+        case Kind::CaptionPanel:
+            static_cast<TPanel *>(made)->FCaption = QString::fromUtf8(row.name);
+            break;
+        case Kind::Card:
+            static_cast<TImage *>(made)->SetAutoSize(true);
+            static_cast<TImage *>(made)->SetStretch(true);
+            break;
+        case Kind::Value:
+        case Kind::ValueLine: {
+            auto *label = static_cast<QLabel *>(made);
+            label->setWordWrap(row.kind == Kind::Value);
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            label->setEnabled(false);
+            label->setAccessibleDescription(QString::fromUtf8(row.detail));
+            break;
+        }
+        case Kind::Label:
+        case Kind::Paragraph: {
+            auto *label = static_cast<QLabel *>(made);
+            label->setText(text);
+            label->setWordWrap(row.kind == Kind::Paragraph);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setAutoFillBackground(false);
+            AutoSizeLabel(label);
+            break;
+        }
+        case Kind::Button:
+            static_cast<QPushButton *>(made)->setText(text);
+            static_cast<QPushButton *>(made)->setAutoDefault(false);
+            break;
+        case Kind::BitBtn:
+            static_cast<TBitBtn *>(made)->setText(text);
+            static_cast<TBitBtn *>(made)->SetGlyph(
+                QStringLiteral(":/glyphs/%1.svg").arg(QLatin1String(row.detail)));
+            break;
+        case Kind::Entry:
+            made->setFont(TForm::WindowFont(16));
+            break;
+        case Kind::RadioGroup: {
+            // The choices go in at once, so that their buttons take the
+            // group's place in the focus chain.
+            const QStringList items = QString::fromUtf8(row.detail).split(QLatin1Char('|'));
+            static_cast<TRadioGroup *>(made)->SetColumns(int(items.size()));
+            static_cast<TRadioGroup *>(made)->SetItems(items);
+            break;
+        }
+        default:
+            break;
+    }
+    // Controls without a caption of their own are named for screen readers.
+    if (!text.isEmpty() && !qobject_cast<QLabel *>(made) &&
+        !qobject_cast<QAbstractButton *>(made)) {
+        made->setAccessibleName(text);
+    }
+}
+
+QWidget *Make(const Row &row, QWidget *parent) {
+    QWidget *made = New(row.kind, parent);
+    made->setObjectName(QString::fromUtf8(row.name));
+    made->setGeometry(row.geometry);
+    SetUp(made, row);
+    made->setHidden(!row.shown);
+    return made;
+}
 
 }  // namespace
 
@@ -262,146 +260,32 @@ void TForm1::CreateLayout() {
         pal.setColor(QPalette::Disabled, QPalette::Light, QColor(255, 255, 255));
         setPalette(pal);
     }
-    QWidget *client = Client();
+    PlaceControls();
 
-    // --- the game panel ---
-    FlatPanel3 =
-        MakeFlatPanel(client, "FlatPanel3", QRect(8, 8, 439, 379), QStringLiteral("算24点游戏"));
-    Image1 = MakeCardImage(FlatPanel3, "Image1", 26, QStringLiteral("第一张牌"));
-    Image2 = MakeCardImage(FlatPanel3, "Image2", 134, QStringLiteral("第二张牌"));
-    Image3 = MakeCardImage(FlatPanel3, "Image3", 242, QStringLiteral("第三张牌"));
-    Image4 = MakeCardImage(FlatPanel3, "Image4", 351, QStringLiteral("第四张牌"));
-    Label2 = MakeValueLabel(FlatPanel3, "Label2", 134, QStringLiteral("第二张牌的点数"));
-    Label3 = MakeValueLabel(FlatPanel3, "Label3", 242, QStringLiteral("第三张牌的点数"));
-    Label4 = MakeValueLabel(FlatPanel3, "Label4", 351, QStringLiteral("第四张牌的点数"));
-    Label4->setWordWrap(false);
-    Label1 = MakeValueLabel(FlatPanel3, "Label1", 26, QStringLiteral("第一张牌的点数"));
-    Label1->setWordWrap(false);
-    Button6 =
-        MakeButton(FlatPanel3, "Button6", QRect(40, 320, 75, 25), QStringLiteral("检测是否24"));
-    Button6->hide();
-    Edit2 = MakeEntry(FlatPanel3, "Edit2", QRect(25, 278, 248, 24));
-    Edit2->hide();
-
-    FlatPanel1 = MakeFlatPanel(FlatPanel3, "FlatPanel1", QRect(11, 256, 417, 113),
-                               QStringLiteral("游戏规则"));
-    FlatPanel1->SetColorHighLight(kPanelFrame);
-    FlatPanel1->SetColorShadow(kPanelFrame);
-    Label8 = MakeLabel(
-        FlatPanel1, "Label8", QRect(17, 84, 391, 13),
-        QStringLiteral("4、请你相信每一次的牌都可运算,不可算的牌系统会自动重新出牌。"), true);
-    Label10 = MakeLabel(
-        FlatPanel1, "Label10", QRect(17, 60, 390, 13),
-        QStringLiteral("3、1-10的点牌按点数计，特别提示注意其中J Q K 三种牌以10计。"), true);
-    Label7 = MakeLabel(FlatPanel1, "Label7", QRect(17, 36, 387, 13),
-                       QStringLiteral("2、请使用1-10 数字及下列下列符号进行计算：+ - * / ( ) ^ 。"),
-                       true);
-    Label6 = MakeLabel(FlatPanel1, "Label6", QRect(17, 12, 391, 13),
-                       QStringLiteral("1、点击“开始发牌”按钮，游戏开始，系统将随机发出4张扑克牌。"),
-                       false);
-    for (QLabel *label : {Label8, Label10, Label7, Label6}) {
-        AutoSizeLabel(label);
-    }
-
-    FlatPanel2 =
-        MakeFlatPanel(FlatPanel3, "FlatPanel2", QRect(11, 136, 417, 117), QStringLiteral("答题"));
-    FlatPanel2->SetColorHighLight(kPanelFrame);
-    FlatPanel2->SetColorShadow(kPanelFrame);
-    Label9 = MakeLabel(FlatPanel2, "Label9", QRect(17, 16, 156, 13),
-                       QStringLiteral("请在下面输入你的计算式子"), false);
-    AutoSizeLabel(Label9);
-    Label5 =
-        MakeLabel(FlatPanel2, "Label5", QRect(193, 16, 52, 13), QStringLiteral("计算用时"), false);
-    AutoSizeLabel(Label5);
-    Label5->hide();
-    Edit1 = MakeEntry(FlatPanel2, "Edit1", QRect(17, 47, 280, 24));
-    Edit1->setAccessibleName(QStringLiteral("计算式子"));
     Label9->setBuddy(Edit1);
-    BitBtn2 = MakeBitBtn(FlatPanel2, "BitBtn2", QRect(312, 46, 89, 25), QStringLiteral("检测答案"),
-                         "check");
-    BitBtn1 = MakeBitBtn(FlatPanel2, "BitBtn1", QRect(312, 4, 89, 29), QStringLiteral("开始发牌"),
-                         "deal");
-    {
-        QFont bold = BitBtn1->font();
-        bold.setBold(true);
-        BitBtn1->setFont(bold);
-        BitBtn1->SetFontColor(QColor(255, 0, 0));
-        BitBtn1->SetCancel(true);
-    }
-    BitBtn3 = MakeBitBtn(FlatPanel2, "BitBtn3", QRect(16, 84, 89, 25), QStringLiteral("偷看答案"),
-                         "peek");
-    BitBtn4 = MakeBitBtn(FlatPanel2, "BitBtn4", QRect(114, 84, 89, 25), QStringLiteral("界面设置"),
-                         "skin");
-    BitBtn5 = MakeBitBtn(FlatPanel2, "BitBtn5", QRect(312, 84, 89, 25), QStringLiteral("关于软件"),
-                         "about");
-    BitBtn6 = MakeBitBtn(FlatPanel2, "BitBtn6", QRect(213, 84, 89, 25), QStringLiteral("扑克游戏"),
-                         "fortune");
+    QFont bold = BitBtn1->font();
+    bold.setBold(true);
+    BitBtn1->setFont(bold);
+    BitBtn1->SetFontColor(QColor(255, 0, 0));
+    BitBtn1->SetCancel(true);
     BitBtn6->SetFontColor(QColor(0, 0, 0));
     BitBtn6->SetCancel(true);
 
-    // --- the fortune panel ---
-    auto *panel1 = new TPanel(client);
-    panel1->FCaption = QStringLiteral("Panel1");
-    Panel1 = panel1;
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(8, 8, 439, 379);
-    Panel1->setAccessibleName(QStringLiteral("扑克游戏"));
-    Image5 = new TImage(Panel1);
-    Image5->setObjectName(QStringLiteral("Image5"));
-    Image5->setGeometry(24, 16, 73, 97);
-    Image5->setAccessibleName(QStringLiteral("抽出的牌"));
-    Button2 = MakeButton(Panel1, "Button2", QRect(24, 128, 89, 25), QStringLiteral("开始游戏"));
-    Button1 = MakeButton(Panel1, "Button1", QRect(128, 128, 89, 25), QStringLiteral("返回算24"));
-    RadioGroup2 = new TRadioGroup(Panel1);
-    RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
-    RadioGroup2->setGeometry(248, 122, 177, 33);
-    RadioGroup2->setAccessibleName(QStringLiteral("速度"));
-    RadioGroup2->SetColumns(3);
-    RadioGroup2->SetItems({QStringLiteral("慢"), QStringLiteral("中"), QStringLiteral("快")});
     RadioGroup2->SetItemIndex(1);
-    ListBox1 = new QListWidget(Panel1);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(6, 168, 427, 205);
     ListBox1->setFrameStyle(QFrame::Box | QFrame::Plain);
     ListBox1->setLineWidth(1);
-    {
-        QPalette pal = ListBox1->palette();
-        pal.setColor(QPalette::WindowText, QColor(160, 160, 160));
-        ListBox1->setPalette(pal);
-    }
+    QPalette listPalette = ListBox1->palette();
+    listPalette.setColor(QPalette::WindowText, QColor(160, 160, 160));
+    ListBox1->setPalette(listPalette);
     ListBox1->setItemDelegate(new FixedRowDelegate(13, ListBox1));
     ListBox1->setUniformItemSizes(true);
-    ListBox1->setAccessibleName(QStringLiteral("算命结果"));
-    Memo1 = new QPlainTextEdit(Panel1);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(88, 200, 97, 73);
+    // The hidden memo keeps the fortune draw's order, one card number a line.
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    {
-        QStringList lines;
-        for (const std::string &line : zumeko::FortuneOrderLines()) {
-            lines << QString::fromStdString(line);
-        }
-        Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    QStringList order;
+    for (const std::string &line : zumeko::FortuneOrderLines()) {
+        order << QString::fromStdString(line);
     }
-    Memo1->hide();
-    Button3 = MakeButton(Panel1, "Button3", QRect(40, 328, 75, 25), QStringLiteral("Button3"));
-    Button3->hide();
-    FlatPanel4 =
-        MakeFlatPanel(Panel1, "FlatPanel4", QRect(120, 8, 305, 113), QStringLiteral("游戏说明"));
-    FlatPanel4->SetColorHighLight(kPanelFrame);
-    FlatPanel4->SetColorShadow(kPanelFrame);
-    Label11 = MakeLabel(FlatPanel4, "Label11", QRect(11, 12, 280, 13),
-                        QStringLiteral("1、纯属娱乐、纯属游戏、纯属迷信、纯属博笑。"), false);
-    Label12 = MakeLabel(FlatPanel4, "Label12", QRect(11, 36, 280, 13),
-                        QStringLiteral("2、按“开始游戏”即可开始，随时选择快中慢。"), true);
-    Label13 = MakeLabel(FlatPanel4, "Label13", QRect(11, 60, 280, 13),
-                        QStringLiteral("3、游戏用于少男少女们测试心中人是否有姻缘。"), true);
-    Label14 = MakeLabel(FlatPanel4, "Label14", QRect(11, 84, 280, 13),
-                        QStringLiteral("4、任何意见、建议、疑问、看法随时联系作者。"), true);
-    for (QLabel *label : {Label11, Label12, Label13, Label14}) {
-        AutoSizeLabel(label);
-    }
-    Panel1->hide();
+    Memo1->setPlainText(order.join(QLatin1Char('\n')));
 
     // Focus moves through the play panel, then the fortune panel; hidden
     // controls drop out by themselves.
@@ -415,7 +299,90 @@ void TForm1::CreateLayout() {
         noFocus->setFocusPolicy(Qt::NoFocus);
     }
 
-    // --- components without a place on screen ---
+    CreateComponents();
+    CreateAppearanceLayout();
+}
+
+void TForm1::PlaceControls() {
+    using K = Kind;
+    // In the order they are made: a later sibling lies above an earlier one.
+    // clang-format off
+    static const Row rows[] = {
+        // the game panel with the four cards and their values
+        {&TForm1::FlatPanel3, K::Panel, "FlatPanel3", "Client", {8, 8, 439, 379}, "算24点游戏"},
+        {&TForm1::Image1, K::Card, "Image1", "FlatPanel3", {26, 12, 73, 97}, "第一张牌"},
+        {&TForm1::Image2, K::Card, "Image2", "FlatPanel3", {134, 12, 73, 97}, "第二张牌"},
+        {&TForm1::Image3, K::Card, "Image3", "FlatPanel3", {242, 12, 73, 97}, "第三张牌"},
+        {&TForm1::Image4, K::Card, "Image4", "FlatPanel3", {351, 12, 73, 97}, "第四张牌"},
+        {&TForm1::Label2, K::Value, "Label2", "FlatPanel3", {134, 117, 73, 13}, "", "第二张牌的点数"},
+        {&TForm1::Label3, K::Value, "Label3", "FlatPanel3", {242, 117, 73, 13}, "", "第三张牌的点数"},
+        {&TForm1::Label4, K::ValueLine, "Label4", "FlatPanel3", {351, 117, 73, 13}, "", "第四张牌的点数"},
+        {&TForm1::Label1, K::ValueLine, "Label1", "FlatPanel3", {26, 117, 73, 13}, "", "第一张牌的点数"},
+        // a second check button and entry, kept hidden from the first design
+        {&TForm1::Button6, K::Button, "Button6", "FlatPanel3", {40, 320, 75, 25}, "检测是否24", nullptr, false},
+        {&TForm1::Edit2, K::Entry, "Edit2", "FlatPanel3", {25, 278, 248, 24}, "", nullptr, false},
+        // the rules
+        {&TForm1::FlatPanel1, K::FramedPanel, "FlatPanel1", "FlatPanel3", {11, 256, 417, 113}, "游戏规则"},
+        {&TForm1::Label8, K::Paragraph, "Label8", "FlatPanel1", {17, 84, 391, 13},
+         "4、请你相信每一次的牌都可运算,不可算的牌系统会自动重新出牌。"},
+        {&TForm1::Label10, K::Paragraph, "Label10", "FlatPanel1", {17, 60, 390, 13},
+         "3、1-10的点牌按点数计，特别提示注意其中J Q K 三种牌以10计。"},
+        {&TForm1::Label7, K::Paragraph, "Label7", "FlatPanel1", {17, 36, 387, 13},
+         "2、请使用1-10 数字及下列下列符号进行计算：+ - * / ( ) ^ 。"},
+        {&TForm1::Label6, K::Label, "Label6", "FlatPanel1", {17, 12, 391, 13},
+         "1、点击“开始发牌”按钮，游戏开始，系统将随机发出4张扑克牌。"},
+        // the answer
+        {&TForm1::FlatPanel2, K::FramedPanel, "FlatPanel2", "FlatPanel3", {11, 136, 417, 117}, "答题"},
+        {&TForm1::Label9, K::Label, "Label9", "FlatPanel2", {17, 16, 156, 13}, "请在下面输入你的计算式子"},
+        {&TForm1::Label5, K::Label, "Label5", "FlatPanel2", {193, 16, 52, 13}, "计算用时", nullptr, false},
+        {&TForm1::Edit1, K::Entry, "Edit1", "FlatPanel2", {17, 47, 280, 24}, "计算式子"},
+        {&TForm1::BitBtn2, K::BitBtn, "BitBtn2", "FlatPanel2", {312, 46, 89, 25}, "检测答案", "check"},
+        {&TForm1::BitBtn1, K::BitBtn, "BitBtn1", "FlatPanel2", {312, 4, 89, 29}, "开始发牌", "deal"},
+        {&TForm1::BitBtn3, K::BitBtn, "BitBtn3", "FlatPanel2", {16, 84, 89, 25}, "偷看答案", "peek"},
+        {&TForm1::BitBtn4, K::BitBtn, "BitBtn4", "FlatPanel2", {114, 84, 89, 25}, "界面设置", "skin"},
+        {&TForm1::BitBtn5, K::BitBtn, "BitBtn5", "FlatPanel2", {312, 84, 89, 25}, "关于软件", "about"},
+        {&TForm1::BitBtn6, K::BitBtn, "BitBtn6", "FlatPanel2", {213, 84, 89, 25}, "扑克游戏", "fortune"},
+        // the fortune panel, hidden until the player opens it
+        {&TForm1::Panel1, K::CaptionPanel, "Panel1", "Client", {8, 8, 439, 379}, "扑克游戏", nullptr, false},
+        {&TForm1::Image5, K::Picture, "Image5", "Panel1", {24, 16, 73, 97}, "抽出的牌"},
+        {&TForm1::Button2, K::Button, "Button2", "Panel1", {24, 128, 89, 25}, "开始游戏"},
+        {&TForm1::Button1, K::Button, "Button1", "Panel1", {128, 128, 89, 25}, "返回算24"},
+        {&TForm1::RadioGroup2, K::RadioGroup, "RadioGroup2", "Panel1", {248, 122, 177, 33}, "速度", "慢|中|快"},
+        {&TForm1::ListBox1, K::List, "ListBox1", "Panel1", {6, 168, 427, 205}, "算命结果"},
+        // the draw order and a button, both hidden, kept from the first design
+        {&TForm1::Memo1, K::Memo, "Memo1", "Panel1", {88, 200, 97, 73}, "", nullptr, false},
+        {&TForm1::Button3, K::Button, "Button3", "Panel1", {40, 328, 75, 25}, "Button3", nullptr, false},
+        // the help
+        {&TForm1::FlatPanel4, K::FramedPanel, "FlatPanel4", "Panel1", {120, 8, 305, 113}, "游戏说明"},
+        {&TForm1::Label11, K::Label, "Label11", "FlatPanel4", {11, 12, 280, 13},
+         "1、纯属娱乐、纯属游戏、纯属迷信、纯属博笑。"},
+        {&TForm1::Label12, K::Paragraph, "Label12", "FlatPanel4", {11, 36, 280, 13},
+         "2、按“开始游戏”即可开始，随时选择快中慢。"},
+        {&TForm1::Label13, K::Paragraph, "Label13", "FlatPanel4", {11, 60, 280, 13},
+         "3、游戏用于少男少女们测试心中人是否有姻缘。"},
+        {&TForm1::Label14, K::Paragraph, "Label14", "FlatPanel4", {11, 84, 280, 13},
+         "4、任何意见、建议、疑问、看法随时联系作者。"},
+    };
+    // clang-format on
+    for (const Row &row : rows) {
+        const QString parentName = QString::fromUtf8(row.parent);
+        QWidget *parent = parentName == QLatin1String("Client")
+                              ? Client()
+                              : Client()->findChild<QWidget *>(parentName);
+        QWidget *made = Make(row, parent);
+        std::visit(
+            [&](auto member) {
+                using Widget =
+                    std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
+                this->*member = static_cast<Widget *>(made);
+            },
+            row.slot);
+    }
+}
+
+// The components without a place on screen: the round's clock, the notice
+// and the fortune draw's pace.
+void TForm1::CreateComponents() {
     Timer1 = new TTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     suiMSNPopForm1 = new TsuiMSNPopForm(this);
@@ -432,8 +399,6 @@ void TForm1::CreateLayout() {
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->SetEnabled(false);
     Timer2->SetInterval(500);
-
-    CreateAppearanceLayout();
 }
 
 void TForm1::WireHandlers() {
@@ -452,7 +417,7 @@ void TForm1::WireHandlers() {
     onClick(Button1, &TForm1::Button1Click);
     onClick(Button3, &TForm1::Button3Click);
 
-    auto *keys = new EntryKeys(this);
+    auto *keys = new TEntryKeys(this, Edit1);
     Edit1->installEventFilter(keys);
     Edit2->installEventFilter(keys);
 

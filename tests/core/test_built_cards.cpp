@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/cardbacks.h"
 #include "core/cardlib.h"
 
 namespace zumeko {
@@ -15,7 +16,7 @@ std::vector<int> NumbersTheGameAsksFor() {
     std::vector<int> numbers;
     for (int n = 1; n <= 52; ++n)
         numbers.push_back(n);
-    for (const int back : {53, 57, 58, 64, 65})
+    for (const int back : kCardBacks)
         numbers.push_back(back);
     return numbers;
 }

@@ -9,6 +9,7 @@
 
 #include "cli/cli.h"
 #include "core/deal.h"
+#include "core/difficulty.h"
 #include "core/records.h"
 #include "temp_home.h"
 
@@ -149,7 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
             {"stats"},
             "",
             0,
-            "multisets without a solution: 149 of 715\ndraws without a solution: 7685 of 28561\n",
+            "multisets without a solution: 149 of 715\ndraws without a solution: 7685 of 28561\n"
+            "multisets rated easy: 304 of 566\nmultisets rated medium: 176 of 566\n"
+            "multisets rated hard: 86 of 566\n",
             ""},
         CliCase{"stats_option", {"stats", "--fast"}, "", 2, "", "unknown option '--fast'"},
         CliCase{"deal_bad_time",
@@ -160,7 +163,73 @@ INSTANTIATE_TEST_SUITE_P(
                 "--time takes milliseconds"},
         CliCase{"deal_time_missing", {"deal", "--time"}, "", 2, "", "--time needs a value"},
         CliCase{"deal_unknown", {"deal", "now"}, "", 2, "", "unknown argument 'now'"},
+        CliCase{"deal_bad_difficulty",
+                {"deal", "--difficulty", "Hard"},
+                "",
+                2,
+                "",
+                "--difficulty takes any, easy, medium or hard, not 'Hard'"},
+        CliCase{"deal_difficulty_missing",
+                {"deal", "--difficulty"},
+                "",
+                2,
+                "",
+                "--difficulty needs a value"},
         CliCase{"play_argument", {"play", "fast"}, "", 2, "", "unknown argument 'fast'"},
+        CliCase{"play_bad_difficulty", {"play", "--difficulty=harder"}, "", 2, "", "not 'harder'"},
+        CliCase{"rate_hard", {"rate", "3", "3", "8", "8"}, "", 0, "hard 89\n", ""},
+        CliCase{"rate_easy_commas", {"rate", "4,3,2,1"}, "", 0, "easy 7\n", ""},
+        CliCase{"rate_medium", {"rate", "9 3 3 3"}, "", 0, "medium 36\n", ""},
+        CliCase{"rate_none", {"rate", "1", "1", "1", "1"}, "", 1, "no solution\n", ""},
+        CliCase{"rate_range",
+                {"rate", "1", "2", "3", "11"},
+                "",
+                2,
+                "",
+                "card values are 1 to 10, not 11"},
+        CliCase{"rate_three", {"rate", "1", "2", "3"}, "", 2, "", "expected four card values"},
+        CliCase{"rate_option", {"rate", "--steps", "1"}, "", 2, "", "unknown option '--steps'"},
+        CliCase{"rate_lines",
+                {"rate"},
+                "1 2 3 4\n8,8,3,3\r\n1 1 1 1\nfoo\n\n",
+                2,
+                "1 2 3 4 -> easy 7\n8 8 3 3 -> hard 89\n1 1 1 1 -> no solution\n"
+                "error: 'foo' is not a whole number\nerror: expected four card values, got 0\n",
+                ""},
+        CliCase{"hint_first_step", {"hint", "3", "3", "8", "8"}, "", 0, "8 / 3 = 8/3\n", ""},
+        CliCase{"hint_all_steps",
+                {"hint", "3,8,3,8", "--steps", "3"},
+                "",
+                0,
+                "8 / 3 = 8/3\n3 - (8/3) = 1/3\n8 / (1/3) = 24\n",
+                ""},
+        CliCase{"hint_two_steps",
+                {"hint", "--steps=2", "10", "4", "10", "4"},
+                "",
+                0,
+                "10 * 10 = 100\n100 - 4 = 96\n",
+                ""},
+        CliCase{"hint_none", {"hint", "1", "1", "1", "1"}, "", 1, "no solution\n", ""},
+        CliCase{"hint_too_many_steps",
+                {"hint", "1", "2", "3", "4", "--steps", "4"},
+                "",
+                2,
+                "",
+                "--steps takes 1, 2 or 3, not '4'"},
+        CliCase{"hint_steps_missing", {"hint", "--steps"}, "", 2, "", "--steps needs a value"},
+        CliCase{"hint_lines",
+                {"hint"},
+                "6 6 6 6\n1 1 1 1\n0 1 2 3\n",
+                2,
+                "6 6 6 6 -> 6 + 6 = 12; 12 + 6 = 18; 18 + 6 = 24\n1 1 1 1 -> no solution\n"
+                "error: card values are 1 to 10, not 0\n",
+                ""},
+        CliCase{"hint_lines_one_step",
+                {"hint", "--steps", "1"},
+                "3 3 8 8\n",
+                0,
+                "3 3 8 8 -> 8 / 3 = 8/3\n",
+                ""},
         CliCase{"records_argument", {"records", "all"}, "", 2, "", "unknown argument 'all'"},
         CliCase{"no_command", {}, "", 2, "", "usage: zumeko-cli COMMAND"},
         CliCase{"unknown_command", {"frob"}, "", 2, "", "unknown command 'frob'"}),
@@ -169,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CliHelp, ListsEveryCommandAndExplainsEach) {
     const Outcome all = RunCommand({"--help"});
     EXPECT_EQ(all.status, 0);
-    for (const char *command : {"solve", "eval", "check", "deal", "stats", "play", "records"}) {
+    for (const char *command : {"solve", "eval", "check", "deal", "solutions", "stats", "play",
+                                "rate", "hint", "records"}) {
         EXPECT_NE(all.out.find(std::string("zumeko-cli ") + command), std::string::npos) << command;
         const Outcome one = RunCommand({command, "--help"});
         EXPECT_EQ(one.status, 0);
@@ -177,16 +247,34 @@ TEST(CliHelp, ListsEveryCommandAndExplainsEach) {
     }
 }
 
-// What `deal` prints for a hand.
-std::string DealText(const zumeko::DealtHand &hand) {
-    std::string cards, values;
+// The cards of a hand as deal and play show them.
+std::string CardsText(const zumeko::DealtHand &hand) {
+    std::string cards;
     for (int slot = 0; slot < 4; ++slot) {
         cards += std::string(slot ? ", " : "") + std::string(zumeko::SuitName(slot)) + " " +
                  std::string(zumeko::RankName(zumeko::RankOf(hand.cardIds[slot])));
-        values += (slot ? " " : "") + std::to_string(hand.values[slot]);
     }
-    return "cards:    " + cards + "\nvalues:   " + values + "\nsolution: " + hand.solution +
-           "\ndraws:    " + std::to_string(hand.draws) + "\n";
+    return cards;
+}
+
+// What `deal` prints for a hand.
+std::string DealText(const zumeko::DealtHand &hand) {
+    std::string values;
+    for (int slot = 0; slot < 4; ++slot)
+        values += (slot ? " " : "") + std::to_string(hand.values[slot]);
+    return "cards:    " + CardsText(hand) + "\nvalues:   " + values +
+           "\nsolution: " + hand.solution + "\ndraws:    " + std::to_string(hand.draws) + "\n";
+}
+
+// Each piece must come after the one before it in out.
+void ExpectInOrder(const std::string &out, const std::vector<std::string> &pieces) {
+    std::size_t at = 0;
+    for (const std::string &piece : pieces) {
+        const std::size_t found = out.find(piece, at);
+        ASSERT_NE(found, std::string::npos) << "missing after " << at << ": " << piece << "\nin:\n"
+                                            << out;
+        at = found + piece.size();
+    }
 }
 
 // A clock that starts at `ms` and moves on by a millisecond per reading.
@@ -210,33 +298,84 @@ TEST(CliDeal, PrintsTheHandTheDealButtonWouldDeal) {
     }
 }
 
+TEST(CliDeal, ADifficultyDealsOnUntilTheHandIsInThatBand) {
+    for (const std::string keyword : {"easy", "medium", "hard"}) {
+        const zumeko::Band band = *zumeko::ParseBand(keyword);
+        const zumeko::DealtHand hand = zumeko::DealSolvableHand(ClockFrom(0), band);
+        const zumeko::Rating rating = *zumeko::RateHand(hand.values);
+        EXPECT_EQ(rating.band, band);
+        EXPECT_EQ(
+            RunCommand({"deal", "--time", "0", "--difficulty", keyword}).out,
+            DealText(hand) + "rating:   " + keyword + " " + std::to_string(rating.score) + "\n");
+    }
+    // any is the deal without a band, and so is leaving it out.
+    EXPECT_EQ(RunCommand({"deal", "--difficulty=any", "--time", "0"}).out,
+              DealText(zumeko::DealSolvableHand(ClockFrom(0))));
+}
+
 TEST(CliPlay, RoundsWithPeekVerdictAndFrozenTime) {
     zumeko::CliEnv env;
-    env.timeOfDay = [] { return 1000u; };
+    env.timeOfDay = ClockFrom(1000);
     std::vector<double> times{100.0, 107.9, 200.0, 201.5};
     std::size_t next = 0;
     env.secondsNow = [&] { return times.at(next++); };
-    const zumeko::DealtHand hand = zumeko::DealSolvableHand(env.timeOfDay);
+    const zumeko::DealtHand first = zumeko::DealSolvableHand(ClockFrom(1000));
+    const zumeko::DealtHand second = zumeko::DealSolvableHand(ClockFrom(first.seed + 1));
 
-    const Outcome got =
-        RunCommand({"play"}, "?\n" + hand.solution + "\n1+2+3+4\n\n" + hand.solution + "\n", env);
+    const Outcome got = RunCommand(
+        {"play"}, "?\n" + first.solution + "\n1+2+3+4\n\n" + second.solution + "\n", env);
     EXPECT_EQ(got.status, 0);
     EXPECT_EQ(got.err, "");
-    const std::string &out = got.out;
-    std::size_t at = 0;
-    // Each piece must come after the one before it.
-    for (const std::string &piece :
-         {std::string("round 1: "), std::string("查看答案\n") + hand.solution + "\n",
-          std::string("计算用时：7 秒\n") + kRight,
-          // the clock stopped at the first check, so the time stays at 7
-          std::string("计算用时：7 秒\n") + kMismatch, std::string("round 2: "),
-          std::string("计算用时：1 秒\n") + kRight}) {
-        const std::size_t found = out.find(piece, at);
-        ASSERT_NE(found, std::string::npos) << "missing after " << at << ": " << piece << "\nin:\n"
-                                            << out;
-        at = found + piece.size();
-    }
+    ExpectInOrder(got.out, {"round 1: " + CardsText(first), "查看答案\n" + first.solution + "\n",
+                            "计算用时：7 秒\n" + kRight,
+                            // the clock stopped at the first check, so the time stays at 7
+                            "计算用时：7 秒\n" + kMismatch, "round 2: " + CardsText(second),
+                            "计算用时：1 秒\n" + kRight});
     EXPECT_EQ(next, times.size());
+}
+
+// The clock stays on each millisecond for three readings, so every deal after
+// the first begins on the reading that dealt the hand before: it must wait for
+// the next rather than deal that hand again.
+TEST(CliPlay, DealsWithinOneMillisecondNeverRepeatAHand) {
+    zumeko::CliEnv env;
+    std::uint32_t readings = 0;
+    env.timeOfDay = [&] { return 20'000 + readings++ / 3; };
+    std::vector<std::string> rounds;
+    std::uint32_t from = 20'000;
+    for (int round = 1; round <= 3; ++round) {
+        const zumeko::DealtHand hand = zumeko::DealSolvableHand(ClockFrom(from));
+        rounds.push_back("round " + std::to_string(round) + ": " + CardsText(hand) + "\n");
+        from = hand.seed + 1;
+    }
+    const Outcome got = RunCommand({"play"}, "\n\n", env);
+    EXPECT_EQ(got.status, 0);
+    ExpectInOrder(got.out, rounds);
+}
+
+TEST(CliPlay, HintsLeadToTheSolutionAndQQuits) {
+    zumeko::CliEnv env;
+    env.timeOfDay = ClockFrom(0);
+    const zumeko::DealtHand hand = zumeko::DealSolvableHand(ClockFrom(0), zumeko::Band::Hard);
+    const zumeko::Hint hint = zumeko::HintFor(hand.values);
+    ASSERT_EQ(hint.steps.size(), 3u);
+    const Outcome got =
+        RunCommand({"play", "--difficulty", "hard"}, "h\nh\nh\nh\nq\n" + hand.solution + "\n", env);
+    EXPECT_EQ(got.status, 0);
+    EXPECT_EQ(got.err, "");
+    ExpectInOrder(got.out, {"round 1: " + CardsText(hand), "提示\n" + FormatStep(hint.steps[0]),
+                            "提示\n" + FormatStep(hint.steps[1]), "提示\n" + hint.expression,
+                            "提示\n" + hint.expression});
+    // Nothing after q is read: the answer is never judged.
+    EXPECT_EQ(got.out.find("计算用时"), std::string::npos) << got.out;
+    // A new round starts the hints over.
+    env.timeOfDay = ClockFrom(0);
+    const zumeko::DealtHand round1 = zumeko::DealSolvableHand(ClockFrom(0));
+    const zumeko::DealtHand round2 = zumeko::DealSolvableHand(ClockFrom(round1.seed + 1));
+    ExpectInOrder(
+        RunCommand({"play"}, "h\n\nh\n", env).out,
+        {"提示\n" + FormatStep(zumeko::HintFor(round1.values).steps[0]) + "\n",
+         "round 2: ", "提示\n" + FormatStep(zumeko::HintFor(round2.values).steps[0]) + "\n"});
 }
 
 }  // namespace
@@ -298,30 +437,50 @@ TEST_F(CliRecords, TheSummaryOverallThenPerBand) {
 
 TEST_F(CliRecords, PlayKeepsEveryRoundAsItEnds) {
     zumeko::CliEnv env;
-    env.timeOfDay = [] { return 1000u; };
-    // deal, right after a peek; deal, wrong, right; deal, left at the end
-    std::vector<double> times{100.0, 107.9, 200.0, 203.0, 209.5, 300.0};
+    std::uint32_t ms = 1000;
+    env.timeOfDay = [&] { return ms++; };
+    // deal, right after a peek; deal, wrong, right; deal, a hint, right, a peek
+    // after it; deal, left at the end
+    std::vector<double> times{100.0, 107.9, 200.0, 203.0, 209.5, 300.0, 304.0, 400.0};
     std::size_t next = 0;
     env.secondsNow = [&] { return times.at(next++); };
-    const std::string solution = zumeko::DealSolvableHand(env.timeOfDay).solution;
-    const Outcome play = RunCommand(
-        {"play"}, "?\n" + solution + "\n\n1+2+3+4\n" + solution + "\n" + solution + "\n\n", env);
+    // Each round's right answer, from the same clock play will read.
+    std::vector<std::string> solutions;
+    for (std::uint32_t from = 1000; solutions.size() < 3;) {
+        const zumeko::DealtHand hand = zumeko::DealSolvableHand(ClockFrom(from));
+        solutions.push_back(hand.solution);
+        from = hand.seed + 1;
+    }
+    const Outcome play = RunCommand({"play"},
+                                    "?\n" + solutions[0] + "\n\n1+2+3+4\n" + solutions[1] + "\n" +
+                                        solutions[1] + "\n\nh\n" + solutions[2] + "\n?\n\n",
+                                    env);
     EXPECT_EQ(play.status, 0);
     EXPECT_EQ(play.err, "");
     EXPECT_EQ(next, times.size());
 
     const zumeko::StoreLoad load = store.Load();
-    ASSERT_EQ(load.rounds.size(), 3u);
-    EXPECT_EQ(load.rounds[0].solveMs, 7900);
-    EXPECT_TRUE(load.rounds[0].peeked);
-    EXPECT_EQ(load.rounds[1].solveMs, 9500);
-    EXPECT_FALSE(load.rounds[1].peeked);
-    EXPECT_FALSE(load.rounds[2].solved);
-    EXPECT_GT(load.rounds[0].dealtAtMs, 1'700'000'000'000) << "wall-clock time of the deal";
+    ASSERT_EQ(load.rounds.size(), 4u);
+    struct Expected {
+        std::optional<std::int64_t> ms;
+        bool peeked;
+        int hints;
+    };
+    const Expected expected[] = {
+        {7900, true, 0}, {9500, false, 0}, {4000, false, 1}, {std::nullopt, false, 0}};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const zumeko::RoundRecord &round = load.rounds[k];
+        EXPECT_EQ(round.solved, expected[k].ms.has_value()) << k;
+        EXPECT_EQ(round.solveMs, expected[k].ms) << k;
+        EXPECT_EQ(round.peeked, expected[k].peeked) << k;
+        EXPECT_EQ(round.hints, expected[k].hints) << k;
+        EXPECT_EQ(round.band, zumeko::RateHand(round.values)->band) << k;
+        EXPECT_GT(round.dealtAtMs, 1'700'000'000'000) << "wall-clock time of the deal";
+    }
     const Outcome records = RunCommand({"records"});
     EXPECT_TRUE(
-        records.out.starts_with("rounds: 3\nsolved: 2\nunaided: 1\nbest: 7.9\nmedian: "
-                                "8.7\nstreak: 0\nbest streak: 1\n"))
+        records.out.starts_with("rounds: 4\nsolved: 3\nunaided: 1\nbest: 4.0\nmedian: "
+                                "7.9\nstreak: 0\nbest streak: 1\n"))
         << records.out;
 }
 

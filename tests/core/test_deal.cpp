@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/deal.h"
+#include "core/difficulty.h"
 #include "core/solver.h"
 
 using namespace zumeko;
@@ -79,13 +80,14 @@ TEST(Deal, OneCardPerSuitInSlotOrderFromTheSeed) {
 // Seeds whose hand has a solution, and seeds whose hand has none.
 class DealLoop : public ::testing::Test {
 protected:
-    static bool Solvable(std::uint32_t seed) {
+    static std::array<int, 4> ValuesOf(std::uint32_t seed) {
         std::array<int, 4> values{};
         const auto cards = DrawHand(seed);
         for (int slot = 0; slot < 4; ++slot)
             values[slot] = PointValue(cards[slot]);
-        return HasSolution(values, 24);
+        return values;
     }
+    static bool Solvable(std::uint32_t seed) { return HasSolution(ValuesOf(seed), 24); }
     static std::uint32_t FindSeed(bool solvable, std::uint32_t from = 0) {
         while (Solvable(from) != solvable)
             ++from;
@@ -113,6 +115,48 @@ TEST_F(DealLoop, DealsAgainUntilSolvable) {
 TEST_F(DealLoop, AStuckClockIsReportedNotAHang) {
     const std::uint32_t bad = FindSeed(false);
     EXPECT_THROW(DealSolvableHand([&] { return bad; }), std::runtime_error);
+    // A solvable hand outside the band asked for is a failed reading too.
+    const std::uint32_t good = FindSeed(true);
+    const Band band = RateHand(ValuesOf(good))->band;
+    const Band other = band == Band::Hard ? Band::Easy : Band::Hard;
+    EXPECT_THROW(DealSolvableHand([&] { return good; }, other), std::runtime_error);
+}
+
+// With a band the deal goes on through the same readings until a solvable hand
+// in that band turns up; the readings it passes are the ones a player would
+// have been dealt or refused without a band.
+TEST_F(DealLoop, ABandDealsTheFirstReadingInIt) {
+    for (Band band : kBands) {
+        std::uint32_t expected = 0;
+        int draws = 1;
+        while (!Solvable(expected) || RateHand(ValuesOf(expected))->band != band) {
+            ++expected;
+            ++draws;
+        }
+        std::uint32_t ms = 0;
+        const DealtHand hand = DealSolvableHand([&] { return ms++; }, band);
+        EXPECT_EQ(hand.seed, expected) << BandKeyword(band);
+        EXPECT_EQ(hand.draws, draws) << BandKeyword(band);
+        EXPECT_EQ(hand.cardIds, DrawHand(expected));
+        EXPECT_EQ(RateHand(hand.values)->band, band);
+        EXPECT_EQ(hand.solution, SolveForTarget(hand.values, 24));
+    }
+}
+
+// The reading of the hand dealt before is passed over like a failed one, so
+// a second deal within the same millisecond waits for the next.
+TEST_F(DealLoop, ThePreviousReadingIsNotDealtAgain) {
+    const std::uint32_t good = FindSeed(true);
+    const std::uint32_t next = FindSeed(true, good + 1);
+    std::vector<std::uint32_t> readings{good, good, next};
+    std::size_t at = 0;
+    const auto clock = [&] { return readings.at(at++); };
+    const DealtHand first = DealSolvableHand(clock);
+    EXPECT_EQ(first.seed, good);
+    const DealtHand second = DealSolvableHand(clock, std::nullopt, first.seed);
+    EXPECT_EQ(second.seed, next);
+    EXPECT_EQ(second.draws, 1);
+    EXPECT_THROW(DealSolvableHand([&] { return good; }, std::nullopt, good), std::runtime_error);
 }
 
 }  // namespace

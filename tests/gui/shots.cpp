@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "DesktopShot.h"
+#include "Form1Access.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "components/Application.h"
@@ -34,12 +35,13 @@ namespace {
 // Types an answer into the entry, presses Enter and waits until the notice
 // stands still.
 void Answer(TForm1 &f, const QString &entry) {
-    f.Edit1->setFocus();
-    QTest::keyClicks(f.Edit1, entry);
-    QTest::keyClick(f.Edit1, Qt::Key_Return);
+    const Form1Controls w(f);
+    w.Edit1->setFocus();
+    QTest::keyClicks(w.Edit1, entry);
+    QTest::keyClick(w.Edit1, Qt::Key_Return);
     QElapsedTimer wait;
     wait.start();
-    while (f.suiMSNPopForm1->State() != TsuiMSNPopForm::TPopState::Staying &&
+    while (w.suiMSNPopForm1->State() != TsuiMSNPopForm::TPopState::Staying &&
            wait.elapsed() < 3000) {
         QTest::qWait(20);
     }
@@ -80,36 +82,40 @@ QList<Shot> Shots() {
         {"main-dealt-notice",
          [](ShotContext &c) {
              TForm1 &f = c.Form();
-             f.BitBtn1->click();
+             const Form1Controls w(f);
+             w.BitBtn1->click();
              QTest::qWait(1100);  // the clock shows a count
-             Answer(f, f.Edit2->text());
-             return Desktop({&f, f.suiMSNPopForm1});
+             Answer(f, w.Edit2->text());
+             return Desktop({&f, w.suiMSNPopForm1});
          }},
         // The three-line notice of a wrong value: the four numbers added up.
         {"main-wrong-notice",
          [](ShotContext &c) {
              TForm1 &f = c.Form();
-             f.BitBtn1->click();
+             const Form1Controls w(f);
+             w.BitBtn1->click();
              Answer(f, QStringList(
-                           {f.Label1->text(), f.Label2->text(), f.Label3->text(), f.Label4->text()})
+                           {w.Label1->text(), w.Label2->text(), w.Label3->text(), w.Label4->text()})
                            .join('+'));
-             return Desktop({&f, f.suiMSNPopForm1});
+             return Desktop({&f, w.suiMSNPopForm1});
          }},
         {"main-fortune-panel",
          [](ShotContext &c) {
              TForm1 &f = c.Form();
-             f.BitBtn6->click();
+             const Form1Controls w(f);
+             w.BitBtn6->click();
              return Desktop({&f});
          }},
         {"fortune-drawn",
          [](ShotContext &c) {
              TForm1 &f = c.Form();
-             f.BitBtn6->click();
-             f.RadioGroup2->Button(2)->click();
-             f.Button2->click();
+             const Form1Controls w(f);
+             w.BitBtn6->click();
+             w.RadioGroup2->Button(2)->click();
+             w.Button2->click();
              QElapsedTimer wait;
              wait.start();
-             while ((f.Timer2->Enabled() || f.ListBox1->count() < 15) && wait.elapsed() < 10000) {
+             while ((w.Timer2->Enabled() || w.ListBox1->count() < 15) && wait.elapsed() < 10000) {
                  QTest::qWait(20);
              }
              return Desktop({&f});

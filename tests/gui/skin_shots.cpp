@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "DesktopShot.h"
+#include "Form1Access.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "components/Application.h"
@@ -70,35 +71,37 @@ struct Context {
 
 struct SkinItem {
     const char *name;
-    QAction *TForm1::*item;
+    const char *item;  // the skin menu item's objectName
 };
 const SkinItem kSkins[] = {
-    {"antique", &TForm1::N1}, {"ocean", &TForm1::N2},   {"metal", &TForm1::N3},
-    {"blue", &TForm1::N4},    {"natural", &TForm1::N5}, {"novel", &TForm1::N6},
+    {"antique", "N1"}, {"ocean", "N2"},   {"metal", "N3"},
+    {"blue", "N4"},    {"natural", "N5"}, {"novel", "N6"},
 };
 
 // The game panel after a deal with a half-typed answer.
-QImage GameShot(Context &c, QAction *TForm1::*item) {
+QImage GameShot(Context &c, const char *item) {
     TForm1 &f = c.Form();
-    (f.*item)->trigger();
-    f.BitBtn1->click();
-    f.Edit1->setFocus();
-    QTest::keyClicks(f.Edit1, "(3+5)*");
+    const Form1Controls w(f);
+    Named<QAction>(f, item)->trigger();
+    w.BitBtn1->click();
+    w.Edit1->setFocus();
+    QTest::keyClicks(w.Edit1, "(3+5)*");
     QTest::qWait(30);
     return Desktop({&f});
 }
 
 // The fortune panel after a whole draw, the list scrolled to its end.
-QImage FortuneShot(Context &c, QAction *TForm1::*item) {
+QImage FortuneShot(Context &c, const char *item) {
     TForm1 &f = c.Form();
-    (f.*item)->trigger();
-    f.BitBtn6->click();
-    f.Button2->click();
+    const Form1Controls w(f);
+    Named<QAction>(f, item)->trigger();
+    w.BitBtn6->click();
+    w.Button2->click();
     for (int step = 0; step < 13; ++step) {
-        f.Timer2Timer(f.Timer2);
+        f.Timer2Timer(w.Timer2);
     }
-    f.Timer2->SetEnabled(false);
-    f.RadioGroup2->Button(2)->setFocus();
+    w.Timer2->SetEnabled(false);
+    w.RadioGroup2->Button(2)->setFocus();
     QTest::qWait(30);
     return Desktop({&f});
 }
@@ -108,7 +111,7 @@ QImage AboutGrid(Context &c) {
     TForm1 &f = c.Form();
     QList<QImage> shots;
     for (const SkinItem &skin : kSkins) {
-        (f.*skin.item)->trigger();
+        Named<QAction>(f, skin.item)->trigger();
         shots << c.about->grab().toImage();
     }
     const QSize cell = shots.front().size() + QSize(16, 16);
@@ -138,18 +141,20 @@ QList<Shot> Shots() {
     shots.append({"skin-plain", [](Context &c) { return Desktop({&c.Form(false)}); }});
     shots.append({"skin-plain-fortune", [](Context &c) {
                       TForm1 &f = c.Form(false);
-                      f.BitBtn6->click();
+                      const Form1Controls w(f);
+                      w.BitBtn6->click();
                       return Desktop({&f});
                   }});
     // The skin menu open over the window, the mouse on its third item.
     shots.append({"skin-menu", [](Context &c) {
                       TForm1 &f = c.Form();
-                      QCursor::setPos(f.BitBtn4->mapToGlobal(QPoint(44, 14)));
-                      f.BitBtn4->click();
+                      const Form1Controls w(f);
+                      QCursor::setPos(w.BitBtn4->mapToGlobal(QPoint(44, 14)));
+                      w.BitBtn4->click();
                       QTest::qWait(30);
-                      QTest::mouseMove(f.PopupMenu1, f.PopupMenu1->actionGeometry(f.N3).center());
+                      QTest::mouseMove(w.PopupMenu1, w.PopupMenu1->actionGeometry(w.N3).center());
                       QTest::qWait(30);
-                      return Desktop({&f, f.PopupMenu1});
+                      return Desktop({&f, w.PopupMenu1});
                   }});
     shots.append({"about", [](Context &c) {
                       TForm1 &f = c.Form();

@@ -6,10 +6,11 @@
 #include <QTest>
 #include <stdexcept>
 
+#include "Form1Access.h"
 #include "Unit1.h"
-#include "core/cardlib.h"
 #include "components/Application.h"
 #include "components/Image.h"
+#include "core/cardlib.h"
 #include "shell/CardsLib.h"
 
 namespace {
@@ -149,12 +150,14 @@ void CardsLibTest::ALaterLoadReplacesTheFirst() {
 
 void CardsLibTest::AFailedLoadLeavesThePictureShown() {
     TForm1 form(QStringLiteral(ZUMEKO_BIN_DIR));
-    QVERIFY2(form.FCardsLib.IsLoaded(), qPrintable(form.FCardsLib.Error()));
-    form.LoadCardPicture(form.Image1, 5);
-    const QImage five = form.FCardsLib.Picture(5);
-    QCOMPARE(form.Image1->Picture(), five);
-    QVERIFY(!ThrownBy([&] { form.LoadCardPicture(form.Image1, 99); }).isEmpty());
-    QCOMPARE(form.Image1->Picture(), five);
+    TCardsLib &library = TForm1TestAccess::CardsLib(form);
+    QVERIFY2(library.IsLoaded(), qPrintable(library.Error()));
+    TImage *const image = Named<TImage>(form, "Image1");
+    form.LoadCardPicture(image, 5);
+    const QImage five = library.Picture(5);
+    QCOMPARE(image->Picture(), five);
+    QVERIFY(!ThrownBy([&] { form.LoadCardPicture(image, 99); }).isEmpty());
+    QCOMPARE(image->Picture(), five);
 }
 
 int main(int argc, char **argv) {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "Form1Access.h"
 #include "Unit1.h"
 #include "components/Application.h"
 #include "components/BitBtn.h"
@@ -58,12 +59,12 @@ public:
         int card;
     };
 
-    explicit DrawWatch(TForm1 &form) : FForm(form) {
+    explicit DrawWatch(TForm1 &form) : FForm(form), FControls(form) {
         FSince.start();
-        connect(form.ListBox1->model(), &QAbstractItemModel::rowsInserted, this,
+        connect(FControls.ListBox1->model(), &QAbstractItemModel::rowsInserted, this,
                 [this](const QModelIndex &, int first, int last) {
                     for (int row = first; row <= last; ++row) {
-                        Record(FForm.ListBox1->item(row)->text());
+                        Record(FControls.ListBox1->item(row)->text());
                     }
                 });
     }
@@ -86,7 +87,8 @@ private:
         }
         FSteps.push_back({FSince.elapsed(), card});
         try {
-            if (FForm.Image5->Picture() != FForm.FCardsLib.Picture(card + 1)) {
+            if (FControls.Image5->Picture() !=
+                TForm1TestAccess::CardsLib(FForm).Picture(card + 1)) {
                 ++FPictureMismatches;
             }
         } catch (const std::exception &) {
@@ -95,6 +97,7 @@ private:
     }
 
     TForm1 &FForm;
+    const Form1Controls FControls;
     QElapsedTimer FSince;
     std::vector<Step> FSteps;
     int FPictureMismatches = 0;
@@ -120,8 +123,8 @@ private slots:
     void drawGoesOnWhileGamePanelShown();
     void missingPictureStopsTheDraw_data();
     void missingPictureStopsTheDraw();
-    void damagedOrderMemoStopsTheDraw_data();
-    void damagedOrderMemoStopsTheDraw();
+    void spoiledOrderMemoDoesNotSteerTheDraw_data();
+    void spoiledOrderMemoDoesNotSteerTheDraw();
 
 private:
     void PickSpeed(int item);
@@ -130,6 +133,7 @@ private:
 
     QString FLibraryPath;
     std::unique_ptr<TForm1> FForm;
+    std::unique_ptr<Form1Controls> FControls;
     QStringList FErrors;
     std::vector<std::uint32_t> FSeeds;
 };
@@ -147,6 +151,7 @@ void TestFortune::init() {
     FErrors.clear();
     FSeeds.clear();
     FForm = std::make_unique<TForm1>(QString(ZUMEKO_BIN_DIR));
+    FControls = std::make_unique<Form1Controls>(*FForm);
     QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
     // Each tick reads the clock once; a counting clock makes the suits of a
     // draw known and lets the test see which seed each step used.
@@ -156,19 +161,20 @@ void TestFortune::init() {
         return now;
     });
     FForm->show();
-    FForm->BitBtn6->click();
+    FControls->BitBtn6->click();
     QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
-    QVERIFY(FForm->Panel1->isVisible());
+    QVERIFY(FControls->Panel1->isVisible());
 }
 
 void TestFortune::cleanup() {
+    FControls.reset();
     FForm.reset();
 }
 
 void TestFortune::PickSpeed(int item) {
     // The way a player does it: a click on the radio button.
-    FForm->RadioGroup2->Button(item)->click();
-    QCOMPARE(FForm->RadioGroup2->ItemIndex(), item);
+    FControls->RadioGroup2->Button(item)->click();
+    QCOMPARE(FControls->RadioGroup2->ItemIndex(), item);
 }
 
 bool TestFortune::WaitForCards(const DrawWatch &watch, std::size_t cards, int timeoutMs) {
@@ -184,10 +190,10 @@ bool TestFortune::WaitForCards(const DrawWatch &watch, std::size_t cards, int ti
 bool TestFortune::WaitForRemaining(int atMostMs) {
     QElapsedTimer waited;
     waited.start();
-    while (FForm->Timer2->RemainingTime() > atMostMs && waited.elapsed() < 5000) {
+    while (FControls->Timer2->RemainingTime() > atMostMs && waited.elapsed() < 5000) {
         QTest::qWait(2);
     }
-    return FForm->Timer2->RemainingTime() <= atMostMs;
+    return FControls->Timer2->RemainingTime() <= atMostMs;
 }
 
 void TestFortune::firstCardComesOneIntervalAfterStart_data() {
@@ -201,18 +207,18 @@ void TestFortune::firstCardComesOneIntervalAfterStart_data() {
 void TestFortune::firstCardComesOneIntervalAfterStart() {
     QFETCH(int, item);
     QFETCH(int, interval);
-    QCOMPARE(FForm->RadioGroup2->ItemIndex(), kMedium);
-    QCOMPARE(FForm->Timer2->Interval(), 500);
+    QCOMPARE(FControls->RadioGroup2->ItemIndex(), kMedium);
+    QCOMPARE(FControls->Timer2->Interval(), 500);
     if (item != kMedium) {
         PickSpeed(item);
     }
     // Picked while idle: the speed waits for the start.
-    QCOMPARE(FForm->Timer2->Interval(), interval);
-    QVERIFY(!FForm->Timer2->Enabled());
+    QCOMPARE(FControls->Timer2->Interval(), interval);
+    QVERIFY(!FControls->Timer2->Enabled());
 
     DrawWatch watch(*FForm);
-    QTest::mouseClick(FForm->Button2, Qt::LeftButton);
-    QCOMPARE(ListLines(*FForm->ListBox1), QStringList{QString()});
+    QTest::mouseClick(FControls->Button2, Qt::LeftButton);
+    QCOMPARE(ListLines(*FControls->ListBox1), QStringList{QString()});
     QVERIFY(WaitForCards(watch, 1, interval + 3000));
 
     const qint64 first = watch.Steps()[0].ms;
@@ -220,7 +226,7 @@ void TestFortune::firstCardComesOneIntervalAfterStart() {
              qPrintable(QString("first card after %1 ms").arg(first)));
     const int ace = 13 * zumeko::Random(FSeeds.at(0)).Below(4);
     QCOMPARE(watch.Steps()[0].card, ace);
-    QCOMPARE(ListLines(*FForm->ListBox1),
+    QCOMPARE(ListLines(*FControls->ListBox1),
              (QStringList{QString(), QString::fromUtf8(zumeko::kFortuneTexts[ace])}));
     QCOMPARE(watch.PictureMismatches(), 0);
 }
@@ -228,8 +234,8 @@ void TestFortune::firstCardComesOneIntervalAfterStart() {
 void TestFortune::fullDrawAtFast() {
     PickSpeed(kFast);
     DrawWatch watch(*FForm);
-    FForm->Button2->click();
-    QTRY_COMPARE_WITH_TIMEOUT(FForm->ListBox1->count(), 15, 13 * 200 + 5000);
+    FControls->Button2->click();
+    QTRY_COMPARE_WITH_TIMEOUT(FControls->ListBox1->count(), 15, 13 * 200 + 5000);
     const qint64 finished = watch.Now();
 
     // The steps: ace to king, each suit the one the generator gave for the
@@ -245,7 +251,8 @@ void TestFortune::fullDrawAtFast() {
         }
         expected << QString::fromUtf8(zumeko::kFortuneTexts[card]);
     }
-    QCOMPARE(ListLines(*FForm->ListBox1), expected);
+    QCOMPARE(ListLines(*FControls->ListBox1), expected);
+    QCOMPARE(TForm1TestAccess::Fortune(*FForm).Lines().size(), std::size_t(expected.size()));
     QCOMPARE(watch.PictureMismatches(), 0);
     QCOMPARE(watch.ForeignTexts(), 0);
 
@@ -260,44 +267,46 @@ void TestFortune::fullDrawAtFast() {
              qPrintable(QString("draw took %1 ms").arg(finished)));
 
     // The draw is over: no further tick, the king stays.
-    QVERIFY(!FForm->Timer2->Enabled());
-    QCOMPARE(FortuneRound, 13);
+    QVERIFY(!FControls->Timer2->Enabled());
+    QCOMPARE(TForm1TestAccess::Fortune(*FForm).Rounds(), 13);
     QTest::qWait(3 * 200);
-    QCOMPARE(FForm->ListBox1->count(), 15);
+    QCOMPARE(FControls->ListBox1->count(), 15);
     QCOMPARE(FSeeds.size(), std::size_t(13));
-    QCOMPARE(FForm->Image5->Picture(), FForm->FCardsLib.Picture(watch.Steps().back().card + 1));
+    QCOMPARE(FControls->Image5->Picture(),
+             TForm1TestAccess::CardsLib(*FForm).Picture(watch.Steps().back().card + 1));
     // A screen reader names the king on show, not the card back of the start.
     const QString suits[] = {"梅花", "方块", "红桃", "黑桃"};
     const QString name =
-        QAccessible::queryAccessibleInterface(FForm->Image5)->text(QAccessible::Name);
+        QAccessible::queryAccessibleInterface(FControls->Image5)->text(QAccessible::Name);
     QCOMPARE(name, "抽出的牌：" + suits[watch.Steps().back().card / 13] + " K");
     QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
 
     // A new draw starts with a fresh list.
-    FForm->Button2->click();
-    QCOMPARE(ListLines(*FForm->ListBox1), QStringList{QString()});
-    QVERIFY(FForm->Timer2->Enabled());
+    FControls->Button2->click();
+    QCOMPARE(ListLines(*FControls->ListBox1), QStringList{QString()});
+    QVERIFY(FControls->Timer2->Enabled());
 }
 
 void TestFortune::restartDuringDrawKeepsTheCountdown() {
     DrawWatch watch(*FForm);
-    FForm->Button2->click();
+    FControls->Button2->click();
     QVERIFY(WaitForCards(watch, 3, 3 * 500 + 5000));
-    QCOMPARE(FForm->ListBox1->count(), 4);
+    QCOMPARE(FControls->ListBox1->count(), 4);
 
     // Well into the countdown to the fourth card, start again.
     QVERIFY(WaitForRemaining(250));
     QCOMPARE(watch.Steps().size(), std::size_t(3));
-    const int remainingBefore = FForm->Timer2->RemainingTime();
+    const int remainingBefore = FControls->Timer2->RemainingTime();
     const qint64 restartedAt = watch.Now();
-    QTest::mouseClick(FForm->Button2, Qt::LeftButton);
-    QCOMPARE(ListLines(*FForm->ListBox1), QStringList{QString()});
-    QCOMPARE(FortuneRound, 0);
-    QCOMPARE(FortuneSlot, 0);
-    QVERIFY(FForm->Timer2->Enabled());
-    QVERIFY2(FForm->Timer2->RemainingTime() <= remainingBefore,
+    QTest::mouseClick(FControls->Button2, Qt::LeftButton);
+    QCOMPARE(ListLines(*FControls->ListBox1), QStringList{QString()});
+    QCOMPARE(TForm1TestAccess::Fortune(*FForm).Rounds(), 0);
+    QCOMPARE(TForm1TestAccess::Fortune(*FForm).Slot(), 0);
+    QVERIFY(FControls->Timer2->Enabled());
+    QVERIFY2(FControls->Timer2->RemainingTime() <= remainingBefore,
              "the countdown runs on undisturbed");
-    QCOMPARE(FForm->Image5->Picture(), FForm->FCardsLib.Picture(watch.Steps()[2].card + 1));
+    QCOMPARE(FControls->Image5->Picture(),
+             TForm1TestAccess::CardsLib(*FForm).Picture(watch.Steps()[2].card + 1));
 
     // The card that was due comes on the old schedule, and it is an ace.
     QVERIFY(WaitForCards(watch, 4, 5000));
@@ -305,17 +314,17 @@ void TestFortune::restartDuringDrawKeepsTheCountdown() {
     QVERIFY2(next.ms - restartedAt <= remainingBefore + kLate / 2,
              qPrintable(QString("next card %1 ms after the restart").arg(next.ms - restartedAt)));
     QCOMPARE(next.card % 13, 0);
-    QCOMPARE(FForm->ListBox1->count(), 2);
+    QCOMPARE(FControls->ListBox1->count(), 2);
 
     // From there a whole draw of thirteen; faster, to keep the test short.
     PickSpeed(kFast);
-    QTRY_COMPARE_WITH_TIMEOUT(FForm->ListBox1->count(), 15, 12 * 200 + 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(FControls->ListBox1->count(), 15, 12 * 200 + 5000);
     QCOMPARE(watch.Steps().size(), std::size_t(3 + 13));
     for (int round = 0; round < 13; ++round) {
         QCOMPARE(watch.Steps()[3 + round].card % 13, round);
     }
     QTest::qWait(3 * 200);
-    QCOMPARE(FForm->ListBox1->count(), 15);
+    QCOMPARE(FControls->ListBox1->count(), 15);
     QCOMPARE(watch.PictureMismatches(), 0);
 }
 
@@ -338,24 +347,24 @@ void TestFortune::speedChangeDuringDraw() {
         PickSpeed(from);
     }
     DrawWatch watch(*FForm);
-    FForm->Button2->click();
+    FControls->Button2->click();
     QVERIFY(WaitForCards(watch, 1, oldInterval + 5000));
 
     // Part of the way to the second card, change the speed.
     QVERIFY(WaitForRemaining(oldInterval / 2));
     QCOMPARE(watch.Steps().size(), std::size_t(1));
-    const int remainingBefore = FForm->Timer2->RemainingTime();
+    const int remainingBefore = FControls->Timer2->RemainingTime();
     const qint64 changedAt = watch.Now();
     if (to != from) {
         PickSpeed(to);
     } else {
         // Choosing the chosen item again sends no click; the handler itself
         // must leave an unchanged interval alone.
-        FForm->RadioGroup2Click(FForm->RadioGroup2);
+        FForm->RadioGroup2Click(FControls->RadioGroup2);
     }
-    QCOMPARE(FForm->Timer2->Interval(), newInterval);
-    QVERIFY(FForm->Timer2->Enabled());
-    const int remainingAfter = FForm->Timer2->RemainingTime();
+    QCOMPARE(FControls->Timer2->Interval(), newInterval);
+    QVERIFY(FControls->Timer2->Enabled());
+    const int remainingAfter = FControls->Timer2->RemainingTime();
     if (restarts) {
         QVERIFY2(remainingAfter > newInterval - 50 && remainingAfter <= newInterval,
                  qPrintable(QString("%1 ms left").arg(remainingAfter)));
@@ -375,20 +384,21 @@ void TestFortune::speedChangeDuringDraw() {
 void TestFortune::drawGoesOnWhileGamePanelShown() {
     PickSpeed(kFast);
     DrawWatch watch(*FForm);
-    FForm->Button2->click();
+    FControls->Button2->click();
     QVERIFY(WaitForCards(watch, 1, 5000));
-    QTest::mouseClick(FForm->Button1, Qt::LeftButton);
-    QVERIFY(FForm->FlatPanel3->isVisible());
-    QVERIFY(!FForm->Panel1->isVisible());
+    QTest::mouseClick(FControls->Button1, Qt::LeftButton);
+    QVERIFY(FControls->FlatPanel3->isVisible());
+    QVERIFY(!FControls->Panel1->isVisible());
 
     QTRY_COMPARE_WITH_TIMEOUT(watch.Steps().size(), std::size_t(13), 12 * 200 + 5000);
-    QVERIFY(!FForm->Panel1->isVisible());
-    QCOMPARE(FForm->ListBox1->count(), 15);
+    QVERIFY(!FControls->Panel1->isVisible());
+    QCOMPARE(FControls->ListBox1->count(), 15);
 
-    QTest::mouseClick(FForm->BitBtn6, Qt::LeftButton);
-    QVERIFY(FForm->Panel1->isVisible());
-    QCOMPARE(FForm->ListBox1->count(), 15);
-    QCOMPARE(FForm->Image5->Picture(), FForm->FCardsLib.Picture(watch.Steps().back().card + 1));
+    QTest::mouseClick(FControls->BitBtn6, Qt::LeftButton);
+    QVERIFY(FControls->Panel1->isVisible());
+    QCOMPARE(FControls->ListBox1->count(), 15);
+    QCOMPARE(FControls->Image5->Picture(),
+             TForm1TestAccess::CardsLib(*FForm).Picture(watch.Steps().back().card + 1));
     QCOMPARE(watch.PictureMismatches(), 0);
 }
 
@@ -402,68 +412,60 @@ void TestFortune::missingPictureStopsTheDraw() {
     QFETCH(int, cardsBefore);
     PickSpeed(kFast);
     DrawWatch watch(*FForm);
-    FForm->Button2->click();
+    FControls->Button2->click();
     QVERIFY(WaitForCards(watch, cardsBefore, 5000));
-    const QStringList before = ListLines(*FForm->ListBox1);
-    const QImage shown = FForm->Image5->Picture();
+    const QStringList before = ListLines(*FControls->ListBox1);
+    const QImage shown = FControls->Image5->Picture();
 
     // The library goes away under the running draw.
     const QString missing = QDir(QDir::tempPath()).filePath("zumeko-no-such-folder/cards.dll");
-    FForm->FCardsLib.Load(missing);
-    QVERIFY(!FForm->FCardsLib.IsLoaded());
+    TForm1TestAccess::CardsLib(*FForm).Load(missing);
+    QVERIFY(!TForm1TestAccess::CardsLib(*FForm).IsLoaded());
 
     QTRY_COMPARE_WITH_TIMEOUT(FErrors.size(), 1, 5000);
     QVERIFY2(FErrors[0].startsWith("Zumeko: "), qPrintable(FErrors[0]));
     // The draw has stopped: no text, the round not counted, no more ticks.
     QTest::qWait(4 * 200);
     QCOMPARE(FErrors.size(), 1);
-    QCOMPARE(ListLines(*FForm->ListBox1), before);
-    QCOMPARE(FortuneRound, cardsBefore);
-    QVERIFY(!FForm->Timer2->Enabled());
-    QCOMPARE(FForm->Image5->Picture(), shown);
+    QCOMPARE(ListLines(*FControls->ListBox1), before);
+    QCOMPARE(TForm1TestAccess::Fortune(*FForm).Rounds(), cardsBefore);
+    QVERIFY(!FControls->Timer2->Enabled());
+    QCOMPARE(FControls->Image5->Picture(), shown);
 
     // With the library back, "开始游戏" starts a whole new draw.
-    QVERIFY(FForm->FCardsLib.Load(FLibraryPath));
-    FForm->Button2->click();
-    QTRY_COMPARE_WITH_TIMEOUT(FForm->ListBox1->count(), 15, 13 * 200 + 5000);
+    QVERIFY(TForm1TestAccess::CardsLib(*FForm).Load(FLibraryPath));
+    FControls->Button2->click();
+    QTRY_COMPARE_WITH_TIMEOUT(FControls->ListBox1->count(), 15, 13 * 200 + 5000);
     QCOMPARE(FErrors.size(), 1);
     QCOMPARE(watch.PictureMismatches(), 0);
 }
 
-void TestFortune::damagedOrderMemoStopsTheDraw_data() {
+void TestFortune::spoiledOrderMemoDoesNotSteerTheDraw_data() {
     QTest::addColumn<QString>("memo");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("too few lines") << "0\n13\n26"
-                                   << "没有第 3 行";
-    QTest::newRow("not numbers") << "x\nx\nx\nx"
-                                 << "“x”";
-    QTest::newRow("beyond the deck") << "52\n52\n52\n52"
-                                     << "“52”";
+    QTest::newRow("too few lines") << "0\n13\n26";
+    QTest::newRow("not numbers") << "x\nx\nx\nx";
+    QTest::newRow("beyond the deck") << "52\n52\n52\n52";
 }
 
-// The memo is never shown, but were its lines spoiled the step must say so
-// and stop, not index past the texts or the library.
-void TestFortune::damagedOrderMemoStopsTheDraw() {
+// The memo only shows the draw order; whatever its lines say, the draw goes
+// by the order itself.
+void TestFortune::spoiledOrderMemoDoesNotSteerTheDraw() {
     QFETCH(QString, memo);
-    QFETCH(QString, reason);
-    FForm->Memo1->setPlainText(memo);
-    // A clock whose tick draws spades, the last line of the ace's four.
+    FControls->Memo1->setPlainText(memo);
+    // A clock whose every tick draws spades, the last line of each round's four.
     std::uint32_t spades = 0;
     while (zumeko::Random(spades).Below(4) != 3) {
         ++spades;
     }
     FForm->SetClock([spades] { return spades; });
     PickSpeed(kFast);
-    const QImage shown = FForm->Image5->Picture();
-    FForm->Button2->click();
-    QTRY_COMPARE_WITH_TIMEOUT(FErrors.size(), 1, 5000);
-    QVERIFY2(FErrors[0].contains(reason), qPrintable(FErrors[0]));
-    QTest::qWait(3 * 200);
-    QCOMPARE(FErrors.size(), 1);
-    QCOMPARE(ListLines(*FForm->ListBox1), QStringList{QString()});
-    QCOMPARE(FortuneRound, 0);
-    QVERIFY(!FForm->Timer2->Enabled());
-    QCOMPARE(FForm->Image5->Picture(), shown);
+    DrawWatch watch(*FForm);
+    FControls->Button2->click();
+    QVERIFY(WaitForCards(watch, 2, 2 * 200 + 5000));
+    QCOMPARE(watch.Steps()[0].card, 39);  // the ace of spades
+    QCOMPARE(watch.Steps()[1].card, 40);
+    QCOMPARE(watch.PictureMismatches(), 0);
+    QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
 }
 
 int main(int argc, char **argv) {

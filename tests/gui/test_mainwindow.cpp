@@ -17,11 +17,12 @@
 #include <QTest>
 #include <QTextBlock>
 #include <deque>
+#include <map>
 #include <memory>
 
+#include "Form1Access.h"
 #include "Unit1.h"
 #include "Unit3.h"
-#include "core/cardlib.h"
 #include "components/Application.h"
 #include "components/BitBtn.h"
 #include "components/FlatPanel.h"
@@ -29,6 +30,8 @@
 #include "components/MsnPopForm.h"
 #include "components/RadioGroup.h"
 #include "components/Timer.h"
+#include "core/cardbacks.h"
+#include "core/cardlib.h"
 #include "core/deal.h"
 #include "core/dib.h"
 #include "core/fortune.h"
@@ -54,6 +57,26 @@ std::uint32_t FindSeed(bool solvable, std::uint32_t from = 1000) {
         }
     }
 }
+
+// The first clock reading whose hand has `values` ("6 4 1 1") in slot order.
+std::uint32_t SeedDealing(const QString &values) {
+    static std::map<QString, std::uint32_t> found;
+    if (const auto known = found.find(values); known != found.end()) {
+        return known->second;
+    }
+    const QStringList wanted = values.split(' ');
+    std::array<int, 4> target{};
+    for (int slot = 0; slot < 4; ++slot) {
+        target[slot] = wanted.at(slot).toInt();
+    }
+    for (std::uint32_t seed = 0;; ++seed) {
+        if (ValuesOf(zumeko::DrawHand(seed)) == target) {
+            return found[values] = seed;
+        }
+    }
+}
+
+using Access = TForm1TestAccess;
 
 }  // namespace
 
@@ -85,6 +108,8 @@ private slots:
     void cardLibraryFailure_data();
     void cardLibraryFailure();
     void dealStopsAtAMissingPicture();
+    void roundCountsPeeksAndTheFirstRightAnswer();
+    void stateIsNotReadBackFromControls();
     void fortunePanelTabOrder();
     void accessibleNames();
 
@@ -95,6 +120,7 @@ private:
     void TypeInEntry(const QString &text);
 
     std::unique_ptr<TForm1> FForm;
+    std::unique_ptr<Form1Controls> FControls;
     QStringList FReports;
     std::deque<std::uint32_t> FReadings;
     std::uint32_t FLastReading = 5000;
@@ -120,6 +146,7 @@ void MainWindowTest::init() {
 }
 
 void MainWindowTest::cleanup() {
+    FControls.reset();
     FForm.reset();
     TApplication::SetReporter({});
     if (Form3) {
@@ -130,6 +157,7 @@ void MainWindowTest::cleanup() {
 void MainWindowTest::MakeForm(const QString &programDir, std::deque<std::uint32_t> readings) {
     FReadings = std::move(readings);
     FForm = std::make_unique<TForm1>(programDir);
+    FControls = std::make_unique<Form1Controls>(*FForm);
     FForm->SetClock([this] {
         if (!FReadings.empty()) {
             FLastReading = FReadings.front();
@@ -144,13 +172,13 @@ void MainWindowTest::MakeForm(const QString &programDir, std::deque<std::uint32_
 }
 
 void MainWindowTest::TypeInEntry(const QString &text) {
-    FForm->Edit1->setFocus();
+    FControls->Edit1->setFocus();
     for (QChar c : text) {
         if (c.unicode() < 0x80) {
-            QTest::keyClick(FForm->Edit1, c.toLatin1());
+            QTest::keyClick(FControls->Edit1, c.toLatin1());
         } else {
             // what an input method or a national layout types
-            QTest::sendKeyEvent(QTest::Click, FForm->Edit1, Qt::Key_unknown, QString(c),
+            QTest::sendKeyEvent(QTest::Click, FControls->Edit1, Qt::Key_unknown, QString(c),
                                 Qt::NoModifier);
         }
     }
@@ -159,6 +187,7 @@ void MainWindowTest::TypeInEntry(const QString &text) {
 void MainWindowTest::startState() {
     MakeForm(ZUMEKO_BIN_DIR);
     TForm1 &f = *FForm;
+    const Form1Controls &c = *FControls;
     QVERIFY2(FReports.isEmpty(), qPrintable(FReports.join('\n')));
     QCOMPARE(f.Caption(), QString("Zumeko  V2005 build 02.02"));
     QCOMPARE(f.Client()->size(), QSize(456, 395));
@@ -176,26 +205,28 @@ void MainWindowTest::startState() {
     QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
              qPrintable(QString("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
 
-    // Card backs 65, 57, 58, 64 left to right and 53 on the fortune panel.
-    const std::pair<TImage *, int> backs[] = {
-        {f.Image1, 65}, {f.Image2, 57}, {f.Image3, 58}, {f.Image4, 64}, {f.Image5, 53}};
+    // The table's card backs left to right, and the fortune panel's.
+    const std::pair<TImage *, int> backs[] = {{c.Image1, zumeko::kTableBacks[0]},
+                                              {c.Image2, zumeko::kTableBacks[1]},
+                                              {c.Image3, zumeko::kTableBacks[2]},
+                                              {c.Image4, zumeko::kTableBacks[3]},
+                                              {c.Image5, zumeko::kFortuneBack}};
     for (auto [image, number] : backs) {
-        QCOMPARE(image->Picture(), f.FCardsLib.Picture(number));
+        QCOMPARE(image->Picture(), Access::CardsLib(f).Picture(number));
     }
-    for (QLabel *value : {f.Label1, f.Label2, f.Label3, f.Label4}) {
+    for (QLabel *value : {c.Label1, c.Label2, c.Label3, c.Label4}) {
         QVERIFY(value->text().isEmpty());
         QVERIFY(!value->isEnabled());
     }
-    QVERIFY(f.Label5->isHidden());
-    QCOMPARE(f.BitBtn1->text(), QString("开始发牌"));
-    QVERIFY(!f.Timer1->Enabled());
-    QCOMPARE(f.Timer1->Interval(), 1000);
-    QVERIFY(!f.Timer2->Enabled());
-    QCOMPARE(f.Timer2->Interval(), 500);
-    QCOMPARE(f.FSeconds, 0);
-    QCOMPARE(FortuneSlot, 0);
-    QCOMPARE(FortuneRound, 0);
-    QCOMPARE(QApplication::focusWidget(), f.BitBtn1);
+    QVERIFY(c.Label5->isHidden());
+    QCOMPARE(c.BitBtn1->text(), QString("开始发牌"));
+    QVERIFY(!c.Timer1->Enabled());
+    QCOMPARE(c.Timer1->Interval(), 1000);
+    QVERIFY(!c.Timer2->Enabled());
+    QCOMPARE(c.Timer2->Interval(), 500);
+    QVERIFY(!Access::Round(f).IsDealt());
+    QCOMPARE(Access::Fortune(f), zumeko::FortuneDraw());
+    QCOMPARE(QApplication::focusWidget(), c.BitBtn1);
     // Tab walks the play panel in its tab order and comes back round.
     QStringList walked;
     for (int i = 0; i < 7; ++i) {
@@ -204,30 +235,30 @@ void MainWindowTest::startState() {
     }
     QCOMPARE(walked, QStringList({"Edit1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6",
                                   "BitBtn1"}));
-    QVERIFY(f.FlatPanel3->isVisible());
-    QVERIFY(f.Panel1->isHidden());
-    QCOMPARE(f.ListBox1->count(), 0);
-    QCOMPARE(f.RadioGroup2->ItemIndex(), 1);
-    QCOMPARE(f.RadioGroup2->Items(), QStringList({"慢", "中", "快"}));
+    QVERIFY(c.FlatPanel3->isVisible());
+    QVERIFY(c.Panel1->isHidden());
+    QCOMPARE(c.ListBox1->count(), 0);
+    QCOMPARE(c.RadioGroup2->ItemIndex(), 1);
+    QCOMPARE(c.RadioGroup2->Items(), QStringList({"慢", "中", "快"}));
     // The order memo holds the draw order, line 4k + s = 13s + k.
-    QCOMPARE(f.Memo1->document()->blockCount(), 52);
+    QCOMPARE(c.Memo1->document()->blockCount(), 52);
     for (int line = 0; line < 52; ++line) {
-        QCOMPARE(f.Memo1->document()->findBlockByNumber(line).text(),
+        QCOMPARE(c.Memo1->document()->findBlockByNumber(line).text(),
                  QString::number(zumeko::kFortuneOrder[line]));
     }
-    QCOMPARE(f.suiMSNPopForm1->State(), TPopState::Hidden);
-    QCOMPARE(f.suiMSNPopForm1->AnimateTime(), 400);
-    QCOMPARE(f.suiMSNPopForm1->StayTime(), 2000);
-    QCOMPARE(f.suiMSNPopForm1->FullGeometry().topLeft(), QPoint(200, 200));
-    QVERIFY(!f.suiMSNPopForm1->ClickHide());
+    QCOMPARE(c.suiMSNPopForm1->State(), TPopState::Hidden);
+    QCOMPARE(c.suiMSNPopForm1->AnimateTime(), 400);
+    QCOMPARE(c.suiMSNPopForm1->StayTime(), 2000);
+    QCOMPARE(c.suiMSNPopForm1->FullGeometry().topLeft(), QPoint(200, 200));
+    QVERIFY(!c.suiMSNPopForm1->ClickHide());
     for (TBitBtn *button : f.findChildren<TBitBtn *>()) {
         QVERIFY2(!button->icon().isNull(), qPrintable(button->objectName()));
         QCOMPARE(button->iconSize(), QSize(16, 16));
     }
-    QCOMPARE(f.BitBtn1->FontColor(), QColor(255, 0, 0));
-    QVERIFY(f.BitBtn1->font().bold());
-    QVERIFY(f.BitBtn1->Cancel() && f.BitBtn6->Cancel());
-    QVERIFY(!f.BitBtn2->Cancel());
+    QCOMPARE(c.BitBtn1->FontColor(), QColor(255, 0, 0));
+    QVERIFY(c.BitBtn1->font().bold());
+    QVERIFY(c.BitBtn1->Cancel() && c.BitBtn6->Cancel());
+    QVERIFY(!c.BitBtn2->Cancel());
 }
 
 // Every control at its place, with its size, its visibility at start and its
@@ -322,40 +353,44 @@ void MainWindowTest::layout() {
 void MainWindowTest::deal() {
     MakeForm(ZUMEKO_BIN_DIR, {FSolvable});
     TForm1 &f = *FForm;
+    const Form1Controls &c = *FControls;
     TypeInEntry("12+");
-    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
     QVERIFY2(FReports.isEmpty(), qPrintable(FReports.join('\n')));
     const std::array<int, 4> cards = zumeko::DrawHand(FSolvable);
-    TImage *const images[] = {f.Image1, f.Image2, f.Image3, f.Image4};
-    QLabel *const labels[] = {f.Label1, f.Label2, f.Label3, f.Label4};
+    TImage *const images[] = {c.Image1, c.Image2, c.Image3, c.Image4};
+    QLabel *const labels[] = {c.Label1, c.Label2, c.Label3, c.Label4};
     for (int slot = 0; slot < 4; ++slot) {
         QCOMPARE(zumeko::SuitOf(cards[slot]), slot);  // club, diamond, heart, spade
-        QCOMPARE(images[slot]->Picture(), f.FCardsLib.Picture(cards[slot]));
+        QCOMPARE(images[slot]->Picture(), Access::CardsLib(f).Picture(cards[slot]));
         QCOMPARE(labels[slot]->text(), QString::number(zumeko::PointValue(cards[slot])));
     }
-    QCOMPARE(CurrentCardId, cards[3]);
-    QCOMPARE(f.Edit2->text().toStdString(), zumeko::SolveForTarget(ValuesOf(cards), 24));
-    QVERIFY(!f.Edit2->text().isEmpty());
-    QVERIFY(f.Edit1->text().isEmpty());  // the typed answer went with the old round
-    QCOMPARE(f.BitBtn1->text(), QString("重新发牌"));
-    QVERIFY(f.Label5->isVisible());
-    QCOMPARE(f.Label5->text(), QString("计算用时"));
-    QVERIFY(f.Timer1->Enabled());
-    QCOMPARE(f.FSeconds, 0);
+    const zumeko::Round &round = Access::Round(f);
+    QVERIFY(round.CardIds() == cards);
+    QCOMPARE(round.Solution(), zumeko::SolveForTarget(ValuesOf(cards), 24));
+    QCOMPARE(c.Edit2->text().toStdString(), round.Solution());
+    QVERIFY(!c.Edit2->text().isEmpty());
+    QVERIFY(c.Edit1->text().isEmpty());  // the typed answer went with the old round
+    QCOMPARE(c.BitBtn1->text(), QString("重新发牌"));
+    QVERIFY(c.Label5->isVisible());
+    QCOMPARE(c.Label5->text(), QString("计算用时"));
+    QVERIFY(c.Timer1->Enabled());
+    QCOMPARE(round.Seconds(), 0);
 }
 
 void MainWindowTest::dealRepeatsUnsolvableHands() {
     // Two readings give the unsolvable hand (the second draws nothing new),
     // then a solvable one.
     MakeForm(ZUMEKO_BIN_DIR, {FUnsolvable, FUnsolvable, FSolvable});
-    QTest::mouseClick(FForm->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(FControls->BitBtn1, Qt::LeftButton);
     QVERIFY(FReadings.empty());
     const std::array<int, 4> values = ValuesOf(zumeko::DrawHand(FSolvable));
-    QLabel *const labels[] = {FForm->Label1, FForm->Label2, FForm->Label3, FForm->Label4};
+    QLabel *const labels[] = {FControls->Label1, FControls->Label2, FControls->Label3,
+                              FControls->Label4};
     for (int slot = 0; slot < 4; ++slot) {
         QCOMPARE(labels[slot]->text(), QString::number(values[slot]));
     }
-    QVERIFY(!FForm->Edit2->text().isEmpty());
+    QVERIFY(!FControls->Edit2->text().isEmpty());
 }
 
 // A clock that never moves on from an unsolvable reading would deal the same
@@ -364,41 +399,42 @@ void MainWindowTest::dealWithStuckClockGivesUp() {
     MakeForm(ZUMEKO_BIN_DIR);
     const std::uint32_t stuck = FUnsolvable;
     FForm->SetClock([stuck] { return stuck; });
-    QTest::mouseClick(FForm->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(FControls->BitBtn1, Qt::LeftButton);
     QCOMPARE(FReports.size(), 1);
     QVERIFY2(FReports[0].startsWith("Zumeko|"), qPrintable(FReports[0]));
-    QVERIFY(FForm->Edit2->text().isEmpty());
-    QVERIFY(!FForm->Timer1->Enabled());
-    QVERIFY(FForm->Label5->isHidden());
+    QVERIFY(FControls->Edit2->text().isEmpty());
+    QVERIFY(!FControls->Timer1->Enabled());
+    QVERIFY(FControls->Label5->isHidden());
 }
 
 void MainWindowTest::clockTicksAndDealResetsCount() {
     MakeForm(ZUMEKO_BIN_DIR);
     TForm1 &f = *FForm;
-    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(f.Label5->text(), QString("计算用时：1 秒"), 2500);
-    QTRY_COMPARE_WITH_TIMEOUT(f.Label5->text(), QString("计算用时：2 秒"), 2500);
-    QVERIFY(f.Label5->width() >= f.Label5->sizeHint().width());  // the longer text fits
+    const Form1Controls &c = *FControls;
+    QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(c.Label5->text(), QString("计算用时：1 秒"), 2500);
+    QTRY_COMPARE_WITH_TIMEOUT(c.Label5->text(), QString("计算用时：2 秒"), 2500);
+    QVERIFY(c.Label5->width() >= c.Label5->sizeHint().width());  // the longer text fits
 
     // A deal in the running round: the count starts again, the period does not.
     QTest::qWait(400);
-    const int before = f.Timer1->RemainingTime();
-    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-    QCOMPARE(f.FSeconds, 0);
-    QCOMPARE(f.Label5->text(), QString("计算用时：2 秒"));  // until the next tick
-    QVERIFY2(f.Timer1->RemainingTime() <= before,
-             qPrintable(QString("%1 > %2").arg(f.Timer1->RemainingTime()).arg(before)));
-    QTRY_COMPARE_WITH_TIMEOUT(f.Label5->text(), QString("计算用时：1 秒"), 1500);
+    const int before = c.Timer1->RemainingTime();
+    QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
+    QCOMPARE(Access::Round(f).Seconds(), 0);
+    QCOMPARE(c.Label5->text(), QString("计算用时：2 秒"));  // until the next tick
+    QVERIFY2(c.Timer1->RemainingTime() <= before,
+             qPrintable(QString("%1 > %2").arg(c.Timer1->RemainingTime()).arg(before)));
+    QTRY_COMPARE_WITH_TIMEOUT(c.Label5->text(), QString("计算用时：1 秒"), 1500);
 
     // After a check stopped the clock, a deal starts a fresh period.
     TypeInEntry("1+2");
-    QTest::keyClick(f.Edit1, Qt::Key_Return);
-    QVERIFY(!f.Timer1->Enabled());
+    QTest::keyClick(c.Edit1, Qt::Key_Return);
+    QVERIFY(!c.Timer1->Enabled());
     QTest::qWait(300);
-    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-    QVERIFY(f.Timer1->Enabled());
-    QVERIFY2(f.Timer1->RemainingTime() > 900,
-             qPrintable(QString::number(f.Timer1->RemainingTime())));
+    QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
+    QVERIFY(c.Timer1->Enabled());
+    QVERIFY2(c.Timer1->RemainingTime() > 900,
+             qPrintable(QString::number(c.Timer1->RemainingTime())));
 }
 
 void MainWindowTest::keystrokeFilter_data() {
@@ -423,34 +459,31 @@ void MainWindowTest::keystrokeFilter() {
     QFETCH(QString, entry);
     MakeForm(ZUMEKO_BIN_DIR);
     TypeInEntry(typed);
-    QCOMPARE(FForm->Edit1->text(), entry);
+    QCOMPARE(FControls->Edit1->text(), entry);
 }
 
 void MainWindowTest::pasteAndInputMethod() {
-    MakeForm(ZUMEKO_BIN_DIR);
-    TForm1 &f = *FForm;
+    MakeForm(ZUMEKO_BIN_DIR, {SeedDealing("6 4 1 1")});
+    const Form1Controls &c = *FControls;
     TypeInEntry("12");
     // The entry takes the focus with the input method off.
-    QVERIFY(!f.Edit1->testAttribute(Qt::WA_InputMethodEnabled));
-    QVERIFY(f.Edit1->inputMethodHints() & Qt::ImhLatinOnly);
+    QVERIFY(!c.Edit1->testAttribute(Qt::WA_InputMethodEnabled));
+    QVERIFY(c.Edit1->inputMethodHints() & Qt::ImhLatinOnly);
     // Editing keys are keys, not characters: they work.
-    QTest::keyClick(f.Edit1, Qt::Key_Backspace);
-    QCOMPARE(f.Edit1->text(), QString("1"));
-    QTest::keyClick(f.Edit1, Qt::Key_Home);
-    QTest::keyClick(f.Edit1, Qt::Key_Delete);
-    QCOMPARE(f.Edit1->text(), QString());
+    QTest::keyClick(c.Edit1, Qt::Key_Backspace);
+    QCOMPARE(c.Edit1->text(), QString("1"));
+    QTest::keyClick(c.Edit1, Qt::Key_Home);
+    QTest::keyClick(c.Edit1, Qt::Key_Delete);
+    QCOMPARE(c.Edit1->text(), QString());
 
     // Pasted text does not pass the keystroke filter; the check reads
     // full-width forms and blanks.
-    f.Label1->setText("6");
-    f.Label2->setText("4");
-    f.Label3->setText("1");
-    f.Label4->setText("1");
+    QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
     QGuiApplication::clipboard()->setText("６ × ４ × １ × １");
-    QTest::keyClick(f.Edit1, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(f.Edit1->text(), QString("６ × ４ × １ × １"));
-    QTest::keyClick(f.Edit1, Qt::Key_Return);
-    QCOMPARE(f.suiMSNPopForm1->Title(), QString("你真行！！"));
+    QTest::keyClick(c.Edit1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(c.Edit1->text(), QString("６ × ４ × １ × １"));
+    QTest::keyClick(c.Edit1, Qt::Key_Return);
+    QCOMPARE(c.suiMSNPopForm1->Title(), QString("你真行！！"));
     QVERIFY2(FReports.isEmpty(), qPrintable(FReports.join('\n')));
 }
 
@@ -503,114 +536,118 @@ void MainWindowTest::check() {
     QFETCH(QString, title);
     QFETCH(QString, message);
     for (bool byEnter : {true, false}) {
-        MakeForm(ZUMEKO_BIN_DIR);
-        TForm1 &f = *FForm;
+        if (cards.isEmpty()) {
+            MakeForm(ZUMEKO_BIN_DIR);
+        } else {
+            MakeForm(ZUMEKO_BIN_DIR, {SeedDealing(cards)});
+        }
+        const Form1Controls &c = *FControls;
         if (!cards.isEmpty()) {
-            QTest::mouseClick(f.BitBtn1, Qt::LeftButton);  // a running round
-            const QStringList values = cards.split(' ');
-            QLabel *const labels[] = {f.Label1, f.Label2, f.Label3, f.Label4};
-            for (int slot = 0; slot < 4; ++slot) {
-                labels[slot]->setText(values[slot]);
-            }
+            QTest::mouseClick(c.BitBtn1, Qt::LeftButton);  // a running round
+            QCOMPARE(QStringList(
+                         {c.Label1->text(), c.Label2->text(), c.Label3->text(), c.Label4->text()})
+                         .join(' '),
+                     cards);
         }
         TypeInEntry(typed);
         if (byEnter) {
-            QTest::keyClick(f.Edit1, Qt::Key_Return);
+            QTest::keyClick(c.Edit1, Qt::Key_Return);
         } else {
-            QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+            QTest::mouseClick(c.BitBtn2, Qt::LeftButton);
         }
         QVERIFY2(FReports.isEmpty(), qPrintable(FReports.join('\n')));
-        QCOMPARE(f.suiMSNPopForm1->State(), TPopState::SlidingIn);
-        QCOMPARE(f.suiMSNPopForm1->Title(), title);
-        QCOMPARE(f.suiMSNPopForm1->MessageText(), message);
-        QVERIFY(!f.Timer1->Enabled());     // the first non-empty check stops the clock
-        QCOMPARE(f.Edit1->text(), typed);  // the entry keeps its text
-        f.suiMSNPopForm1->ClosePop();
+        QCOMPARE(c.suiMSNPopForm1->State(), TPopState::SlidingIn);
+        QCOMPARE(c.suiMSNPopForm1->Title(), title);
+        QCOMPARE(c.suiMSNPopForm1->MessageText(), message);
+        QVERIFY(!c.Timer1->Enabled());     // the first non-empty check stops the clock
+        QCOMPARE(c.Edit1->text(), typed);  // the entry keeps its text
+        c.suiMSNPopForm1->ClosePop();
     }
 }
 
 void MainWindowTest::checkEmptyEntryDoesNothing() {
     MakeForm(ZUMEKO_BIN_DIR);
-    TForm1 &f = *FForm;
-    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-    f.Edit1->setFocus();
-    QTest::keyClick(f.Edit1, Qt::Key_Return);
-    QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
-    QCOMPARE(f.suiMSNPopForm1->State(), TPopState::Hidden);
-    QVERIFY(f.Timer1->Enabled());
+    const Form1Controls &c = *FControls;
+    QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
+    c.Edit1->setFocus();
+    QTest::keyClick(c.Edit1, Qt::Key_Return);
+    QTest::mouseClick(c.BitBtn2, Qt::LeftButton);
+    QCOMPARE(c.suiMSNPopForm1->State(), TPopState::Hidden);
+    QVERIFY(c.Timer1->Enabled());
 }
 
 void MainWindowTest::peek() {
     MakeForm(ZUMEKO_BIN_DIR);
-    TForm1 &f = *FForm;
-    QTest::mouseClick(f.BitBtn3, Qt::LeftButton);  // before any deal
-    QCOMPARE(f.suiMSNPopForm1->Title(), QString("查看答案"));
-    QCOMPARE(f.suiMSNPopForm1->MessageText(), QString());
-    f.suiMSNPopForm1->ClosePop();
+    const Form1Controls &c = *FControls;
+    QTest::mouseClick(c.BitBtn3, Qt::LeftButton);  // before any deal
+    QCOMPARE(c.suiMSNPopForm1->Title(), QString("查看答案"));
+    QCOMPARE(c.suiMSNPopForm1->MessageText(), QString());
+    c.suiMSNPopForm1->ClosePop();
 
-    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
     TypeInEntry("6*");
-    QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
-    QCOMPARE(f.suiMSNPopForm1->Title(), QString("查看答案"));
-    QCOMPARE(f.suiMSNPopForm1->MessageText(), f.Edit2->text());
-    QVERIFY(!f.Edit2->text().isEmpty());
-    QVERIFY(f.Timer1->Enabled());
-    QCOMPARE(f.Edit1->text(), QString("6*"));
+    QTest::mouseClick(c.BitBtn3, Qt::LeftButton);
+    QCOMPARE(c.suiMSNPopForm1->Title(), QString("查看答案"));
+    QCOMPARE(c.suiMSNPopForm1->MessageText(), c.Edit2->text());
+    QVERIFY(!c.Edit2->text().isEmpty());
+    QVERIFY(c.Timer1->Enabled());
+    QCOMPARE(c.Edit1->text(), QString("6*"));
     // The solver's own answer, typed back, is right.
-    f.Edit1->setText(f.Edit2->text());
-    QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
-    QCOMPARE(f.suiMSNPopForm1->Title(), QString("你真行！！"));
+    c.Edit1->setText(c.Edit2->text());
+    QTest::mouseClick(c.BitBtn2, Qt::LeftButton);
+    QCOMPARE(c.suiMSNPopForm1->Title(), QString("你真行！！"));
 }
 
 void MainWindowTest::escape() {
     MakeForm(ZUMEKO_BIN_DIR);
     TForm1 &f = *FForm;
-    QTest::keyClick(f.Edit1, Qt::Key_Escape, Qt::ShiftModifier);
-    QCOMPARE(f.BitBtn1->text(), QString("开始发牌"));
+    const Form1Controls &c = *FControls;
+    QTest::keyClick(c.Edit1, Qt::Key_Escape, Qt::ShiftModifier);
+    QCOMPARE(c.BitBtn1->text(), QString("开始发牌"));
     TypeInEntry("1+1");
-    QTest::keyClick(f.Edit1, Qt::Key_Escape);  // from the entry: deals
-    QCOMPARE(f.BitBtn1->text(), QString("重新发牌"));
-    QVERIFY(f.Edit1->text().isEmpty());
-    QVERIFY(f.Timer1->Enabled());
-    QVERIFY(f.FlatPanel3->isVisible());
+    QTest::keyClick(c.Edit1, Qt::Key_Escape);  // from the entry: deals
+    QCOMPARE(c.BitBtn1->text(), QString("重新发牌"));
+    QVERIFY(c.Edit1->text().isEmpty());
+    QVERIFY(c.Timer1->Enabled());
+    QVERIFY(c.FlatPanel3->isVisible());
 
-    QTest::mouseClick(f.BitBtn6, Qt::LeftButton);
-    QVERIFY(f.Panel1->isVisible());
-    const QString before = f.Edit2->text();
-    f.Timer1->SetEnabled(false);
+    QTest::mouseClick(c.BitBtn6, Qt::LeftButton);
+    QVERIFY(c.Panel1->isVisible());
+    const QString before = c.Edit2->text();
+    c.Timer1->SetEnabled(false);
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_Escape);
-    QVERIFY(f.Panel1->isVisible());  // Esc on the fortune panel does nothing
-    QVERIFY(!f.Timer1->Enabled());
-    QCOMPARE(f.Edit2->text(), before);
+    QVERIFY(c.Panel1->isVisible());  // Esc on the fortune panel does nothing
+    QVERIFY(!c.Timer1->Enabled());
+    QCOMPARE(c.Edit2->text(), before);
 }
 
 void MainWindowTest::panelSwitchingKeepsTheClock() {
     MakeForm(ZUMEKO_BIN_DIR);
-    TForm1 &f = *FForm;
-    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-    QTest::mouseClick(f.BitBtn6, Qt::LeftButton);
-    QVERIFY(f.Panel1->isVisible());
-    QVERIFY(f.FlatPanel3->isHidden());
-    QVERIFY(f.Timer1->Enabled());
-    QTRY_COMPARE_WITH_TIMEOUT(f.Label5->text(), QString("计算用时：1 秒"), 2500);  // while hidden
-    QTest::mouseClick(f.Button1, Qt::LeftButton);
-    QVERIFY(f.FlatPanel3->isVisible());
-    QVERIFY(f.Panel1->isHidden());
-    QVERIFY(f.Timer1->Enabled());
-    QTRY_COMPARE_WITH_TIMEOUT(f.Label5->text(), QString("计算用时：2 秒"), 2500);
+    const Form1Controls &c = *FControls;
+    QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(c.BitBtn6, Qt::LeftButton);
+    QVERIFY(c.Panel1->isVisible());
+    QVERIFY(c.FlatPanel3->isHidden());
+    QVERIFY(c.Timer1->Enabled());
+    QTRY_COMPARE_WITH_TIMEOUT(c.Label5->text(), QString("计算用时：1 秒"), 2500);  // while hidden
+    QTest::mouseClick(c.Button1, Qt::LeftButton);
+    QVERIFY(c.FlatPanel3->isVisible());
+    QVERIFY(c.Panel1->isHidden());
+    QVERIFY(c.Timer1->Enabled());
+    QTRY_COMPARE_WITH_TIMEOUT(c.Label5->text(), QString("计算用时：2 秒"), 2500);
 }
 
 void MainWindowTest::aboutWindow() {
     MakeForm(ZUMEKO_BIN_DIR);
     QVERIFY(Form3->isHidden());
-    QTest::mouseClick(FForm->BitBtn5, Qt::LeftButton);
+    QTest::mouseClick(FControls->BitBtn5, Qt::LeftButton);
     QVERIFY(Form3->isVisible());
     QVERIFY(!Form3->isModal());
-    QTest::mouseClick(FForm->BitBtn5, Qt::LeftButton);  // again: the same window
+    QTest::mouseClick(FControls->BitBtn5, Qt::LeftButton);  // again: the same window
     QVERIFY(Form3->isVisible());
     // The main window stays usable.
-    QTest::mouseClick(FForm->BitBtn1, Qt::LeftButton);
-    QCOMPARE(FForm->BitBtn1->text(), QString("重新发牌"));
+    QTest::mouseClick(FControls->BitBtn1, Qt::LeftButton);
+    QCOMPARE(FControls->BitBtn1->text(), QString("重新发牌"));
 }
 
 void MainWindowTest::cardLibraryFailure_data() {
@@ -633,46 +670,52 @@ void MainWindowTest::cardLibraryFailure() {
     }
     MakeForm(dir.path());
     TForm1 &f = *FForm;
+    const Form1Controls &c = *FControls;
     // One error box at start that names the file; the rest of start-up ran.
     QCOMPARE(FReports.size(), 1);
     QVERIFY2(FReports[0].startsWith("Zumeko|") && FReports[0].contains(reasonHint),
              qPrintable(FReports[0]));
     QVERIFY(f.isVisible());
-    QVERIFY(!f.Timer1->Enabled());
-    QCOMPARE(f.Timer1->Interval(), 1000);
-    QVERIFY(f.Image1->Picture().isNull());
+    QVERIFY(!c.Timer1->Enabled());
+    QCOMPARE(c.Timer1->Interval(), 1000);
+    QVERIFY(c.Image1->Picture().isNull());
 
     // A deal reports the missing picture and goes no further.
-    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
     QCOMPARE(FReports.size(), 2);
     QVERIFY2(FReports[1].startsWith("Zumeko|") && !FReports[1].endsWith('|'),
              qPrintable(FReports[1]));
-    QVERIFY(f.Label1->text().isEmpty());
-    QVERIFY(f.Edit2->text().isEmpty());
-    QVERIFY(!f.Timer1->Enabled());
-    QVERIFY(f.Label5->isHidden());
-    QCOMPARE(f.BitBtn1->text(), QString("重新发牌"));
+    QVERIFY(c.Label1->text().isEmpty());
+    QVERIFY(c.Edit2->text().isEmpty());
+    QVERIFY(!c.Timer1->Enabled());
+    QVERIFY(c.Label5->isHidden());
+    QCOMPARE(c.BitBtn1->text(), QString("重新发牌"));
     // The rest of the window still works.
     TypeInEntry("1+2");
-    QTest::keyClick(f.Edit1, Qt::Key_Return);
-    QCOMPARE(f.suiMSNPopForm1->Title(), QString("输入错误"));
+    QTest::keyClick(c.Edit1, Qt::Key_Return);
+    QCOMPARE(c.suiMSNPopForm1->Title(), QString("输入错误"));
 }
 
 // A library that lacks a card the deal draws: the deal stops at that card.
 // The slots before it show the new cards, that slot and the later ones keep
-// the old round, nothing is solved and the running clock is not reset.
+// the old ones, and the round in force carries on: its values, its answer
+// and its running clock.
 void MainWindowTest::dealStopsAtAMissingPicture() {
     MakeForm(ZUMEKO_BIN_DIR, {FSolvable});
     TForm1 &f = *FForm;
-    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-    QLabel *const labels[] = {f.Label1, f.Label2, f.Label3, f.Label4};
+    const Form1Controls &c = *FControls;
+    QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
+    QLabel *const labels[] = {c.Label1, c.Label2, c.Label3, c.Label4};
     QStringList oldValues;
     for (QLabel *label : labels) {
         oldValues << label->text();
     }
-    const QString oldSolution = f.Edit2->text();
-    const QImage oldHeart = f.Image3->Picture();
-    f.FSeconds = 7;
+    const QString oldSolution = c.Edit2->text();
+    const QImage oldHeart = c.Image3->Picture();
+    for (int second = 0; second < 7; ++second) {
+        f.Timer1Timer(c.Timer1);
+    }
+    const zumeko::Round oldRound = Access::Round(f);
 
     // Clubs and diamonds only.
     QTemporaryDir dir;
@@ -689,36 +732,97 @@ void MainWindowTest::dealStopsAtAMissingPicture() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(reinterpret_cast<const char *>(library.data()), qint64(library.size()));
     file.close();
-    QVERIFY2(f.FCardsLib.Load(file.fileName()), qPrintable(f.FCardsLib.Error()));
+    QVERIFY2(Access::CardsLib(f).Load(file.fileName()), qPrintable(Access::CardsLib(f).Error()));
 
     TypeInEntry("1+2");
-    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
     const std::array<int, 4> drawn = zumeko::DrawHand(FSolvable + 1);  // the next reading
     QCOMPARE(FReports.size(), 1);
     QVERIFY2(FReports[0].startsWith("Zumeko|") &&
                  FReports[0].contains(QString("第 %1 号").arg(drawn[2])),
              qPrintable(FReports[0]));
-    QCOMPARE(CurrentCardId, drawn[2]);
-    QCOMPARE(f.Label1->text(), QString::number(zumeko::PointValue(drawn[0])));
-    QCOMPARE(f.Label2->text(), QString::number(zumeko::PointValue(drawn[1])));
-    QCOMPARE(f.Label3->text(), oldValues[2]);
-    QCOMPARE(f.Label4->text(), oldValues[3]);
-    QCOMPARE(f.Image2->Picture().size(), QSize(2, 2));
-    QCOMPARE(f.Image3->Picture(), oldHeart);
-    QCOMPARE(f.Edit2->text(), oldSolution);
-    QVERIFY(f.Edit1->text().isEmpty());
-    QVERIFY(f.Timer1->Enabled());
-    QCOMPARE(f.FSeconds, 7);
+    QCOMPARE(c.Label1->text(), QString::number(zumeko::PointValue(drawn[0])));
+    QCOMPARE(c.Label2->text(), QString::number(zumeko::PointValue(drawn[1])));
+    QCOMPARE(c.Label3->text(), oldValues[2]);
+    QCOMPARE(c.Label4->text(), oldValues[3]);
+    QCOMPARE(c.Image2->Picture().size(), QSize(2, 2));
+    QCOMPARE(c.Image3->Picture(), oldHeart);
+    QCOMPARE(c.Edit2->text(), oldSolution);
+    QVERIFY(c.Edit1->text().isEmpty());
+    QVERIFY(c.Timer1->Enabled());
+    QCOMPARE(Access::Round(f), oldRound);
+    QCOMPARE(Access::Round(f).Seconds(), 7);
+}
+
+// The round keeps the player's score: each peek, and the time of the first
+// right answer after the deal; the next deal starts a fresh round.
+void MainWindowTest::roundCountsPeeksAndTheFirstRightAnswer() {
+    MakeForm(ZUMEKO_BIN_DIR, {SeedDealing("6 4 1 1")});
+    TForm1 &f = *FForm;
+    const Form1Controls &c = *FControls;
+    std::int64_t now = 1'700'000'000'000;
+    f.SetEpochClock([&now] { return now; });
+    QTest::mouseClick(c.BitBtn3, Qt::LeftButton);  // before any deal: nothing to count
+    QVERIFY(!Access::Round(f).IsDealt());
+
+    QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
+    QCOMPARE(Access::Round(f).DealtAtMs(), now);
+    QTest::mouseClick(c.BitBtn3, Qt::LeftButton);
+    QTest::mouseClick(c.BitBtn3, Qt::LeftButton);
+    QCOMPARE(Access::Round(f).Peeks(), 2);
+
+    const struct {
+        const char *typed;
+        std::int64_t after;
+        std::optional<std::int64_t> solvedAfter;
+    } answers[] = {
+        {"6+4+1+1", 1000, std::nullopt},  // wrong
+        {"6*4*1*1", 2500, 2500},          // the first right answer
+        {"(6*4)*(1*1)", 9000, 2500},      // right again: nothing changes
+    };
+    const std::int64_t dealtAt = now;
+    for (const auto &answer : answers) {
+        now = dealtAt + answer.after;
+        c.Edit1->setText(answer.typed);
+        QTest::mouseClick(c.BitBtn2, Qt::LeftButton);
+        QCOMPARE(Access::Round(f).SolvedAfterMs(), answer.solvedAfter);
+    }
+
+    QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
+    QCOMPARE(Access::Round(f).Peeks(), 0);
+    QVERIFY(!Access::Round(f).IsSolved());
+    QVERIFY2(FReports.isEmpty(), qPrintable(FReports.join('\n')));
+}
+
+// The controls only show the round: whatever their texts say, the check and
+// the peek go by the round the window holds.
+void MainWindowTest::stateIsNotReadBackFromControls() {
+    MakeForm(ZUMEKO_BIN_DIR, {SeedDealing("6 4 1 1")});
+    TForm1 &f = *FForm;
+    const Form1Controls &c = *FControls;
+    QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
+    const QString solution = QString::fromStdString(Access::Round(f).Solution());
+    for (QLabel *value : {c.Label1, c.Label2, c.Label3, c.Label4}) {
+        value->setText("9");
+    }
+    c.Edit2->setText("9*9");
+
+    QTest::mouseClick(c.BitBtn3, Qt::LeftButton);
+    QCOMPARE(c.suiMSNPopForm1->MessageText(), solution);
+    c.Edit1->setText("6*4*1*1");
+    QTest::mouseClick(c.BitBtn2, Qt::LeftButton);
+    QCOMPARE(c.suiMSNPopForm1->Title(), QString("你真行！！"));
+    QVERIFY2(FReports.isEmpty(), qPrintable(FReports.join('\n')));
 }
 
 // Tab on the fortune panel: the buttons, the speed group entered at the
 // speed in force, the list, and round again; the arrow keys pick a speed.
 void MainWindowTest::fortunePanelTabOrder() {
     MakeForm(ZUMEKO_BIN_DIR);
-    TForm1 &f = *FForm;
-    f.BitBtn6->setFocus();
-    QTest::keyClick(f.BitBtn6, Qt::Key_Space);
-    QVERIFY(f.Panel1->isVisible());
+    const Form1Controls &c = *FControls;
+    c.BitBtn6->setFocus();
+    QTest::keyClick(c.BitBtn6, Qt::Key_Space);
+    QVERIFY(c.Panel1->isVisible());
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), QString("Button2"));
     QStringList walked;
@@ -730,26 +834,27 @@ void MainWindowTest::fortunePanelTabOrder() {
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), f.RadioGroup2->Button(1));
+    QCOMPARE(QApplication::focusWidget(), c.RadioGroup2->Button(1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    QCOMPARE(f.RadioGroup2->ItemIndex(), 2);
-    QCOMPARE(f.Timer2->Interval(), 200);
+    QCOMPARE(c.RadioGroup2->ItemIndex(), 2);
+    QCOMPARE(c.Timer2->Interval(), 200);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), f.RadioGroup2->Button(2));
+    QCOMPARE(QApplication::focusWidget(), c.RadioGroup2->Button(2));
 }
 
 // What a screen reader announces for the controls a player sees.
 void MainWindowTest::accessibleNames() {
     MakeForm(ZUMEKO_BIN_DIR, {FSolvable});
     TForm1 &f = *FForm;
-    QAccessibleInterface *card = QAccessible::queryAccessibleInterface(f.Image1);
+    const Form1Controls &c = *FControls;
+    QAccessibleInterface *card = QAccessible::queryAccessibleInterface(c.Image1);
     QCOMPARE(card->role(), QAccessible::Graphic);
     QCOMPARE(card->text(QAccessible::Name), QString("第一张牌：牌背"));
-    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
     const std::array<int, 4> cards = zumeko::DrawHand(FSolvable);
     const QString suits[] = {"梅花", "方块", "红桃", "黑桃"};
-    TImage *const images[] = {f.Image1, f.Image2, f.Image3, f.Image4};
+    TImage *const images[] = {c.Image1, c.Image2, c.Image3, c.Image4};
     for (int slot = 0; slot < 4; ++slot) {
         const QString name =
             QAccessible::queryAccessibleInterface(images[slot])->text(QAccessible::Name);

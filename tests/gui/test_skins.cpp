@@ -23,12 +23,14 @@
 
 #include <sys/stat.h>
 
+#include "Form1Access.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "components/Application.h"
 #include "components/BitBtn.h"
 #include "components/Form.h"
 #include "components/SkinData.h"
+#include "components/SkinTitleBar.h"
 #include "components/XPBarMenu.h"
 #include "core/skinfile.h"
 
@@ -322,8 +324,8 @@ void SkinsTest::damagedFileIsRefused_data() {
                                  << "binary data";
     QTest::newRow("bom in the middle")
         << with("[Frame]", "\xEF\xBB\xBF[Frame]") << QString() << "byte-order mark in the middle";
-    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF") + good << QString()
-                                     << "begins with a byte-order mark";
+    QTest::newRow("byte-order mark")
+        << QByteArray("\xEF\xBB\xBF") + good << QString() << "begins with a byte-order mark";
     QTest::newRow("windows line endings")
         << QByteArray(good).replace("\n", "\r\n") << QString() << "Windows line endings";
     QTest::newRow("lone carriage return")
@@ -339,7 +341,8 @@ void SkinsTest::damagedFileIsRefused_data() {
     QTest::newRow("a folder, not a file")
         << QByteArray() << QStringLiteral("folder") << "cannot be read";
     // Opening a pipe nobody writes to would wait for ever.
-    QTest::newRow("a named pipe") << QByteArray() << QStringLiteral("pipe") << "cannot be read";
+    QTest::newRow("a named pipe") << QByteArray() << QStringLiteral("pipe")
+                                  << "is a pipe or a device";
     QTest::newRow("too large") << good + QByteArray(70 * 1024, ';') << QString() << "too large";
 }
 
@@ -627,15 +630,16 @@ void SkinsTest::barMenuTakesOverMenus() {
 
 void SkinsTest::startsInTheDefaultSkin() {
     auto form = MakeMainWindow(kSkinNames);
+    const Form1Controls c(*form);
     QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
-    QCOMPARE(form->WinSkinForm1->SkinName(), QStringLiteral("古色古香"));
-    QCOMPARE(form->WinSkinForm1->SkinData(), form->SkinData1);
-    QCOMPARE(form->WinSkinForm1->DisableTag(), 99);
-    QCOMPARE(int(form->WinSkinForm1->GetSkinControls()), TWinSkinForm::kAllControls);
+    QCOMPARE(c.WinSkinForm1->SkinName(), QStringLiteral("古色古香"));
+    QCOMPARE(c.WinSkinForm1->SkinData(), form->SkinData1);
+    QCOMPARE(c.WinSkinForm1->DisableTag(), 99);
+    QCOMPARE(int(c.WinSkinForm1->GetSkinControls()), TWinSkinForm::kAllControls);
     QVERIFY(form->TitleBar() != nullptr);
     QCOMPARE(form->ClientSize(), QSize(456, 395));
-    QVERIFY(form->N1->isChecked());
-    for (QAction *other : {form->N2, form->N3, form->N4, form->N5, form->N6}) {
+    QVERIFY(c.N1->isChecked());
+    for (QAction *other : {c.N2, c.N3, c.N4, c.N5, c.N6}) {
         QVERIFY(!other->isChecked());
     }
     // The about window, built next, wears the skin from the start.
@@ -666,14 +670,15 @@ void SkinsTest::checkMarksFollowChoices() {
     QFETCH(QList<int>, choices);
     QFETCH(QStringList, shown);
     auto form = MakeMainWindow(folder ? std::optional<QStringList>(present) : std::nullopt);
-    const QList<QAction *> items = {form->N1, form->N2, form->N3, form->N4, form->N5, form->N6};
+    const Form1Controls c(*form);
+    const QList<QAction *> items = {c.N1, c.N2, c.N3, c.N4, c.N5, c.N6};
 
     for (int step = 0; step < choices.size(); ++step) {
         items[choices[step] - 1]->trigger();
         for (int i = 0; i < items.size(); ++i) {
             QCOMPARE(items[i]->isChecked(), i == choices[step] - 1);
         }
-        QCOMPARE(form->WinSkinForm1->SkinName(), shown[step]);
+        QCOMPARE(c.WinSkinForm1->SkinName(), shown[step]);
         QCOMPARE(form->TitleBar() != nullptr, !shown[step].isEmpty());
     }
     QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
@@ -681,11 +686,12 @@ void SkinsTest::checkMarksFollowChoices() {
 
 void SkinsTest::aboutWindowFollowsWhileHidden() {
     auto form = MakeMainWindow(QStringList{"海洋之心", "金属时代"});
+    const Form1Controls c(*form);
     TForm3 about(form->SkinData1);
     QCOMPARE(about.WinSkinForm1->SkinName(), QString());
     QVERIFY(about.TitleBar() == nullptr);
 
-    form->N2->trigger();
+    c.N2->trigger();
     QVERIFY(!about.isVisible());
     QCOMPARE(about.WinSkinForm1->SkinName(), QStringLiteral("海洋之心"));
     about.show();
@@ -693,7 +699,7 @@ void SkinsTest::aboutWindowFollowsWhileHidden() {
     QCOMPARE(QColor(Look(&about).pixel(0, 0)), ToColor(ReadShipped("海洋之心").frame.outer));
 
     // While it is open, a change shows at once.
-    form->N3->trigger();
+    c.N3->trigger();
     QCOMPARE(QColor(Look(&about).pixel(0, 0)), ToColor(ReadShipped("金属时代").frame.outer));
     QVERIFY(about.isVisible());
 }
@@ -707,6 +713,7 @@ void SkinsTest::menuPopsUpAtTheCursor_data() {
 void SkinsTest::menuPopsUpAtTheCursor() {
     QFETCH(bool, keyboard);
     auto form = MakeMainWindow(kSkinNames);
+    const Form1Controls c(*form);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     // The cursor stands well away from the button.
@@ -715,32 +722,33 @@ void SkinsTest::menuPopsUpAtTheCursor() {
     QCOMPARE(QCursor::pos(), cursor);
 
     if (keyboard) {
-        form->BitBtn4->setFocus();
-        QTest::keyClick(form->BitBtn4, Qt::Key_Space);
+        c.BitBtn4->setFocus();
+        QTest::keyClick(c.BitBtn4, Qt::Key_Space);
     } else {
-        form->BitBtn4->click();
+        c.BitBtn4->click();
     }
-    QTRY_VERIFY(form->PopupMenu1->isVisible());
-    QCOMPARE(form->PopupMenu1->pos(), cursor);
-    form->PopupMenu1->hide();
+    QTRY_VERIFY(c.PopupMenu1->isVisible());
+    QCOMPARE(c.PopupMenu1->pos(), cursor);
+    c.PopupMenu1->hide();
 }
 
 void SkinsTest::menuLooksTheSameUnderEverySkin() {
     auto form = MakeMainWindow(kSkinNames);
-    QMenu *menu = form->PopupMenu1;
+    const Form1Controls c(*form);
+    QMenu *menu = c.PopupMenu1;
     QVERIFY(menu->property(kOwnerDrawProperty).toBool());
-    QVERIFY(form->XPBarMenu1->Draws(menu));
-    QCOMPARE(menu->actions(),
-             (QList<QAction *>{form->N1, form->N2, form->N3, form->N4, form->N5, form->N6}));
+    QVERIFY(c.XPBarMenu1->Draws(menu));
+    QCOMPARE(menu->actions(), (QList<QAction *>{c.N1, c.N2, c.N3, c.N4, c.N5, c.N6}));
     const QList<int> imageIndex = {5, 1, 2, 3, 4, 0};
     for (int i = 0; i < 6; ++i) {
         QAction *item = menu->actions()[i];
         QCOMPARE(item->text(), kSkinNames[i]);
         QCOMPARE(item->property("ImageIndex").toInt(), imageIndex[i]);
-        QCOMPARE(item->icon().cacheKey(), form->ImageList1.at(imageIndex[i]).cacheKey());
+        QCOMPARE(item->icon().cacheKey(),
+                 TForm1TestAccess::ImageList1(*form).at(imageIndex[i]).cacheKey());
         QVERIFY(item->isCheckable());
     }
-    QCOMPARE(form->ImageList1.size(), 6);
+    QCOMPARE(TForm1TestAccess::ImageList1(*form).size(), 6);
 
     // Each look with N1 checked, whatever skin is on the window.
     auto lookOfMenu = [&] {
@@ -751,12 +759,12 @@ void SkinsTest::menuLooksTheSameUnderEverySkin() {
     };
     auto plain = MakeMainWindow(std::nullopt);
     const QImage reference = [&] {
-        plain->PopupMenu1->popup(QPoint(10, 10));
-        const QImage image = Look(plain->PopupMenu1);
-        plain->PopupMenu1->hide();
+        Named<QMenu>(*plain, "PopupMenu1")->popup(QPoint(10, 10));
+        const QImage image = Look(Named<QMenu>(*plain, "PopupMenu1"));
+        Named<QMenu>(*plain, "PopupMenu1")->hide();
         return image;
     }();
-    for (QAction *item : {form->N2, form->N3, form->N4, form->N5, form->N6, form->N1}) {
+    for (QAction *item : {c.N2, c.N3, c.N4, c.N5, c.N6, c.N1}) {
         item->trigger();
         QVERIFY(menu->styleSheet().isEmpty());
     }
@@ -790,19 +798,20 @@ void SkinsTest::finishedDrawFitsTheListUnderEverySkin_data() {
 void SkinsTest::finishedDrawFitsTheListUnderEverySkin() {
     QFETCH(QString, name);
     auto form = MakeMainWindow(name.isEmpty() ? std::optional<QStringList>() : QStringList{name});
+    const Form1Controls c(*form);
     if (!name.isEmpty()) {
         form->SkinData1->SetSkinFile(ShippedSkin(name));
     }
-    form->BitBtn6Click(form->BitBtn6);
+    form->BitBtn6Click(c.BitBtn6);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     for (int line = 0; line < 15; ++line) {
-        form->ListBox1->addItem(line == 0 || line == 13
-                                    ? QString()
-                                    : QStringLiteral("红桃8，她/他的嗜烟如命，不抽烟会死人的！"));
+        c.ListBox1->addItem(line == 0 || line == 13
+                                ? QString()
+                                : QStringLiteral("红桃8，她/他的嗜烟如命，不抽烟会死人的！"));
     }
     QCoreApplication::processEvents();
-    QListWidget *list = form->ListBox1;
+    QListWidget *list = c.ListBox1;
     QCOMPARE(list->verticalScrollBar()->maximum(), 0);
     QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(14))));
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Shapes.h"
+#include "core/cardbacks.h"
 
 namespace deck {
 
@@ -560,23 +561,23 @@ void Back(QPainter &p, int number) {
     p.setClipPath(PanelPath());
     QColor edge;
     switch (number) {
-        case 53:
+        case zumeko::kFortuneBack:
             Lattice(p);
             edge = QColor(0x12, 0x28, 0x5E);
             break;
-        case 57:
+        case zumeko::kTableBacks[1]:
             Waves(p);
             edge = QColor(0x06, 0x3A, 0x3D);
             break;
-        case 58:
+        case zumeko::kTableBacks[2]:
             Checks(p);
             edge = QColor(0x6E, 0x0E, 0x16);
             break;
-        case 64:
+        case zumeko::kTableBacks[3]:
             Rosettes(p);
             edge = QColor(0x2A, 0x10, 0x44);
             break;
-        default:
+        default:  // kTableBacks[0]
             Stripes(p);
             edge = QColor(0x12, 0x3A, 0x1C);
             break;
@@ -593,14 +594,14 @@ std::vector<int> DeckNumbers() {
     std::vector<int> numbers;
     for (int n = 1; n <= 52; ++n)
         numbers.push_back(n);
-    for (const int back : {53, 57, 58, 64, 65})
+    for (const int back : zumeko::kCardBacks)
         numbers.push_back(back);
     return numbers;
 }
 
 QImage RenderPicture(int number) {
     const bool face = number >= 1 && number <= 52;
-    const bool back = number == 53 || number == 57 || number == 58 || number == 64 || number == 65;
+    const bool back = zumeko::IsCardBack(number);
     if (!face && !back) {
         throw std::invalid_argument("the deck has no picture " + std::to_string(number));
     }

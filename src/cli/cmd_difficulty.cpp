@@ -1,0 +1,148 @@
+// zumeko-cli rate and hint: how hard a hand is and the steps of its easiest
+// solution; the band figures of stats and the --difficulty option.
+#include <charconv>
+#include <istream>
+#include <ostream>
+
+#include "cli/commands.h"
+#include "core/deal.h"
+#include "core/difficulty.h"
+
+namespace zumeko::cli {
+namespace {
+
+constexpr int kMaxSteps = 3;
+
+// The words that are not options, and --steps N when given.
+struct HandRequest {
+    std::vector<std::string> values;
+    std::optional<int> steps;
+};
+
+int ParseSteps(std::string_view text) {
+    int steps = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), steps);
+    if (ec != std::errc() || ptr != text.data() + text.size() || steps < 1 || steps > kMaxSteps)
+        throw UsageError("--steps takes 1, 2 or 3, not '" + std::string(text) + "'");
+    return steps;
+}
+
+HandRequest ParseRequest(std::span<const std::string> args, bool takesSteps) {
+    HandRequest request;
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        const std::string &arg = args[k];
+        if (takesSteps && arg == "--steps") {
+            if (k + 1 == args.size())
+                throw UsageError("--steps needs a value");
+            request.steps = ParseSteps(args[++k]);
+        } else if (takesSteps && arg.rfind("--steps=", 0) == 0) {
+            request.steps = ParseSteps(std::string_view(arg).substr(8));
+        } else if (arg.size() > 1 && arg[0] == '-' && (arg[1] < '0' || arg[1] > '9')) {
+            throw UsageError("unknown option '" + arg + "'");
+        } else {
+            request.values.push_back(arg);
+        }
+    }
+    return request;
+}
+
+std::string RatingText(const std::optional<Rating> &rating) {
+    if (!rating)
+        return "no solution";
+    return std::string(BandKeyword(rating->band)) + ' ' + std::to_string(rating->score);
+}
+
+std::string HandText(const std::array<int, 4> &values) {
+    std::string text;
+    for (int v : values)
+        text += std::to_string(v) + ' ';
+    return text;
+}
+
+// Runs `one` on each line of standard input as a hand: "A B C D -> ..." for a
+// hand, "error: REASON" for a line that is not one (exit 2 then).
+template <typename Line>
+int ForEachLine(Context &ctx, Line one) {
+    int status = kExitOk;
+    std::string line;
+    while (std::getline(ctx.in, line)) {
+        try {
+            const std::array<int, 4> values = ParseCardValues(ChompLine(line));
+            ctx.out << HandText(values) << "-> " << one(values) << '\n';
+        } catch (const UsageError &e) {
+            ctx.out << "error: " << e.what() << '\n';
+            status = kExitUsage;
+        }
+    }
+    return status;
+}
+
+}  // namespace
+
+std::optional<Band> ParseDifficulty(std::string_view keyword) {
+    if (keyword == "any")
+        return std::nullopt;
+    if (const std::optional<Band> band = ParseBand(keyword))
+        return band;
+    throw UsageError("--difficulty takes any, easy, medium or hard, not '" + std::string(keyword) +
+                     "'");
+}
+
+std::string HintLine(const Hint &hint, int number) {
+    if (number <= static_cast<int>(hint.steps.size()) && number < kMaxSteps)
+        return FormatStep(hint.steps[static_cast<std::size_t>(number - 1)]);
+    return hint.expression;
+}
+
+int RunRate(Context &ctx) {
+    const HandRequest request = ParseRequest(ctx.args, false);
+    if (!request.values.empty()) {
+        const std::optional<Rating> rating = RateHand(ParseCardValues(JoinArgs(request.values)));
+        ctx.out << RatingText(rating) << '\n';
+        return rating ? kExitOk : kExitNo;
+    }
+    return ForEachLine(
+        ctx, [](const std::array<int, 4> &values) { return RatingText(RateHand(values)); });
+}
+
+int RunHint(Context &ctx) {
+    const HandRequest request = ParseRequest(ctx.args, true);
+    if (!request.values.empty()) {
+        const Hint hint = HintFor(ParseCardValues(JoinArgs(request.values)));
+        if (hint.steps.empty()) {
+            ctx.out << "no solution\n";
+            return kExitNo;
+        }
+        const std::size_t steps = static_cast<std::size_t>(request.steps.value_or(1));
+        for (std::size_t k = 0; k < steps && k < hint.steps.size(); ++k)
+            ctx.out << FormatStep(hint.steps[k]) << '\n';
+        return kExitOk;
+    }
+    const std::size_t steps = static_cast<std::size_t>(request.steps.value_or(kMaxSteps));
+    return ForEachLine(ctx, [steps](const std::array<int, 4> &values) {
+        const Hint hint = HintFor(values);
+        if (hint.steps.empty())
+            return std::string("no solution");
+        std::string text;
+        for (std::size_t k = 0; k < steps && k < hint.steps.size(); ++k)
+            text += (k ? "; " : "") + FormatStep(hint.steps[k]);
+        return text;
+    });
+}
+
+void PrintBandStats(std::ostream &out) {
+    std::array<int, kBands.size()> counts{};
+    int rated = 0;
+    for (const std::array<int, 4> &values : ValueMultisets()) {
+        if (const std::optional<Rating> rating = RateHand(values)) {
+            ++counts[static_cast<std::size_t>(rating->band)];
+            ++rated;
+        }
+    }
+    for (Band band : kBands) {
+        out << "multisets rated " << BandKeyword(band) << ": "
+            << counts[static_cast<std::size_t>(band)] << " of " << rated << '\n';
+    }
+}
+
+}  // namespace zumeko::cli

@@ -1,0 +1,227 @@
+#include "components/SkinStyleSheet.h"
+
+#include <QLinearGradient>
+
+using zumeko::Fill;
+using zumeko::Rgb;
+using zumeko::Skin;
+
+namespace {
+
+QString Css(Rgb c) {
+    return QString::fromStdString(c.ToHex());
+}
+QString Css(const QColor &c) {
+    return c.name(QColor::HexRgb);
+}
+
+// A fill as a style-sheet brush; `turned` swaps its direction, for the
+// horizontal twin of a vertical control.
+QString Css(const Fill &fill, bool turned = false) {
+    if (fill.stops.size() < 2) {
+        return Css(fill.stops.empty() ? Rgb{} : fill.stops.front());
+    }
+    const bool horizontal = fill.horizontal != turned;
+    QString out = horizontal ? QStringLiteral("qlineargradient(x1:0, y1:0, x2:1, y2:0")
+                             : QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1");
+    const int last = static_cast<int>(fill.stops.size()) - 1;
+    for (int i = 0; i <= last; ++i) {
+        out +=
+            QStringLiteral(", stop:%1 %2").arg(double(i) / last, 0, 'f', 3).arg(Css(fill.stops[i]));
+    }
+    return out + QLatin1Char(')');
+}
+
+QColor Mix(Rgb a, Rgb b, double t) {
+    return QColor::fromRgbF(float(a.r + (b.r - a.r) * t) / 255.f,
+                            float(a.g + (b.g - a.g) * t) / 255.f,
+                            float(a.b + (b.b - a.b) * t) / 255.f);
+}
+
+QString ButtonSheet(const Skin &s, const QString &sel, const QColor &ownText) {
+    const auto &b = s.button;
+    const QString text = ownText.isValid() ? Css(ownText) : Css(b.text);
+    const QString hoverText = ownText.isValid() ? Css(ownText) : Css(b.hoverText);
+    const QString pressedText = ownText.isValid() ? Css(ownText) : Css(b.pressedText);
+    const double share = 0.5;
+    return QStringLiteral(
+               "%1 { background: %2; color: %3; border: 1px solid %4; border-radius: %5px;"
+               " padding: 1px 6px; }\n"
+               "%1:focus { border: 2px solid %6; padding: 0px 5px; }\n"
+               "%1:hover { background: %7; color: %8; border-color: %9; }\n")
+               .arg(sel, Css(b.normal), text, Css(b.border), QString::number(b.radius),
+                    Css(b.focusBorder), Css(b.hover), hoverText, Css(b.hoverBorder)) +
+           QStringLiteral(
+               "%1:pressed, %1:checked { background: %2; color: %3; border-color: %4; }\n"
+               "%1:disabled { background: %5; color: %6; border: 1px solid %7; padding: 1px 6px; "
+               "}\n")
+               .arg(sel, Css(b.pressed), pressedText, Css(b.hoverBorder), Css(b.disabled),
+                    Css(b.disabledText), Css(Mix(b.border, b.disabled.Average(), share)));
+}
+
+QString EditSheet(const Skin &s, const QString &sel) {
+    const auto &e = s.edit;
+    return QStringLiteral(
+               "%1 { background: %2; color: %3; border: 1px solid %4; border-radius: 2px;"
+               " padding: 1px 3px; selection-background-color: %5; selection-color: %6; }\n"
+               "%1:focus { border-color: %7; }\n"
+               "%1:disabled { background: %8; color: %9; }\n")
+        .arg(sel, Css(e.background), Css(e.text), Css(e.border), Css(e.selection),
+             Css(e.selectionText), Css(e.focusBorder), Css(e.disabledBackground),
+             Css(e.disabledText));
+}
+
+QString ListSheet(const Skin &s) {
+    const auto &l = s.list;
+    return QStringLiteral(
+               "QAbstractItemView { background: %1; color: %2; border: 1px solid %3;"
+               " selection-background-color: %4; selection-color: %5; outline: 0; }\n"
+               "QAbstractItemView::item:selected { background: %4; color: %5; }\n")
+        .arg(Css(l.background), Css(l.text), Css(l.border), Css(l.selection), Css(l.selectionText));
+}
+
+QString IndicatorSheet(const Skin &s, const QString &sel, bool round) {
+    const auto &r = s.radioButton;
+    const QString checked =
+        round ? QStringLiteral(
+                    "qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 %1,"
+                    " stop:0.42 %1, stop:0.55 %2, stop:1 %2)")
+                    .arg(Css(r.mark), Css(r.indicator))
+              : Css(r.mark);
+    return QStringLiteral(
+               "%1 { color: %2; background: transparent; spacing: 4px; }\n"
+               "%1:disabled { color: %3; }\n"
+               "%1::indicator { width: 11px; height: 11px; border: 1px solid %4; background: %5;"
+               " border-radius: %6px; }\n"
+               "%1::indicator:hover { border-color: %7; }\n"
+               "%1::indicator:checked { background: %8; }\n")
+        .arg(sel, Css(r.text), Css(r.disabledText), Css(r.indicatorBorder), Css(r.indicator),
+             round ? QStringLiteral("6") : QStringLiteral("2"), Css(r.hoverBorder), checked);
+}
+
+QString ScrollBarSheet(const Skin &s) {
+    const auto &b = s.scrollBar;
+    QString out;
+    for (const bool vertical : {true, false}) {
+        const QString sel = vertical ? QStringLiteral("QScrollBar:vertical")
+                                     : QStringLiteral("QScrollBar:horizontal");
+        const QString handle = vertical ? QStringLiteral("QScrollBar::handle:vertical")
+                                        : QStringLiteral("QScrollBar::handle:horizontal");
+        out += QStringLiteral(
+                   "%1 { background: %2; border: 1px solid %3; %4: %5px; margin: 0px; }\n"
+                   "%6 { background: %7; border-radius: 3px; margin: 2px; %8: 18px; }\n"
+                   "%6:hover { background: %9; }\n")
+                   .arg(sel, Css(b.track), Css(b.border),
+                        vertical ? QStringLiteral("width") : QStringLiteral("height"),
+                        QString::number(b.width), handle, Css(b.thumb, !vertical),
+                        vertical ? QStringLiteral("min-height") : QStringLiteral("min-width"),
+                        Css(b.thumbHover, !vertical)) +
+               QStringLiteral("%1:pressed { background: %2; }\n")
+                   .arg(handle, Css(b.thumbPressed, !vertical));
+    }
+    return out + QStringLiteral(
+                     "QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px;"
+                     " border: none; background: none; }\n"
+                     "QScrollBar::add-page, QScrollBar::sub-page { background: none; }\n");
+}
+
+QString MenuSheet(const Skin &s) {
+    const auto &m = s.menu;
+    return QStringLiteral(
+               "QMenu { background: %1; color: %2; border: 1px solid %3; padding: 2px; }\n"
+               "QMenu::item { padding: 3px 18px 3px 22px; background: transparent; }\n"
+               "QMenu::item:selected { background: %4; color: %5; }\n"
+               "QMenu::item:disabled { color: %6; }\n"
+               "QMenu::separator { height: 1px; background: %6; margin: 3px 6px; }\n")
+        .arg(Css(m.background), Css(m.text), Css(m.border), Css(m.selection), Css(m.selectionText),
+             Css(m.separator));
+}
+
+QString BarSheet(const Skin &s, const QString &sel) {
+    const auto &p = s.panel;
+    return QStringLiteral(
+               "%1 { background: %2; color: %3; border: 1px solid; border-color: %4 %5 %5 %4; }\n")
+        .arg(sel, Css(p.background), Css(p.text), Css(p.light), Css(p.shadow));
+}
+
+}  // namespace
+
+QColor SkinColor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+QBrush SkinBrush(const Fill &fill, const QRectF &area) {
+    if (fill.stops.size() < 2) {
+        return QBrush(SkinColor(fill.stops.empty() ? Rgb{} : fill.stops.front()));
+    }
+    QLinearGradient gradient(area.topLeft(), fill.horizontal ? area.topRight() : area.bottomLeft());
+    const int last = static_cast<int>(fill.stops.size()) - 1;
+    for (int i = 0; i <= last; ++i) {
+        gradient.setColorAt(double(i) / last, SkinColor(fill.stops[i]));
+    }
+    return QBrush(gradient);
+}
+
+QString SkinControlSheet(TWinSkinForm::SkinControl kind, const Skin &s, const QColor &ownText) {
+    switch (kind) {
+        case TWinSkinForm::xcButton:
+        case TWinSkinForm::xcBitBtn:
+            return ButtonSheet(s, QStringLiteral("QPushButton"), ownText);
+        case TWinSkinForm::xcSpeedButton:
+            return ButtonSheet(s, QStringLiteral("QToolButton"), ownText);
+        case TWinSkinForm::xcEdit:
+            return EditSheet(s, QStringLiteral("QLineEdit")) +
+                   EditSheet(s, QStringLiteral("QPlainTextEdit")) +
+                   EditSheet(s, QStringLiteral("QTextEdit")) + ListSheet(s);
+        case TWinSkinForm::xcCombo:
+            return EditSheet(s, QStringLiteral("QComboBox"));
+        case TWinSkinForm::xcRadioButton:
+            return IndicatorSheet(s, QStringLiteral("QRadioButton"), true);
+        case TWinSkinForm::xcCheckBox:
+            return IndicatorSheet(s, QStringLiteral("QCheckBox"), false);
+        case TWinSkinForm::xcScrollbar:
+            return ScrollBarSheet(s);
+        case TWinSkinForm::xcPopupMenu:
+            return MenuSheet(s);
+        case TWinSkinForm::xcMainMenu:
+            return QStringLiteral(
+                       "QMenuBar { background: %1; color: %2; }\n"
+                       "QMenuBar::item:selected { background: %3; color: %4; }\n")
+                .arg(Css(s.panel.background), Css(s.panel.text), Css(s.menu.selection),
+                     Css(s.menu.selectionText));
+        case TWinSkinForm::xcPanel:
+            return BarSheet(s, QStringLiteral(".QFrame"));
+        case TWinSkinForm::xcToolbar:
+            return BarSheet(s, QStringLiteral("QToolBar"));
+        case TWinSkinForm::xcStatusBar:
+            return BarSheet(s, QStringLiteral("QStatusBar"));
+        case TWinSkinForm::xcControlbar:
+            return QStringLiteral(
+                       "QDockWidget { color: %1; }\nQDockWidget::title { background: %2; }\n")
+                .arg(Css(s.panel.text), Css(s.panel.background));
+        case TWinSkinForm::xcGroupBox:
+            return QStringLiteral(
+                       "QGroupBox { color: %1; background: transparent; border: 1px solid %2;"
+                       " border-radius: 2px; margin-top: 0px; }\n"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 2px; "
+                       "}\n")
+                .arg(Css(s.panel.text), Css(s.panel.shadow));
+        case TWinSkinForm::xcProgress:
+            return QStringLiteral(
+                       "QProgressBar { background: %1; color: %2; border: 1px solid %3;"
+                       " text-align: center; }\n"
+                       "QProgressBar::chunk { background: %4; }\n")
+                .arg(Css(s.edit.background), Css(s.edit.text), Css(s.edit.border),
+                     Css(s.button.pressed));
+        case TWinSkinForm::xcTab:
+            return QStringLiteral(
+                       "QTabWidget::pane { border: 1px solid %1; }\n"
+                       "QTabBar::tab { background: %2; color: %3; border: 1px solid %4;"
+                       " padding: 3px 8px; }\n"
+                       "QTabBar::tab:selected { background: %5; }\n"
+                       "QTabBar::tab:hover { background: %6; }\n")
+                .arg(Css(s.panel.shadow), Css(s.button.normal), Css(s.button.text),
+                     Css(s.button.border), Css(s.panel.background), Css(s.button.hover));
+    }
+    return QString();
+}

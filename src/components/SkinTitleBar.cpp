@@ -1,0 +1,173 @@
+#include "components/SkinTitleBar.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWindow>
+
+#include "components/SkinStyleSheet.h"
+
+namespace {
+
+// The close box: a real button, so that a screen reader can find and press
+// it, drawn in the colours of the title bar it sits on.
+class TSkinCloseBox : public QAbstractButton {
+public:
+    explicit TSkinCloseBox(TSkinTitleBar *bar) : QAbstractButton(bar), FBar(bar) {
+        setObjectName(QStringLiteral("SkinCloseBox"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_Hover);
+        setAccessibleName(QStringLiteral("关闭"));
+        setToolTip(QStringLiteral("关闭"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        const zumeko::SkinTitleBar &style = FBar->Style();
+        const bool hover = underMouse() || isDown();
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (hover) {
+            QPainterPath path;
+            path.addRoundedRect(QRectF(rect()), 3, 3);
+            p.fillPath(path, SkinBrush(isDown() ? style.closePressed : style.closeHover, rect()));
+        }
+        QPen pen(SkinColor(hover ? style.closeGlyphHover : style.closeGlyph), 1.8);
+        pen.setCapStyle(Qt::RoundCap);
+        p.setPen(pen);
+        const QPointF c = QRectF(rect()).center();
+        const double r = std::max(3.0, height() / 4.0);
+        p.drawLine(QPointF(c.x() - r, c.y() - r), QPointF(c.x() + r, c.y() + r));
+        p.drawLine(QPointF(c.x() - r, c.y() + r), QPointF(c.x() + r, c.y() - r));
+    }
+
+private:
+    TSkinTitleBar *FBar;
+};
+
+// The bar reads as a title bar with the window's caption for its name.
+class TitleBarAccessible : public QAccessibleWidget {
+public:
+    explicit TitleBarAccessible(TSkinTitleBar *bar)
+        : QAccessibleWidget(bar, QAccessible::TitleBar), FBar(bar) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return FBar->window()->windowTitle();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    TSkinTitleBar *FBar;
+};
+
+}  // namespace
+
+QAccessibleInterface *TSkinTitleBar::Accessible(const QString &className, QObject *object) {
+    if (className == QLatin1String("TSkinTitleBar") && object && object->isWidgetType()) {
+        return new TitleBarAccessible(static_cast<TSkinTitleBar *>(object));
+    }
+    return nullptr;
+}
+
+TSkinTitleBar::TSkinTitleBar(QWidget *window)
+    : QWidget(window), FWindow(window), FCloseBox(new TSkinCloseBox(this)) {
+    static const bool installed = [] {
+        QAccessible::installFactory(Accessible);
+        return true;
+    }();
+    (void)installed;
+    setObjectName(QStringLiteral("SkinTitleBar"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(FCloseBox, &QAbstractButton::clicked, window, &QWidget::close);
+    window->installEventFilter(this);
+}
+
+void TSkinTitleBar::SetSkin(const zumeko::Skin &skin) {
+    FStyle = skin.titleBar;
+    setFixedHeight(FStyle.height);
+    FCloseBox->setGeometry(CloseBoxRect());
+    update();
+    FCloseBox->update();
+}
+
+QRect TSkinTitleBar::CloseBoxRect() const {
+    const int side = std::max(12, height() - 8);
+    const int w = side + 8;
+    return QRect(width() - w - 4, (height() - side) / 2, w, side);
+}
+
+void TSkinTitleBar::resizeEvent(QResizeEvent *) {
+    FCloseBox->setGeometry(CloseBoxRect());
+}
+
+void TSkinTitleBar::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    const bool active = FWindow->isActiveWindow();
+    p.fillRect(rect(), SkinBrush(active ? FStyle.background : FStyle.inactiveBackground, rect()));
+
+    // A faint highlight along the top edge gives the bar some depth.
+    QColor shine(255, 255, 255, 60);
+    p.setPen(shine);
+    p.drawLine(0, 0, width() - 1, 0);
+
+    // A clean sans face reads better in bold on a coloured bar than the
+    // window's Song face.
+    QFont font = FWindow->font();
+    font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei"),
+                      QStringLiteral("WenQuanYi Micro Hei"), QApplication::font().family()});
+    font.setPixelSize(13);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(SkinColor(active ? FStyle.text : FStyle.inactiveText));
+    const QRect textArea(8, 0, CloseBoxRect().left() - 12, height());
+    p.drawText(
+        textArea, Qt::AlignLeft | Qt::AlignVCenter,
+        p.fontMetrics().elidedText(FWindow->windowTitle(), Qt::ElideRight, textArea.width()));
+}
+
+void TSkinTitleBar::mousePressEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    // Let the window manager move the window where it can; move it by hand
+    // where it cannot.
+    QWindow *handle = FWindow->windowHandle();
+    if (handle && handle->startSystemMove()) {
+        return;
+    }
+    FDragging = true;
+    FDragStart = event->globalPosition().toPoint();
+    FWindowStart = FWindow->pos();
+}
+
+void TSkinTitleBar::mouseMoveEvent(QMouseEvent *event) {
+    if (FDragging) {
+        FWindow->move(FWindowStart + event->globalPosition().toPoint() - FDragStart);
+    }
+}
+
+void TSkinTitleBar::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton) {
+        FDragging = false;
+    }
+}
+
+bool TSkinTitleBar::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == FWindow) {
+        if (event->type() == QEvent::WindowTitleChange) {
+            update();
+            QAccessibleEvent named(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&named);
+        } else if (event->type() == QEvent::ActivationChange) {
+            update();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,236 @@
+// The binder: restyles the controls of one window from the loaded skin and
+// paints its frame.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "components/BitBtn.h"
+#include "components/Form.h"
+#include "components/SkinData.h"
+#include "components/SkinStyleSheet.h"
+#include "components/SkinTitleBar.h"
+
+using zumeko::Skin;
+
+namespace {
+
+// Where a control's own settings are kept the first time the engine touches
+// it, so that every later skin starts from them again.
+constexpr char kOwnSheetProperty[] = "zumekoOwnStyleSheet";
+constexpr char kOwnTextColorProperty[] = "zumekoOwnTextColor";
+constexpr char kSerialProperty[] = "zumekoSkinSerial";
+
+using Kind = TWinSkinForm::SkinControl;
+
+std::optional<Kind> KindOf(const QWidget *w) {
+    if (qobject_cast<const QMenu *>(w))
+        return TWinSkinForm::xcPopupMenu;
+    if (qobject_cast<const QMenuBar *>(w))
+        return TWinSkinForm::xcMainMenu;
+    if (qobject_cast<const QToolBar *>(w))
+        return TWinSkinForm::xcToolbar;
+    if (qobject_cast<const QDockWidget *>(w))
+        return TWinSkinForm::xcControlbar;
+    if (qobject_cast<const QComboBox *>(w))
+        return TWinSkinForm::xcCombo;
+    if (qobject_cast<const QCheckBox *>(w))
+        return TWinSkinForm::xcCheckBox;
+    if (qobject_cast<const QRadioButton *>(w))
+        return TWinSkinForm::xcRadioButton;
+    if (qobject_cast<const QProgressBar *>(w))
+        return TWinSkinForm::xcProgress;
+    if (qobject_cast<const QScrollBar *>(w))
+        return TWinSkinForm::xcScrollbar;
+    if (qobject_cast<const TBitBtn *>(w))
+        return TWinSkinForm::xcBitBtn;
+    if (qobject_cast<const QPushButton *>(w))
+        return TWinSkinForm::xcButton;
+    if (qobject_cast<const QToolButton *>(w))
+        return TWinSkinForm::xcSpeedButton;
+    if (qobject_cast<const QStatusBar *>(w))
+        return TWinSkinForm::xcStatusBar;
+    if (qobject_cast<const QTabBar *>(w) || qobject_cast<const QTabWidget *>(w)) {
+        return TWinSkinForm::xcTab;
+    }
+    if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w) ||
+        qobject_cast<const QTextEdit *>(w) || qobject_cast<const QAbstractItemView *>(w)) {
+        return TWinSkinForm::xcEdit;
+    }
+    if (qobject_cast<const QGroupBox *>(w))
+        return TWinSkinForm::xcGroupBox;
+    // Plain panels only: labels, lists and memos are frames too.
+    if (w->metaObject() == &QFrame::staticMetaObject)
+        return TWinSkinForm::xcPanel;
+    return std::nullopt;
+}
+
+// The caption colour a push button was given by its owner, if any.
+QColor OwnTextColor(QWidget *w) {
+    if (auto *bitBtn = qobject_cast<TBitBtn *>(w)) {
+        return bitBtn->FontColor();
+    }
+    if (!qobject_cast<QAbstractButton *>(w)) {
+        return QColor();
+    }
+    const QVariant kept = w->property(kOwnTextColorProperty);
+    if (kept.isValid()) {
+        return kept.value<QColor>();
+    }
+    QColor own;
+    if (w->styleSheet().isEmpty() && w->testAttribute(Qt::WA_SetPalette)) {
+        const QColor set = w->palette().color(QPalette::Active, QPalette::ButtonText);
+        if (set != QApplication::palette(w).color(QPalette::Active, QPalette::ButtonText)) {
+            own = set;
+        }
+    }
+    w->setProperty(kOwnTextColorProperty, own);
+    return own;
+}
+
+}  // namespace
+
+TWinSkinForm::TWinSkinForm(TForm *form) : QObject(form), FForm(form) {
+    setObjectName(QStringLiteral("WinSkinForm1"));
+    form->installEventFilter(this);
+}
+
+TWinSkinForm::~TWinSkinForm() = default;
+
+void TWinSkinForm::SetSkinData(TSkinData *data) {
+    if (FData == data) {
+        return;
+    }
+    if (FData) {
+        disconnect(FData, nullptr, this, nullptr);
+    }
+    FData = data;
+    if (data) {
+        connect(data, &TSkinData::SkinLoaded, this, &TWinSkinForm::Apply);
+        if (data->Loaded()) {
+            Apply();
+        }
+    }
+}
+
+bool TWinSkinForm::Excluded(const QWidget *widget) const {
+    if (widget->property(kOwnerDrawProperty).toBool()) {
+        return true;
+    }
+    const QVariant tag = widget->property(kTagProperty);
+    return tag.isValid() && tag.toInt() % 100 == FDisableTag;
+}
+
+void TWinSkinForm::Apply() {
+    if (!FData || !FData->Loaded()) {
+        return;
+    }
+    const Skin &skin = FData->Skin();
+    FSerial = FData->Serial();
+    FSkinName = QString::fromStdString(skin.name);
+    if (!FTitleBar) {
+        FTitleBar = new TSkinTitleBar(FForm);
+    }
+    FTitleBar->SetSkin(skin);
+    const int w = skin.frame.width;
+    FForm->SetChrome(FTitleBar, QMargins(w, w, w, w));
+    RestyleControls(false);
+    FForm->update();
+}
+
+void TWinSkinForm::RestyleControls(bool onlyNew) {
+    const Skin &skin = FData->Skin();
+    const QString fragment = FData->StyleSheetFragment();
+    const auto widgets = FForm->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        if (w == FTitleBar || FTitleBar->isAncestorOf(w)) {
+            continue;
+        }
+        // Other windows that live under this one (a pop-up notice, say) have
+        // their own look; menus belong to the window that opens them.
+        if (w->window() != FForm && !qobject_cast<QMenu *>(w)) {
+            continue;
+        }
+        if (onlyNew && w->property(kSerialProperty).toInt() == FSerial) {
+            continue;
+        }
+        const std::optional<Kind> kind = KindOf(w);
+        if (!kind || !(FKinds & *kind) || Excluded(w)) {
+            continue;
+        }
+        if (!w->property(kOwnSheetProperty).isValid()) {
+            w->setProperty(kOwnSheetProperty, w->styleSheet());
+        }
+        const QColor ownText = OwnTextColor(w);
+        QString sheet = w->property(kOwnSheetProperty).toString();
+        if (!sheet.isEmpty()) {
+            sheet += QLatin1Char('\n');
+        }
+        sheet += SkinControlSheet(*kind, skin, ownText);
+        if (!fragment.isEmpty()) {
+            sheet += QLatin1Char('\n') + fragment;
+        }
+        if (w->styleSheet() != sheet) {
+            w->setStyleSheet(sheet);
+        }
+        w->setProperty(kSerialProperty, FSerial);
+    }
+}
+
+void TWinSkinForm::PaintFrame() {
+    const Skin &skin = FData->Skin();
+    QPainter p(FForm);
+    const QRect all = FForm->rect();
+    const QRect client = FForm->Client()->geometry();
+    p.fillRect(client, SkinBrush(skin.window.background, client));
+
+    const int w = skin.frame.width;
+    const QRect inside = all.adjusted(w, w, -w, -w);
+    const QRegion band = QRegion(all).subtracted(QRegion(inside));
+    p.setClipRegion(band);
+    p.fillRect(all, SkinColor(skin.frame.color));
+    p.setClipping(false);
+    p.setPen(SkinColor(skin.frame.outer));
+    p.drawRect(all.adjusted(0, 0, -1, -1));
+    if (w >= 2) {
+        p.setPen(SkinColor(skin.frame.inner));
+        p.drawRect(inside.adjusted(-1, -1, 0, 0));
+    }
+}
+
+bool TWinSkinForm::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == FForm && FSerial > 0 && FData && FData->Loaded() && FData->Serial() == FSerial) {
+        switch (event->type()) {
+            case QEvent::Paint:
+                PaintFrame();
+                break;
+            case QEvent::Polish:
+            case QEvent::Show:
+                // Controls made after the skin came get it before they show.
+                RestyleControls(true);
+                break;
+            default:
+                break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,76 @@
+#include "shell/EntryKeys.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "Unit1.h"
+#include "components/Application.h"
+
+namespace {
+
+bool IsReturn(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+TEntryKeys::TEntryKeys(TForm1 *form, QLineEdit *entry)
+    : QObject(form), FForm(form), FEntry(entry) {}
+
+bool TEntryKeys::eventFilter(QObject *watched, QEvent *event) {
+    auto *edit = qobject_cast<QLineEdit *>(watched);
+    if (!edit) {
+        return false;
+    }
+    bool consumed = false;
+    auto guarded = TApplication::Guarded([&] {
+        if (event->type() == QEvent::FocusIn && edit == FEntry) {
+            FForm->Edit1Enter(edit);
+        } else if (event->type() == QEvent::KeyPress) {
+            consumed = KeyPress(edit, static_cast<QKeyEvent *>(event));
+        }
+    });
+    guarded();
+    return consumed;
+}
+
+bool TEntryKeys::KeyPress(QLineEdit *edit, QKeyEvent *event) {
+    int key = IsReturn(event->key()) ? kVkReturn : event->key();
+    FForm->Edit1KeyDown(edit, key, event->modifiers());
+    if (key == 0) {
+        return true;  // the key-down handler swallowed the key
+    }
+    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    QString typed;
+    if (event->key() == Qt::Key_Backspace) {
+        typed = kBackspaceChar;
+    } else if (IsReturn(event->key())) {
+        typed = kReturnChar;
+    } else {
+        typed = event->text();
+        for (QChar c : typed) {
+            if (c.category() == QChar::Other_Control) {
+                return false;  // Tab, Delete, Esc: keys, not characters
+            }
+        }
+    }
+    if (typed.isEmpty()) {
+        return false;
+    }
+    QString kept;
+    for (QChar c : typed) {
+        FForm->Edit1KeyPress(edit, c);
+        if (!c.isNull()) {
+            kept += c;
+        }
+    }
+    if (kept == typed) {
+        return false;  // the entry handles the key as usual
+    }
+    if (!kept.isEmpty()) {
+        edit->insert(kept.remove(kBackspaceChar).remove(kReturnChar));
+    }
+    return true;
+}

@@ -1,0 +1,185 @@
+// The round and the fortune draw as values, and the card backs.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/cardbacks.h"
+#include "core/deal.h"
+#include "core/fortune.h"
+#include "core/fortunedraw.h"
+#include "core/round.h"
+
+using namespace zumeko;
+
+namespace {
+
+// Slot order is clubs, diamonds, hearts, spades: ace of clubs, seven of
+// diamonds, jack of hearts, king of spades.
+const std::array<int, 4> kHand = {CardIdOf(0, 0), CardIdOf(1, 6), CardIdOf(2, 10), CardIdOf(3, 12)};
+
+TEST(Round, BeforeTheFirstDealThereIsNothingToJudge) {
+    const Round none;
+    EXPECT_FALSE(none.IsDealt());
+    EXPECT_EQ(none.DealtValues(), std::nullopt);
+    EXPECT_EQ(none.Solution(), "");
+    EXPECT_FALSE(none.IsSolved());
+    EXPECT_EQ(none.RatedBand(), std::nullopt);
+    Round copy = none;
+    EXPECT_THROW(copy.MarkSolved(1000), std::logic_error);
+}
+
+TEST(Round, ValuesComeFromTheCardsInSlotOrder) {
+    const Round round(kHand, "(7-1)*(10/10)", 5000);
+    EXPECT_TRUE(round.IsDealt());
+    EXPECT_EQ(round.CardIds(), kHand);
+    EXPECT_EQ(round.DealtValues(), (std::array<int, 4>{1, 7, 10, 10}));
+    EXPECT_EQ(round.Solution(), "(7-1)*(10/10)");
+    EXPECT_EQ(round.DealtAtMs(), 5000);
+    EXPECT_EQ(round.Seconds(), 0);
+    EXPECT_EQ(round.Peeks(), 0);
+    EXPECT_EQ(round.Hints(), 0);
+}
+
+TEST(Round, OnlyFacesAndASolvedHandMakeARound) {
+    for (const int bad : {0, 53, kFortuneBack, -1}) {
+        EXPECT_THROW(Round({1, 2, bad, 4}, "1+2", 0), std::out_of_range) << bad;
+    }
+    EXPECT_THROW(Round(kHand, "", 0), std::invalid_argument);
+}
+
+struct SolvedCase {
+    const char *name;
+    std::vector<std::int64_t> rightAnswersAt;
+    std::optional<std::int64_t> solvedAfter;
+};
+
+class RoundSolved : public testing::TestWithParam<SolvedCase> {};
+
+TEST_P(RoundSolved, KeepsTheFirstRightAnswer) {
+    Round round(kHand, "x", 10'000);
+    std::vector<bool> firsts;
+    for (const std::int64_t at : GetParam().rightAnswersAt) {
+        firsts.push_back(round.MarkSolved(at));
+    }
+    EXPECT_EQ(round.SolvedAfterMs(), GetParam().solvedAfter);
+    EXPECT_EQ(round.IsSolved(), GetParam().solvedAfter.has_value());
+    for (std::size_t i = 0; i < firsts.size(); ++i) {
+        EXPECT_EQ(firsts[i], i == 0) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RoundSolved,
+                         testing::Values(SolvedCase{"unsolved", {}, std::nullopt},
+                                         SolvedCase{"at_once", {10'000}, 0},
+                                         SolvedCase{"after_a_while", {42'500}, 32'500},
+                                         SolvedCase{"again_later", {12'000, 90'000}, 2'000},
+                                         SolvedCase{"clock_went_back", {9'000}, 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Round, CountsAreThePlayersAndACopyIsItsOwn) {
+    Round round(kHand, "x", 0);
+    for (int i = 0; i < 3; ++i)
+        round.CountSecond();
+    round.CountPeek();
+    round.CountHint();
+    round.CountHint();
+    round.SetRatedBand(Band::Hard);
+    const Round before = round;
+    round.CountSecond();
+    round.MarkSolved(10);
+    EXPECT_EQ(before.Seconds(), 3);
+    EXPECT_EQ(before.Peeks(), 1);
+    EXPECT_EQ(before.Hints(), 2);
+    EXPECT_EQ(before.RatedBand(), Band::Hard);
+    EXPECT_FALSE(before.IsSolved());
+    EXPECT_EQ(round.Seconds(), 4);
+    EXPECT_NE(round, before);
+}
+
+// A whole draw with one suit per tick, as the window's timer feeds it.
+class FortuneDrawRun : public testing::TestWithParam<std::vector<int>> {};
+
+TEST_P(FortuneDrawRun, ListsAceToKingAfterOneEmptyLine) {
+    const std::vector<int> &suits = GetParam();
+    FortuneDraw draw;
+    EXPECT_TRUE(draw.Lines().empty());
+    draw.Start();
+    EXPECT_EQ(draw.Lines(), std::vector<std::string>{""});
+
+    std::vector<std::string> expected = {""};
+    for (int round = 0; round < kFortuneRounds; ++round) {
+        ASSERT_TRUE(draw.GoesOn());
+        const int suit = suits[round % suits.size()];
+        draw.Pick(suit);
+        EXPECT_EQ(draw.Slot(), suit + 4 * round);
+        EXPECT_EQ(draw.PickedCard(), 13 * suit + round);
+        const std::vector<std::string> added = draw.Step();
+        EXPECT_EQ(added, FortuneLines(13 * suit + round));
+        expected.insert(expected.end(), added.begin(), added.end());
+        EXPECT_EQ(draw.Rounds(), round + 1);
+    }
+    EXPECT_FALSE(draw.GoesOn());
+    EXPECT_EQ(draw.Lines(), expected);
+    EXPECT_EQ(draw.Lines().size(), 15u);  // the king brings an empty line of its own
+    EXPECT_EQ(draw.Lines()[13], "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Suits, FortuneDrawRun,
+                         testing::Values(std::vector<int>{0}, std::vector<int>{3},
+                                         std::vector<int>{2, 0, 3, 1, 1}));
+
+TEST(FortuneDraw, AWrongTickChangesNothing) {
+    FortuneDraw draw;
+    draw.Start();
+    draw.Pick(2);
+    draw.Step();
+    const FortuneDraw before = draw;
+    EXPECT_THROW(draw.Pick(4), std::out_of_range);
+    EXPECT_THROW(draw.Pick(-1), std::out_of_range);
+    EXPECT_EQ(draw, before);
+
+    for (int round = 1; round < kFortuneRounds; ++round) {
+        draw.Pick(0);
+        draw.Step();
+    }
+    const FortuneDraw ended = draw;
+    EXPECT_THROW(draw.Pick(0), std::out_of_range);  // a tick after the king
+    EXPECT_EQ(draw, ended);
+}
+
+TEST(FortuneDraw, StartingAgainMidwayBeginsAFreshList) {
+    FortuneDraw draw;
+    draw.Start();
+    for (int round = 0; round < 3; ++round) {
+        draw.Pick(1);
+        draw.Step();
+    }
+    draw.Start();
+    EXPECT_EQ(draw, [] {
+        FortuneDraw fresh;
+        fresh.Start();
+        return fresh;
+    }());
+    draw.Pick(3);
+    EXPECT_EQ(draw.PickedCard(), 39);  // the ace of spades again
+}
+
+TEST(CardBacks, AreNoFacesAndEveryShownBackIsListed) {
+    std::vector<int> shown(kTableBacks.begin(), kTableBacks.end());
+    shown.push_back(kFortuneBack);
+    for (const int back : shown) {
+        EXPECT_TRUE(IsCardBack(back)) << back;
+    }
+    EXPECT_EQ(shown.size(), kCardBacks.size());
+    for (const int back : kCardBacks) {
+        EXPECT_GT(back, kSuits * kRanks);
+        EXPECT_THROW(PointValue(back), std::out_of_range);
+    }
+    for (const int face : {1, 52}) {
+        EXPECT_FALSE(IsCardBack(face));
+    }
+}
+
+}  // namespace
