@@ -71,7 +71,7 @@ void RoundRecorder::Dealt(const std::array<int, 4> &values, std::optional<Band> 
     if (!store_)
         return;
     round_ = RoundRecord{};
-    round_->dealtAtMs = WallClockMs();
+    round_->dealtAtMs = SystemEpochMs();
     round_->values = values;
     round_->band = band;
     dealtAt_ = steadyNow;

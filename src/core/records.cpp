@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <chrono>
 #include <cstdlib>
 #include <ctime>
 
@@ -416,13 +415,8 @@ void RoundRecord::NoteRight(std::int64_t msSinceDeal) {
         solveMs = msSinceDeal;
 }
 
-void RoundRecord::NotePeek() {
-    if (!solved)
-        peeked = true;
-}
-
 void RoundRecord::NoteHint() {
-    if (!solved && hints < kMaxHints)
+    if (hints < kMaxHints)
         ++hints;
 }
 
@@ -648,9 +642,22 @@ RecordSummary Summarize(std::span<const RoundRecord> rounds) {
     return summary;
 }
 
-std::int64_t WallClockMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+std::optional<RoundRecord> RecordOf(const Round &round) {
+    if (!round.IsDealt())
+        return std::nullopt;
+    RoundRecord record;
+    record.dealtAtMs = std::max<std::int64_t>(round.DealtAtMs(), 0);
+    record.values = round.Values();
+    record.band = round.RatedBand();
+    if (!record.band) {
+        if (const std::optional<Rating> rating = RateHand(round.Values()))
+            record.band = rating->band;
+    }
+    if (round.IsSolved())
+        record.NoteRight(*round.SolvedAfterMs());
+    record.peeked = round.Peeks() > 0;
+    record.hints = std::min(round.Hints(), kMaxHints);
+    return record;
 }
 
 }  // namespace zumeko

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/difficulty.h"
+#include "core/round.h"
 
 namespace zumeko {
 
@@ -32,14 +33,14 @@ struct RoundRecord {
     std::optional<Band> band;             // none when the hand had no rating
     bool solved = false;                  // a right answer was given
     std::optional<std::int64_t> solveMs;  // deal to first right answer; only when solved
-    bool peeked = false;                  // the solution was shown before the first right answer
-    int hints = 0;                        // hints used before the first right answer, to 999
+    bool peeked = false;                  // the solution was shown during the round
+    int hints = 0;                        // hints used during the round, 0 to 999
 
     // What the player did during the round. Only the first right answer
     // counts, with its time since the deal (a negative one, from a clock
-    // set back, is left out); peeks and hints after it are no help.
+    // set back, is left out).
     void NoteRight(std::int64_t msSinceDeal);
-    void NotePeek();
+    void NotePeek() { peeked = true; }
     void NoteHint();
 
     // Solved with neither a peek nor a hint.
@@ -156,7 +157,8 @@ struct RecordSummary {
 // rounds oldest first, as StoreLoad holds them.
 RecordSummary Summarize(std::span<const RoundRecord> rounds);
 
-// Wall clock in ms since 1970-01-01 UTC, as dealtAtMs holds it.
-std::int64_t WallClockMs();
+// The record of a round the window played, as it stands: none before the
+// deal. Its band is the one the round was rated with, else RateHand's.
+std::optional<RoundRecord> RecordOf(const Round &round);
 
 }  // namespace zumeko

@@ -467,7 +467,7 @@ TEST_F(CliRecords, PlayKeepsEveryRoundAsItEnds) {
         int hints;
     };
     const Expected expected[] = {
-        {7900, true, 0}, {9500, false, 0}, {4000, false, 1}, {std::nullopt, false, 0}};
+        {7900, true, 0}, {9500, false, 0}, {4000, true, 1}, {std::nullopt, false, 0}};
     for (std::size_t k = 0; k < 4; ++k) {
         const zumeko::RoundRecord &round = load.rounds[k];
         EXPECT_EQ(round.solved, expected[k].ms.has_value()) << k;

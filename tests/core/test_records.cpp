@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/deal.h"
 #include "temp_home.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST(RecordLine, ReadsBackWhatItWrites) {
     EXPECT_EQ(zumeko::FormatRecordLine(rounds[3]), "2 3,3,8,8 - solved 999999999 0 3");
 }
 
-TEST(RoundRecord, OnlyTheFirstRightAnswerAndTheHelpBeforeItCount) {
+TEST(RoundRecord, OnlyTheFirstRightAnswerCounts) {
     RoundRecord round = Round(1, Band::Easy, std::nullopt);
     round.NoteHint();
     round.NoteRight(4000);
@@ -106,8 +107,8 @@ TEST(RoundRecord, OnlyTheFirstRightAnswerAndTheHelpBeforeItCount) {
     round.NoteRight(9000);
     EXPECT_TRUE(round.solved);
     EXPECT_EQ(round.solveMs, 4000);
-    EXPECT_FALSE(round.peeked);
-    EXPECT_EQ(round.hints, 1);
+    EXPECT_TRUE(round.peeked);
+    EXPECT_EQ(round.hints, 2);
     EXPECT_FALSE(round.Unaided());
 
     RoundRecord clockSetBack = Round(2, Band::Easy, std::nullopt);
@@ -116,6 +117,38 @@ TEST(RoundRecord, OnlyTheFirstRightAnswerAndTheHelpBeforeItCount) {
     EXPECT_EQ(clockSetBack.solveMs, std::nullopt);
     EXPECT_TRUE(clockSetBack.Unaided());
     EXPECT_EQ(zumeko::ParseRecordLine(zumeko::FormatRecordLine(clockSetBack)), clockSetBack);
+}
+
+TEST(RoundRecord, OfAWindowsRound) {
+    EXPECT_EQ(zumeko::RecordOf(zumeko::Round()), std::nullopt) << "nothing dealt yet";
+
+    // 3 3 8 8 as clubs 3, diamonds 3, hearts 8, spades 8.
+    const std::array<int, 4> cards = {zumeko::CardIdOf(0, 2), zumeko::CardIdOf(1, 2),
+                                      zumeko::CardIdOf(2, 7), zumeko::CardIdOf(3, 7)};
+    zumeko::Round played(cards, "8/(3-8/3)", 1'766'000'000'000);
+    played.CountHint();
+    played.MarkSolved(1'766'000'012'345);
+    played.CountPeek();
+    played.MarkSolved(1'766'000'099'999);
+    std::optional<RoundRecord> record = zumeko::RecordOf(played);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->dealtAtMs, 1'766'000'000'000);
+    EXPECT_EQ(record->values, (std::array<int, 4>{3, 3, 8, 8}));
+    EXPECT_EQ(record->band, Band::Hard) << "rated when the round was not";
+    EXPECT_TRUE(record->solved);
+    EXPECT_EQ(record->solveMs, 12'345);
+    EXPECT_TRUE(record->peeked);
+    EXPECT_EQ(record->hints, 1);
+
+    zumeko::Round left(cards, "8/(3-8/3)", 5);
+    left.SetRatedBand(Band::Medium);
+    record = zumeko::RecordOf(left);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->band, Band::Medium) << "the band the round was dealt in";
+    EXPECT_FALSE(record->solved);
+    EXPECT_EQ(record->solveMs, std::nullopt);
+    EXPECT_FALSE(record->peeked);
+    EXPECT_EQ(record->hints, 0);
 }
 
 class RecordLineRefuses : public ::testing::TestWithParam<const char *> {};
