@@ -60,13 +60,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const fs::path file = folder / zumeko::kRecordsFileName;
     std::ofstream(file, std::ios::binary) << bytes;
 
+    zumeko::RoundRecord round;
+    round.dealtAtMs = 42;
+    round.values = {1, 2, 3, 4};
+    round.band = zumeko::Band::Medium;
+
     using Kind = zumeko::StoreReport::Kind;
     const zumeko::RecordStore store(folder);
     const zumeko::StoreLoad first = store.Load();
     Check(first.report.kind != Kind::Unavailable);
     if (first.report.kind == Kind::NewerVersion) {
-        Check(store.Append(zumeko::RoundRecord{}).status ==
-              zumeko::AppendResult::Status::NewerVersion);
+        Check(store.Append(round).status == zumeko::AppendResult::Status::NewerVersion);
         Check(Bytes(file) == bytes);
         return 0;
     }
@@ -77,10 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const zumeko::StoreLoad second = store.Load();
     Check(second.report.kind == Kind::Ok && second.rounds == first.rounds);
 
-    zumeko::RoundRecord round;
-    round.dealtAtMs = 42;
-    round.values = {1, 2, 3, 4};
-    round.band = zumeko::Band::Medium;
     Check(store.Append(round).status == zumeko::AppendResult::Status::Written);
     const zumeko::StoreLoad third = store.Load();
     Check(third.report.kind == Kind::Ok && !third.report.tornTail);
