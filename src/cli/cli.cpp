@@ -72,12 +72,22 @@ constexpr Command kCommands[] = {
      "solvable multisets each band holds (see rate). --distinct adds how many multisets\n"
      "have exactly one distinct solution and which have the most.",
      RunStats},
-    {"play", "play [--difficulty any|easy|medium|hard]",
+    {"play", "play [--difficulty any|easy|medium|hard] [--no-record]",
      "Plays the game of 24 in the terminal: each round deals a hand (in the band given,\n"
      "as deal does) and shows it; type an answer to have it judged with the time taken,\n"
      "'h' for a hint (the first step, then the next, then the whole solution), '?' to see\n"
-     "the solution, an empty line to deal again. 'q' or end of input quits.",
+     "the solution, an empty line to deal again. 'q' or end of input quits. Every round is\n"
+     "kept in the records (see records) when it ends, at the next deal or at the end;\n"
+     "--no-record keeps nothing.",
      RunPlay},
+    {"records", "records",
+     "Prints the summary of the rounds kept in $XDG_DATA_HOME/zumeko/records.txt\n"
+     "(~/.local/share/zumeko/ by default) as 'key: value' lines: rounds, solved, unaided\n"
+     "(solved without peek or hint), best and median solve time in seconds with one decimal\n"
+     "('-' when none), streak and best streak of unaided rounds in a row. The same lines\n"
+     "follow for each band with the band's name before the key ('easy rounds: 3'); a set of\n"
+     "no rounds prints only its rounds line. Problems with the file are told on standard error.",
+     RunRecords},
 };
 
 #ifndef ZUMEKO_VERSION

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/commands.h"
+#include "cli/recorder.h"
 #include "core/deal.h"
 #include "core/difficulty.h"
 
@@ -99,8 +100,11 @@ int RunDeal(Context &ctx) {
 
 int RunPlay(Context &ctx) {
     std::optional<Band> band;
+    bool record = true;
     for (std::size_t k = 0; k < ctx.args.size(); ++k) {
-        if (!ReadDifficulty(ctx.args, k, band))
+        if (ctx.args[k] == "--no-record")
+            record = false;
+        else if (!ReadDifficulty(ctx.args, k, band))
             throw UsageError("unknown argument '" + ctx.args[k] + "'");
     }
     std::ostream &out = ctx.out;
@@ -108,6 +112,10 @@ int RunPlay(Context &ctx) {
            "each value used once. 'h' gives a hint (the first step, the next, then the\n"
            "whole solution), '?' shows the solution, an empty line deals again, 'q' or\n"
            "end of input quits.\n";
+    std::optional<RecordStore> store;
+    if (const auto folder = DefaultRecordsFolder(); record && folder)
+        store.emplace(*folder);
+    RoundRecorder recorder(std::move(store), ctx.err);
     int round = 0;
     DealtHand hand{};
     std::optional<std::uint32_t> lastSeed;
@@ -125,6 +133,7 @@ int RunPlay(Context &ctx) {
         hints = 0;
         dealtAt = ctx.env.secondsNow();
         clockStopped = false;
+        recorder.Dealt(hand.values, BandOfHand(hand.values), dealtAt);
         out << "\nround " << ++round << ": " << CardsText(hand) << '\n'
             << "values: " << ValuesText(hand) << '\n';
     };
@@ -143,22 +152,30 @@ int RunPlay(Context &ctx) {
             break;
         if (entry == "?") {
             out << kTitlePeek << '\n' << hand.solution << '\n';
+            recorder.Peeked();
             continue;
         }
         if (entry == "h") {
             if (hint.steps.empty())
                 hint = HintFor(hand.values);
             out << kTitleHint << '\n' << HintLine(hint, ++hints) << '\n';
+            recorder.Hinted();
             continue;
         }
         // As in the game, the clock stops at the first check of a round.
+        std::optional<double> checkedAt;
         if (!clockStopped) {
-            seconds = static_cast<int>(std::floor(ctx.env.secondsNow() - dealtAt));
+            checkedAt = ctx.env.secondsNow();
+            seconds = static_cast<int>(std::floor(*checkedAt - dealtAt));
             clockStopped = true;
         }
         out << "计算用时：" << seconds << " 秒\n";
-        PrintVerdict(out, *JudgeEntry(entry, hand.values));
+        const Verdict verdict = *JudgeEntry(entry, hand.values);
+        PrintVerdict(out, verdict);
+        if (verdict.kind == VerdictKind::Right)
+            recorder.Right([&] { return checkedAt ? *checkedAt : ctx.env.secondsNow(); });
     }
+    recorder.End();
     out << '\n';
     return kExitOk;
 }

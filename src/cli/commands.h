@@ -70,6 +70,7 @@ int RunPlay(Context &ctx);
 int RunSolutions(Context &ctx);
 int RunRate(Context &ctx);
 int RunHint(Context &ctx);
+int RunRecords(Context &ctx);
 // The lines stats adds: how many solvable multisets each band holds.
 void PrintBandStats(std::ostream &out);
 // The value of --difficulty: a band, or none for "any"; throws UsageError.

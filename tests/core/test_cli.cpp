@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -8,8 +11,22 @@
 #include "cli/lines.h"
 #include "core/deal.h"
 #include "core/difficulty.h"
+#include "core/records.h"
+#include "temp_home.h"
 
 namespace {
+
+// play keeps its rounds in the player's records: every test here runs in a
+// home of its own.
+class HomeOfItsOwn : public ::testing::Environment {
+public:
+    void SetUp() override { home_ = std::make_unique<TempHome>(); }
+    void TearDown() override { home_.reset(); }
+
+private:
+    std::unique_ptr<TempHome> home_;
+};
+const ::testing::Environment *const kHome = ::testing::AddGlobalTestEnvironment(new HomeOfItsOwn);
 
 struct Outcome {
     int status;
@@ -231,6 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "3 3 8 8 -> 8 / 3 = 8/3\n",
                 ""},
+        CliCase{"records_argument", {"records", "all"}, "", 2, "", "unknown argument 'all'"},
         CliCase{"no_command", {}, "", 2, "", "zumeko-cli: no command given"},
         CliCase{"unknown_command", {"frob"}, "", 2, "", "unknown command 'frob'"},
         CliCase{"version", {"--version"}, "", 0, "zumeko-cli " ZUMEKO_VERSION "\n", ""},
@@ -241,8 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CliHelp, ListsEveryCommandAndExplainsEach) {
     const Outcome all = RunCommand({"--help"});
     EXPECT_EQ(all.status, 0);
-    for (const char *command :
-         {"solve", "eval", "check", "deal", "solutions", "stats", "play", "rate", "hint"}) {
+    for (const char *command : {"solve", "eval", "check", "deal", "solutions", "stats", "play",
+                                "rate", "hint", "records"}) {
         EXPECT_NE(all.out.find(std::string("zumeko-cli ") + command), std::string::npos) << command;
         const Outcome one = RunCommand({command, "--help"});
         EXPECT_EQ(one.status, 0);
@@ -426,6 +444,158 @@ TEST(CliPlay, HintsLeadToTheSolutionAndQQuits) {
         RunCommand({"play"}, "h\n\nh\n", env).out,
         {"提示\n" + FormatStep(zumeko::HintFor(round1.values).steps[0]) + "\n",
          "round 2: ", "提示\n" + FormatStep(zumeko::HintFor(round2.values).steps[0]) + "\n"});
+}
+
+}  // namespace
+
+namespace {
+
+std::string FileBytes(const std::filesystem::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class CliRecords : public ::testing::Test {
+protected:
+    TempHome home;
+    std::filesystem::path folder = home.RecordsFolder();
+    zumeko::RecordStore store{folder};
+
+    void Add(std::int64_t dealt, zumeko::Band band, std::optional<std::int64_t> ms,
+             bool peeked = false) {
+        zumeko::RoundRecord round;
+        round.dealtAtMs = dealt;
+        round.values = {1, 2, 3, 4};
+        round.band = band;
+        round.solved = ms.has_value();
+        round.solveMs = ms;
+        round.peeked = peeked;
+        ASSERT_EQ(store.Append(round).status, zumeko::AppendResult::Status::Written);
+    }
+};
+
+TEST_F(CliRecords, NoRecordsYet) {
+    const Outcome got = RunCommand({"records"});
+    EXPECT_EQ(got.status, 0);
+    EXPECT_EQ(got.out, "rounds: 0\n");
+    EXPECT_EQ(got.err, "");
+}
+
+TEST_F(CliRecords, TheSummaryOverallThenPerBand) {
+    using zumeko::Band;
+    Add(1, Band::Easy, 1234);
+    Add(2, Band::Easy, 5750);
+    Add(3, Band::Hard, std::nullopt);
+    Add(4, Band::Easy, 3449, true);
+    Add(5, Band::Hard, 20000);
+    const Outcome got = RunCommand({"records"});
+    EXPECT_EQ(got.status, 0);
+    EXPECT_EQ(got.err, "");
+    EXPECT_EQ(got.out,
+              "rounds: 5\nsolved: 4\nunaided: 3\nbest: 1.2\nmedian: 4.6\nstreak: 1\n"
+              "best streak: 2\n"
+              "easy rounds: 3\neasy solved: 3\neasy unaided: 2\neasy best: 1.2\n"
+              "easy median: 3.4\neasy streak: 0\neasy best streak: 2\n"
+              "medium rounds: 0\n"
+              "hard rounds: 2\nhard solved: 1\nhard unaided: 1\nhard best: 20.0\n"
+              "hard median: 20.0\nhard streak: 1\nhard best streak: 1\n");
+}
+
+TEST_F(CliRecords, PlayKeepsEveryRoundAsItEnds) {
+    zumeko::CliEnv env;
+    std::uint32_t ms = 1000;
+    env.timeOfDay = [&] { return ms++; };
+    // deal, right after a peek; deal, wrong, right; deal, a hint, right, a peek
+    // after it; deal, left at the end
+    std::vector<double> times{100.0, 107.9, 200.0, 203.0, 209.5, 300.0, 304.0, 400.0};
+    std::size_t next = 0;
+    env.secondsNow = [&] { return times.at(next++); };
+    // Each round's right answer, from the same clock play will read.
+    std::vector<std::string> solutions;
+    for (std::uint32_t from = 1000; solutions.size() < 3;) {
+        const zumeko::DealtHand hand = zumeko::DealSolvableHand(ClockFrom(from));
+        solutions.push_back(hand.solution);
+        from = hand.seed + 1;
+    }
+    const Outcome play = RunCommand({"play"},
+                                    "?\n" + solutions[0] + "\n\n1+2+3+4\n" + solutions[1] + "\n" +
+                                        solutions[1] + "\n\nh\n" + solutions[2] + "\n?\n\n",
+                                    env);
+    EXPECT_EQ(play.status, 0);
+    EXPECT_EQ(play.err, "");
+    EXPECT_EQ(next, times.size());
+
+    const zumeko::StoreLoad load = store.Load();
+    ASSERT_EQ(load.rounds.size(), 4u);
+    struct Expected {
+        std::optional<std::int64_t> ms;
+        bool peeked;
+        int hints;
+    };
+    const Expected expected[] = {
+        {7900, true, 0}, {9500, false, 0}, {4000, true, 1}, {std::nullopt, false, 0}};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const zumeko::RoundRecord &round = load.rounds[k];
+        EXPECT_EQ(round.solved, expected[k].ms.has_value()) << k;
+        EXPECT_EQ(round.solveMs, expected[k].ms) << k;
+        EXPECT_EQ(round.peeked, expected[k].peeked) << k;
+        EXPECT_EQ(round.hints, expected[k].hints) << k;
+        EXPECT_EQ(round.band, zumeko::RateHand(round.values)->band) << k;
+        EXPECT_GT(round.dealtAtMs, 1'700'000'000'000) << "wall-clock time of the deal";
+    }
+    const Outcome records = RunCommand({"records"});
+    EXPECT_TRUE(
+        records.out.starts_with("rounds: 4\nsolved: 3\nunaided: 1\nbest: 4.0\nmedian: "
+                                "7.9\nstreak: 0\nbest streak: 1\n"))
+        << records.out;
+}
+
+TEST_F(CliRecords, PlayWithoutRecordKeepsNothing) {
+    const Outcome got = RunCommand({"play", "--no-record"}, "\n\n");
+    EXPECT_EQ(got.status, 0);
+    EXPECT_EQ(got.err, "");
+    EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+TEST_F(CliRecords, ADamagedFileIsToldOnceAndKept) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "records.txt") << "zumeko-records 1\n9 1,2,3,4 easy solved 1000 0 0\n"
+                                             "scribbled over\n";
+    const Outcome first = RunCommand({"records"});
+    EXPECT_EQ(first.status, 0);
+    EXPECT_NE(first.err.find("was damaged (1 line could not be read)"), std::string::npos)
+        << first.err;
+    EXPECT_NE(first.err.find("started with the 1 round that could be read"), std::string::npos)
+        << first.err;
+    EXPECT_TRUE(first.out.starts_with("rounds: 1\n"));
+    const Outcome second = RunCommand({"records"});
+    EXPECT_EQ(second.err, "");
+    EXPECT_EQ(second.out, first.out);
+}
+
+TEST_F(CliRecords, ANewerVersionsFileIsReadAndNotWritten) {
+    std::filesystem::create_directories(folder);
+    const std::string bytes = "zumeko-records 2\n9 1,2,3,4 easy solved 1000 0 0\n";
+    std::ofstream(folder / "records.txt") << bytes;
+    const Outcome records = RunCommand({"records"});
+    EXPECT_TRUE(records.out.starts_with("rounds: 1\n"));
+    EXPECT_NE(records.err.find("newer version of Zumeko (format 2)"), std::string::npos);
+    const Outcome play = RunCommand({"play"}, "\n\n");
+    EXPECT_EQ(play.status, 0);
+    EXPECT_NE(play.err.find("the rounds played now are not kept"), std::string::npos) << play.err;
+    EXPECT_EQ(FileBytes(folder / "records.txt"), bytes);
+}
+
+TEST_F(CliRecords, PlayTellsOnceWhenRoundsCannotBeKept) {
+    std::ofstream(home.Root() / "data") << "a file where the data folder should be";
+    const Outcome play = RunCommand({"play"}, "\n\n\n");
+    EXPECT_EQ(play.status, 0);
+    const std::string sentence = "a round could not be kept";
+    const std::size_t at = play.err.find(sentence);
+    EXPECT_NE(at, std::string::npos) << play.err;
+    EXPECT_EQ(play.err.find(sentence, at + 1), std::string::npos) << play.err;
 }
 
 }  // namespace

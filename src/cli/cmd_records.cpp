@@ -1,0 +1,55 @@
+// zumeko-cli records: the summary of the player's kept rounds.
+#include <ostream>
+
+#include "cli/commands.h"
+#include "cli/recorder.h"
+#include "core/records.h"
+
+namespace zumeko::cli {
+namespace {
+
+// Milliseconds as seconds with one decimal, rounded to the nearest tenth.
+std::string SecondsText(std::optional<std::int64_t> ms) {
+    if (!ms)
+        return "-";
+    const std::int64_t tenths = (*ms + 50) / 100;
+    return std::to_string(tenths / 10) + '.' + std::to_string(tenths % 10);
+}
+
+void PrintFigures(std::ostream &out, std::string_view prefix, const RecordFigures &f) {
+    out << prefix << "rounds: " << f.rounds << '\n';
+    if (f.rounds == 0)
+        return;
+    out << prefix << "solved: " << f.solved << '\n'
+        << prefix << "unaided: " << f.unaided << '\n'
+        << prefix << "best: " << SecondsText(f.bestMs) << '\n'
+        << prefix << "median: " << SecondsText(f.medianMs) << '\n'
+        << prefix << "streak: " << f.streak << '\n'
+        << prefix << "best streak: " << f.bestStreak << '\n';
+}
+
+}  // namespace
+
+int RunRecords(Context &ctx) {
+    if (!ctx.args.empty())
+        throw UsageError("unknown argument '" + ctx.args[0] + "'");
+    const std::optional<std::filesystem::path> folder = DefaultRecordsFolder();
+    if (!folder) {
+        ctx.err << "zumeko-cli records: neither XDG_DATA_HOME nor HOME names a folder, so there "
+                   "are no records.\n";
+        ctx.out << "rounds: 0\n";
+        return kExitOk;
+    }
+    const RecordStore store(*folder);
+    const StoreLoad load = store.Load();
+    PrintStoreReport(ctx.err, store, load, false);
+    const RecordSummary summary = Summarize(load.rounds);
+    PrintFigures(ctx.out, "", summary.overall);
+    if (summary.overall.rounds == 0)
+        return kExitOk;
+    for (const Band band : kBands)
+        PrintFigures(ctx.out, std::string(BandKeyword(band)) + ' ', summary.Of(band));
+    return kExitOk;
+}
+
+}  // namespace zumeko::cli
