@@ -11,6 +11,7 @@
 
 #include "Unit3.h"
 #include "appearance/MakerInfo.h"
+#include "components/Application.h"
 #include "components/FlatPanel.h"
 #include "components/Image.h"
 #include "components/SkinData.h"
@@ -66,6 +67,7 @@ class AboutTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -86,18 +88,22 @@ private:
     QList<QUrl> FOpened;
 };
 
+void AboutTest::initTestCase() {
+    TApplication::InstallAccessibility();
+}
+
 void AboutTest::init() {
     FOpened.clear();
-    TsuiURLLabel::SetOpener([this](const QUrl &url) {
+    TApplication::SetUrlOpener([this](const QUrl &url) {
         FOpened << url;
         return true;
     });
-    TSkinData::SetMessageSink([](const QString &text) { QFAIL(qPrintable(text)); });
+    TApplication::SetSkinMessageSink([](const QString &text) { QFAIL(qPrintable(text)); });
 }
 
 void AboutTest::cleanup() {
-    TsuiURLLabel::SetOpener({});
-    TSkinData::SetMessageSink({});
+    TApplication::SetUrlOpener({});
+    TApplication::SetSkinMessageSink({});
 }
 
 void AboutTest::window() {
