@@ -10,7 +10,6 @@
 #include <QUrlQuery>
 
 #include "Unit3.h"
-#include "appearance/MakerInfo.h"
 #include "components/Application.h"
 #include "components/FlatPanel.h"
 #include "components/Image.h"
@@ -57,9 +56,10 @@ void Hover(QWidget *w, bool inside) {
     }
 }
 
-const QString kName = QString::fromUtf8(kMakerName);
-const QString kEmail = QString::fromUtf8(kMakerEmail);
-const QString kWebsite = QString::fromUtf8(kMakerWebsite);
+// As configured, handed over by the build.
+const QString kName = QString::fromUtf8(ZUMEKO_MAKER_NAME);
+const QString kEmail = QString::fromUtf8(ZUMEKO_MAKER_EMAIL);
+const QString kWebsite = QString::fromUtf8(ZUMEKO_MAKER_WEBSITE);
 
 }  // namespace
 
