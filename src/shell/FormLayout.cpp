@@ -240,7 +240,6 @@ QWidget *Make(const Row &row, QWidget *parent) {
     made->setObjectName(QString::fromUtf8(row.name));
     made->setGeometry(row.geometry);
     SetUp(made, row);
-    made->setHidden(!row.shown);
     return made;
 }
 
@@ -377,6 +376,13 @@ void TForm1::PlaceControls() {
                 this->*member = static_cast<Widget *>(made);
             },
             row.slot);
+    }
+    // Hidden once all are made: a control made inside a panel that is
+    // already hidden would be polished differently.
+    for (const Row &row : rows) {
+        if (!row.shown) {
+            Client()->findChild<QWidget *>(QString::fromUtf8(row.name))->hide();
+        }
     }
 }
 
