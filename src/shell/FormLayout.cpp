@@ -373,6 +373,7 @@ void TForm1::PlaceControls() {
             [&](auto member) {
                 using Widget =
                     std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
+                Q_ASSERT(dynamic_cast<Widget *>(made));  // the row's kind makes this type
                 this->*member = static_cast<Widget *>(made);
             },
             row.slot);
