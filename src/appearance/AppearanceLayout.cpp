@@ -80,7 +80,6 @@ void TForm1::CreateAppearanceLayout() {
     XPBarMenu1->SetCheckedColor(QColor());  // the highlight colour
     XPBarMenu1->SetIconWidth(24);
     XPBarMenu1->SetDrawSelect(true);
-    XPBarMenu1->SetFlatMenu(true);
     XPBarMenu1->SetBarWidth(22);
     XPBarMenu1->SetBarColors(Qt::blue, Qt::black, 100);
     XPBarMenu1->SetActive(true);

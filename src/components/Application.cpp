@@ -1,7 +1,13 @@
 #include "components/Application.h"
 
+#include <QAccessible>
+#include <QDesktopServices>
 #include <QMessageBox>
 #include <cstdio>
+
+#include "components/Image.h"
+#include "components/SkinTitleBar.h"
+#include "components/UrlLabel.h"
 
 namespace {
 
@@ -11,17 +17,7 @@ QString &TitleStore() {
 }
 
 void DefaultReport(const QString &caption, const QString &message) {
-    // Without a screen nobody could close a modal box, and the program would
-    // wait for ever: headless runs get the message on standard error.
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(message));
-        return;
-    }
-    QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    box.exec();
+    TApplication::Tell(QMessageBox::Critical, caption, message);
 }
 
 TApplication::Reporter &ReporterStore() {
@@ -29,9 +25,31 @@ TApplication::Reporter &ReporterStore() {
     return reporter;
 }
 
+TApplication::SkinMessageSink DefaultSkinSink() {
+    return [](const QString &text) {
+        TApplication::Tell(QMessageBox::Warning, TApplication::Title(), text);
+    };
+}
+
+TApplication::SkinMessageSink &SkinSinkStore() {
+    static TApplication::SkinMessageSink sink = DefaultSkinSink();
+    return sink;
+}
+
+TApplication::UrlOpener DefaultOpener() {
+    return [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+}
+
+TApplication::UrlOpener &OpenerStore() {
+    static TApplication::UrlOpener opener = DefaultOpener();
+    return opener;
+}
+
 }  // namespace
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
+    InstallAccessibility();
+}
 
 TApplication::~TApplication() = default;
 
@@ -62,6 +80,53 @@ TApplication::Reporter TApplication::SetReporter(Reporter reporter) {
     Reporter previous = std::move(ReporterStore());
     ReporterStore() = reporter ? std::move(reporter) : Reporter(DefaultReport);
     return previous;
+}
+
+TApplication::SkinMessageSink TApplication::SetSkinMessageSink(SkinMessageSink sink) {
+    SkinMessageSink previous = std::move(SkinSinkStore());
+    SkinSinkStore() = sink ? std::move(sink) : DefaultSkinSink();
+    return previous;
+}
+
+void TApplication::ReportSkinMessage(const QString &text) {
+    SkinSinkStore()(text);
+}
+
+TApplication::UrlOpener TApplication::SetUrlOpener(UrlOpener opener) {
+    UrlOpener previous = std::move(OpenerStore());
+    OpenerStore() = opener ? std::move(opener) : DefaultOpener();
+    return previous;
+}
+
+bool TApplication::OpenUrl(const QUrl &url) {
+    return OpenerStore()(url);
+}
+
+void TApplication::InstallAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(TImage::Accessible);
+        QAccessible::installFactory(TsuiURLLabel::Accessible);
+        QAccessible::installFactory(TSkinTitleBar::Accessible);
+        return true;
+    }();
+    (void)installed;
+}
+
+bool TApplication::Headless(const QString &platform) {
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+void TApplication::Tell(QMessageBox::Icon icon, const QString &caption, const QString &message,
+                        const QString &platform) {
+    if (Headless(platform)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(message));
+        std::fflush(stderr);
+        return;
+    }
+    QMessageBox box(icon, caption, message, QMessageBox::Ok, QApplication::activeWindow());
+    box.setObjectName(icon == QMessageBox::Critical ? QStringLiteral("ErrorBox")
+                                                    : QStringLiteral("WarningBox"));
+    box.exec();
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event) {

@@ -1,11 +1,13 @@
-// TApplication: the application object with its title and the default
-// exception handling. Handlers run behind Guarded(), so an exception stops the
-// handler that raised it, shows an error box captioned with the title, and
-// never crosses Qt's event loop.
+// TApplication: the application object with its title, the default
+// exception handling and every process-wide hook of the components. Handlers
+// run behind Guarded(), so an exception stops the handler that raised it,
+// is reported under the title, and never crosses Qt's event loop.
 #pragma once
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QString>
+#include <QUrl>
 #include <exception>
 #include <functional>
 #include <stdexcept>
@@ -16,6 +18,7 @@ class TApplication : public QApplication {
     Q_OBJECT
 
 public:
+    // Installs the components' accessibility (InstallAccessibility).
     TApplication(int &argc, char **argv);
     ~TApplication() override;
 
@@ -28,10 +31,39 @@ public:
     // (or hands it to the replaced reporter). Works with any QApplication.
     static void ShowException(const std::exception &error);
 
-    // Where error messages go. The default opens a modal error box; tests
-    // put a recorder here. Returns the reporter that was in place.
+    // --- process-wide hooks ---------------------------------------------
+    // Each has a default that Tell() or the desktop serves; tests put a
+    // recorder in its place. Each setter returns the hook that was in
+    // place; an empty one brings the default back.
+
+    // Where error messages go; the default tells them as an error.
     using Reporter = std::function<void(const QString &caption, const QString &message)>;
     static Reporter SetReporter(Reporter reporter);
+
+    // Where the skin engine's refusals go (the text has '\n' between
+    // lines); the default tells them as a warning under the title.
+    using SkinMessageSink = std::function<void(const QString &text)>;
+    static SkinMessageSink SetSkinMessageSink(SkinMessageSink sink);
+    static void ReportSkinMessage(const QString &text);
+
+    // Who opens the addresses of links; the default is
+    // QDesktopServices::openUrl. Returns whether the address was opened.
+    using UrlOpener = std::function<bool(const QUrl &url)>;
+    static UrlOpener SetUrlOpener(UrlOpener opener);
+    static bool OpenUrl(const QUrl &url);
+
+    // Lets screen readers see the components that draw themselves (pictures,
+    // links, the skin's title bar). The constructor calls it; a program on a
+    // plain QApplication calls it once after making that. Calls after the
+    // first do nothing.
+    static void InstallAccessibility();
+
+    // Tells the player a message: a modal box over the active window, or,
+    // on the offscreen and minimal platforms, where nobody could close a
+    // box and the program would wait for ever, a line on standard error.
+    static void Tell(QMessageBox::Icon icon, const QString &caption, const QString &message,
+                     const QString &platform = QGuiApplication::platformName());
+    static bool Headless(const QString &platform);
 
     // Wraps a handler so that any exception it raises is reported and goes
     // no further. The wrapper passes its arguments on when f takes them and

@@ -11,22 +11,16 @@ public:
     explicit ImageAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Graphic) {}
 };
 
-QAccessibleInterface *ImageAccessibleFactory(const QString &className, QObject *object) {
+}  // namespace
+
+QAccessibleInterface *TImage::Accessible(const QString &className, QObject *object) {
     if (className == QLatin1String("TImage") && object && object->isWidgetType()) {
         return new ImageAccessible(static_cast<QWidget *>(object));
     }
     return nullptr;
 }
 
-}  // namespace
-
-TImage::TImage(QWidget *parent) : QWidget(parent) {
-    static const bool installed = [] {
-        QAccessible::installFactory(ImageAccessibleFactory);
-        return true;
-    }();
-    (void)installed;
-}
+TImage::TImage(QWidget *parent) : QWidget(parent) {}
 
 void TImage::SetPicture(const QImage &picture) {
     FPicture = picture;

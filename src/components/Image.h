@@ -2,11 +2,13 @@
 // put into it; with Stretch it scales the picture to its own size; with
 // neither it draws the picture at its own size from the top-left corner.
 // Screen readers see it as a graphic with the accessible name and
-// description its owner gives it.
+// description its owner gives it (once TApplication installed Accessible).
 #pragma once
 
 #include <QImage>
 #include <QWidget>
+
+class QAccessibleInterface;
 
 class TImage : public QWidget {
     Q_OBJECT
@@ -21,6 +23,9 @@ public:
     bool AutoSize() const { return FAutoSize; }
     void SetStretch(bool on);
     bool Stretch() const { return FStretch; }
+
+    // The screen reader's view of a picture (a QAccessible factory).
+    static QAccessibleInterface *Accessible(const QString &className, QObject *object);
 
 signals:
     void PictureChanged();

@@ -2,24 +2,51 @@
 // for the windows bound to it.
 #include "components/SkinData.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <filesystem>
 
 #include "components/Application.h"
 
 namespace {
 
-TSkinData::MessageSink &Sink() {
-    static TSkinData::MessageSink sink = [](const QString &text) {
-        QMessageBox box(QMessageBox::Warning, TApplication::Title(), text, QMessageBox::Ok,
-                        QApplication::activeWindow());
-        box.exec();
-    };
-    return sink;
+// The folder on the way to `path` that cannot be entered (one that is a
+// file, or a folder without search permission), or "" when the way is open
+// and the file is merely missing.
+QString BarredFolder(const QString &path) {
+    QString folder = QFileInfo(path).absolutePath();
+    for (;;) {
+        const QFileInfo info(folder);
+        if (info.exists()) {
+            return info.isDir() && info.isExecutable() ? QString() : folder;
+        }
+        const QString up = info.absolutePath();
+        if (up == folder) {
+            return QString();
+        }
+        folder = up;
+    }
+}
+
+// Why `picture`, named by a skin in `folder`, cannot be used, or "".
+QString PictureFault(const QString &folder, const QString &picture) {
+    const QFileInfo info(QDir(folder).filePath(picture));
+    if (!info.exists()) {
+        return QStringLiteral("The picture \"%1\" it names does not exist.").arg(picture);
+    }
+    if (info.isDir()) {
+        return QStringLiteral("The picture \"%1\" it names is a folder.").arg(picture);
+    }
+    if (!info.isFile()) {
+        return QStringLiteral("The picture \"%1\" it names is a pipe or a device, not a file.")
+            .arg(picture);
+    }
+    if (QFileInfo(info.canonicalFilePath()).absolutePath() != folder) {
+        return QStringLiteral("The picture \"%1\" it names is not in the skin's folder.")
+            .arg(picture);
+    }
+    return QString();
 }
 
 }  // namespace
@@ -28,25 +55,26 @@ TSkinData::TSkinData(QObject *parent) : QObject(parent) {}
 
 TSkinData::~TSkinData() = default;
 
-TSkinData::MessageSink TSkinData::SetMessageSink(MessageSink sink) {
-    MessageSink previous = std::move(Sink());
-    Sink() = std::move(sink);
-    return previous;
-}
-
 void TSkinData::Refuse(const QString &message) {
-    if (Sink()) {
-        Sink()(message);
-    }
+    TApplication::ReportSkinMessage(message);
 }
 
 void TSkinData::SetSkinFile(const QString &path) {
     FSkinFile = path;
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists()) {
+    if (path.isEmpty()) {
         return;
     }
     const QString name = info.fileName();
+    if (!info.exists()) {
+        const QString barred = BarredFolder(path);
+        if (!barred.isEmpty()) {
+            Refuse(QStringLiteral("The skin file \"%1\" cannot be reached: the folder \"%2\" "
+                                  "cannot be entered.")
+                       .arg(name, QDir::toNativeSeparators(barred)));
+        }
+        return;
+    }
     if (!info.isFile() && !info.isDir()) {
         // Opening a pipe nobody writes to would wait for ever.
         Refuse(QStringLiteral("The skin file \"%1\" is a pipe or a device, not a file.").arg(name));
@@ -70,11 +98,10 @@ void TSkinData::SetSkinFile(const QString &path) {
         return;
     }
     for (const std::string &picture : skin->pictures) {
-        const QFileInfo pic(QDir(folder).filePath(QString::fromStdString(picture)));
-        if (!pic.isFile() || QFileInfo(pic.canonicalFilePath()).absolutePath() != folder) {
-            Refuse(QStringLiteral("The skin file \"%1\" is damaged and was not loaded.\n"
-                                  "The picture \"%2\" it names is not in the skin's folder.")
-                       .arg(name, QString::fromStdString(picture)));
+        const QString fault = PictureFault(folder, QString::fromStdString(picture));
+        if (!fault.isEmpty()) {
+            Refuse(QStringLiteral("The skin file \"%1\" is damaged and was not loaded.\n%2")
+                       .arg(name, fault));
             return;
         }
     }

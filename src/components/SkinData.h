@@ -30,9 +30,10 @@ public:
     ~TSkinData() override;
 
     // Reads the skin file at `path`. No file there: nothing happens and
-    // nothing is said. An older or damaged file: a message box says why and
-    // the loaded skin stays. A valid skin: it replaces the loaded one and
-    // every bound window is restyled before this returns.
+    // nothing is said. A file that cannot be reached or read (its folder
+    // cannot be entered, say), an older or a damaged one:
+    // TApplication::ReportSkinMessage says why and the loaded skin stays. A valid skin: it replaces
+    // the loaded one and every bound window is restyled before this returns.
     void SetSkinFile(const QString &path);
     QString SkinFile() const { return FSkinFile; }  // the path last set
 
@@ -43,11 +44,6 @@ public:
     QString StyleSheetFragment() const { return FFragment; }
     // Counts the skins loaded so far; windows compare it to see what is new.
     int Serial() const { return FSerial; }
-
-    // Where refusals go; the default is a warning box over the active
-    // window. The text has '\n' between lines. Returns the sink in place.
-    using MessageSink = std::function<void(const QString &text)>;
-    static MessageSink SetMessageSink(MessageSink sink);
 
 signals:
     void SkinLoaded();

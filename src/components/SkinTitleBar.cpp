@@ -78,11 +78,6 @@ QAccessibleInterface *TSkinTitleBar::Accessible(const QString &className, QObjec
 
 TSkinTitleBar::TSkinTitleBar(QWidget *window)
     : QWidget(window), FWindow(window), FCloseBox(new TSkinCloseBox(this)) {
-    static const bool installed = [] {
-        QAccessible::installFactory(Accessible);
-        return true;
-    }();
-    (void)installed;
     setObjectName(QStringLiteral("SkinTitleBar"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(FCloseBox, &QAbstractButton::clicked, window, &QWidget::close);

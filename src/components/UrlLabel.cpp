@@ -2,8 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QDesktopServices>
 #include <QMouseEvent>
+
+#include "components/Application.h"
 
 namespace {
 
@@ -44,28 +45,16 @@ private:
     TsuiURLLabel *FLabel;
 };
 
-QAccessibleInterface *UrlLabelAccessibleFactory(const QString &className, QObject *object) {
+}  // namespace
+
+QAccessibleInterface *TsuiURLLabel::Accessible(const QString &className, QObject *object) {
     if (className == QLatin1String("TsuiURLLabel") && object && object->isWidgetType()) {
         return new UrlLabelAccessible(static_cast<TsuiURLLabel *>(object));
     }
     return nullptr;
 }
 
-TsuiURLLabel::Opener &OpenerSlot() {
-    static TsuiURLLabel::Opener opener = [](const QUrl &url) {
-        return QDesktopServices::openUrl(url);
-    };
-    return opener;
-}
-
-}  // namespace
-
 TsuiURLLabel::TsuiURLLabel(QWidget *parent) : QLabel(parent) {
-    static const bool installed = [] {
-        QAccessible::installFactory(UrlLabelAccessibleFactory);
-        return true;
-    }();
-    (void)installed;
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);
@@ -74,12 +63,6 @@ TsuiURLLabel::TsuiURLLabel(QWidget *parent) : QLabel(parent) {
     f.setUnderline(true);
     setFont(f);
     Recolor();
-}
-
-TsuiURLLabel::Opener TsuiURLLabel::SetOpener(Opener opener) {
-    Opener previous = std::move(OpenerSlot());
-    OpenerSlot() = std::move(opener);
-    return previous;
 }
 
 void TsuiURLLabel::SetFontLinkColor(const QColor &color) {
@@ -130,8 +113,8 @@ void TsuiURLLabel::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 void TsuiURLLabel::Follow() {
-    if (!FURL.trimmed().isEmpty() && OpenerSlot()) {
-        OpenerSlot()(QUrl(FURL));
+    if (!FURL.trimmed().isEmpty()) {
+        TApplication::OpenUrl(QUrl(FURL));
     }
     emit Click();
 }

@@ -8,7 +8,8 @@
 #include <QLabel>
 #include <QString>
 #include <QUrl>
-#include <functional>
+
+class QAccessibleInterface;
 
 class TsuiURLLabel : public QLabel {
     Q_OBJECT
@@ -27,14 +28,13 @@ public:
     QColor CurrentColor() const { return FHovered ? FHoverColor : FLinkColor; }
     bool Hovered() const { return FHovered; }
 
-    // Who opens the addresses; the default is QDesktopServices::openUrl.
-    // The result is not looked at: a link nothing can open does nothing.
-    using Opener = std::function<bool(const QUrl &)>;
-    static Opener SetOpener(Opener opener);
-
-    // What a click does: hands a URL that is not blank to the opener, then
-    // emits Click.
+    // What a click does: hands a URL that is not blank to
+    // TApplication::OpenUrl, then emits Click. The result is not looked at:
+    // a link nothing can open does nothing.
     void Follow();
+
+    // The screen reader's view of a link (a QAccessible factory).
+    static QAccessibleInterface *Accessible(const QString &className, QObject *object);
 
 signals:
     // The label's ordinary click, after the address was handed on.

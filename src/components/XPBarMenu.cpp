@@ -282,6 +282,10 @@ void TXPBarMenu::TakeOver(QMenu *menu) {
     menu->setContentsMargins(FBarWidth, 0, 0, 0);
     menu->installEventFilter(this);
     NameMenu(menu);
+    TakeOverSubmenus(menu);
+}
+
+void TXPBarMenu::TakeOverSubmenus(const QMenu *menu) {
     for (QAction *action : menu->actions()) {
         if (action->menu()) {
             TakeOver(action->menu());
@@ -317,22 +321,12 @@ bool TXPBarMenu::eventFilter(QObject *watched, QEvent *event) {
             if (auto *menu = qobject_cast<QMenu *>(static_cast<QChildEvent *>(event)->child())) {
                 TakeOver(menu);
             }
-        } else if (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionChanged) {
+        } else if (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionChanged ||
+                   event->type() == QEvent::Show) {
+            // Submenus added later, and those parented elsewhere, which are
+            // found when their parent opens.
             if (auto *menu = qobject_cast<QMenu *>(watched); menu && Draws(menu)) {
-                for (QAction *action : menu->actions()) {
-                    if (action->menu()) {
-                        TakeOver(action->menu());
-                    }
-                }
-            }
-        } else if (event->type() == QEvent::Show) {
-            // Submenus parented elsewhere are found when their parent opens.
-            if (auto *menu = qobject_cast<QMenu *>(watched); menu && Draws(menu)) {
-                for (QAction *action : menu->actions()) {
-                    if (action->menu()) {
-                        TakeOver(action->menu());
-                    }
-                }
+                TakeOverSubmenus(menu);
             }
         }
     }

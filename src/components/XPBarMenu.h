@@ -65,8 +65,6 @@ public:
     int IconWidth() const { return FIconWidth; }
     void SetDrawSelect(bool on) { FDrawSelect = on; }
     bool DrawSelect() const { return FDrawSelect; }
-    void SetFlatMenu(bool on) { FFlatMenu = on; }
-    bool FlatMenu() const { return FFlatMenu; }
 
     // Whether `menu` is drawn by this component.
     bool Draws(const QMenu *menu) const;
@@ -84,6 +82,7 @@ private:
     friend class TXPMenuStyle;
     void TakeOverAll();
     void TakeOver(QMenu *menu);
+    void TakeOverSubmenus(const QMenu *menu);
     void GiveBack(QMenu *menu);
     void NameMenu(QMenu *menu);
 
@@ -106,5 +105,4 @@ private:
     QColor FCheckedColor;
     int FIconWidth = 24;
     bool FDrawSelect = true;
-    bool FFlatMenu = true;
 };

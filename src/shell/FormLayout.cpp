@@ -240,7 +240,6 @@ QWidget *Make(const Row &row, QWidget *parent) {
     made->setObjectName(QString::fromUtf8(row.name));
     made->setGeometry(row.geometry);
     SetUp(made, row);
-    made->setHidden(!row.shown);
     return made;
 }
 
@@ -374,9 +373,17 @@ void TForm1::PlaceControls() {
             [&](auto member) {
                 using Widget =
                     std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
+                Q_ASSERT(dynamic_cast<Widget *>(made));  // the row's kind makes this type
                 this->*member = static_cast<Widget *>(made);
             },
             row.slot);
+    }
+    // Hidden once all are made: a control made inside a panel that is
+    // already hidden would be polished differently.
+    for (const Row &row : rows) {
+        if (!row.shown) {
+            Client()->findChild<QWidget *>(QString::fromUtf8(row.name))->hide();
+        }
     }
 }
 

@@ -184,7 +184,7 @@ int main(int argc, char **argv) {
     TApplication::SetReporter([](const QString &caption, const QString &message) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(message));
     });
-    TSkinData::SetMessageSink(
+    TApplication::SetSkinMessageSink(
         [](const QString &text) { std::fprintf(stderr, "skin: %s\n", qPrintable(text)); });
     QString out = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../screenshots");
     QStringList wanted;

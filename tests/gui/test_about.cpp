@@ -10,7 +10,7 @@
 #include <QUrlQuery>
 
 #include "Unit3.h"
-#include "appearance/MakerInfo.h"
+#include "components/Application.h"
 #include "components/FlatPanel.h"
 #include "components/Image.h"
 #include "components/SkinData.h"
@@ -56,9 +56,10 @@ void Hover(QWidget *w, bool inside) {
     }
 }
 
-const QString kName = QString::fromUtf8(kMakerName);
-const QString kEmail = QString::fromUtf8(kMakerEmail);
-const QString kWebsite = QString::fromUtf8(kMakerWebsite);
+// As configured, handed over by the build.
+const QString kName = QString::fromUtf8(ZUMEKO_MAKER_NAME);
+const QString kEmail = QString::fromUtf8(ZUMEKO_MAKER_EMAIL);
+const QString kWebsite = QString::fromUtf8(ZUMEKO_MAKER_WEBSITE);
 
 }  // namespace
 
@@ -66,6 +67,7 @@ class AboutTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -86,18 +88,22 @@ private:
     QList<QUrl> FOpened;
 };
 
+void AboutTest::initTestCase() {
+    TApplication::InstallAccessibility();
+}
+
 void AboutTest::init() {
     FOpened.clear();
-    TsuiURLLabel::SetOpener([this](const QUrl &url) {
+    TApplication::SetUrlOpener([this](const QUrl &url) {
         FOpened << url;
         return true;
     });
-    TSkinData::SetMessageSink([](const QString &text) { QFAIL(qPrintable(text)); });
+    TApplication::SetSkinMessageSink([](const QString &text) { QFAIL(qPrintable(text)); });
 }
 
 void AboutTest::cleanup() {
-    TsuiURLLabel::SetOpener({});
-    TSkinData::SetMessageSink({});
+    TApplication::SetUrlOpener({});
+    TApplication::SetSkinMessageSink({});
 }
 
 void AboutTest::window() {

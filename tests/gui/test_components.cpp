@@ -22,6 +22,8 @@
 #include "components/RadioGroup.h"
 #include "components/Timer.h"
 
+#include <tuple>
+
 using TPopState = TsuiMSNPopForm::TPopState;
 
 class ComponentsTest : public QObject {
@@ -34,6 +36,7 @@ private slots:
     void timerSemantics_data();
     void timerSemantics();
     void timerIntervalZeroNeverFires();
+    void manualTimeFiresInOrder();
 
     void guardedReportsAndStops();
     void guardedPassesSignalArguments();
@@ -69,25 +72,48 @@ void ComponentsTest::cleanup() {
 }
 
 // Each case starts a 400 ms timer, lets 200 ms pass, then does one thing:
-// either the countdown goes on (the tick comes ~200 ms later) or a fresh
-// period starts (~400 ms later).
+// either the countdown goes on (the tick comes 200 ms later) or a fresh
+// period starts (400 ms later). In manual time to the millisecond; on the
+// real clock, coarsely.
 void ComponentsTest::timerSemantics_data() {
     QTest::addColumn<int>("action");
     QTest::addColumn<bool>("fresh");
-    QTest::newRow("enable while enabled keeps the countdown") << 0 << false;
-    QTest::newRow("same interval keeps the countdown") << 1 << false;
-    QTest::newRow("new interval restarts the countdown") << 2 << true;
-    QTest::newRow("disable then enable starts a fresh period") << 3 << true;
+    QTest::addColumn<bool>("manual");
+    const struct {
+        const char *name;
+        bool fresh;
+    } cases[] = {
+        {"enable while enabled keeps the countdown", false},
+        {"same interval keeps the countdown", false},
+        {"new interval restarts the countdown", true},
+        {"disable then enable starts a fresh period", true},
+    };
+    for (bool manual : {true, false}) {
+        for (int action = 0; action < int(std::size(cases)); ++action) {
+            QTest::addRow("%s (%s)", cases[action].name, manual ? "manual time" : "real time")
+                << action << cases[action].fresh << manual;
+        }
+    }
 }
 
 void ComponentsTest::timerSemantics() {
     QFETCH(int, action);
     QFETCH(bool, fresh);
+    QFETCH(bool, manual);
+    TManualTime time;
     TTimer timer;
     QVERIFY(timer.Enabled());
     QCOMPARE(timer.Interval(), 1000);
+    if (manual) {
+        timer.SetTimeSource(&time);
+    }
     timer.SetInterval(400);
-    QTest::qWait(200);
+    QSignalSpy ticks(&timer, &TTimer::Timer);
+    if (manual) {
+        time.Advance(200);
+    } else {
+        QTest::qWait(200);
+    }
     switch (action) {
         case 0:
             timer.SetEnabled(true);
@@ -105,13 +131,53 @@ void ComponentsTest::timerSemantics() {
             break;
     }
     const int remaining = timer.RemainingTime();
-    if (fresh) {
-        QVERIFY2(remaining > 300, qPrintable(QString::number(remaining)));
-    } else {
-        QVERIFY2(remaining <= 210, qPrintable(QString::number(remaining)));
+    if (!manual) {
+        QVERIFY2(fresh ? remaining > 300 : remaining <= 210,
+                 qPrintable(QString::number(remaining)));
+        QVERIFY(ticks.wait(1000));
+        return;
     }
-    QSignalSpy ticks(&timer, &TTimer::Timer);
-    QVERIFY(ticks.wait(1000));
+    QCOMPARE(remaining, fresh ? timer.Interval() : 200);
+    time.Advance(remaining - 1);
+    QCOMPARE(ticks.count(), 0);
+    time.Advance(1);
+    QCOMPARE(ticks.count(), 1);
+    QCOMPARE(timer.RemainingTime(), timer.Interval());  // it repeats
+}
+
+// Timers in manual time fire in the order they fall due, those due together
+// in the order they started, and a handler's changes count from its moment.
+void ComponentsTest::manualTimeFiresInOrder() {
+    TManualTime time;
+    TTimer a, b, c;
+    QString order;
+    for (auto [timer, name, interval] :
+         {std::tuple{&a, 'a', 300}, std::tuple{&b, 'b', 200}, std::tuple{&c, 'c', 200}}) {
+        timer->SetTimeSource(&time);
+        timer->SetInterval(interval);
+        connect(timer, &TTimer::Timer, this, [&order, name = name, &time] {
+            order += QStringLiteral("%1%2 ").arg(QChar(name)).arg(time.Now());
+        });
+    }
+    time.Advance(600);
+    QCOMPARE(order, QStringLiteral("b200 c200 a300 b400 c400 a600 b600 c600 "));
+    QCOMPARE(time.Now(), qint64(600));
+
+    // a's next tick stops c and shortens b, which then counts from 900.
+    order.clear();
+    connect(&a, &TTimer::Timer, this, [&] {
+        c.SetEnabled(false);
+        b.SetInterval(50);
+    });
+    time.Advance(1000);
+    QCOMPARE(order.section(' ', 0, 4), QStringLiteral("b800 c800 a900 b950 b1000"));
+    QVERIFY(!order.contains("c1000"));
+
+    // Without a running timer no tick is left to come.
+    a.SetEnabled(false);
+    b.SetEnabled(false);
+    QVERIFY(!time.AdvanceToNextTick());
+    QCOMPARE(time.Now(), qint64(1600));
 }
 
 void ComponentsTest::timerIntervalZeroNeverFires() {

@@ -1,5 +1,7 @@
 // The fortune panel driven through its controls: timing of a draw, restarts,
-// speed changes, a hidden panel, and a card picture that cannot be had.
+// speed changes, a hidden panel, and a card picture that cannot be had. The
+// draw's timer counts in manual time, so each test steps through the order of
+// events at once; one test checks the pace in real time, coarsely.
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,10 +32,8 @@
 namespace {
 
 constexpr int kSlow = 0, kMedium = 1, kFast = 2;
-// Timers may fire a little early and a busy machine makes them late: the
-// lower bounds allow the first, the upper bounds are loose for the second.
+// Real timers may fire a little early, and a busy machine makes them late.
 constexpr int kEarly = 30;
-constexpr int kLate = 400;
 
 int CardOfText(const QString &text) {
     const std::string utf8 = text.toStdString();
@@ -59,8 +60,9 @@ public:
         int card;
     };
 
-    explicit DrawWatch(TForm1 &form) : FForm(form), FControls(form) {
-        FSince.start();
+    // Times steps by `now`.
+    DrawWatch(TForm1 &form, std::function<qint64()> now)
+        : FForm(form), FControls(form), FNow(std::move(now)) {
         connect(FControls.ListBox1->model(), &QAbstractItemModel::rowsInserted, this,
                 [this](const QModelIndex &, int first, int last) {
                     for (int row = first; row <= last; ++row) {
@@ -69,8 +71,7 @@ public:
                 });
     }
 
-    void Restart() { FSince.restart(); }
-    qint64 Now() const { return FSince.elapsed(); }
+    qint64 Now() const { return FNow(); }
     const std::vector<Step> &Steps() const { return FSteps; }
     int PictureMismatches() const { return FPictureMismatches; }
     int ForeignTexts() const { return FForeignTexts; }
@@ -85,7 +86,7 @@ private:
             ++FForeignTexts;
             return;
         }
-        FSteps.push_back({FSince.elapsed(), card});
+        FSteps.push_back({FNow(), card});
         try {
             if (FControls.Image5->Picture() !=
                 TForm1TestAccess::CardsLib(FForm).Picture(card + 1)) {
@@ -98,7 +99,7 @@ private:
 
     TForm1 &FForm;
     const Form1Controls FControls;
-    QElapsedTimer FSince;
+    std::function<qint64()> FNow;
     std::vector<Step> FSteps;
     int FPictureMismatches = 0;
     int FForeignTexts = 0;
@@ -125,13 +126,21 @@ private slots:
     void missingPictureStopsTheDraw();
     void spoiledOrderMemoDoesNotSteerTheDraw_data();
     void spoiledOrderMemoDoesNotSteerTheDraw();
+    void realTimeKeepsThePace();
 
 private:
     void PickSpeed(int item);
-    bool WaitForCards(const DrawWatch &watch, std::size_t cards, int timeoutMs);
-    bool WaitForRemaining(int atMostMs);
+    DrawWatch Watch() {
+        return DrawWatch(*FForm, [this] { return FTime->Now(); });
+    }
+    // Lets the draw's ticks come until `cards` steps are recorded, for at
+    // most `limitMs` of its time.
+    bool RunUntilCards(const DrawWatch &watch, std::size_t cards, qint64 limitMs);
+    // Lets time pass until at most `ms` remain of the countdown.
+    void RunUntilRemaining(int ms);
 
     QString FLibraryPath;
+    std::unique_ptr<TManualTime> FTime;
     std::unique_ptr<TForm1> FForm;
     std::unique_ptr<Form1Controls> FControls;
     QStringList FErrors;
@@ -150,8 +159,10 @@ void TestFortune::initTestCase() {
 void TestFortune::init() {
     FErrors.clear();
     FSeeds.clear();
+    FTime = std::make_unique<TManualTime>();
     FForm = std::make_unique<TForm1>(QString(ZUMEKO_BIN_DIR));
     FControls = std::make_unique<Form1Controls>(*FForm);
+    FControls->Timer2->SetTimeSource(FTime.get());
     QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
     // Each tick reads the clock once; a counting clock makes the suits of a
     // draw known and lets the test see which seed each step used.
@@ -169,6 +180,7 @@ void TestFortune::init() {
 void TestFortune::cleanup() {
     FControls.reset();
     FForm.reset();
+    FTime.reset();
 }
 
 void TestFortune::PickSpeed(int item) {
@@ -177,23 +189,18 @@ void TestFortune::PickSpeed(int item) {
     QCOMPARE(FControls->RadioGroup2->ItemIndex(), item);
 }
 
-bool TestFortune::WaitForCards(const DrawWatch &watch, std::size_t cards, int timeoutMs) {
-    QElapsedTimer waited;
-    waited.start();
-    while (watch.Steps().size() < cards && waited.elapsed() < timeoutMs) {
-        QTest::qWait(5);
+bool TestFortune::RunUntilCards(const DrawWatch &watch, std::size_t cards, qint64 limitMs) {
+    const qint64 until = FTime->Now() + limitMs;
+    while (watch.Steps().size() < cards && FTime->Now() < until && FTime->AdvanceToNextTick()) {
     }
     return watch.Steps().size() >= cards;
 }
 
-// Polls finely so that the countdown is caught before it runs out.
-bool TestFortune::WaitForRemaining(int atMostMs) {
-    QElapsedTimer waited;
-    waited.start();
-    while (FControls->Timer2->RemainingTime() > atMostMs && waited.elapsed() < 5000) {
-        QTest::qWait(2);
-    }
-    return FControls->Timer2->RemainingTime() <= atMostMs;
+void TestFortune::RunUntilRemaining(int ms) {
+    const int remaining = FControls->Timer2->RemainingTime();
+    QVERIFY(remaining >= 0);
+    FTime->Advance(std::max(0, remaining - ms));
+    QCOMPARE(FControls->Timer2->RemainingTime(), std::min(remaining, ms));
 }
 
 void TestFortune::firstCardComesOneIntervalAfterStart_data() {
@@ -216,14 +223,15 @@ void TestFortune::firstCardComesOneIntervalAfterStart() {
     QCOMPARE(FControls->Timer2->Interval(), interval);
     QVERIFY(!FControls->Timer2->Enabled());
 
-    DrawWatch watch(*FForm);
+    DrawWatch watch = Watch();
     QTest::mouseClick(FControls->Button2, Qt::LeftButton);
     QCOMPARE(ListLines(*FControls->ListBox1), QStringList{QString()});
-    QVERIFY(WaitForCards(watch, 1, interval + 3000));
+    FTime->Advance(interval - 1);
+    QVERIFY(watch.Steps().empty());
+    FTime->Advance(1);
+    QCOMPARE(watch.Steps().size(), std::size_t(1));
+    QCOMPARE(watch.Steps()[0].ms, qint64(interval));
 
-    const qint64 first = watch.Steps()[0].ms;
-    QVERIFY2(first >= interval - kEarly && first <= interval + kLate,
-             qPrintable(QString("first card after %1 ms").arg(first)));
     const int ace = 13 * zumeko::Random(FSeeds.at(0)).Below(4);
     QCOMPARE(watch.Steps()[0].card, ace);
     QCOMPARE(ListLines(*FControls->ListBox1),
@@ -233,10 +241,10 @@ void TestFortune::firstCardComesOneIntervalAfterStart() {
 
 void TestFortune::fullDrawAtFast() {
     PickSpeed(kFast);
-    DrawWatch watch(*FForm);
+    DrawWatch watch = Watch();
     FControls->Button2->click();
-    QTRY_COMPARE_WITH_TIMEOUT(FControls->ListBox1->count(), 15, 13 * 200 + 5000);
-    const qint64 finished = watch.Now();
+    QVERIFY(RunUntilCards(watch, 13, 13 * 200));
+    QCOMPARE(FControls->ListBox1->count(), 15);
 
     // The steps: ace to king, each suit the one the generator gave for the
     // seed its tick read, each picture the card of the text just added.
@@ -256,20 +264,17 @@ void TestFortune::fullDrawAtFast() {
     QCOMPARE(watch.PictureMismatches(), 0);
     QCOMPARE(watch.ForeignTexts(), 0);
 
-    // The pace: one interval before each card, about 2.6 s in all.
+    // The pace: one interval before each card, 2.6 s in all.
     qint64 previous = 0;
     for (const DrawWatch::Step &step : watch.Steps()) {
-        QVERIFY2(step.ms - previous >= 200 - kEarly,
-                 qPrintable(QString("a card %1 ms after the one before").arg(step.ms - previous)));
+        QCOMPARE(step.ms - previous, qint64(200));
         previous = step.ms;
     }
-    QVERIFY2(finished >= 13 * 200 - kEarly && finished <= 13 * 200 + 13 * kLate,
-             qPrintable(QString("draw took %1 ms").arg(finished)));
 
     // The draw is over: no further tick, the king stays.
     QVERIFY(!FControls->Timer2->Enabled());
     QCOMPARE(TForm1TestAccess::Fortune(*FForm).Rounds(), 13);
-    QTest::qWait(3 * 200);
+    FTime->Advance(3 * 200);
     QCOMPARE(FControls->ListBox1->count(), 15);
     QCOMPARE(FSeeds.size(), std::size_t(13));
     QCOMPARE(FControls->Image5->Picture(),
@@ -288,43 +293,41 @@ void TestFortune::fullDrawAtFast() {
 }
 
 void TestFortune::restartDuringDrawKeepsTheCountdown() {
-    DrawWatch watch(*FForm);
+    DrawWatch watch = Watch();
     FControls->Button2->click();
-    QVERIFY(WaitForCards(watch, 3, 3 * 500 + 5000));
+    QVERIFY(RunUntilCards(watch, 3, 3 * 500));
     QCOMPARE(FControls->ListBox1->count(), 4);
 
     // Well into the countdown to the fourth card, start again.
-    QVERIFY(WaitForRemaining(250));
+    RunUntilRemaining(250);
     QCOMPARE(watch.Steps().size(), std::size_t(3));
-    const int remainingBefore = FControls->Timer2->RemainingTime();
     const qint64 restartedAt = watch.Now();
     QTest::mouseClick(FControls->Button2, Qt::LeftButton);
     QCOMPARE(ListLines(*FControls->ListBox1), QStringList{QString()});
     QCOMPARE(TForm1TestAccess::Fortune(*FForm).Rounds(), 0);
     QCOMPARE(TForm1TestAccess::Fortune(*FForm).Slot(), 0);
     QVERIFY(FControls->Timer2->Enabled());
-    QVERIFY2(FControls->Timer2->RemainingTime() <= remainingBefore,
-             "the countdown runs on undisturbed");
+    QCOMPARE(FControls->Timer2->RemainingTime(), 250);  // the countdown runs on undisturbed
     QCOMPARE(FControls->Image5->Picture(),
              TForm1TestAccess::CardsLib(*FForm).Picture(watch.Steps()[2].card + 1));
 
     // The card that was due comes on the old schedule, and it is an ace.
-    QVERIFY(WaitForCards(watch, 4, 5000));
+    QVERIFY(RunUntilCards(watch, 4, 500));
     const DrawWatch::Step next = watch.Steps()[3];
-    QVERIFY2(next.ms - restartedAt <= remainingBefore + kLate / 2,
-             qPrintable(QString("next card %1 ms after the restart").arg(next.ms - restartedAt)));
+    QCOMPARE(next.ms - restartedAt, qint64(250));
     QCOMPARE(next.card % 13, 0);
     QCOMPARE(FControls->ListBox1->count(), 2);
 
-    // From there a whole draw of thirteen; faster, to keep the test short.
+    // From there a whole draw of thirteen, at another speed.
     PickSpeed(kFast);
-    QTRY_COMPARE_WITH_TIMEOUT(FControls->ListBox1->count(), 15, 12 * 200 + 5000);
-    QCOMPARE(watch.Steps().size(), std::size_t(3 + 13));
+    QVERIFY(RunUntilCards(watch, 3 + 13, 12 * 200));
+    QCOMPARE(FControls->ListBox1->count(), 15);
     for (int round = 0; round < 13; ++round) {
         QCOMPARE(watch.Steps()[3 + round].card % 13, round);
     }
-    QTest::qWait(3 * 200);
+    FTime->Advance(3 * 200);
     QCOMPARE(FControls->ListBox1->count(), 15);
+    QCOMPARE(watch.Steps().size(), std::size_t(3 + 13));
     QCOMPARE(watch.PictureMismatches(), 0);
 }
 
@@ -346,14 +349,13 @@ void TestFortune::speedChangeDuringDraw() {
     if (from != kMedium) {
         PickSpeed(from);
     }
-    DrawWatch watch(*FForm);
+    DrawWatch watch = Watch();
     FControls->Button2->click();
-    QVERIFY(WaitForCards(watch, 1, oldInterval + 5000));
+    QVERIFY(RunUntilCards(watch, 1, oldInterval));
 
     // Part of the way to the second card, change the speed.
-    QVERIFY(WaitForRemaining(oldInterval / 2));
+    RunUntilRemaining(oldInterval / 2);
     QCOMPARE(watch.Steps().size(), std::size_t(1));
-    const int remainingBefore = FControls->Timer2->RemainingTime();
     const qint64 changedAt = watch.Now();
     if (to != from) {
         PickSpeed(to);
@@ -364,33 +366,24 @@ void TestFortune::speedChangeDuringDraw() {
     }
     QCOMPARE(FControls->Timer2->Interval(), newInterval);
     QVERIFY(FControls->Timer2->Enabled());
-    const int remainingAfter = FControls->Timer2->RemainingTime();
-    if (restarts) {
-        QVERIFY2(remainingAfter > newInterval - 50 && remainingAfter <= newInterval,
-                 qPrintable(QString("%1 ms left").arg(remainingAfter)));
-    } else {
-        QVERIFY(remainingAfter <= remainingBefore);
-    }
+    const int due = restarts ? newInterval : oldInterval / 2;
+    QCOMPARE(FControls->Timer2->RemainingTime(), due);
 
-    QVERIFY(WaitForCards(watch, 2, std::max(oldInterval, newInterval) + 5000));
-    const qint64 delay = watch.Steps()[1].ms - changedAt;
-    const qint64 due = restarts ? newInterval : remainingBefore;
-    QVERIFY2(delay >= due - kEarly && delay <= due + kLate / 2,
-             qPrintable(
-                 QString("next card %1 ms after the change, due after %2 ms").arg(delay).arg(due)));
+    QVERIFY(RunUntilCards(watch, 2, std::max(oldInterval, newInterval)));
+    QCOMPARE(watch.Steps()[1].ms - changedAt, qint64(due));
     QCOMPARE(watch.Steps()[1].card % 13, 1);
 }
 
 void TestFortune::drawGoesOnWhileGamePanelShown() {
     PickSpeed(kFast);
-    DrawWatch watch(*FForm);
+    DrawWatch watch = Watch();
     FControls->Button2->click();
-    QVERIFY(WaitForCards(watch, 1, 5000));
+    QVERIFY(RunUntilCards(watch, 1, 200));
     QTest::mouseClick(FControls->Button1, Qt::LeftButton);
     QVERIFY(FControls->FlatPanel3->isVisible());
     QVERIFY(!FControls->Panel1->isVisible());
 
-    QTRY_COMPARE_WITH_TIMEOUT(watch.Steps().size(), std::size_t(13), 12 * 200 + 5000);
+    QVERIFY(RunUntilCards(watch, 13, 12 * 200));
     QVERIFY(!FControls->Panel1->isVisible());
     QCOMPARE(FControls->ListBox1->count(), 15);
 
@@ -411,9 +404,9 @@ void TestFortune::missingPictureStopsTheDraw_data() {
 void TestFortune::missingPictureStopsTheDraw() {
     QFETCH(int, cardsBefore);
     PickSpeed(kFast);
-    DrawWatch watch(*FForm);
+    DrawWatch watch = Watch();
     FControls->Button2->click();
-    QVERIFY(WaitForCards(watch, cardsBefore, 5000));
+    QVERIFY(RunUntilCards(watch, cardsBefore, cardsBefore * 200));
     const QStringList before = ListLines(*FControls->ListBox1);
     const QImage shown = FControls->Image5->Picture();
 
@@ -422,20 +415,22 @@ void TestFortune::missingPictureStopsTheDraw() {
     TForm1TestAccess::CardsLib(*FForm).Load(missing);
     QVERIFY(!TForm1TestAccess::CardsLib(*FForm).IsLoaded());
 
-    QTRY_COMPARE_WITH_TIMEOUT(FErrors.size(), 1, 5000);
+    FTime->Advance(200);
+    QCOMPARE(FErrors.size(), 1);
     QVERIFY2(FErrors[0].startsWith("Zumeko: "), qPrintable(FErrors[0]));
     // The draw has stopped: no text, the round not counted, no more ticks.
-    QTest::qWait(4 * 200);
+    QVERIFY(!FControls->Timer2->Enabled());
+    QVERIFY(!FTime->AdvanceToNextTick());
     QCOMPARE(FErrors.size(), 1);
     QCOMPARE(ListLines(*FControls->ListBox1), before);
     QCOMPARE(TForm1TestAccess::Fortune(*FForm).Rounds(), cardsBefore);
-    QVERIFY(!FControls->Timer2->Enabled());
     QCOMPARE(FControls->Image5->Picture(), shown);
 
     // With the library back, "开始游戏" starts a whole new draw.
     QVERIFY(TForm1TestAccess::CardsLib(*FForm).Load(FLibraryPath));
     FControls->Button2->click();
-    QTRY_COMPARE_WITH_TIMEOUT(FControls->ListBox1->count(), 15, 13 * 200 + 5000);
+    QVERIFY(RunUntilCards(watch, cardsBefore + 13, 13 * 200));
+    QCOMPARE(FControls->ListBox1->count(), 15);
     QCOMPARE(FErrors.size(), 1);
     QCOMPARE(watch.PictureMismatches(), 0);
 }
@@ -459,13 +454,33 @@ void TestFortune::spoiledOrderMemoDoesNotSteerTheDraw() {
     }
     FForm->SetClock([spades] { return spades; });
     PickSpeed(kFast);
-    DrawWatch watch(*FForm);
+    const DrawWatch watch = Watch();
     FControls->Button2->click();
-    QVERIFY(WaitForCards(watch, 2, 2 * 200 + 5000));
+    QVERIFY(RunUntilCards(watch, 2, 2 * 200));
     QCOMPARE(watch.Steps()[0].card, 39);  // the ace of spades
     QCOMPARE(watch.Steps()[1].card, 40);
     QCOMPARE(watch.PictureMismatches(), 0);
     QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
+}
+
+// The same draw on the real clock: the cards come in order, never sooner
+// than their interval, and well within a generous bound.
+void TestFortune::realTimeKeepsThePace() {
+    FControls->Timer2->SetTimeSource(nullptr);
+    PickSpeed(kFast);
+    QElapsedTimer since;
+    since.start();
+    DrawWatch watch(*FForm, [&since] { return since.elapsed(); });
+    FControls->Button2->click();
+    QTRY_VERIFY_WITH_TIMEOUT(watch.Steps().size() >= 3, 3 * 200 + 10000);
+    qint64 previous = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        QCOMPARE(watch.Steps()[i].card % 13, int(i));
+        QVERIFY2(
+            watch.Steps()[i].ms - previous >= 200 - kEarly,
+            qPrintable(QString("card %1 after %2 ms").arg(i).arg(watch.Steps()[i].ms - previous)));
+        previous = watch.Steps()[i].ms;
+    }
 }
 
 int main(int argc, char **argv) {

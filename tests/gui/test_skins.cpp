@@ -17,11 +17,15 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
+#include <functional>
 #include <memory>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "Form1Access.h"
 #include "Unit1.h"
@@ -122,6 +126,39 @@ std::unique_ptr<QTemporaryDir> MakeProgramDir(const std::optional<QStringList> &
     return dir;
 }
 
+// Runs `f` with standard error going to a file; returns what it wrote there.
+QString StandardError(const std::function<void()> &f) {
+    QTemporaryFile file;
+    if (!file.open()) {
+        return QStringLiteral("(no file for standard error)");
+    }
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(file.handle(), STDERR_FILENO);
+    f();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    file.seek(0);
+    return QString::fromUtf8(file.readAll());
+}
+
+// Runs `f`, closing any modal box it opens; returns "title|text" of the box,
+// or "" when none came.
+QString SeenBox(const std::function<void()> &f) {
+    QString seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            seen = box->windowTitle() + QLatin1Char('|') + box->text();
+            box->accept();
+        }
+    });
+    poll.start(20);
+    f();
+    return seen;
+}
+
 }  // namespace
 
 class SkinsTest : public QObject {
@@ -141,7 +178,10 @@ private slots:
     void olderFileIsRefused();
     void damagedFileIsRefused_data();
     void damagedFileIsRefused();
-    void defaultMessageIsABoxOfTwoLines();
+    void defaultMessageFollowsThePlatform_data();
+    void defaultMessageFollowsThePlatform();
+    void headlessRunOpensNoBox_data();
+    void headlessRunOpensNoBox();
     void pictureFromTheSkinFolder();
     void restylesShownAndHiddenWindowsAtOnce();
     void windowBuiltAfterALoadIsSkinnedAtOnce();
@@ -154,6 +194,8 @@ private slots:
     void barMenuTakesOverMenus();
     // the main window
     void startsInTheDefaultSkin();
+    void startupSaysWhenTheSkinsFolderCannotBeEntered_data();
+    void startupSaysWhenTheSkinsFolderCannotBeEntered();
     void checkMarksFollowChoices_data();
     void checkMarksFollowChoices();
     void aboutWindowFollowsWhileHidden();
@@ -168,7 +210,7 @@ private:
     std::unique_ptr<TForm1> MakeMainWindow(const std::optional<QStringList> &skins);
 
     QStringList FMessages;
-    TSkinData::MessageSink FDefaultSink;
+    TApplication::SkinMessageSink FDefaultSink;
     std::unique_ptr<QTemporaryDir> FDir;
     std::unique_ptr<QTemporaryDir> FProgramDir;
 };
@@ -176,12 +218,13 @@ private:
 void SkinsTest::initTestCase() {
     QVERIFY2(QFile::exists(QDir(ZUMEKO_BIN_DIR).filePath("cards.dll")),
              "the built cards.dll is needed beside the programs");
-    FDefaultSink = TSkinData::SetMessageSink({});
+    TApplication::InstallAccessibility();
+    FDefaultSink = TApplication::SetSkinMessageSink({});
 }
 
 void SkinsTest::init() {
     FMessages.clear();
-    TSkinData::SetMessageSink([this](const QString &text) { FMessages << text; });
+    TApplication::SetSkinMessageSink([this](const QString &text) { FMessages << text; });
     TApplication::SetReporter([this](const QString &caption, const QString &message) {
         FMessages << caption + QLatin1Char('|') + message;
     });
@@ -189,7 +232,7 @@ void SkinsTest::init() {
 }
 
 void SkinsTest::cleanup() {
-    TSkinData::SetMessageSink({});
+    TApplication::SetSkinMessageSink({});
     TApplication::SetReporter({});
     FDir.reset();
     FProgramDir.reset();
@@ -333,8 +376,9 @@ void SkinsTest::damagedFileIsRefused_data() {
     QTest::newRow("picture outside the folder")
         << sheet + "QPushButton { border-image: url(../x.png); }\n"
         << QString() << "own folder";
-    QTest::newRow("picture missing") << sheet + "QPushButton { border-image: url(x.png); }\n"
-                                     << QString() << "The picture \"x.png\" it names is not";
+    QTest::newRow("picture missing")
+        << sheet + "QPushButton { border-image: url(x.png); }\n"
+        << QString() << "The picture \"x.png\" it names does not exist";
     QTest::newRow("picture linked from elsewhere")
         << sheet + "QPushButton { border-image: url(link.png); }\n"
         << QStringLiteral("link") << "The picture \"link.png\" it names is not";
@@ -344,6 +388,22 @@ void SkinsTest::damagedFileIsRefused_data() {
     QTest::newRow("a named pipe") << QByteArray() << QStringLiteral("pipe")
                                   << "is a pipe or a device";
     QTest::newRow("too large") << good + QByteArray(70 * 1024, ';') << QString() << "too large";
+    // Pictures that are there but are no pictures say what they are.
+    QTest::newRow("picture is a folder")
+        << sheet + "QPushButton { border-image: url(dir.png); }\n"
+        << QStringLiteral("picture folder") << "The picture \"dir.png\" it names is a folder.";
+    QTest::newRow("picture is a pipe") << sheet + "QPushButton { border-image: url(pipe.png); }\n"
+                                       << QStringLiteral("picture pipe")
+                                       << "The picture \"pipe.png\" it names is a pipe or a device";
+    QTest::newRow("picture is a device")
+        << sheet + "QPushButton { border-image: url(dev.png); }\n"
+        << QStringLiteral("picture device")
+        << "The picture \"dev.png\" it names is a pipe or a device";
+    // A folder on the way that cannot be entered is not a missing file.
+    QTest::newRow("folder is a file")
+        << good << QStringLiteral("under a file") << "cannot be entered";
+    QTest::newRow("folder without search permission")
+        << good << QStringLiteral("locked folder") << "cannot be entered";
 }
 
 void SkinsTest::damagedFileIsRefused() {
@@ -358,7 +418,25 @@ void SkinsTest::damagedFileIsRefused() {
     const QImage look = Look(&form);
 
     QString path = FDir->filePath("坏.skn");
-    if (setup == "folder") {
+    if (setup == "picture folder") {
+        QDir(FDir->path()).mkdir("dir.png");
+    } else if (setup == "picture pipe") {
+        QVERIFY(::mkfifo(QFile::encodeName(FDir->filePath("pipe.png")).constData(), 0600) == 0);
+    } else if (setup == "picture device") {
+        QVERIFY(QFile::link("/dev/null", FDir->filePath("dev.png")));
+    }
+    if (setup == "under a file") {
+        WriteSkin("plain", bytes);
+        path = FDir->filePath("plain/坏.skn");
+    } else if (setup == "locked folder") {
+        if (::geteuid() == 0) {
+            QSKIP("every folder can be entered with root's rights");
+        }
+        QDir(FDir->path()).mkdir("locked");
+        WriteSkin("locked/坏.skn", bytes);
+        QVERIFY(QFile::setPermissions(FDir->filePath("locked"), QFileDevice::ReadOwner));
+        path = FDir->filePath("locked/坏.skn");
+    } else if (setup == "folder") {
         QDir(FDir->path()).mkdir("坏.skn");
     } else if (setup == "pipe") {
         QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
@@ -374,6 +452,11 @@ void SkinsTest::damagedFileIsRefused() {
     } else {
         data.SetSkinFile(path);
     }
+    if (setup == "locked folder") {
+        QFile::setPermissions(FDir->filePath("locked"), QFileDevice::ReadOwner |
+                                                            QFileDevice::WriteOwner |
+                                                            QFileDevice::ExeOwner);
+    }
 
     QCOMPARE(FMessages.size(), 1);
     QVERIFY2(FMessages[0].contains("\"坏.skn\""), qPrintable(FMessages[0]));
@@ -383,24 +466,99 @@ void SkinsTest::damagedFileIsRefused() {
     QCOMPARE(Look(&form), look);
 }
 
-void SkinsTest::defaultMessageIsABoxOfTwoLines() {
-    TSkinData::SetMessageSink(FDefaultSink);
+// The default for errors and refused skins alike: a box of the message's
+// lines under the program's title, or, where no one could close a box, the
+// same on standard error.
+void SkinsTest::defaultMessageFollowsThePlatform_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("box");
+    QTest::newRow("offscreen") << QStringLiteral("offscreen") << false;
+    QTest::newRow("minimal") << QStringLiteral("minimal") << false;
+    QTest::newRow("xcb") << QStringLiteral("xcb") << true;
+    QTest::newRow("wayland") << QStringLiteral("wayland") << true;
+}
+
+void SkinsTest::defaultMessageFollowsThePlatform() {
+    QFETCH(QString, platform);
+    QFETCH(bool, box);
+    const QString text = QStringLiteral("This is Older Skin File\nPlease update to new version !");
+    const QString seen = SeenBox([&] {
+        const QString written = StandardError([&] {
+            TApplication::Tell(QMessageBox::Warning, TApplication::Title(), text, platform);
+        });
+        QCOMPARE(written, box ? QString() : "Zumeko: " + text + "\n");
+    });
+    QCOMPARE(seen, box ? "Zumeko|" + text : QString());
+}
+
+// This run is headless: neither a refused skin nor a failing handler may
+// open a box that would wait for ever.
+void SkinsTest::headlessRunOpensNoBox_data() {
+    QTest::addColumn<bool>("skin");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("refused skin") << true
+                                  << "Zumeko: This is Older Skin File\nPlease update to new "
+                                     "version !\n";
+    QTest::newRow("failing handler") << false << "Zumeko: 出错了\n";
+}
+
+void SkinsTest::headlessRunOpensNoBox() {
+    QFETCH(bool, skin);
+    QFETCH(QString, line);
+    if (!TApplication::Headless(QGuiApplication::platformName())) {
+        QSKIP("this run has a screen");
+    }
+    TApplication::SetSkinMessageSink(FDefaultSink);
+    TApplication::SetReporter({});
     QByteArray old = ShippedBytes("金属时代");
     old.replace("Format = 2", "Format = 0");
-    QString seen;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            seen = box->windowTitle() + QLatin1Char('|') + box->text();
-            box->accept();
-        }
+    const QString path = WriteSkin("旧.skn", old);
+    QString written;
+    const QString seen = SeenBox([&] {
+        written = StandardError([&] {
+            if (skin) {
+                TSkinData data;
+                data.SetSkinFile(path);
+            } else {
+                TApplication::Guarded([] { throw std::runtime_error("出错了"); })();
+            }
+        });
     });
-    poll.start(20);
-    TSkinData data;
-    data.SetSkinFile(WriteSkin("旧.skn", old));
-    QCOMPARE(seen,
-             QStringLiteral("Zumeko|This is Older Skin File\nPlease update to new version !"));
-    QVERIFY(!data.Loaded());
+    QCOMPARE(seen, QString());
+    QCOMPARE(written, line);
+}
+
+// A skins folder the program cannot enter is said once at start, and the
+// window goes on in the plain look.
+void SkinsTest::startupSaysWhenTheSkinsFolderCannotBeEntered_data() {
+    QTest::addColumn<bool>("locked");  // a folder without search permission, else a file
+    QTest::newRow("skins is a file") << false;
+    QTest::newRow("skins cannot be searched") << true;
+}
+
+void SkinsTest::startupSaysWhenTheSkinsFolderCannotBeEntered() {
+    QFETCH(bool, locked);
+    if (locked && ::geteuid() == 0) {
+        QSKIP("every folder can be entered with root's rights");
+    }
+    FProgramDir = MakeProgramDir(locked ? std::optional<QStringList>(kSkinNames) : std::nullopt);
+    const QString skins = FProgramDir->filePath("skins");
+    if (locked) {
+        QVERIFY(QFile::setPermissions(skins, QFileDevice::ReadOwner));
+    } else {
+        QFile file(skins);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    auto form = std::make_unique<TForm1>(FProgramDir->path());
+    QFile::setPermissions(skins,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(FMessages.size(), 1);
+    QVERIFY2(FMessages[0].contains("\"古色古香.skn\" cannot be reached") &&
+                 FMessages[0].contains("cannot be entered"),
+             qPrintable(FMessages[0]));
+    const Form1Controls c(*form);
+    QVERIFY(!form->SkinData1->Loaded());
+    QCOMPARE(c.WinSkinForm1->SkinName(), QString());
 }
 
 void SkinsTest::pictureFromTheSkinFolder() {
