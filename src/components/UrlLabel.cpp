@@ -3,12 +3,13 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 
-// The label takes no keyboard focus, so pressing it through the screen
-// reader is the only way to follow it without a mouse.
+// A link a screen reader can press, as the keyboard can.
 class UrlLabelAccessible : public QAccessibleWidget {
 public:
     explicit UrlLabelAccessible(TsuiURLLabel *label)
@@ -67,7 +68,8 @@ TsuiURLLabel::TsuiURLLabel(QWidget *parent) : QLabel(parent) {
     }();
     (void)installed;
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it; a click follows it without taking the focus.
+    setFocusPolicy(Qt::TabFocus);
     setAutoFillBackground(false);
     setTextFormat(Qt::PlainText);
     QFont f = font();
@@ -97,6 +99,31 @@ void TsuiURLLabel::SetFontHoverColor(const QColor &color) {
 void TsuiURLLabel::Recolor() {
     setStyleSheet(QStringLiteral("TsuiURLLabel { color: %1; background: transparent; }")
                       .arg(CurrentColor().name(QColor::HexRgb)));
+}
+
+void TsuiURLLabel::paintEvent(QPaintEvent *event) {
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        // Drawn by hand in the caption's colour, so every skin shows it.
+        QPainter p(this);
+        p.setPen(QPen(CurrentColor(), 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void TsuiURLLabel::keyPressEvent(QKeyEvent *event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (!event->isAutoRepeat()) {
+                Follow();
+            }
+            event->accept();
+            return;
+        default:
+            QLabel::keyPressEvent(event);
+    }
 }
 
 void TsuiURLLabel::enterEvent(QEnterEvent *event) {

@@ -12,6 +12,7 @@
 #include "components/Image.h"
 #include "components/SkinData.h"
 #include "components/Timer.h"
+#include "shell/WindowNotice.h"
 
 // Resources of a static library are registered by hand, at global scope.
 static void InitGlyphs() {
@@ -28,6 +29,7 @@ TForm1::TForm1(const QString &programDir, QWidget *parent)
     CreateLayout();
     WireHandlers();
     TApplication::Guarded([this] { FormCreate(this); })();
+    TieNoticeToWindow(*this);
     // The first control in tab order that can take the focus.
     BitBtn1->setFocus();
 }

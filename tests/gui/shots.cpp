@@ -56,7 +56,7 @@ struct ShotContext {
             form = std::make_unique<TForm1>(programDir);
             form->SetClock([this] { return clock++; });
             if (!Form3) {
-                Form3 = new TForm3();
+                Form3 = new TForm3(form->SkinData1);
             }
             form->show();
             if (!QTest::qWaitForWindowExposed(form.get())) {

@@ -21,17 +21,19 @@
 
 #include "Unit1.h"
 #include "Unit3.h"
-#include "core/cardlib.h"
 #include "components/Application.h"
 #include "components/BitBtn.h"
 #include "components/FlatPanel.h"
 #include "components/Image.h"
 #include "components/MsnPopForm.h"
 #include "components/RadioGroup.h"
+#include "components/SkinData.h"
 #include "components/Timer.h"
+#include "core/cardlib.h"
 #include "core/deal.h"
 #include "core/dib.h"
 #include "core/fortune.h"
+#include "core/skinfile.h"
 #include "core/solver.h"
 
 namespace {
@@ -87,6 +89,10 @@ private slots:
     void dealStopsAtAMissingPicture();
     void fortunePanelTabOrder();
     void accessibleNames();
+    void noticeBelongsToTheWindow_data();
+    void noticeBelongsToTheWindow();
+    void noticeWearsTheSkin();
+    void aboutWindowOpensOverTheWindow();
 
 private:
     // A window over the built card library whose clock answers `readings`
@@ -218,7 +224,7 @@ void MainWindowTest::startState() {
     QCOMPARE(f.suiMSNPopForm1->State(), TPopState::Hidden);
     QCOMPARE(f.suiMSNPopForm1->AnimateTime(), 400);
     QCOMPARE(f.suiMSNPopForm1->StayTime(), 2000);
-    QCOMPARE(f.suiMSNPopForm1->FullGeometry().topLeft(), QPoint(200, 200));
+    QCOMPARE(f.suiMSNPopForm1->Anchor(), &f);
     QVERIFY(!f.suiMSNPopForm1->ClickHide());
     for (TBitBtn *button : f.findChildren<TBitBtn *>()) {
         QVERIFY2(!button->icon().isNull(), qPrintable(button->objectName()));
@@ -743,6 +749,9 @@ void MainWindowTest::fortunePanelTabOrder() {
 void MainWindowTest::accessibleNames() {
     MakeForm(ZUMEKO_BIN_DIR, {FSolvable});
     TForm1 &f = *FForm;
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&f);
+    QCOMPARE(window->role(), QAccessible::Window);  // a frame, not a filler
+    QCOMPARE(window->text(QAccessible::Name), f.Caption());
     QAccessibleInterface *card = QAccessible::queryAccessibleInterface(f.Image1);
     QCOMPARE(card->role(), QAccessible::Graphic);
     QCOMPARE(card->text(QAccessible::Name), QString("第一张牌：牌背"));
@@ -771,6 +780,87 @@ void MainWindowTest::accessibleNames() {
         QVERIFY(face);
         QVERIFY2(!face->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
     }
+}
+
+// Where the notice of a check comes up, with the window where it was first
+// shown (centred on the desktop) or moved. Run again at QT_SCALE_FACTOR=2.
+void MainWindowTest::noticeBelongsToTheWindow_data() {
+    QTest::addColumn<QString>("place");  // where the window goes
+    QTest::addColumn<QPoint>("fixed");   // the notice's fixed spot
+    QTest::addColumn<bool>("keepsFixed");
+    QTest::newRow("first place, fixed spot over the cards") << "first" << QPoint(200, 200) << false;
+    QTest::newRow("first place, fixed spot clear") << "first" << QPoint(0, 0) << true;
+    QTest::newRow("moved, fixed spot clear") << "moved" << QPoint(0, 0) << false;
+    QTest::newRow("half off the right") << "right" << QPoint(200, 200) << false;
+    QTest::newRow("half off the bottom") << "bottom" << QPoint(200, 200) << false;
+}
+
+void MainWindowTest::noticeBelongsToTheWindow() {
+    QFETCH(QString, place);
+    QFETCH(QPoint, fixed);
+    QFETCH(bool, keepsFixed);
+    MakeForm(ZUMEKO_BIN_DIR, {FSolvable});
+    TForm1 &f = *FForm;
+    QVERIFY(f.AtDesktopCenter());
+    const QRect area = f.screen()->availableGeometry();
+    if (place == "moved") {
+        f.move(f.pos() + QPoint(area.width() / 6, -area.height() / 8));
+    } else if (place == "right") {
+        f.move(area.right() - f.width() / 2, f.y());
+    } else if (place == "bottom") {
+        f.move(f.x(), area.bottom() - f.height() / 3);
+    }
+    QTRY_COMPARE(f.AtDesktopCenter(), place == "first");
+    f.suiMSNPopForm1->SetPositionX(fixed.x());
+    f.suiMSNPopForm1->SetPositionY(fixed.y());
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    TypeInEntry(f.Edit2->text());
+    QTest::keyClick(f.Edit1, Qt::Key_Return);
+    QCOMPARE(f.suiMSNPopForm1->State(), TPopState::SlidingIn);
+
+    const QRect notice = f.suiMSNPopForm1->FullGeometry();
+    const QString where =
+        QString("%1,%2 %3x%4").arg(notice.x()).arg(notice.y()).arg(area.width()).arg(area.height());
+    QVERIFY2(area.contains(notice), qPrintable(where));
+    QCOMPARE(notice.topLeft() == fixed, keepsFixed);
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{f.Image1, f.Image2, f.Image3, f.Image4, f.Label1,
+                                          f.Label2, f.Label3, f.Label4, f.Edit1}) {
+        const QRect onScreen(w->mapToGlobal(QPoint(0, 0)), w->size());
+        QVERIFY2(!notice.intersects(onScreen), qPrintable(w->objectName() + ' ' + where));
+    }
+    if (!keepsFixed) {
+        // Over the window or right beside it.
+        QVERIFY2(notice.intersects(f.frameGeometry().adjusted(-9, -9, 9, 9)), qPrintable(where));
+    }
+    f.suiMSNPopForm1->ClosePop();
+}
+
+void MainWindowTest::noticeWearsTheSkin() {
+    MakeForm(ZUMEKO_BIN_DIR);
+    TForm1 &f = *FForm;
+    const auto titleText = [&](const QString &skin) {
+        const auto s = zumeko::ReadSkinFile(
+            QDir(ZUMEKO_BIN_DIR).filePath("skins/" + skin + ".skn").toStdU16String());
+        return QColor(s.titleBar.text.r, s.titleBar.text.g, s.titleBar.text.b);
+    };
+    QVERIFY(f.SkinData1->Loaded());
+    QCOMPARE(f.suiMSNPopForm1->Look().titleText, titleText("古色古香"));
+    f.N6->trigger();
+    QCOMPARE(f.WinSkinForm1->SkinName(), QString("新奇前卫"));
+    QCOMPARE(f.suiMSNPopForm1->Look().titleText, titleText("新奇前卫"));
+    QVERIFY(f.suiMSNPopForm1->Look().titleText != titleText("古色古香"));
+}
+
+void MainWindowTest::aboutWindowOpensOverTheWindow() {
+    MakeForm(ZUMEKO_BIN_DIR);
+    TForm1 &f = *FForm;
+    f.move(f.pos() + QPoint(60, -40));
+    QTRY_VERIFY(!f.AtDesktopCenter());
+    QTest::mouseClick(f.BitBtn5, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(Form3));
+    const QPoint off = Form3->frameGeometry().center() - f.frameGeometry().center();
+    QVERIFY2(off.manhattanLength() <= 1, qPrintable(QString("%1,%2").arg(off.x()).arg(off.y())));
 }
 
 int main(int argc, char **argv) {
