@@ -108,7 +108,9 @@ QString TForm::Caption() const {
 
 void TForm::SetChrome(QWidget *titleBar, QMargins frame) {
     const bool wasVisible = isVisible();
-    const QPoint clientOnScreen = FClient->mapToGlobal(QPoint(0, 0));
+    // From the window's own geometry, not mapToGlobal, which under a scale
+    // factor asks the window system and can get a stale answer.
+    const QPoint clientOnScreen = geometry().topLeft() + FClient->pos();
 
     if (FTitleBar && FTitleBar != titleBar) {
         FTitleBar->removeEventFilter(this);

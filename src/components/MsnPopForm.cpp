@@ -76,6 +76,14 @@ QRect PushedInto(QRect spot, const QRect &area) {
     return spot;
 }
 
+// Where `w`'s top-left corner stands on the screen, from the windows' own
+// geometry: asking the window system (mapToGlobal) can answer a stale place
+// under a scale factor while a window manager is still placing the window.
+QPoint OnScreen(const QWidget *w, QPoint local) {
+    const QWidget *window = w->window();
+    return window->geometry().topLeft() + w->mapTo(window, local);
+}
+
 // How many pixels of `spot` lie over the rectangles of `keepClear`.
 qint64 CoveredArea(const QRect &spot, const QList<QRect> &keepClear) {
     qint64 covered = 0;
@@ -219,7 +227,7 @@ QRect TsuiMSNPopForm::FullGeometry() const {
     QList<QRect> keepClear;
     if (FKeepClear) {
         for (const QRect &r : FKeepClear()) {
-            keepClear << QRect(FAnchor->mapToGlobal(r.topLeft()), r.size());
+            keepClear << QRect(OnScreen(FAnchor, r.topLeft()), r.size());
         }
     }
     const auto clear = [&](const QRect &spot) {
@@ -231,7 +239,7 @@ QRect TsuiMSNPopForm::FullGeometry() const {
         return fixed;
     }
 
-    const QRect inner(FAnchor->mapToGlobal(QPoint(0, 0)), FAnchor->size());
+    const QRect inner(OnScreen(FAnchor, QPoint(0, 0)), FAnchor->size());
     const QRect outer = window == FAnchor ? FAnchor->frameGeometry() : inner;
     const QSize size(kWidth, kHeight);
     const int m = kMargin;

@@ -102,13 +102,15 @@ void TsuiURLLabel::Recolor() {
 }
 
 void TsuiURLLabel::paintEvent(QPaintEvent *event) {
-    QLabel::paintEvent(event);
     if (hasFocus()) {
-        // Drawn by hand in the caption's colour, so every skin shows it.
+        // A tint of the caption's colour behind it: the label is only as
+        // big as its caption, so a frame would run through the letters.
         QPainter p(this);
-        p.setPen(QPen(CurrentColor(), 1, Qt::DotLine));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        QColor tint = CurrentColor();
+        tint.setAlpha(48);
+        p.fillRect(rect(), tint);
     }
+    QLabel::paintEvent(event);
 }
 
 void TsuiURLLabel::keyPressEvent(QKeyEvent *event) {

@@ -1,7 +1,7 @@
 // TsuiURLLabel: a link label. Underlined in the link colour, the hover colour
 // while the mouse is over it, a pointing hand as cursor; a click hands its
 // URL, unchanged, to the desktop (the browser, the mail program). Tab reaches
-// it, a dotted frame shows the focus, and Enter or Space follows it as a click
+// it, a tint behind the caption shows the focus, and Enter or Space follows it as a click
 // does. Screen readers see a link named by its caption that they can press.
 #pragma once
 

@@ -62,7 +62,7 @@ void TieNoticeToWindow(TForm1 &window) {
         w,
         [w] {
             QList<QRect> keepClear;
-            // The cards, their values and the entry.
+            // The cards, their values and the entry, ...
             const std::initializer_list<const QWidget *> controls = {
                 w->Image1, w->Image2, w->Image3, w->Image4, w->Label1,
                 w->Label2, w->Label3, w->Label4, w->Edit1};
@@ -70,6 +70,13 @@ void TieNoticeToWindow(TForm1 &window) {
                 if (control) {
                     keepClear << InWindow(control, w);
                 }
+            }
+            // And the title bar: the skin's inside the window, or the
+            // desktop's above it.
+            if (const QWidget *bar = w->TitleBar()) {
+                keepClear << InWindow(bar, w);
+            } else if (const int top = w->geometry().top() - w->frameGeometry().top(); top > 0) {
+                keepClear << QRect(0, -top, w->width(), top);
             }
             return keepClear;
         },

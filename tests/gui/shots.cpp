@@ -1,7 +1,9 @@
 // zumeko-shots: renders the windows to PNG files under the offscreen
 // platform, as a player would see them on a desktop, for looking over the
 // look of a change. Usage: zumeko-shots [--out DIR] [NAME...]; with no NAME
-// every shot is taken. Add a shot by adding a row to Shots().
+// every shot is taken. Add a shot by adding a row to Shots(). Run under an X
+// server with QT_QPA_PLATFORM=xcb, it pictures the real screen instead, and
+// with QT_SCALE_FACTOR=2 a screen of twice the density.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,12 +33,8 @@
 
 namespace {
 
-// Types an answer into the entry, presses Enter and waits until the notice
-// stands still.
-void Answer(TForm1 &f, const QString &entry) {
-    f.Edit1->setFocus();
-    QTest::keyClicks(f.Edit1, entry);
-    QTest::keyClick(f.Edit1, Qt::Key_Return);
+// Waits until the notice stands still.
+void WaitForNotice(TForm1 &f) {
     QElapsedTimer wait;
     wait.start();
     while (f.suiMSNPopForm1->State() != TsuiMSNPopForm::TPopState::Staying &&
@@ -45,9 +43,25 @@ void Answer(TForm1 &f, const QString &entry) {
     }
 }
 
+// Types an answer into the entry, presses Enter and waits until the notice
+// stands still.
+void Answer(TForm1 &f, const QString &entry) {
+    f.Edit1->setFocus();
+    QTest::keyClicks(f.Edit1, entry);
+    QTest::keyClick(f.Edit1, Qt::Key_Return);
+    WaitForNotice(f);
+}
+
 struct ShotContext {
+    ~ShotContext() {
+        if (Form3 == about.get()) {
+            Form3 = nullptr;
+        }
+    }
+
     QString programDir;
     std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm3> about;
     // Readings of the time of day, so every run deals the same cards.
     std::uint32_t clock = 45'296'789;
 
@@ -55,9 +69,9 @@ struct ShotContext {
         if (!form) {
             form = std::make_unique<TForm1>(programDir);
             form->SetClock([this] { return clock++; });
-            if (!Form3) {
-                Form3 = new TForm3(form->SkinData1);
-            }
+            about = std::make_unique<TForm3>(form->SkinData1);
+            about->setAttribute(Qt::WA_QuitOnClose, false);
+            Form3 = about.get();
             form->show();
             if (!QTest::qWaitForWindowExposed(form.get())) {
                 std::fprintf(stderr, "zumeko-shots: the window did not show\n");
@@ -94,6 +108,38 @@ QList<Shot> Shots() {
                            {f.Label1->text(), f.Label2->text(), f.Label3->text(), f.Label4->text()})
                            .join('+'));
              return Desktop({&f, f.suiMSNPopForm1});
+         }},
+        // The peek's notice with the window where it first showed.
+        {"notice-first-place",
+         [](ShotContext &c) {
+             TForm1 &f = c.Form();
+             f.BitBtn1->click();
+             f.BitBtn3->click();
+             WaitForNotice(f);
+             return Desktop({&f, f.suiMSNPopForm1});
+         }},
+        // The same after the player moved the window down and to the right.
+        {"notice-moved",
+         [](ShotContext &c) {
+             TForm1 &f = c.Form();
+             const QRect area = f.screen()->availableGeometry();
+             f.move(f.pos() + QPoint(area.width() / 5, area.height() / 10));
+             QTest::qWait(200);
+             f.BitBtn1->click();
+             f.BitBtn3->click();
+             WaitForNotice(f);
+             return Desktop({&f, f.suiMSNPopForm1}, true);
+         }},
+        // The about window over the main window, its first link focused.
+        {"about-over-main",
+         [](ShotContext &c) {
+             TForm1 &f = c.Form();
+             f.BitBtn5->click();
+             if (!QTest::qWaitForWindowActive(Form3)) {
+                 std::fprintf(stderr, "zumeko-shots: the about window did not come to front\n");
+             }
+             QTest::qWait(200);
+             return Desktop({&f, Form3});
          }},
         {"main-fortune-panel",
          [](ShotContext &c) {

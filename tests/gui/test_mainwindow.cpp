@@ -785,19 +785,24 @@ void MainWindowTest::accessibleNames() {
 // Where the notice of a check comes up, with the window where it was first
 // shown (centred on the desktop) or moved. Run again at QT_SCALE_FACTOR=2.
 void MainWindowTest::noticeBelongsToTheWindow_data() {
-    QTest::addColumn<QString>("place");  // where the window goes
-    QTest::addColumn<QPoint>("fixed");   // the notice's fixed spot
+    QTest::addColumn<QString>("place");    // where the window goes
+    QTest::addColumn<QPoint>("fixed");     // the notice's fixed spot...
+    QTest::addColumn<bool>("fromWindow");  // ...on the screen or from the window's corner
     QTest::addColumn<bool>("keepsFixed");
-    QTest::newRow("first place, fixed spot over the cards") << "first" << QPoint(200, 200) << false;
-    QTest::newRow("first place, fixed spot clear") << "first" << QPoint(0, 0) << true;
-    QTest::newRow("moved, fixed spot clear") << "moved" << QPoint(0, 0) << false;
-    QTest::newRow("half off the right") << "right" << QPoint(200, 200) << false;
-    QTest::newRow("half off the bottom") << "bottom" << QPoint(200, 200) << false;
+    QTest::newRow("first place, fixed spot over the cards")
+        << "first" << QPoint(200, 200) << false << false;
+    QTest::newRow("first place, fixed spot over the title bar")
+        << "first" << QPoint(100, -100) << true << false;
+    QTest::newRow("first place, fixed spot clear") << "first" << QPoint(0, 0) << false << true;
+    QTest::newRow("moved, fixed spot clear") << "moved" << QPoint(0, 0) << false << false;
+    QTest::newRow("half off the right") << "right" << QPoint(200, 200) << false << false;
+    QTest::newRow("half off the bottom") << "bottom" << QPoint(200, 200) << false << false;
 }
 
 void MainWindowTest::noticeBelongsToTheWindow() {
     QFETCH(QString, place);
     QFETCH(QPoint, fixed);
+    QFETCH(bool, fromWindow);
     QFETCH(bool, keepsFixed);
     MakeForm(ZUMEKO_BIN_DIR, {FSolvable});
     TForm1 &f = *FForm;
@@ -811,6 +816,9 @@ void MainWindowTest::noticeBelongsToTheWindow() {
         f.move(f.x(), area.bottom() - f.height() / 3);
     }
     QTRY_COMPARE(f.AtDesktopCenter(), place == "first");
+    if (fromWindow) {
+        fixed += f.frameGeometry().topLeft();
+    }
     f.suiMSNPopForm1->SetPositionX(fixed.x());
     f.suiMSNPopForm1->SetPositionY(fixed.y());
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
@@ -823,9 +831,10 @@ void MainWindowTest::noticeBelongsToTheWindow() {
         QString("%1,%2 %3x%4").arg(notice.x()).arg(notice.y()).arg(area.width()).arg(area.height());
     QVERIFY2(area.contains(notice), qPrintable(where));
     QCOMPARE(notice.topLeft() == fixed, keepsFixed);
+    QVERIFY(f.TitleBar());  // the skin's
     for (QWidget *w :
          std::initializer_list<QWidget *>{f.Image1, f.Image2, f.Image3, f.Image4, f.Label1,
-                                          f.Label2, f.Label3, f.Label4, f.Edit1}) {
+                                          f.Label2, f.Label3, f.Label4, f.Edit1, f.TitleBar()}) {
         const QRect onScreen(w->mapToGlobal(QPoint(0, 0)), w->size());
         QVERIFY2(!notice.intersects(onScreen), qPrintable(w->objectName() + ' ' + where));
     }
