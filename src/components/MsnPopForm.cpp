@@ -69,10 +69,11 @@ qint64 SteadyMs() {
     return started.elapsed();
 }
 
-// `spot` moved the least way that puts it inside `area` (which it fits).
+// `spot` moved the least way that puts it inside `area`; too big for it, its
+// top-left corner goes to the area's.
 QRect PushedInto(QRect spot, const QRect &area) {
-    spot.moveLeft(std::clamp(spot.left(), area.left(), area.right() - spot.width() + 1));
-    spot.moveTop(std::clamp(spot.top(), area.top(), area.bottom() - spot.height() + 1));
+    spot.moveLeft(std::max(area.left(), std::min(spot.left(), area.right() - spot.width() + 1)));
+    spot.moveTop(std::max(area.top(), std::min(spot.top(), area.bottom() - spot.height() + 1)));
     return spot;
 }
 
