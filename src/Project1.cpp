@@ -73,7 +73,7 @@ int main(int argc, char **argv) {
     // it, even while the about window is open.
     Form1 = new TForm1(QCoreApplication::applicationDirPath());
     Form1->setAttribute(Qt::WA_QuitOnClose, true);
-    Form3 = new TForm3();
+    Form3 = new TForm3(Form1->SkinData1);
     Form3->setAttribute(Qt::WA_QuitOnClose, false);
     Form1->show();
     return application.exec();

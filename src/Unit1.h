@@ -90,6 +90,8 @@ public:
 private:
     // Tests reach the state no control shows through this (tests/gui).
     friend struct TForm1TestAccess;
+    // Places the notice clear of the cards, values and entry (shell/WindowNotice.cpp).
+    friend void TieNoticeToWindow(TForm1 &window);
 
     // --- layout: every control, named as its objectName ---
     TFlatPanel *FlatPanel3 = nullptr;  // game panel

@@ -1,5 +1,6 @@
-// The about window's layout. The maker's details come from the build
-// settings (appearance/MakerInfo.h), so they are set in one place.
+// The about window's layout. The maker's details and the version come from
+// the build settings (appearance/MakerInfo.h, appearance/BuildInfo.h), so
+// they are set in one place.
 #include "Unit3.h"
 
 #include <QImage>
@@ -8,7 +9,7 @@
 #include <QSvgRenderer>
 #include <QUrl>
 
-#include "Unit1.h"
+#include "appearance/BuildInfo.h"
 #include "appearance/MakerInfo.h"
 #include "components/FlatPanel.h"
 #include "components/Image.h"
@@ -79,6 +80,7 @@ TForm3::TForm3(TSkinData *skinData, QWidget *parent) : TForm(parent) {
     SetCaption(QStringLiteral("关于软件"));
     SetClientSize(372, 195);
     SetDesktopCenter(false);
+    SetEscapeCloses(true);
     move(137, 92);
     setFont(TForm::WindowFont(13));
     {
@@ -120,15 +122,26 @@ TForm3::TForm3(TSkinData *skinData, QWidget *parent) : TForm(parent) {
                       QStringLiteral("4、EMAIL：") + email.toUpper(), true);
     Label10 = MakeLine(FlatPanel2, "Label10", QRect(17, 60, 176, 13),
                        QStringLiteral("3、作者：") + name + QStringLiteral("。"), true);
-    Label7 = MakeLine(FlatPanel2, "Label7", QRect(17, 36, 176, 13), QString(), true);
-    Label6 = MakeLine(FlatPanel2, "Label6", QRect(17, 12, 176, 13), QString(), false);
+    Label7 = MakeLine(FlatPanel2, "Label7", QRect(17, 36, 176, 13),
+                      QStringLiteral("2、版本：") + QString::fromUtf8(kProgramVersion), true);
+    Label6 = MakeLine(FlatPanel2, "Label6", QRect(17, 12, 176, 13),
+                      QStringLiteral("1、软件：Zumeko 算24点"), false);
 
     // Bound last, so that a skin already loaded reaches every control.
     WinSkinForm1 = new TWinSkinForm(this);
     WinSkinForm1->setObjectName(QStringLiteral("WinSkinForm1"));
     WinSkinForm1->SetDisableTag(99);
     WinSkinForm1->SetSkinControls(TWinSkinForm::SkinControls::fromInt(TWinSkinForm::kAllControls));
-    WinSkinForm1->SetSkinData(skinData ? skinData : (Form1 ? Form1->SkinData1 : nullptr));
+    WinSkinForm1->SetSkinData(skinData);
 }
 
 TForm3::~TForm3() = default;
+
+void TForm3::ShowOver(const QWidget *window) {
+    if (isHidden() && window) {
+        CenterOver(window);
+    }
+    show();
+    raise();
+    activateWindow();
+}

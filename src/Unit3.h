@@ -1,6 +1,6 @@
 // TForm3, the about window: a portrait, four numbered lines about the program
-// and its maker, and three links. It has no code of its own and wears the
-// skin of the main window's SkinData1.
+// and its maker, and three links, which Tab reaches and Enter or Space
+// follows. Esc closes it. It wears the skin it is given (the main window's).
 #pragma once
 
 #include "components/Form.h"
@@ -16,10 +16,13 @@ class TForm3 : public TForm {
     Q_OBJECT
 
 public:
-    // `skinData` is the skin the window follows; by default the main
-    // window's SkinData1.
+    // `skinData` is the skin the window follows; none leaves the plain look.
     explicit TForm3(TSkinData *skinData = nullptr, QWidget *parent = nullptr);
     ~TForm3() override;
+
+    // Shows the window in front; a hidden one first goes centred over
+    // `window` (when given), a shown one stays where the player put it.
+    void ShowOver(const QWidget *window);
 
     TFlatPanel *FlatPanel1 = nullptr;
     TWinSkinForm *WinSkinForm1 = nullptr;

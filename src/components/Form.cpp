@@ -1,5 +1,7 @@
 #include "components/Form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -13,6 +15,27 @@ namespace {
 constexpr Qt::WindowFlags kDialogFlags = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                          Qt::MSWindowsFixedSizeDialogHint;
+
+// A top-level window, not a bare container: reported as a frame.
+QAccessibleInterface *FormAccessibleFactory(const QString &className, QObject *object) {
+    if (className == QLatin1String("TForm") && object && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
+// The part of the window's screen that windows may take.
+QRect AvailableArea(const QWidget *window) {
+    QScreen *screen = window->screen();
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// How far a skin's chrome may move the frame's centre away from where the
+// native frame had it.
+constexpr int kCenterSlack = 16;
 
 }  // namespace
 
@@ -41,6 +64,11 @@ QFont TForm::WindowFont(int pixelSize) {
 }
 
 TForm::TForm(QWidget *parent) : QWidget(parent, kDialogFlags) {
+    static const bool installed = [] {
+        QAccessible::installFactory(FormAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
     setAutoFillBackground(true);
     setFont(WindowFont(13));
     FClient = new QWidget(this);
@@ -52,7 +80,11 @@ TForm::TForm(QWidget *parent) : QWidget(parent, kDialogFlags) {
     // a shortcut sees it before the focused control does.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, [this] { PressCancelButton(); });
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (!PressCancelButton() && FEscapeCloses) {
+            close();
+        }
+    });
 }
 
 TForm::~TForm() = default;
@@ -76,7 +108,9 @@ QString TForm::Caption() const {
 
 void TForm::SetChrome(QWidget *titleBar, QMargins frame) {
     const bool wasVisible = isVisible();
-    const QPoint clientOnScreen = FClient->mapToGlobal(QPoint(0, 0));
+    // From the window's own geometry, not mapToGlobal, which under a scale
+    // factor asks the window system and can get a stale answer.
+    const QPoint clientOnScreen = geometry().topLeft() + FClient->pos();
 
     if (FTitleBar && FTitleBar != titleBar) {
         FTitleBar->removeEventFilter(this);
@@ -140,6 +174,40 @@ bool TForm::PressCancelButton() {
         }
     }
     return false;
+}
+
+bool TForm::AtDesktopCenter() const {
+    const QRect area = AvailableArea(this);
+    if (area.isEmpty()) {
+        return false;
+    }
+    const QPoint off = frameGeometry().center() - area.center();
+    return std::abs(off.x()) <= kCenterSlack && std::abs(off.y()) <= kCenterSlack;
+}
+
+void TForm::CenterOver(const QWidget *window) {
+    if (!window) {
+        return;
+    }
+    const QRect over = window->frameGeometry();
+    QSize outer = frameGeometry().size();
+    // Before it first shows, a window does not know its frame yet; the
+    // desktop gives it the same as the other window's when both wear one.
+    if (outer == size() && !(windowFlags() & Qt::FramelessWindowHint) &&
+        !(window->windowFlags() & Qt::FramelessWindowHint)) {
+        outer += over.size() - window->size();
+    }
+    QPoint at(over.x() + (over.width() - outer.width()) / 2,
+              over.y() + (over.height() - outer.height()) / 2);
+    const QRect area = AvailableArea(window);
+    if (!area.isEmpty()) {
+        at.setX(std::clamp(at.x(), area.left(),
+                           std::max(area.left(), area.right() - outer.width() + 1)));
+        at.setY(std::clamp(at.y(), area.top(),
+                           std::max(area.top(), area.bottom() - outer.height() + 1)));
+    }
+    move(at);
+    FPlaced = true;
 }
 
 void TForm::showEvent(QShowEvent *event) {

@@ -1,7 +1,8 @@
 // TForm: the top-level window base. A fixed-size dialog-style window whose
 // controls live on Client(), an area of exactly the client size; a skin can
 // swap the native frame for its own title bar and border without the client
-// area moving or changing size inside the window.
+// area moving or changing size inside the window. Screen readers see it as a
+// frame named by its caption.
 #pragma once
 
 #include <QFont>
@@ -44,6 +45,18 @@ public:
     // shown (on by default).
     void SetDesktopCenter(bool on) { FDesktopCenter = on; }
     bool DesktopCenter() const { return FDesktopCenter; }
+    // Whether the window stands centred on the available area of its screen,
+    // where DesktopCenter puts it (give or take a frame's width, which a
+    // skin's chrome may change).
+    bool AtDesktopCenter() const;
+    // Moves the window so that it stands centred over `window`, kept on that
+    // window's screen.
+    void CenterOver(const QWidget *window);
+
+    // Whether Esc closes the window when no cancel button takes it (off by
+    // default).
+    void SetEscapeCloses(bool on) { FEscapeCloses = on; }
+    bool EscapeCloses() const { return FEscapeCloses; }
 
     // The windows' font, "宋体" at the given pixel size. Where that face is
     // missing (any Linux desktop) a Song/Ming face of the same design takes
@@ -53,7 +66,7 @@ public:
 
     // Presses the first cancel button, in creation order, that could take the
     // focus now; returns whether there was one. Esc with no modifier does
-    // this.
+    // this (and closes the window when there is none and EscapeCloses).
     bool PressCancelButton();
 
 protected:
@@ -68,5 +81,6 @@ private:
     QMargins FFrame;
     QSize FClientSize;
     bool FDesktopCenter = true;
+    bool FEscapeCloses = false;
     bool FPlaced = false;
 };

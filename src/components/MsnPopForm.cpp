@@ -3,12 +3,13 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QVariantAnimation>
 
 namespace {
 
@@ -16,7 +17,7 @@ namespace {
 // under every style.
 class NoticeCloseBox : public QAbstractButton {
 public:
-    explicit NoticeCloseBox(QWidget *parent) : QAbstractButton(parent) {
+    explicit NoticeCloseBox(TsuiMSNPopForm *parent) : QAbstractButton(parent), FNotice(parent) {
         setFocusPolicy(Qt::NoFocus);
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(QStringLiteral("关闭"));
@@ -30,16 +31,21 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         const bool hot = underMouse() || isDown();
-        p.setPen(QColor(40, 70, 140));
-        p.setBrush(hot ? QColor(255, 255, 255) : QColor(236, 242, 252));
+        const TsuiMSNPopForm::TPopLook &look = FNotice->Look();
+        const QColor face = hot ? look.closeHotFace : look.closeFace;
+        p.setPen(look.border);
+        p.setBrush(face.isValid() ? QBrush(face) : QBrush(Qt::NoBrush));
         p.drawRoundedRect(box, 2, 2);
-        QPen cross(hot ? QColor(190, 30, 30) : QColor(30, 50, 110), 1.6);
+        QPen cross(hot ? look.closeHotGlyph : look.closeGlyph, 1.6);
         cross.setCapStyle(Qt::RoundCap);
         p.setPen(cross);
         const QRectF inner = box.adjusted(4, 4, -4, -4);
         p.drawLine(inner.topLeft(), inner.bottomRight());
         p.drawLine(inner.topRight(), inner.bottomLeft());
     }
+
+private:
+    TsuiMSNPopForm *FNotice;
 };
 
 class NoticeAccessible : public QAccessibleWidget {
@@ -54,6 +60,41 @@ QAccessibleInterface *NoticeAccessibleFactory(const QString &className, QObject 
     return nullptr;
 }
 
+qint64 SteadyMs() {
+    static const QElapsedTimer started = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return started.elapsed();
+}
+
+// `spot` moved the least way that puts it inside `area`; too big for it, its
+// top-left corner goes to the area's.
+QRect PushedInto(QRect spot, const QRect &area) {
+    spot.moveLeft(std::max(area.left(), std::min(spot.left(), area.right() - spot.width() + 1)));
+    spot.moveTop(std::max(area.top(), std::min(spot.top(), area.bottom() - spot.height() + 1)));
+    return spot;
+}
+
+// Where `w`'s top-left corner stands on the screen, from the windows' own
+// geometry: asking the window system (mapToGlobal) can answer a stale place
+// under a scale factor while a window manager is still placing the window.
+QPoint OnScreen(const QWidget *w, QPoint local) {
+    const QWidget *window = w->window();
+    return window->geometry().topLeft() + w->mapTo(window, local);
+}
+
+// How many pixels of `spot` lie over the rectangles of `keepClear`.
+qint64 CoveredArea(const QRect &spot, const QList<QRect> &keepClear) {
+    qint64 covered = 0;
+    for (const QRect &r : keepClear) {
+        const QRect both = spot & r;
+        covered += qint64(both.width()) * both.height();
+    }
+    return covered;
+}
+
 QFont DefaultNoticeFont() {
     QFont font(QStringLiteral("宋体"));
     font.setPixelSize(13);
@@ -62,9 +103,23 @@ QFont DefaultNoticeFont() {
 
 }  // namespace
 
+TsuiMSNPopForm::TPopLook TsuiMSNPopForm::PlainLook() {
+    TPopLook look;
+    look.titleBand = {{0, QColor(176, 204, 246)}, {1, QColor(128, 168, 232)}};
+    look.body = {{0, QColor(255, 255, 255)}, {1, QColor(214, 228, 250)}};
+    look.border = QColor(40, 70, 140);
+    look.titleLine = QColor(92, 128, 200);
+    look.closeFace = QColor(236, 242, 252);
+    look.closeGlyph = QColor(30, 50, 110);
+    look.closeHotFace = QColor(255, 255, 255);
+    look.closeHotGlyph = QColor(190, 30, 30);
+    return look;
+}
+
 TsuiMSNPopForm::TsuiMSNPopForm(QWidget *owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                         Qt::WindowDoesNotAcceptFocus) {
+                         Qt::WindowDoesNotAcceptFocus),
+      FLook(PlainLook()) {
     static const bool installed = [] {
         QAccessible::installFactory(NoticeAccessibleFactory);
         return true;
@@ -82,13 +137,7 @@ TsuiMSNPopForm::TsuiMSNPopForm(QWidget *owner)
     FCloseBox->setGeometry(kWidth - 21, 4, 16, 16);
     connect(FCloseBox, &QAbstractButton::clicked, this, &TsuiMSNPopForm::ClosePop);
 
-    FSlide = new QVariantAnimation(this);
-    connect(FSlide, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant &value) { ApplyHeight(value.toInt()); });
-    connect(FSlide, &QVariantAnimation::finished, this, &TsuiMSNPopForm::SlideFinished);
-
-    FStay.setSingleShot(true);
-    connect(&FStay, &QTimer::timeout, this, &TsuiMSNPopForm::StayOver);
+    connect(&FTick, &QTimer::timeout, this, &TsuiMSNPopForm::Tick);
 }
 
 TsuiMSNPopForm::~TsuiMSNPopForm() = default;
@@ -117,17 +166,116 @@ void TsuiMSNPopForm::SetMessageFont(const QFont &font, const QColor &color) {
     update();
 }
 
+void TsuiMSNPopForm::SetLook(const TPopLook &look) {
+    FLook = look;
+    update();
+    FCloseBox->update();
+}
+
+void TsuiMSNPopForm::SetClock(Clock clock) {
+    FClock = std::move(clock);
+}
+
+qint64 TsuiMSNPopForm::Now() const {
+    return FClock ? FClock() : SteadyMs();
+}
+
+void TsuiMSNPopForm::SetAnchor(QWidget *window, KeepClear keepClear, UseFixed useFixed) {
+    if (FAnchor) {
+        FAnchor->removeEventFilter(this);
+    }
+    FAnchor = window;
+    FKeepClear = std::move(keepClear);
+    FUseFixed = std::move(useFixed);
+    if (window) {
+        window->installEventFilter(this);
+    }
+    FollowAnchor();
+}
+
+bool TsuiMSNPopForm::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == FAnchor && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        FollowAnchor();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// A notice that is up goes along when its window moves.
+void TsuiMSNPopForm::FollowAnchor() {
+    if (FState == TPopState::Hidden) {
+        return;
+    }
+    const QRect full = FullGeometry();
+    if (full != FFull) {
+        FFull = full;
+        ApplyHeight(height());
+    }
+}
+
 QRect TsuiMSNPopForm::FullGeometry() const {
-    if (FAutoPosition) {
-        if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            return QRect(area.right() - kWidth + 1, area.bottom() - kHeight + 1, kWidth, kHeight);
+    const QRect fixed(FPositionX, FPositionY, kWidth, kHeight);
+    QScreen *screen = FAnchor ? FAnchor->screen() : QGuiApplication::primaryScreen();
+    if (FAutoPosition && screen) {
+        const QRect area = screen->availableGeometry();
+        return QRect(area.right() - kWidth + 1, area.bottom() - kHeight + 1, kWidth, kHeight);
+    }
+    if (!FAnchor || !screen) {
+        return fixed;
+    }
+
+    const QRect area = screen->availableGeometry();
+    const QWidget *window = FAnchor->window();
+    QList<QRect> keepClear;
+    if (FKeepClear) {
+        for (const QRect &r : FKeepClear()) {
+            keepClear << QRect(OnScreen(FAnchor, r.topLeft()), r.size());
         }
     }
-    return QRect(FPositionX, FPositionY, kWidth, kHeight);
+    const auto clear = [&](const QRect &spot) {
+        return std::none_of(keepClear.begin(), keepClear.end(),
+                            [&](const QRect &r) { return spot.intersects(r); });
+    };
+
+    if ((!FUseFixed || FUseFixed()) && area.contains(fixed) && clear(fixed)) {
+        return fixed;
+    }
+
+    const QRect inner(OnScreen(FAnchor, QPoint(0, 0)), FAnchor->size());
+    const QRect outer = window == FAnchor ? FAnchor->frameGeometry() : inner;
+    const QSize size(kWidth, kHeight);
+    const int m = kMargin;
+    const QList<QRect> spots = {
+        // Inside the window.
+        QRect(QPoint(inner.right() - m - kWidth + 1, inner.bottom() - m - kHeight + 1), size),
+        QRect(QPoint(inner.left() + m, inner.bottom() - m - kHeight + 1), size),
+        QRect(QPoint(inner.right() - m - kWidth + 1, inner.top() + m), size),
+        QRect(QPoint(inner.left() + m, inner.top() + m), size),
+        // Beside it, level with its bottom or its right edge.
+        QRect(QPoint(outer.right() + 1 + m, outer.bottom() - kHeight + 1), size),
+        QRect(QPoint(outer.left() - m - kWidth, outer.bottom() - kHeight + 1), size),
+        QRect(QPoint(outer.right() - kWidth + 1, outer.bottom() + 1 + m), size),
+        QRect(QPoint(outer.right() - kWidth + 1, outer.top() - m - kHeight), size),
+    };
+    for (const QRect &spot : spots) {
+        if (area.contains(spot) && clear(spot)) {
+            return spot;
+        }
+    }
+    QRect best;
+    qint64 bestCovered = std::numeric_limits<qint64>::max();
+    for (const QRect &spot : spots) {
+        const QRect pushed = PushedInto(spot, area);
+        const qint64 covered = CoveredArea(pushed, keepClear);
+        if (covered < bestCovered) {
+            best = pushed;
+            bestCovered = covered;
+        }
+    }
+    return best;
 }
 
 void TsuiMSNPopForm::ShowPop() {
+    Tick();  // where it stands now
     switch (FState) {
         case TPopState::SlidingIn:
         case TPopState::Staying:
@@ -138,17 +286,16 @@ void TsuiMSNPopForm::ShowPop() {
         case TPopState::SlidingOut:
             // Leaving: come back up from where it is and stay afresh, so the
             // new notice can be read.
-            FSlide->stop();
-            SetState(TPopState::SlidingIn);
-            SlideTo(kHeight, FAnimateTime * (kHeight - height()) / kHeight);
+            ComeBack();
             break;
         case TPopState::Hidden:
             FFull = FullGeometry();
-            SetState(TPopState::SlidingIn);
-            ApplyHeight(FAnimateTime > 0 ? 1 : kHeight);
+            FLeftAt = std::numeric_limits<qint64>::min();
+            FHovered = false;
+            ApplyHeight(1);
             show();
             raise();
-            SlideTo(kHeight, FAnimateTime);
+            StartSlide(TPopState::SlidingIn, kHeight, FAnimateTime, Now());
             break;
     }
     QAccessibleEvent shown(this, QAccessible::Alert);
@@ -156,9 +303,9 @@ void TsuiMSNPopForm::ShowPop() {
 }
 
 void TsuiMSNPopForm::ClosePop() {
-    FSlide->stop();
-    FStay.stop();
+    FTick.stop();
     hide();
+    FHovered = false;
     SetState(TPopState::Hidden);
 }
 
@@ -170,22 +317,57 @@ void TsuiMSNPopForm::SetState(TPopState state) {
     emit StateChanged(state);
 }
 
-void TsuiMSNPopForm::SlideTo(int targetHeight, int duration) {
-    if (duration <= 0) {
-        ApplyHeight(targetHeight);
-        // Finish through the event loop, as a real slide would.
-        QTimer::singleShot(0, this, [this, targetHeight] {
-            if (height() == targetHeight &&
-                (FState == TPopState::SlidingIn || FState == TPopState::SlidingOut)) {
-                SlideFinished();
+void TsuiMSNPopForm::StartSlide(TPopState state, int targetHeight, int duration, qint64 start) {
+    FSlideFrom = height();
+    FSlideTo = targetHeight;
+    FSlideStart = start;
+    FSlideDuration = std::max(0, duration);
+    SetState(state);
+    // A slide of no time still ends through the event loop, as a real one
+    // would.
+    FTick.start(FSlideDuration > 0 ? kSlideTickMs : 0);
+}
+
+// Each step ends at a set time, however late the look at the clock comes,
+// and the next step starts from there.
+void TsuiMSNPopForm::Tick() {
+    const qint64 now = Now();
+    for (;;) {
+        switch (FState) {
+            case TPopState::Hidden:
+                FTick.stop();
+                return;
+            case TPopState::SlidingIn:
+            case TPopState::SlidingOut: {
+                const qint64 gone = now - FSlideStart;
+                if (gone < FSlideDuration) {
+                    ApplyHeight(FSlideFrom + int((FSlideTo - FSlideFrom) * gone / FSlideDuration));
+                    return;
+                }
+                if (FState == TPopState::SlidingOut) {
+                    ClosePop();
+                    return;
+                }
+                ApplyHeight(kHeight);
+                FStayStart = FSlideStart + FSlideDuration;
+                SetState(TPopState::Staying);
+                break;
             }
-        });
-        return;
+            case TPopState::Staying: {
+                if (FHovered) {
+                    return;
+                }
+                const qint64 stayEnd = std::max(FStayStart, FLeftAt) + FStayTime;
+                if (now < stayEnd) {
+                    // Look again at the end of the stay, or sooner.
+                    FTick.start(int(std::clamp<qint64>(stayEnd - now, 1, kStayTickMs)));
+                    return;
+                }
+                StartSlide(TPopState::SlidingOut, 0, FAnimateTime, stayEnd);
+                break;
+            }
+        }
     }
-    FSlide->setStartValue(height());
-    FSlide->setEndValue(targetHeight);
-    FSlide->setDuration(duration);
-    FSlide->start();
 }
 
 void TsuiMSNPopForm::ApplyHeight(int visibleHeight) {
@@ -195,23 +377,28 @@ void TsuiMSNPopForm::ApplyHeight(int visibleHeight) {
     setGeometry(FFull.x(), FFull.y() + kHeight - h, kWidth, h);
 }
 
-void TsuiMSNPopForm::SlideFinished() {
-    if (FState == TPopState::SlidingIn) {
-        ApplyHeight(kHeight);
-        SetState(TPopState::Staying);
-        FStay.start(FStayTime);
-    } else if (FState == TPopState::SlidingOut) {
-        hide();
-        SetState(TPopState::Hidden);
-    }
+// Back up from where it is, at the pace of a full slide.
+void TsuiMSNPopForm::ComeBack() {
+    StartSlide(TPopState::SlidingIn, kHeight, FAnimateTime * (kHeight - height()) / kHeight, Now());
 }
 
-void TsuiMSNPopForm::StayOver() {
-    if (FState != TPopState::Staying) {
-        return;
+void TsuiMSNPopForm::enterEvent(QEnterEvent *event) {
+    Tick();
+    FHovered = true;
+    // Caught on its way out: back up, so it can be read.
+    if (FState == TPopState::SlidingOut) {
+        ComeBack();
     }
-    SetState(TPopState::SlidingOut);
-    SlideTo(0, FAnimateTime);
+    QWidget::enterEvent(event);
+}
+
+void TsuiMSNPopForm::leaveEvent(QEvent *event) {
+    Tick();
+    if (FHovered) {
+        FHovered = false;
+        FLeftAt = Now();
+    }
+    QWidget::leaveEvent(event);
 }
 
 void TsuiMSNPopForm::mousePressEvent(QMouseEvent *event) {
@@ -227,29 +414,29 @@ void TsuiMSNPopForm::paintEvent(QPaintEvent *) {
     // the window.
     const QRect full(0, 0, kWidth, kHeight);
     QLinearGradient body(0, kTitleHeight, 0, kHeight);
-    body.setColorAt(0, QColor(255, 255, 255));
-    body.setColorAt(1, QColor(214, 228, 250));
+    body.setStops(FLook.body);
     p.fillRect(full, body);
 
-    QLinearGradient band(0, 0, 0, kTitleHeight);
-    band.setColorAt(0, QColor(176, 204, 246));
-    band.setColorAt(1, QColor(128, 168, 232));
     const QRect titleRect(1, 1, kWidth - 2, kTitleHeight - 1);
+    QLinearGradient band = FLook.titleBandOrientation == Qt::Horizontal
+                               ? QLinearGradient(titleRect.left(), 0, titleRect.right(), 0)
+                               : QLinearGradient(0, 0, 0, kTitleHeight);
+    band.setStops(FLook.titleBand);
     p.fillRect(titleRect, band);
-    p.setPen(QColor(92, 128, 200));
+    p.setPen(FLook.titleLine);
     p.drawLine(1, kTitleHeight, kWidth - 2, kTitleHeight);
 
-    p.setPen(QColor(40, 70, 140));
+    p.setPen(FLook.border);
     p.drawRect(full.adjusted(0, 0, -1, -1));
 
     p.setFont(FTitleFont);
-    p.setPen(FTitleColor);
+    p.setPen(FLook.titleText.isValid() ? FLook.titleText : FTitleColor);
     const QRect titleText = titleRect.adjusted(8, 0, -28, 0);
     p.drawText(titleText, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                p.fontMetrics().elidedText(FTitle, Qt::ElideRight, titleText.width()));
 
     p.setFont(FMessageFont);
-    p.setPen(FMessageColor);
+    p.setPen(FLook.messageText.isValid() ? FLook.messageText : FMessageColor);
     const QRect messageRect(10, kTitleHeight + 8, kWidth - 20, kHeight - kTitleHeight - 16);
     p.drawText(messageRect, Qt::AlignCenter | Qt::TextWordWrap, FMessage);
 }

@@ -2,17 +2,24 @@
 // with a title line, a centred word-wrapped message and a close box. Shown
 // while hidden it slides up from its bottom edge over AnimateTime ms, stays
 // StayTime ms and slides back down; shown while it is up it only takes the new
-// title and message. Nothing blocks: the slides run on the event loop.
+// title and message. While the mouse is over it, it stays; it leaves StayTime
+// ms after the mouse left it. Nothing blocks: the notice follows its clock on
+// the event loop, and a test can hand it a clock of its own.
 #pragma once
 
 #include <QColor>
 #include <QFont>
+#include <QGradientStops>
+#include <QList>
+#include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <limits>
 
 class QAbstractButton;
-class QVariantAnimation;
 
 class TsuiMSNPopForm : public QWidget {
     Q_OBJECT
@@ -20,6 +27,27 @@ class TsuiMSNPopForm : public QWidget {
 public:
     enum class TPopState { Hidden, SlidingIn, Staying, SlidingOut };
     Q_ENUM(TPopState)
+
+    // The colours the notice is painted in.
+    struct TPopLook {
+        QGradientStops titleBand;  // the title line's ground
+        Qt::Orientation titleBandOrientation = Qt::Vertical;
+        QGradientStops body;  // the message's ground, top to bottom
+        QColor border;        // the outline
+        QColor titleLine;     // the line under the title
+        // Text colours; an invalid colour leaves the font's colour.
+        QColor titleText;
+        QColor messageText;
+        // The close box at rest (an invalid face shows the band) and under
+        // the mouse.
+        QColor closeFace, closeGlyph, closeHotFace, closeHotGlyph;
+    };
+    // The look without a skin: a blue title line over a white-to-blue body.
+    static TPopLook PlainLook();
+
+    // A steady clock in milliseconds; only differences between its readings
+    // count.
+    using Clock = std::function<qint64()>;
 
     // The owner window keeps the notice alive; the notice is a window of its
     // own, never a child control.
@@ -31,7 +59,8 @@ public:
     void SetStayTime(int ms) { FStayTime = std::max(0, ms); }
     int StayTime() const { return FStayTime; }
     // With AutoPosition the notice goes to the bottom-right corner of the
-    // screen; without it, its top-left corner goes to (PositionX, PositionY).
+    // screen (the anchor's screen, when there is an anchor); without it,
+    // see FullGeometry.
     void SetAutoPosition(bool on) { FAutoPosition = on; }
     bool AutoPosition() const { return FAutoPosition; }
     void SetPositionX(int x) { FPositionX = x; }
@@ -41,6 +70,16 @@ public:
     // Whether a click on the notice's text hides it.
     void SetClickHide(bool on) { FClickHide = on; }
     bool ClickHide() const { return FClickHide; }
+
+    // Ties the notice to a window (see FullGeometry). `keepClear` names the
+    // parts of the window the notice must not cover, in the window's
+    // coordinates; `useFixed` says whether (PositionX, PositionY) may still
+    // be used (by default it may). While the notice is up it moves with the
+    // window. A null window unties it.
+    using KeepClear = std::function<QList<QRect>()>;
+    using UseFixed = std::function<bool()>;
+    void SetAnchor(QWidget *window, KeepClear keepClear = {}, UseFixed useFixed = {});
+    QWidget *Anchor() const { return FAnchor; }
 
     void SetTitle(const QString &title);
     QString Title() const { return FTitle; }
@@ -52,6 +91,15 @@ public:
     void SetMessageFont(const QFont &font, const QColor &color);
     QFont MessageFont() const { return FMessageFont; }
     QColor MessageColor() const { return FMessageColor; }
+    void SetLook(const TPopLook &look);
+    const TPopLook &Look() const { return FLook; }
+
+    // The clock the slides and the stay follow; an empty one restores the
+    // real clock. Set it while the notice is hidden.
+    void SetClock(Clock clock);
+    // Brings the notice up to date with its clock. Its own timer calls this
+    // while it is up.
+    void Tick();
 
     // Shows the notice with its current title and message (see above).
     void ShowPop();
@@ -59,13 +107,26 @@ public:
     void ClosePop();
 
     TPopState State() const { return FState; }
-    // Where the notice stands when fully shown.
+    bool Hovered() const { return FHovered; }
+    // Where the notice stands when fully shown. Without an anchor: at
+    // (PositionX, PositionY). With one, the first of these spots that lies
+    // wholly on the anchor's screen and covers nothing it must keep clear:
+    // (PositionX, PositionY) while the anchor allows it; inside the window,
+    // kMargin from its bottom-right corner, then its bottom-left, top-right
+    // and top-left ones; beside the window on its right, its left, below it
+    // and above it. When no spot lies wholly on the screen, the same spots
+    // pushed onto it; failing that too, the one that covers least.
     QRect FullGeometry() const;
     QAbstractButton *CloseBox() const { return FCloseBox; }
 
     static constexpr int kWidth = 220;
     static constexpr int kHeight = 132;
     static constexpr int kTitleHeight = 24;
+    static constexpr int kMargin = 8;
+    // How often the notice looks at its clock while it slides and while it
+    // stays.
+    static constexpr int kSlideTickMs = 15;
+    static constexpr int kStayTickMs = 100;
 
 signals:
     void StateChanged(TsuiMSNPopForm::TPopState state);
@@ -73,13 +134,17 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void SetState(TPopState state);
-    void SlideTo(int targetHeight, int duration);
+    void StartSlide(TPopState state, int targetHeight, int duration, qint64 start);
+    void ComeBack();
     void ApplyHeight(int visibleHeight);
-    void SlideFinished();
-    void StayOver();
+    void FollowAnchor();
+    qint64 Now() const;
 
     QString FTitle;
     QString FMessage;
@@ -87,6 +152,7 @@ private:
     QFont FMessageFont;
     QColor FTitleColor{0, 0, 128};
     QColor FMessageColor{0, 0, 128};
+    TPopLook FLook;
     int FAnimateTime = 400;
     int FStayTime = 2000;
     int FPositionX = 200;
@@ -94,9 +160,22 @@ private:
     bool FAutoPosition = false;
     bool FClickHide = false;
 
+    QPointer<QWidget> FAnchor;
+    KeepClear FKeepClear;
+    UseFixed FUseFixed;
+    Clock FClock;
+
     TPopState FState = TPopState::Hidden;
     QRect FFull;
-    QVariantAnimation *FSlide = nullptr;
-    QTimer FStay;
+    // The slide under way: from which height to which, from when, how long.
+    int FSlideFrom = 0;
+    int FSlideTo = 0;
+    qint64 FSlideStart = 0;
+    int FSlideDuration = 0;
+    // When the stay began and when the mouse last left the notice.
+    qint64 FStayStart = 0;
+    qint64 FLeftAt = std::numeric_limits<qint64>::min();
+    bool FHovered = false;
+    QTimer FTick;
     QAbstractButton *FCloseBox = nullptr;
 };

@@ -2,14 +2,15 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "components/Application.h"
 
 namespace {
 
-// The label takes no keyboard focus, so pressing it through the screen
-// reader is the only way to follow it without a mouse.
+// A link a screen reader can press, as the keyboard can.
 class UrlLabelAccessible : public QAccessibleWidget {
 public:
     explicit UrlLabelAccessible(TsuiURLLabel *label)
@@ -56,7 +57,8 @@ QAccessibleInterface *TsuiURLLabel::Accessible(const QString &className, QObject
 
 TsuiURLLabel::TsuiURLLabel(QWidget *parent) : QLabel(parent) {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it; a click follows it without taking the focus.
+    setFocusPolicy(Qt::TabFocus);
     setAutoFillBackground(false);
     setTextFormat(Qt::PlainText);
     QFont f = font();
@@ -80,6 +82,33 @@ void TsuiURLLabel::SetFontHoverColor(const QColor &color) {
 void TsuiURLLabel::Recolor() {
     setStyleSheet(QStringLiteral("TsuiURLLabel { color: %1; background: transparent; }")
                       .arg(CurrentColor().name(QColor::HexRgb)));
+}
+
+void TsuiURLLabel::paintEvent(QPaintEvent *event) {
+    if (hasFocus()) {
+        // A tint of the caption's colour behind it: the label is only as
+        // big as its caption, so a frame would run through the letters.
+        QPainter p(this);
+        QColor tint = CurrentColor();
+        tint.setAlpha(48);
+        p.fillRect(rect(), tint);
+    }
+    QLabel::paintEvent(event);
+}
+
+void TsuiURLLabel::keyPressEvent(QKeyEvent *event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (!event->isAutoRepeat()) {
+                Follow();
+            }
+            event->accept();
+            return;
+        default:
+            QLabel::keyPressEvent(event);
+    }
 }
 
 void TsuiURLLabel::enterEvent(QEnterEvent *event) {

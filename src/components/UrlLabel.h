@@ -1,7 +1,8 @@
 // TsuiURLLabel: a link label. Underlined in the link colour, the hover colour
 // while the mouse is over it, a pointing hand as cursor; a click hands its
-// URL, unchanged, to the desktop (the browser, the mail program). Screen
-// readers see a link named by its caption that they can press.
+// URL, unchanged, to the desktop (the browser, the mail program). Tab reaches
+// it, a tint behind the caption shows the focus, and Enter or Space follows it as a click
+// does. Screen readers see a link named by its caption that they can press.
 #pragma once
 
 #include <QColor>
@@ -41,6 +42,8 @@ signals:
     void Click();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -13,6 +13,7 @@
 #include "components/SkinData.h"
 #include "components/Timer.h"
 #include "core/cardbacks.h"
+#include "shell/WindowNotice.h"
 
 // Resources of a static library are registered by hand, at global scope.
 static void InitGlyphs() {
@@ -29,6 +30,7 @@ TForm1::TForm1(const QString &programDir, QWidget *parent)
     CreateLayout();
     WireHandlers();
     TApplication::Guarded([this] { FormCreate(this); })();
+    TieNoticeToWindow(*this);
     // The first control in tab order that can take the focus.
     BitBtn1->setFocus();
 }

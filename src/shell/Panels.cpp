@@ -21,7 +21,5 @@ void TForm1::BitBtn5Click(QObject * /*Sender*/) {
     if (!Form3) {
         return;
     }
-    Form3->show();
-    Form3->raise();
-    Form3->activateWindow();
+    Form3->ShowOver(this);
 }

@@ -3,11 +3,35 @@
 #include <QApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 
 #include "components/Form.h"
 
-QImage Desktop(const QList<QWidget *> &windows) {
+namespace {
+
+// Under a real X server: the screen itself around the windows, the desktop's
+// own frames and all.
+QImage GrabbedDesktop(const QList<QWidget *> &windows, bool wholeScreen) {
+    QTest::qWait(150);  // let the server draw what was last shown
+    QRect around;
+    for (QWidget *w : windows) {
+        if (w && w->isVisible()) {
+            around |= w->frameGeometry();
+        }
+    }
+    QScreen *screen = QGuiApplication::primaryScreen();
+    around =
+        wholeScreen ? screen->geometry() : around.adjusted(-24, -24, 24, 24) & screen->geometry();
+    return screen->grabWindow(0, around.x(), around.y(), around.width(), around.height()).toImage();
+}
+
+}  // namespace
+
+QImage Desktop(const QList<QWidget *> &windows, bool wholeScreen) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        return GrabbedDesktop(windows, wholeScreen);
+    }
     // The part of the screen around the windows.
     QRect screen;
     for (QWidget *w : windows) {
@@ -17,7 +41,8 @@ QImage Desktop(const QList<QWidget *> &windows) {
             screen |= w->geometry().adjusted(-1, -bar, 1, 1);
         }
     }
-    screen = screen.adjusted(-24, -24, 24, 24) & QGuiApplication::primaryScreen()->geometry();
+    const QRect whole = QGuiApplication::primaryScreen()->geometry();
+    screen = wholeScreen ? whole : screen.adjusted(-24, -24, 24, 24) & whole;
     // At the screen's own pixel density, so a shot at QT_SCALE_FACTOR=2 shows what a
     // HiDPI screen shows.
     const qreal dpr = QGuiApplication::primaryScreen()->devicePixelRatio();

@@ -1,7 +1,9 @@
 // zumeko-shots: renders the windows to PNG files under the offscreen
 // platform, as a player would see them on a desktop, for looking over the
 // look of a change. Usage: zumeko-shots [--out DIR] [NAME...]; with no NAME
-// every shot is taken. Add a shot by adding a row to Shots().
+// every shot is taken. Add a shot by adding a row to Shots(). Run under an X
+// server with QT_QPA_PLATFORM=xcb, it pictures the real screen instead, and
+// with QT_SCALE_FACTOR=2 a screen of twice the density.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -32,13 +34,9 @@
 
 namespace {
 
-// Types an answer into the entry, presses Enter and waits until the notice
-// stands still.
-void Answer(TForm1 &f, const QString &entry) {
+// Waits until the notice stands still.
+void WaitForNotice(TForm1 &f) {
     const Form1Controls w(f);
-    w.Edit1->setFocus();
-    QTest::keyClicks(w.Edit1, entry);
-    QTest::keyClick(w.Edit1, Qt::Key_Return);
     QElapsedTimer wait;
     wait.start();
     while (w.suiMSNPopForm1->State() != TsuiMSNPopForm::TPopState::Staying &&
@@ -47,9 +45,26 @@ void Answer(TForm1 &f, const QString &entry) {
     }
 }
 
+// Types an answer into the entry, presses Enter and waits until the notice
+// stands still.
+void Answer(TForm1 &f, const QString &entry) {
+    const Form1Controls w(f);
+    w.Edit1->setFocus();
+    QTest::keyClicks(w.Edit1, entry);
+    QTest::keyClick(w.Edit1, Qt::Key_Return);
+    WaitForNotice(f);
+}
+
 struct ShotContext {
+    ~ShotContext() {
+        if (Form3 == about.get()) {
+            Form3 = nullptr;
+        }
+    }
+
     QString programDir;
     std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm3> about;
     // Readings of the time of day, so every run deals the same cards.
     std::uint32_t clock = 45'296'789;
 
@@ -57,9 +72,9 @@ struct ShotContext {
         if (!form) {
             form = std::make_unique<TForm1>(programDir);
             form->SetClock([this] { return clock++; });
-            if (!Form3) {
-                Form3 = new TForm3();
-            }
+            about = std::make_unique<TForm3>(form->SkinData1);
+            about->setAttribute(Qt::WA_QuitOnClose, false);
+            Form3 = about.get();
             form->show();
             if (!QTest::qWaitForWindowExposed(form.get())) {
                 std::fprintf(stderr, "zumeko-shots: the window did not show\n");
@@ -98,6 +113,41 @@ QList<Shot> Shots() {
                            {w.Label1->text(), w.Label2->text(), w.Label3->text(), w.Label4->text()})
                            .join('+'));
              return Desktop({&f, w.suiMSNPopForm1});
+         }},
+        // The peek's notice with the window where it first showed.
+        {"notice-first-place",
+         [](ShotContext &c) {
+             TForm1 &f = c.Form();
+             const Form1Controls w(f);
+             w.BitBtn1->click();
+             w.BitBtn3->click();
+             WaitForNotice(f);
+             return Desktop({&f, w.suiMSNPopForm1});
+         }},
+        // The same after the player moved the window down and to the right.
+        {"notice-moved",
+         [](ShotContext &c) {
+             TForm1 &f = c.Form();
+             const Form1Controls w(f);
+             const QRect area = f.screen()->availableGeometry();
+             f.move(f.pos() + QPoint(area.width() / 5, area.height() / 10));
+             QTest::qWait(200);
+             w.BitBtn1->click();
+             w.BitBtn3->click();
+             WaitForNotice(f);
+             return Desktop({&f, w.suiMSNPopForm1}, true);
+         }},
+        // The about window over the main window, its first link focused.
+        {"about-over-main",
+         [](ShotContext &c) {
+             TForm1 &f = c.Form();
+             const Form1Controls w(f);
+             w.BitBtn5->click();
+             if (!QTest::qWaitForWindowActive(Form3)) {
+                 std::fprintf(stderr, "zumeko-shots: the about window did not come to front\n");
+             }
+             QTest::qWait(200);
+             return Desktop({&f, Form3});
          }},
         {"main-fortune-panel",
          [](ShotContext &c) {

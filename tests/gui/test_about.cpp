@@ -1,10 +1,13 @@
-// The about window: its layout and lines, the three links (colours, cursor,
-// what a click opens), the portrait's transparent ground, no focus, and the
-// skin it wears, also when the skin comes while it is hidden.
+// The about window: its layout and lines (which fit their width), the three
+// links (colours, cursor, what a click or a key opens, the focus Tab walks),
+// Esc, its place over the main window, the portrait's transparent ground, and
+// the skin it wears, also when the skin comes while it is hidden.
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
@@ -60,6 +63,18 @@ void Hover(QWidget *w, bool inside) {
 const QString kName = QString::fromUtf8(ZUMEKO_MAKER_NAME);
 const QString kEmail = QString::fromUtf8(ZUMEKO_MAKER_EMAIL);
 const QString kWebsite = QString::fromUtf8(ZUMEKO_MAKER_WEBSITE);
+const QString kVersion = QString::fromUtf8(ZUMEKO_PROGRAM_VERSION);
+
+// The window the about window opens over: the main window's size and frame.
+struct MainWindowStandIn {
+    explicit MainWindowStandIn(QPoint at) {
+        window.SetClientSize(456, 395);
+        window.SetDesktopCenter(false);
+        window.move(at);
+        window.show();
+    }
+    TForm window;
+};
 
 }  // namespace
 
@@ -75,13 +90,21 @@ private slots:
     void layout_data();
     void layout();
     void lines();
+    void linesFit_data();
+    void linesFit();
     void links_data();
     void links();
+    void tabWalksTheLinks();
+    void keysFollowTheFocusedLink_data();
+    void keysFollowTheFocusedLink();
+    void escapeCloses();
+    void opensCentredOverTheWindow_data();
+    void opensCentredOverTheWindow();
     void mailLinkNamesTheMakerAndTheGame();
     void clickGestures_data();
     void clickGestures();
     void portraitHasATransparentGround();
-    void nothingTakesTheFocus();
+    void onlyTheLinksTakeTheFocus();
     void wearsTheSkinAlsoWhenItCameWhileHidden();
 
 private:
@@ -119,6 +142,7 @@ void AboutTest::window() {
     QVERIFY(about.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(about.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(about.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&about)->role(), QAccessible::Window);
     QCOMPARE(about.WinSkinForm1->DisableTag(), 99);
     QCOMPARE(int(about.WinSkinForm1->GetSkinControls()), TWinSkinForm::kAllControls);
 }
@@ -142,9 +166,9 @@ void AboutTest::layout_data() {
     QTest::newRow("FlatPanel2") << "FlatPanel2"
                                 << "FlatPanel1" << QRect(120, 8, 217, 111) << QString();
     QTest::newRow("Label6") << "Label6"
-                            << "FlatPanel2" << QRect(17, 12, 176, 13) << "";
+                            << "FlatPanel2" << QRect(17, 12, 176, 13) << "1、软件：Zumeko 算24点";
     QTest::newRow("Label7") << "Label7"
-                            << "FlatPanel2" << QRect(17, 36, 176, 0) << "";
+                            << "FlatPanel2" << QRect(17, 36, 176, 0) << "2、版本：" + kVersion;
     QTest::newRow("Label10") << "Label10"
                              << "FlatPanel2" << QRect(17, 60, 176, 0) << "3、作者：" + kName + "。";
     QTest::newRow("Label8") << "Label8"
@@ -190,6 +214,28 @@ void AboutTest::lines() {
     QVERIFY(!kName.isEmpty() && !kEmail.isEmpty() && !kWebsite.isEmpty());
 }
 
+// The first two lines, the program and its version, each fit in one row of
+// their width, also on a screen of twice the density (QT_SCALE_FACTOR=2).
+void AboutTest::linesFit_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("program") << "Label6";
+    QTest::newRow("version") << "Label7";
+}
+
+void AboutTest::linesFit() {
+    QFETCH(QString, name);
+    TForm3 about(nullptr);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    auto *line = about.findChild<QLabel *>(name);
+    QVERIFY(line);
+    QCOMPARE(line->width(), 176);
+    const int advance = line->fontMetrics().horizontalAdvance(line->text());
+    QVERIFY2(advance <= line->width(), qPrintable(QString("%1 px").arg(advance)));
+    QCOMPARE(line->height(), 13);
+    QVERIFY(QRegularExpression("^\\d+\\.\\d+(\\.\\d+)*$").match(kVersion).hasMatch());
+}
+
 void AboutTest::links_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("url");
@@ -211,7 +257,7 @@ void AboutTest::links() {
     QVERIFY(link->font().underline());
     QCOMPARE(link->font().pixelSize(), 13);
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(link->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(link->focusPolicy(), Qt::TabFocus);  // a click does not take the focus
 
     // Blue at rest, red under the mouse, blue again when it leaves.
     const QColor blue(0, 0, 255), red(255, 0, 0);
@@ -231,7 +277,7 @@ void AboutTest::links() {
     QCOMPARE(FOpened[0].toString(QUrl::FullyEncoded), QUrl(url).toString(QUrl::FullyEncoded));
     QCOMPARE(clicks.count(), 1);
 
-    // It takes no focus, so a screen reader must see a link it can press.
+    // A screen reader sees a link it can press.
     QAccessibleInterface *info = QAccessible::queryAccessibleInterface(link);
     QVERIFY(info);
     QCOMPARE(info->role(), QAccessible::Link);
@@ -242,6 +288,89 @@ void AboutTest::links() {
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(FOpened, (QList<QUrl>{QUrl(url), QUrl(url)}));
     QCOMPARE(clicks.count(), 2);
+}
+
+void AboutTest::tabWalksTheLinks() {
+    TForm3 about(nullptr);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QCOMPARE(QApplication::focusWidget(), about.suiURLLabel1);  // the first at once
+    QStringList walked;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    walked << QApplication::focusWidget()->objectName();
+    QCOMPARE(walked, QStringList({"suiURLLabel2", "suiURLLabel3", "suiURLLabel1", "suiURLLabel2",
+                                  "suiURLLabel1"}));
+    // The focused link shows it.
+    const QImage focused = Look(about.suiURLLabel1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(focused != Look(about.suiURLLabel1));
+    QVERIFY(!FOpened.size());
+}
+
+void AboutTest::keysFollowTheFocusedLink_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << true;
+    QTest::newRow("a letter") << int(Qt::Key_A) << false;
+}
+
+void AboutTest::keysFollowTheFocusedLink() {
+    QFETCH(int, key);
+    QFETCH(bool, opens);
+    TForm3 about(nullptr);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    about.suiURLLabel2->setFocus(Qt::TabFocusReason);
+    QSignalSpy clicks(about.suiURLLabel2, &TsuiURLLabel::Click);
+    QTest::keyClick(about.suiURLLabel2, Qt::Key(key));
+    QCOMPARE(FOpened, opens ? QList<QUrl>{QUrl(about.suiURLLabel2->URL())} : QList<QUrl>{});
+    QCOMPARE(clicks.count(), opens ? 1 : 0);
+    QVERIFY(about.isVisible());
+}
+
+void AboutTest::escapeCloses() {
+    TForm3 about(nullptr);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(about.isHidden());
+    QVERIFY(FOpened.isEmpty());
+}
+
+// It opens with its middle over the main window's, wherever that stands, and
+// stays on the screen (the offscreen screen is 800 x 800).
+void AboutTest::opensCentredOverTheWindow_data() {
+    QTest::addColumn<QPoint>("window");
+    QTest::addColumn<bool>("centred");
+    QTest::newRow("centred window") << QPoint(172, 202) << true;
+    QTest::newRow("moved window") << QPoint(320, 60) << true;
+    QTest::newRow("window at the left edge") << QPoint(-200, 300) << false;
+}
+
+void AboutTest::opensCentredOverTheWindow() {
+    QFETCH(QPoint, window);
+    QFETCH(bool, centred);
+    MainWindowStandIn main(window);
+    QVERIFY(QTest::qWaitForWindowExposed(&main.window));
+    TForm3 about(nullptr);
+    about.ShowOver(&main.window);
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const QPoint off = about.frameGeometry().center() - main.window.frameGeometry().center();
+    QVERIFY2((off.manhattanLength() <= 1) == centred,
+             qPrintable(QString("%1,%2").arg(off.x()).arg(off.y())));
+    QVERIFY(main.window.screen()->availableGeometry().contains(about.frameGeometry()));
+
+    // Shown again while up, it stays where the player put it.
+    about.move(about.pos() + QPoint(30, 20));
+    const QPoint moved = about.pos();
+    about.ShowOver(&main.window);
+    QCOMPARE(about.pos(), moved);
 }
 
 void AboutTest::mailLinkNamesTheMakerAndTheGame() {
@@ -307,7 +436,7 @@ void AboutTest::portraitHasATransparentGround() {
     QCOMPARE(look.pixel(corner), look.pixel(beside));
 }
 
-void AboutTest::nothingTakesTheFocus() {
+void AboutTest::onlyTheLinksTakeTheFocus() {
     // Skinned, so that the skin's title bar and close box are looked at too.
     TSkinData data;
     data.SetSkinFile(ShippedSkin("金属时代"));
@@ -316,10 +445,13 @@ void AboutTest::nothingTakesTheFocus() {
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     for (QWidget *w : about.findChildren<QWidget *>()) {
-        QVERIFY2(w->focusPolicy() == Qt::NoFocus, qPrintable(w->objectName()));
+        const bool link = qobject_cast<TsuiURLLabel *>(w) != nullptr;
+        QVERIFY2((w->focusPolicy() != Qt::NoFocus) == link, qPrintable(w->objectName()));
     }
-    QTest::keyClick(&about, Qt::Key_Escape);  // no cancel button: nothing happens
-    QVERIFY(about.isVisible());
+    // Esc closes it under a skin too.
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(about.isHidden());
 }
 
 void AboutTest::wearsTheSkinAlsoWhenItCameWhileHidden() {

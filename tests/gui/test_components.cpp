@@ -1,6 +1,8 @@
 // The window components on their own: the timer's framework semantics, the
-// exception guard, the form's chrome hook and cancel buttons, the flat
-// panel's frame, the radio group's click rule and the pop-up notice's slides.
+// exception guard, the form's chrome hook, cancel buttons, placement and
+// role, the flat panel's frame, the radio group's click rule and the pop-up
+// notice: its slides and stay on a clock of the test's, the mouse keeping it,
+// its place beside its window and its colours.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QElapsedTimer>
@@ -44,6 +46,12 @@ private slots:
     void formClientAndChrome();
     void formCancelButton_data();
     void formCancelButton();
+    void formEscapeCloses_data();
+    void formEscapeCloses();
+    void formIsAFrameToScreenReaders();
+    void formCenterOver_data();
+    void formCenterOver();
+    void formAtDesktopCenter();
 
     void flatPanelFrameAndTransparency();
     void imageSizing_data();
@@ -51,8 +59,13 @@ private slots:
     void radioGroupClicksOnlyOnUserChange();
 
     void noticeSlidesStaysAndLeaves();
-    void noticeReplacedWhileShowingKeepsItsStay();
-    void noticeComingBackWhileLeaving();
+    void noticeFollowsItsClock_data();
+    void noticeFollowsItsClock();
+    void noticeSlidesFromItsBottomEdge();
+    void noticePlacement_data();
+    void noticePlacement();
+    void noticeMovesWithItsWindow();
+    void noticeWearsItsLook();
     void noticeCloseBoxAndClicks();
     void noticeAccessible();
 
@@ -299,6 +312,89 @@ void ComponentsTest::formCancelButton() {
     QCOMPARE(got, pressed);
 }
 
+// Esc with no cancel button to press closes only a window that asks for it.
+void ComponentsTest::formEscapeCloses_data() {
+    QTest::addColumn<bool>("escapeCloses");
+    QTest::addColumn<bool>("cancelButton");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("pressed");
+    QTest::newRow("closes") << true << false << true << false;
+    QTest::newRow("left open by default") << false << false << false << false;
+    QTest::newRow("a cancel button comes first") << true << true << false << true;
+}
+
+void ComponentsTest::formEscapeCloses() {
+    QFETCH(bool, escapeCloses);
+    QFETCH(bool, cancelButton);
+    QFETCH(bool, closed);
+    QFETCH(bool, pressed);
+    TForm form;
+    form.SetClientSize(200, 80);
+    form.SetEscapeCloses(escapeCloses);
+    auto *button = new TBitBtn(form.Client());
+    button->SetCancel(cancelButton);
+    bool clicked = false;
+    QObject::connect(button, &QAbstractButton::clicked, [&] { clicked = true; });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QCOMPARE(form.isHidden(), closed);
+    QCOMPARE(clicked, pressed);
+}
+
+void ComponentsTest::formIsAFrameToScreenReaders() {
+    TForm form;
+    form.SetCaption("Zumeko");
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&form);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::Window);
+    QCOMPARE(face->text(QAccessible::Name), QString("Zumeko"));
+}
+
+// A window centred over another stands with its middle on the other's, and
+// stays on the screen when the other stands at its edge (the offscreen
+// screen is 800 x 800).
+void ComponentsTest::formCenterOver_data() {
+    QTest::addColumn<QRect>("over");
+    QTest::addColumn<bool>("centred");
+    QTest::newRow("in the middle") << QRect(150, 100, 456, 395) << true;
+    QTest::newRow("moved") << QRect(300, 180, 456, 395) << true;
+    QTest::newRow("half off the right") << QRect(640, 100, 456, 395) << false;
+    QTest::newRow("half off the top") << QRect(100, -300, 456, 395) << false;
+}
+
+void ComponentsTest::formCenterOver() {
+    QFETCH(QRect, over);
+    QFETCH(bool, centred);
+    QWidget window;
+    window.setGeometry(over);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TForm about;
+    about.SetClientSize(372, 195);
+    about.SetDesktopCenter(false);
+    about.CenterOver(&window);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const QRect area = window.screen()->availableGeometry();
+    QVERIFY2(area.contains(about.frameGeometry()),
+             qPrintable(QString("%1,%2").arg(about.x()).arg(about.y())));
+    const QPoint off = about.frameGeometry().center() - window.frameGeometry().center();
+    QCOMPARE(off.manhattanLength() <= 1, centred);
+}
+
+void ComponentsTest::formAtDesktopCenter() {
+    TForm form;
+    form.SetClientSize(456, 395);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.AtDesktopCenter());
+    form.move(form.pos() + QPoint(6, -6));  // a skin's frame of another size
+    QVERIFY(form.AtDesktopCenter());
+    form.move(form.pos() + QPoint(60, 0));
+    QVERIFY(!form.AtDesktopCenter());
+}
+
 void ComponentsTest::flatPanelFrameAndTransparency() {
     QWidget parent;
     parent.resize(60, 40);
@@ -408,14 +504,14 @@ struct FastNotice {
 
 }  // namespace
 
+// The one look at the real clock: a notice left alone comes, stays and goes
+// by itself. The times of each step are the clocked tests' business.
 void ComponentsTest::noticeSlidesStaysAndLeaves() {
     FastNotice fast;
     TsuiMSNPopForm &notice = fast.notice;
-    QCOMPARE(notice.AnimateTime(), 80);
     QVERIFY(notice.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(notice.windowFlags() & Qt::FramelessWindowHint);
-    const QRect full = notice.FullGeometry();
-    QCOMPARE(full.topLeft(), QPoint(200, 200));
+    QCOMPARE(notice.FullGeometry(), QRect(200, 200, 220, 132));
 
     QList<TPopState> states;
     QElapsedTimer clock;
@@ -424,102 +520,310 @@ void ComponentsTest::noticeSlidesStaysAndLeaves() {
         states << s;
         at << clock.elapsed();
     });
-    QList<int> bottoms;
-    QList<int> heights;
-    QTimer sampler;
-    connect(&sampler, &QTimer::timeout, this, [&] {
-        if (notice.isVisible()) {
-            bottoms << notice.geometry().bottom();
-            heights << notice.height();
-        }
-    });
-    sampler.start(5);
     clock.start();
     notice.SetTitle("你真行！！");
     notice.SetMessageText("正确，恭喜你！");
     notice.ShowPop();
     QCOMPARE(notice.State(), TPopState::SlidingIn);
     QVERIFY(notice.isVisible());
-    QVERIFY(notice.height() < full.height());  // not at once
-    QTRY_COMPARE_WITH_TIMEOUT(notice.State(), TPopState::Hidden, 3000);
+    QVERIFY(notice.height() < notice.FullGeometry().height());  // not at once
+    QTRY_COMPARE_WITH_TIMEOUT(notice.State(), TPopState::Hidden, 5000);
     QVERIFY(notice.isHidden());
     QCOMPARE(states, QList<TPopState>({TPopState::SlidingIn, TPopState::Staying,
                                        TPopState::SlidingOut, TPopState::Hidden}));
-    // slide in about 80 ms, stay about 300 ms, slide out about 80 ms
-    QVERIFY2(at[1] >= 70 && at[1] < 400, qPrintable(QString::number(at[1])));
-    // Qt's coarse timers may fire up to 5 % early.
-    QVERIFY2(at[2] - at[1] >= 270 && at[2] - at[1] < 700,
-             qPrintable(QString::number(at[2] - at[1])));
-    QVERIFY2(at[3] - at[2] >= 70 && at[3] - at[2] < 400,
-             qPrintable(QString::number(at[3] - at[2])));
-    // The bottom edge stays where the full notice ends while it grows and
-    // shrinks; in between it is the full notice at (200, 200).
-    QVERIFY(!bottoms.isEmpty());
-    for (int bottom : bottoms) {
-        QCOMPARE(bottom, full.bottom());
+    // No step is skipped or cut short (Qt's coarse timers may fire up to 5 %
+    // early; late is fine).
+    QVERIFY2(at[1] >= 70, qPrintable(QString::number(at[1])));
+    QVERIFY2(at[2] - at[1] >= 270, qPrintable(QString::number(at[2] - at[1])));
+    QVERIFY2(at[3] >= 440, qPrintable(QString::number(at[3])));
+}
+
+namespace {
+
+// One moment of a notice's life: at `at` ms on its clock, something happens
+// to it, and then it is in `state`.
+enum class Happens { Nothing, Show, MouseEnters, MouseLeaves };
+struct NoticeStep {
+    qint64 at;
+    Happens happens;
+    TPopState state;
+};
+using NoticeSteps = QList<NoticeStep>;
+
+void Hover(QWidget *w, bool inside) {
+    if (inside) {
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(w->mapToGlobal(QPoint(5, 5))));
+        QCoreApplication::sendEvent(w, &enter);
+    } else {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(w, &leave);
     }
-    QVERIFY(heights.contains(full.height()));
-    QVERIFY(*std::min_element(heights.begin(), heights.end()) < full.height() / 2);
 }
 
-void ComponentsTest::noticeReplacedWhileShowingKeepsItsStay() {
-    FastNotice fast;
-    TsuiMSNPopForm &notice = fast.notice;
-    // A long stay, so that one extended by the third notice (about 1300 ms)
-    // stands far from the right one (about 1000 ms) even on a busy machine.
-    notice.SetStayTime(1000);
-    notice.SetTitle("输入错误");
-    notice.SetMessageText("first");
-    QElapsedTimer clock;
-    qint64 stayStart = -1;
-    qint64 leaveStart = -1;
-    int slidesIn = 0;
-    connect(&notice, &TsuiMSNPopForm::StateChanged, this, [&](TPopState s) {
-        if (s == TPopState::SlidingIn) {
-            ++slidesIn;
-        } else if (s == TPopState::Staying) {
-            stayStart = clock.elapsed();
-        } else if (s == TPopState::SlidingOut) {
-            leaveStart = clock.elapsed();
+// A notice with the real component's times (400 ms slides, 2000 ms stay) on
+// a clock the test moves.
+struct ClockedNotice {
+    ClockedNotice() {
+        notice.SetClock([this] { return now; });
+        notice.SetAnimateTime(400);
+        notice.SetStayTime(2000);
+    }
+    void At(qint64 ms) {
+        now = ms;
+        notice.Tick();
+    }
+    qint64 now = 0;
+    TsuiMSNPopForm notice;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(NoticeSteps)
+
+void ComponentsTest::noticeFollowsItsClock_data() {
+    using H = Happens;
+    using S = TPopState;
+    QTest::addColumn<NoticeSteps>("steps");
+    QTest::newRow("left alone") << NoticeSteps{
+        {0, H::Show, S::SlidingIn},        {399, H::Nothing, S::SlidingIn},
+        {400, H::Nothing, S::Staying},     {2399, H::Nothing, S::Staying},
+        {2400, H::Nothing, S::SlidingOut}, {2799, H::Nothing, S::SlidingOut},
+        {2800, H::Nothing, S::Hidden}};
+    QTest::newRow("a late look at the clock") << NoticeSteps{{0, H::Show, S::SlidingIn},
+                                                             {2000, H::Nothing, S::Staying},
+                                                             {2400, H::Nothing, S::SlidingOut}};
+    QTest::newRow("the mouse keeps it")
+        << NoticeSteps{{0, H::Show, S::SlidingIn},      {1000, H::MouseEnters, S::Staying},
+                       {60000, H::Nothing, S::Staying}, {61000, H::MouseLeaves, S::Staying},
+                       {62999, H::Nothing, S::Staying}, {63000, H::Nothing, S::SlidingOut},
+                       {63400, H::Nothing, S::Hidden}};
+    QTest::newRow("a short visit keeps the first stay")
+        << NoticeSteps{{0, H::Show, S::SlidingIn},
+                       {100, H::MouseEnters, S::SlidingIn},
+                       {300, H::MouseLeaves, S::SlidingIn},
+                       {2399, H::Nothing, S::Staying},
+                       {2400, H::Nothing, S::SlidingOut}};
+    QTest::newRow("leaving late in the stay") << NoticeSteps{{0, H::Show, S::SlidingIn},
+                                                             {2000, H::MouseEnters, S::Staying},
+                                                             {2300, H::MouseLeaves, S::Staying},
+                                                             {4299, H::Nothing, S::Staying},
+                                                             {4300, H::Nothing, S::SlidingOut}};
+    QTest::newRow("caught on its way out")
+        << NoticeSteps{{0, H::Show, S::SlidingIn},           {2400, H::Nothing, S::SlidingOut},
+                       {2600, H::MouseEnters, S::SlidingIn}, {2800, H::Nothing, S::Staying},
+                       {9000, H::MouseLeaves, S::Staying},   {11000, H::Nothing, S::SlidingOut}};
+    QTest::newRow("new notices keep the first stay")
+        << NoticeSteps{{0, H::Show, S::SlidingIn},
+                       {200, H::Show, S::SlidingIn},
+                       {400, H::Nothing, S::Staying},
+                       {1500, H::Show, S::Staying},
+                       {2400, H::Nothing, S::SlidingOut}};
+    QTest::newRow("a new notice as it leaves stays afresh")
+        << NoticeSteps{{0, H::Show, S::SlidingIn},     {2400, H::Nothing, S::SlidingOut},
+                       {2600, H::Show, S::SlidingIn},  {2800, H::Nothing, S::Staying},
+                       {4799, H::Nothing, S::Staying}, {4800, H::Nothing, S::SlidingOut}};
+    QTest::newRow("shown again once gone") << NoticeSteps{{0, H::Show, S::SlidingIn},
+                                                          {2800, H::Nothing, S::Hidden},
+                                                          {5000, H::Show, S::SlidingIn},
+                                                          {5400, H::Nothing, S::Staying},
+                                                          {7400, H::Nothing, S::SlidingOut}};
+}
+
+void ComponentsTest::noticeFollowsItsClock() {
+    QFETCH(NoticeSteps, steps);
+    ClockedNotice clocked;
+    TsuiMSNPopForm &notice = clocked.notice;
+    QList<TPopState> changes;
+    connect(&notice, &TsuiMSNPopForm::StateChanged, this, [&](TPopState s) { changes << s; });
+    for (const NoticeStep &step : steps) {
+        clocked.now = step.at;
+        switch (step.happens) {
+            case Happens::Nothing:
+                break;
+            case Happens::Show:
+                notice.ShowPop();
+                break;
+            case Happens::MouseEnters:
+                Hover(&notice, true);
+                break;
+            case Happens::MouseLeaves:
+                Hover(&notice, false);
+                break;
         }
-    });
-    clock.start();
-    notice.ShowPop();
-    // A second notice during the slide-in, a third during the stay.
-    notice.SetTitle("second");
-    notice.ShowPop();
-    QTRY_COMPARE(notice.State(), TPopState::Staying);
-    QTest::qWait(300);
-    notice.SetMessageText("答案错误");
-    notice.SetTitle("输入错误！");
-    notice.ShowPop();
-    QCOMPARE(notice.State(), TPopState::Staying);
-    QCOMPARE(notice.Title(), QString("输入错误！"));
-    QCOMPARE(notice.MessageText(), QString("答案错误"));
-    QCOMPARE(notice.height(), notice.FullGeometry().height());
-    QTRY_COMPARE_WITH_TIMEOUT(notice.State(), TPopState::Hidden, 3000);
-    QCOMPARE(slidesIn, 1);
-    // Leaves one stay after its first slide-in ended, not after the last notice.
-    QVERIFY2(leaveStart - stayStart >= 950 && leaveStart - stayStart < 1250,
-             qPrintable(QString::number(leaveStart - stayStart)));
+        clocked.At(step.at);
+        QVERIFY2(notice.State() == step.state,
+                 qPrintable(QString("at %1 ms: %2").arg(step.at).arg(int(notice.State()))));
+        QCOMPARE(notice.isVisible(), step.state != TPopState::Hidden);
+        if (step.state == TPopState::Staying) {
+            QCOMPARE(notice.geometry(), notice.FullGeometry());
+        }
+    }
+    // Every change is announced, one at a time.
+    for (int i = 1; i < changes.size(); ++i) {
+        QVERIFY(changes[i] != changes[i - 1]);
+    }
 }
 
-void ComponentsTest::noticeComingBackWhileLeaving() {
-    FastNotice fast;
-    TsuiMSNPopForm &notice = fast.notice;
-    notice.SetAnimateTime(300);
-    notice.SetStayTime(50);
+void ComponentsTest::noticeSlidesFromItsBottomEdge() {
+    ClockedNotice clocked;
+    TsuiMSNPopForm &notice = clocked.notice;
+    notice.SetPositionX(100);
+    notice.SetPositionY(150);
     notice.ShowPop();
-    QTRY_COMPARE_WITH_TIMEOUT(notice.State(), TPopState::SlidingOut, 3000);
-    QTest::qWait(100);
-    QVERIFY(notice.isVisible());
-    notice.SetTitle("late");
+    const QRect full = notice.FullGeometry();
+    QCOMPARE(full, QRect(100, 150, 220, 132));
+    // The bottom edge stays where the full notice ends; the top rises as it
+    // comes and sinks as it goes.
+    const QList<std::pair<qint64, int>> heights = {{0, 1},      {200, 66},  {399, 131}, {400, 132},
+                                                   {2400, 132}, {2600, 66}, {2799, 1}};
+    for (const auto &[at, height] : heights) {
+        clocked.At(at);
+        QVERIFY2(std::abs(notice.height() - height) <= 1,
+                 qPrintable(QString("at %1 ms: %2").arg(at).arg(notice.height())));
+        QCOMPARE(notice.geometry().bottom(), full.bottom());
+        QCOMPARE(notice.geometry().left(), full.left());
+    }
+    clocked.At(2800);
+    QVERIFY(notice.isHidden());
+}
+
+namespace {
+
+// A window of the main window's size with something to keep clear: a band
+// across its top, where the cards would be.
+struct AnchorWindow {
+    explicit AnchorWindow(QPoint at) {
+        window.setGeometry(QRect(at, QSize(456, 395)));
+        window.show();
+    }
+    QWidget window;
+    QRect band{8, 8, 440, 130};
+};
+
+}  // namespace
+
+// Where the notice goes on the offscreen platform's 800 x 800 screen.
+void ComponentsTest::noticePlacement_data() {
+    QTest::addColumn<QPoint>("window");
+    QTest::addColumn<QPoint>("fixed");
+    QTest::addColumn<bool>("useFixed");
+    QTest::addColumn<QString>("spot");  // what to expect: fixed, inside, right, left, above
+    QTest::newRow("fixed spot clear of the band")
+        << QPoint(340, 150) << QPoint(20, 200) << true << "fixed";
+    QTest::newRow("fixed spot over the band")
+        << QPoint(150, 150) << QPoint(200, 200) << true << "inside";
+    QTest::newRow("fixed spot not allowed")
+        << QPoint(340, 150) << QPoint(20, 200) << false << "inside";
+    QTest::newRow("fixed spot off the screen")
+        << QPoint(100, 100) << QPoint(700, 500) << true << "inside";
+    QTest::newRow("window half off the right")
+        << QPoint(600, 100) << QPoint(200, 200) << false << "left";
+    QTest::newRow("window half off the bottom")
+        << QPoint(100, 600) << QPoint(200, 200) << false << "above";
+    QTest::newRow("window mostly off the screen")
+        << QPoint(-300, -200) << QPoint(200, 200) << false << "right";
+    // Nowhere is clear: it still stays wholly on the screen.
+    QTest::newRow("everything kept clear")
+        << QPoint(600, 600) << QPoint(200, 200) << true << "nowhere";
+}
+
+void ComponentsTest::noticePlacement() {
+    QFETCH(QPoint, window);
+    QFETCH(QPoint, fixed);
+    QFETCH(bool, useFixed);
+    QFETCH(QString, spot);
+    AnchorWindow anchor(window);
+    QVERIFY(QTest::qWaitForWindowExposed(&anchor.window));
+    if (spot == "nowhere") {
+        anchor.band = QRect(-2000, -2000, 5000, 5000);
+    }
+    TsuiMSNPopForm notice(&anchor.window);
+    notice.SetPositionX(fixed.x());
+    notice.SetPositionY(fixed.y());
+    notice.SetAnchor(
+        &anchor.window, [&] { return QList<QRect>{anchor.band}; }, [&] { return useFixed; });
+    const QRect got = notice.FullGeometry();
+    const QRect area = anchor.window.screen()->availableGeometry();
+    const QRect band(anchor.window.mapToGlobal(anchor.band.topLeft()), anchor.band.size());
+    const QRect inner(anchor.window.mapToGlobal(QPoint(0, 0)), anchor.window.size());
+    const QRect frame = anchor.window.frameGeometry();
+    const QString where = QString("%1,%2").arg(got.x()).arg(got.y());
+    QCOMPARE(got.size(), QSize(220, 132));
+    QVERIFY2(area.contains(got), qPrintable(where));
+    if (spot == "fixed") {
+        QCOMPARE(got.topLeft(), fixed);
+    } else if (spot == "inside") {
+        // In the window's bottom-right corner.
+        QCOMPARE(got.bottomRight(), inner.bottomRight() - QPoint(8, 8));
+    } else if (spot == "right") {
+        QCOMPARE(got.left(), frame.right() + 9);
+    } else if (spot == "left") {
+        QCOMPARE(got.right(), frame.left() - 9);
+        QCOMPARE(got.bottom(), frame.bottom());
+    } else if (spot == "above") {
+        QCOMPARE(got.bottom(), frame.top() - 9);
+        QCOMPARE(got.right(), frame.right());
+    }
+    QCOMPARE(got.intersects(band), spot == "nowhere");
+}
+
+void ComponentsTest::noticeMovesWithItsWindow() {
+    AnchorWindow anchor(QPoint(100, 80));
+    QVERIFY(QTest::qWaitForWindowExposed(&anchor.window));
+    ClockedNotice clocked;
+    TsuiMSNPopForm &notice = clocked.notice;
+    notice.SetAnchor(&anchor.window, [&] { return QList<QRect>{anchor.band}; });
     notice.ShowPop();
-    // A notice that arrives as the old one leaves is not lost: it comes back
-    // up and stays for its full time.
-    QCOMPARE(notice.State(), TPopState::SlidingIn);
-    QTRY_COMPARE_WITH_TIMEOUT(notice.State(), TPopState::Staying, 1000);
+    clocked.At(400);
+    const QPoint offset = notice.pos() - anchor.window.pos();
+    anchor.window.move(anchor.window.pos() + QPoint(120, 60));
+    QTRY_COMPARE(notice.pos() - anchor.window.pos(), offset);
     QCOMPARE(notice.geometry(), notice.FullGeometry());
+    // Mid-slide it keeps its bottom edge on the moved spot.
+    clocked.At(2600);
+    anchor.window.move(anchor.window.pos() - QPoint(50, 40));
+    QTRY_COMPARE(notice.geometry().bottom(), notice.FullGeometry().bottom());
+    QVERIFY(notice.height() < 132);
+}
+
+void ComponentsTest::noticeWearsItsLook() {
+    ClockedNotice clocked;
+    TsuiMSNPopForm &notice = clocked.notice;
+    notice.SetTitleFont(notice.TitleFont(), QColor(0, 0, 128));
+    const auto pixel = [&](QPoint at) { return QColor(notice.grab().toImage().pixel(at)); };
+    notice.ShowPop();
+    clocked.At(400);
+    // Without a skin: the plain look.
+    const TsuiMSNPopForm::TPopLook plain = TsuiMSNPopForm::PlainLook();
+    QCOMPARE(pixel(QPoint(0, 60)), plain.border);
+    QCOMPARE(pixel(QPoint(110, 24)), plain.titleLine);
+
+    TsuiMSNPopForm::TPopLook look;
+    look.titleBand = {{0, QColor(200, 0, 100)}, {1, QColor(200, 0, 100)}};
+    look.body = {{0, QColor(250, 250, 240)}, {1, QColor(250, 250, 240)}};
+    look.border = QColor(10, 10, 10);
+    look.titleLine = QColor(0, 160, 0);
+    look.titleText = QColor(255, 255, 255);
+    look.messageText = QColor(20, 20, 20);
+    look.closeGlyph = Qt::white;
+    look.closeHotFace = Qt::black;
+    look.closeHotGlyph = Qt::yellow;
+    notice.SetLook(look);
+    QCOMPARE(pixel(QPoint(0, 60)), look.border);
+    QCOMPARE(pixel(QPoint(110, 24)), look.titleLine);
+    QCOMPARE(pixel(QPoint(150, 5)), QColor(200, 0, 100));
+    QCOMPARE(pixel(QPoint(5, 125)), QColor(250, 250, 240));
+    // The title is drawn in the look's colour, not the font's.
+    notice.SetTitle("标题");
+    const QImage title = notice.grab(QRect(9, 2, 40, 20)).toImage();
+    bool white = false;
+    for (int y = 0; y < title.height() && !white; ++y) {
+        for (int x = 0; x < title.width() && !white; ++x) {
+            const QColor c = title.pixel(x, y);
+            white = c.red() > 200 && c.green() > 200 && c.blue() > 200;
+        }
+    }
+    QVERIFY(white);
 }
 
 void ComponentsTest::noticeCloseBoxAndClicks() {

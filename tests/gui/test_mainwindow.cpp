@@ -29,12 +29,14 @@
 #include "components/Image.h"
 #include "components/MsnPopForm.h"
 #include "components/RadioGroup.h"
+#include "components/SkinData.h"
 #include "components/Timer.h"
 #include "core/cardbacks.h"
 #include "core/cardlib.h"
 #include "core/deal.h"
 #include "core/dib.h"
 #include "core/fortune.h"
+#include "core/skinfile.h"
 #include "core/solver.h"
 
 namespace {
@@ -112,6 +114,10 @@ private slots:
     void stateIsNotReadBackFromControls();
     void fortunePanelTabOrder();
     void accessibleNames();
+    void noticeBelongsToTheWindow_data();
+    void noticeBelongsToTheWindow();
+    void noticeWearsTheSkin();
+    void aboutWindowOpensOverTheWindow();
 
 private:
     // A window over the built card library whose clock answers `readings`
@@ -249,7 +255,7 @@ void MainWindowTest::startState() {
     QCOMPARE(c.suiMSNPopForm1->State(), TPopState::Hidden);
     QCOMPARE(c.suiMSNPopForm1->AnimateTime(), 400);
     QCOMPARE(c.suiMSNPopForm1->StayTime(), 2000);
-    QCOMPARE(c.suiMSNPopForm1->FullGeometry().topLeft(), QPoint(200, 200));
+    QCOMPARE(c.suiMSNPopForm1->Anchor(), &f);
     QVERIFY(!c.suiMSNPopForm1->ClickHide());
     for (TBitBtn *button : f.findChildren<TBitBtn *>()) {
         QVERIFY2(!button->icon().isNull(), qPrintable(button->objectName()));
@@ -848,6 +854,9 @@ void MainWindowTest::accessibleNames() {
     MakeForm(ZUMEKO_BIN_DIR, {FSolvable});
     TForm1 &f = *FForm;
     const Form1Controls &c = *FControls;
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&f);
+    QCOMPARE(window->role(), QAccessible::Window);  // a frame, not a filler
+    QCOMPARE(window->text(QAccessible::Name), f.Caption());
     QAccessibleInterface *card = QAccessible::queryAccessibleInterface(c.Image1);
     QCOMPARE(card->role(), QAccessible::Graphic);
     QCOMPARE(card->text(QAccessible::Name), QString("第一张牌：牌背"));
@@ -876,6 +885,99 @@ void MainWindowTest::accessibleNames() {
         QVERIFY(face);
         QVERIFY2(!face->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
     }
+}
+
+// Where the notice of a check comes up, with the window where it was first
+// shown (centred on the desktop) or moved. Run again at QT_SCALE_FACTOR=2.
+void MainWindowTest::noticeBelongsToTheWindow_data() {
+    QTest::addColumn<QString>("place");    // where the window goes
+    QTest::addColumn<QPoint>("fixed");     // the notice's fixed spot...
+    QTest::addColumn<bool>("fromWindow");  // ...on the screen or from the window's corner
+    QTest::addColumn<bool>("keepsFixed");
+    QTest::newRow("first place, fixed spot over the cards")
+        << "first" << QPoint(200, 200) << false << false;
+    QTest::newRow("first place, fixed spot over the title bar")
+        << "first" << QPoint(100, -100) << true << false;
+    QTest::newRow("first place, fixed spot clear") << "first" << QPoint(0, 0) << false << true;
+    QTest::newRow("moved, fixed spot clear") << "moved" << QPoint(0, 0) << false << false;
+    QTest::newRow("half off the right") << "right" << QPoint(200, 200) << false << false;
+    QTest::newRow("half off the bottom") << "bottom" << QPoint(200, 200) << false << false;
+}
+
+void MainWindowTest::noticeBelongsToTheWindow() {
+    QFETCH(QString, place);
+    QFETCH(QPoint, fixed);
+    QFETCH(bool, fromWindow);
+    QFETCH(bool, keepsFixed);
+    MakeForm(ZUMEKO_BIN_DIR, {FSolvable});
+    TForm1 &f = *FForm;
+    const Form1Controls &c = *FControls;
+    QVERIFY(f.AtDesktopCenter());
+    const QRect area = f.screen()->availableGeometry();
+    if (place == "moved") {
+        f.move(f.pos() + QPoint(area.width() / 6, -area.height() / 8));
+    } else if (place == "right") {
+        f.move(area.right() - f.width() / 2, f.y());
+    } else if (place == "bottom") {
+        f.move(f.x(), area.bottom() - f.height() / 3);
+    }
+    QTRY_COMPARE(f.AtDesktopCenter(), place == "first");
+    if (fromWindow) {
+        fixed += f.frameGeometry().topLeft();
+    }
+    c.suiMSNPopForm1->SetPositionX(fixed.x());
+    c.suiMSNPopForm1->SetPositionY(fixed.y());
+    QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
+    TypeInEntry(c.Edit2->text());
+    QTest::keyClick(c.Edit1, Qt::Key_Return);
+    QCOMPARE(c.suiMSNPopForm1->State(), TPopState::SlidingIn);
+
+    const QRect notice = c.suiMSNPopForm1->FullGeometry();
+    const QString where =
+        QString("%1,%2 %3x%4").arg(notice.x()).arg(notice.y()).arg(area.width()).arg(area.height());
+    QVERIFY2(area.contains(notice), qPrintable(where));
+    QCOMPARE(notice.topLeft() == fixed, keepsFixed);
+    QVERIFY(f.TitleBar());  // the skin's
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{c.Image1, c.Image2, c.Image3, c.Image4, c.Label1,
+                                          c.Label2, c.Label3, c.Label4, c.Edit1, f.TitleBar()}) {
+        const QRect onScreen(w->mapToGlobal(QPoint(0, 0)), w->size());
+        QVERIFY2(!notice.intersects(onScreen), qPrintable(w->objectName() + ' ' + where));
+    }
+    if (!keepsFixed) {
+        // Over the window or right beside it.
+        QVERIFY2(notice.intersects(f.frameGeometry().adjusted(-9, -9, 9, 9)), qPrintable(where));
+    }
+    c.suiMSNPopForm1->ClosePop();
+}
+
+void MainWindowTest::noticeWearsTheSkin() {
+    MakeForm(ZUMEKO_BIN_DIR);
+    TForm1 &f = *FForm;
+    const Form1Controls &c = *FControls;
+    const auto titleText = [&](const QString &skin) {
+        const auto s = zumeko::ReadSkinFile(
+            QDir(ZUMEKO_BIN_DIR).filePath("skins/" + skin + ".skn").toStdU16String());
+        return QColor(s.titleBar.text.r, s.titleBar.text.g, s.titleBar.text.b);
+    };
+    QVERIFY(f.SkinData1->Loaded());
+    QCOMPARE(c.suiMSNPopForm1->Look().titleText, titleText("古色古香"));
+    c.N6->trigger();
+    QCOMPARE(c.WinSkinForm1->SkinName(), QString("新奇前卫"));
+    QCOMPARE(c.suiMSNPopForm1->Look().titleText, titleText("新奇前卫"));
+    QVERIFY(c.suiMSNPopForm1->Look().titleText != titleText("古色古香"));
+}
+
+void MainWindowTest::aboutWindowOpensOverTheWindow() {
+    MakeForm(ZUMEKO_BIN_DIR);
+    TForm1 &f = *FForm;
+    const Form1Controls &c = *FControls;
+    f.move(f.pos() + QPoint(60, -40));
+    QTRY_VERIFY(!f.AtDesktopCenter());
+    QTest::mouseClick(c.BitBtn5, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(Form3));
+    const QPoint off = Form3->frameGeometry().center() - f.frameGeometry().center();
+    QVERIFY2(off.manhattanLength() <= 1, qPrintable(QString("%1,%2").arg(off.x()).arg(off.y())));
 }
 
 int main(int argc, char **argv) {

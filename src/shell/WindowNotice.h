@@ -1,0 +1,11 @@
+// The main window's notice: where it goes and what it wears.
+#pragma once
+
+class TForm1;
+
+// Ties the window's notice to it: the notice comes up beside or over the
+// window, on its screen, never over the cards, their values, the entry or the
+// title bar, and keeps its fixed place only while the window stands centred
+// on the desktop, where it was first shown. It wears the window's skin, now and
+// whenever another loads.
+void TieNoticeToWindow(TForm1 &window);
