@@ -16,19 +16,22 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <algorithm>
 #include <deque>
 #include <memory>
+#include <utility>
 
 #include "Unit1.h"
 #include "Unit3.h"
-#include "core/cardlib.h"
 #include "components/Application.h"
 #include "components/BitBtn.h"
 #include "components/FlatPanel.h"
 #include "components/Image.h"
 #include "components/MsnPopForm.h"
 #include "components/RadioGroup.h"
+#include "components/SkinData.h"
 #include "components/Timer.h"
+#include "core/cardlib.h"
 #include "core/deal.h"
 #include "core/dib.h"
 #include "core/fortune.h"
@@ -82,6 +85,8 @@ private slots:
     void escape();
     void panelSwitchingKeepsTheClock();
     void aboutWindow();
+    void aboutWindowBuiltOnFirstUse_data();
+    void aboutWindowBuiltOnFirstUse();
     void cardLibraryFailure_data();
     void cardLibraryFailure();
     void dealStopsAtAMissingPicture();
@@ -611,6 +616,49 @@ void MainWindowTest::aboutWindow() {
     // The main window stays usable.
     QTest::mouseClick(FForm->BitBtn1, Qt::LeftButton);
     QCOMPARE(FForm->BitBtn1->text(), QString("重新发牌"));
+}
+
+void MainWindowTest::aboutWindowBuiltOnFirstUse_data() {
+    QTest::addColumn<QString>("skin");  // chosen before the first press; empty: the default
+    QTest::newRow("the skin at start") << QString();
+    QTest::newRow("a skin chosen before") << QStringLiteral("金属时代");
+}
+
+// The first press builds the about window. It wears the main window's skin
+// and looks exactly as one built beforehand with that skin; it does not keep
+// the program running.
+void MainWindowTest::aboutWindowBuiltOnFirstUse() {
+    QFETCH(QString, skin);
+    MakeForm(ZUMEKO_BIN_DIR);
+    QVERIFY(FForm->SkinData1->Loaded());
+    if (!skin.isEmpty()) {
+        const QList<QAction *> items = {FForm->N1, FForm->N2, FForm->N3,
+                                        FForm->N4, FForm->N5, FForm->N6};
+        const auto item =
+            std::find_if(items.begin(), items.end(), [&](QAction *a) { return a->text() == skin; });
+        QVERIFY(item != items.end());
+        (*item)->trigger();
+    }
+    TForm3 beforehand(FForm->SkinData1);
+
+    TForm3 *const shared = std::exchange(Form3, nullptr);
+    QTest::mouseClick(FForm->BitBtn5, Qt::LeftButton);
+    const std::unique_ptr<TForm3> built(std::exchange(Form3, shared));
+    QVERIFY(built);
+    QVERIFY(built->isVisible());
+    QVERIFY(!built->testAttribute(Qt::WA_QuitOnClose));
+    QVERIFY(QTest::qWaitForWindowActive(built.get()));
+    QCOMPARE(built->WinSkinForm1->SkinName(), FForm->WinSkinForm1->SkinName());
+    QVERIFY(!built->WinSkinForm1->SkinName().isEmpty());
+    const QImage look = built->grab().toImage();
+    const QRect place = built->geometry();
+    built->hide();
+
+    beforehand.show();
+    beforehand.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&beforehand));
+    QCOMPARE(place, beforehand.geometry());
+    QCOMPARE(look, beforehand.grab().toImage());
 }
 
 void MainWindowTest::cardLibraryFailure_data() {
