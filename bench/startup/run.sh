@@ -4,6 +4,9 @@
 # platform and on an X server (Xvfb), in one run.
 #   bench/startup/run.sh [BUILD_DIR] [RUNS]      (defaults: build, 21 pairs per platform)
 #   PLATFORMS="offscreen xvfb" (the default) chooses the platforms.
+#   INSTRUCTIONS=1 also counts the instructions each program runs to its first window, once
+#   under valgrind's callgrind: a figure that, unlike the times, does not move with the load
+#   of a shared machine.
 # Both programs report through the start-up probe (ZUMEKO_STARTUP_PROBE=quit): they quit as
 # soon as their first window has been painted. Each run gives four figures:
 #   window ms  from launch to the first painted window (the probe)
@@ -102,6 +105,20 @@ measure() {
     done
 }
 
+# instructions PROGRAM EXPECTED_WINDOW: the instructions run, launch to exit, under callgrind.
+instructions() {
+    ZUMEKO_STARTUP_PROBE=quit timeout 300 valgrind --tool=callgrind \
+        --callgrind-out-file="$work/callgrind.out" "$1" >"$work/callgrind.stdout" 2>"$work/callgrind.log" || true
+    grep -q "window=$2 " "$work/callgrind.stdout" || {
+        echo "run.sh: under callgrind, $1 showed no window $2" >&2
+        exit 1
+    }
+    # Only the program's own count: a helper it forks (a bus launcher, say) reports too.
+    local main
+    main=$(sed -n '1s/^==\([0-9]*\)==.*/\1/p' "$work/callgrind.log")
+    sed -n "s/^==$main== Collected : \([0-9]*\).*/\1/p" "$work/callgrind.log"
+}
+
 report() {
     local platform=$1 column label
     local g="$work/$platform.game" m="$work/$platform.minimal"
@@ -120,10 +137,20 @@ report() {
     printf '  %-22s %10s %10s %10s %10s\n' "minimal Qt program" "${mm[@]}"
     printf '  %-22s %10s %10s %10s %10s\n' "ratio of medians" "${ratio[@]}"
     printf '  %-22s %10s %10s %10s %10s\n' "median paired ratio" "${paired[@]}"
+    if [ -s "$work/$platform.instructions" ]; then
+        awk '{ printf "  instructions to exit: zumeko %.1f M, minimal %.1f M, ratio %.2f\n", $1 / 1e6, $2 / 1e6, $1 / $2 }' \
+            "$work/$platform.instructions"
+    fi
 }
 
+if [ "${INSTRUCTIONS:-0}" = 1 ]; then
+    command -v valgrind >/dev/null || { echo "run.sh: valgrind is missing (Debian package valgrind)" >&2; exit 2; }
+fi
 for platform in $platforms; do
     measure "$platform"
+    if [ "${INSTRUCTIONS:-0}" = 1 ]; then
+        echo "$(instructions "$game" Form1) $(instructions "$minimal" MinimalWindow)" >"$work/$platform.instructions"
+    fi
 done
 echo "Start-up to the first painted window and peak memory, zumeko against a minimal Qt program:"
 for platform in $platforms; do
