@@ -1,8 +1,14 @@
 // The card library at start-up and during play: reading and indexing a library of a full deck,
-// and decoding one 71 x 96 picture as each deal and fortune step does.
+// from memory and from a file as the game opens it with the five pictures it shows first, and
+// decoding one 71 x 96 picture as each deal and fortune step does.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "core/cardlib.h"
@@ -37,6 +43,21 @@ void BM_IndexDeck(benchmark::State &state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(file.size()));
 }
 BENCHMARK(BM_IndexDeck);
+
+void BM_OpenDeckAndShowFive(benchmark::State &state) {
+    const std::vector<std::uint8_t> file = Deck(zumeko::DibEncoding::Argb32);
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       ("bench-cards-" + std::to_string(::getpid()) + ".dll");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char *>(file.data()), std::streamsize(file.size()));
+    for (auto _ : state) {
+        const zumeko::CardLibrary library = zumeko::CardLibrary::Open(path.string());
+        for (const int number : {64, 58, 57, 65, 53})
+            benchmark::DoNotOptimize(library.Picture(number));
+    }
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_OpenDeckAndShowFive);
 
 void BM_DecodeCard(benchmark::State &state) {
     const auto encoding =

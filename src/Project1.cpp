@@ -1,5 +1,5 @@
 // Start-up: the application titled "Zumeko", the main window Form1, the
-// hidden about window Form3, and the event loop until Form1 is closed.
+// about window Form3 it builds on first use, and the event loop until Form1 is closed.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
@@ -10,7 +10,6 @@
 
 #include "StartupProbe.h"
 #include "Unit1.h"
-#include "Unit3.h"
 #include "components/Application.h"
 
 namespace {
@@ -73,8 +72,6 @@ int main(int argc, char **argv) {
     // it, even while the about window is open.
     Form1 = new TForm1(QCoreApplication::applicationDirPath());
     Form1->setAttribute(Qt::WA_QuitOnClose, true);
-    Form3 = new TForm3(Form1->SkinData1);
-    Form3->setAttribute(Qt::WA_QuitOnClose, false);
     Form1->show();
     return application.exec();
 }

@@ -1,5 +1,6 @@
-// An icon drawn from an SVG picture at every likely device pixel ratio, so
-// it stays crisp on any screen; a null icon when the picture cannot be read.
+// An icon drawn from an SVG picture, rendered when it is first painted and at
+// the pixel size each painting asks for, so it stays crisp on any screen and
+// costs nothing until it shows. A null icon when the picture cannot be read.
 #pragma once
 
 #include <QIcon>

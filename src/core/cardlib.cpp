@@ -1,11 +1,16 @@
 #include "core/cardlib.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
+#include <unordered_map>
 
 namespace zumeko {
 
@@ -49,9 +54,76 @@ struct DirEntry {
     std::uint64_t at;  // file offset of the entry, for messages
 };
 
+[[noreturn]] void CannotOpen(const std::string &why) {
+    throw CardLibError(Kind::CannotOpen, why);
+}
+
+// Reads up to `length` bytes at `at`; fewer only at the end of the file.
+std::size_t ReadAt(int fd, std::uint64_t at, std::size_t length, std::uint8_t *out) {
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t got = ::pread(fd, out + done, length - done, off_t(at + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            CannotOpen(std::string("cannot be read (") + std::strerror(errno) + ")");
+        if (got == 0)
+            break;
+        done += std::size_t(got);
+    }
+    return done;
+}
+
+// The bytes of a library held in memory.
+class MemoryBytes {
+public:
+    explicit MemoryBytes(std::span<const std::uint8_t> bytes) : FBytes(bytes) {}
+    std::uint64_t size() const { return FBytes.size(); }
+    std::uint8_t operator[](std::uint64_t at) const { return FBytes[at]; }
+
+private:
+    std::span<const std::uint8_t> FBytes;
+};
+
+// The bytes of an open file of `size` bytes, read a page at a time as the parser asks for them,
+// so that indexing reads the headers and directories and leaves the pictures on disk.
+class FileBytes {
+public:
+    FileBytes(int fd, std::uint64_t size) : FFd(fd), FSize(size) {}
+    std::uint64_t size() const { return FSize; }
+
+    std::uint8_t operator[](std::uint64_t at) const {
+        const std::uint64_t page = at / kPage;
+        if (page != FLastPage) {
+            auto [it, added] = FPages.try_emplace(page);
+            if (added) {
+                const std::uint64_t start = page * kPage;
+                const std::size_t want = std::size_t(std::min<std::uint64_t>(kPage, FSize - start));
+                if (ReadAt(FFd, start, want, it->second.data()) != want)
+                    CannotOpen("cannot be read completely");
+            }
+            FLastPage = page;
+            FLast = &it->second;
+        }
+        return (*FLast)[at % kPage];
+    }
+
+private:
+    static constexpr std::uint64_t kPage = 4096;
+
+    int FFd;
+    std::uint64_t FSize;
+    mutable std::unordered_map<std::uint64_t, std::array<std::uint8_t, kPage>> FPages;
+    mutable std::uint64_t FLastPage = ~std::uint64_t(0);
+    mutable const std::array<std::uint8_t, kPage> *FLast = nullptr;
+};
+
+// Every access is checked against the size first: the parser never asks for a byte past the
+// end.
+template <class Bytes>
 class PeParser {
 public:
-    explicit PeParser(std::span<const std::uint8_t> bytes) : FBytes(bytes) {}
+    explicit PeParser(const Bytes &bytes) : FBytes(bytes) {}
 
     // Fills `out` with (number, file offset, size) of every numbered bitmap.
     template <class Add>
@@ -88,7 +160,7 @@ private:
     }
 
     void ReadHeaders() {
-        if (FBytes.empty())
+        if (FBytes.size() == 0)
             NotResourceFile("the file is empty");
         if (FBytes.size() < 2 || FBytes[0] != 'M' || FBytes[1] != 'Z') {
             NotResourceFile("no MZ signature");
@@ -99,12 +171,12 @@ private:
             Damaged(0x3C,
                     "the module header offset " + Hex(peAt) + " lies past the end of the file");
         }
-        const auto sig = FBytes.subspan(peAt, 2);
+        const std::uint8_t sig[] = {FBytes[peAt], FBytes[peAt + 1]};
         if ((sig[0] == 'N' && sig[1] == 'E') ||
             (sig[0] == 'L' && (sig[1] == 'E' || sig[1] == 'X'))) {
             NotResourceFile("a 16-bit module, only 32- and 64-bit libraries are read");
         }
-        if (std::memcmp(FBytes.data() + peAt, "PE\0\0", 4) != 0)
+        if (sig[0] != 'P' || sig[1] != 'E' || FBytes[peAt + 2] != 0 || FBytes[peAt + 3] != 0)
             NotResourceFile("no PE signature");
 
         const std::uint64_t coff = std::uint64_t(peAt) + 4;
@@ -252,7 +324,7 @@ private:
         }
     }
 
-    std::span<const std::uint8_t> FBytes;
+    const Bytes &FBytes;
     std::vector<Section> FSections;
     std::uint32_t FResourceRva = 0;
     std::uint64_t FResourceRvaAt = 0;
@@ -260,8 +332,64 @@ private:
     std::uint64_t FViewSize = 0;
 };
 
-[[noreturn]] void CannotOpen(const std::string &why) {
-    throw CardLibError(Kind::CannotOpen, why);
+}  // namespace
+
+// A library in memory keeps its bytes; one from a file keeps the file open and its size at
+// opening, the bound every picture is checked against again when it is read.
+class CardLibrary::Store {
+public:
+    explicit Store(std::vector<std::uint8_t> bytes) : FBytes(std::move(bytes)) {}
+    Store(int fd, std::uint64_t size) : FFd(fd), FSize(size) {}
+    ~Store() {
+        if (FFd >= 0)
+            ::close(FFd);
+    }
+    Store(const Store &) = delete;
+    Store &operator=(const Store &) = delete;
+
+    template <class Parse>
+    void Index(Parse parse) const {
+        if (FFd >= 0) {
+            parse(FileBytes(FFd, FSize));
+        } else {
+            parse(MemoryBytes(FBytes));
+        }
+    }
+
+    // Hands `use` the `size` bytes at `offset`, which the index has checked lie inside the
+    // file, and returns what it returns.
+    template <class Use>
+    auto With(std::size_t offset, std::size_t size, const std::string &what, Use use) const {
+        if (FFd < 0)
+            return use(std::span<const std::uint8_t>(FBytes).subspan(offset, size));
+        std::vector<std::uint8_t> bytes(size);
+        // The file may have been cut short or rewritten since it was indexed.
+        if (ReadAt(FFd, offset, size, bytes.data()) != size)
+            Damaged(offset, "the file ends inside " + what + "; it was changed after opening");
+        return use(std::span<const std::uint8_t>(bytes));
+    }
+
+private:
+    std::vector<std::uint8_t> FBytes;
+    int FFd = -1;
+    std::uint64_t FSize = 0;
+};
+
+namespace {
+
+template <class Store, class Entry>
+void IndexInto(const Store &store, std::vector<Entry> &entries) {
+    store.Index([&](const auto &bytes) {
+        PeParser(bytes).Index([&](int number, std::size_t offset, std::size_t size) {
+            entries.push_back({number, offset, size});
+        });
+    });
+    // The first language of the first entry of a number wins, as the directory lists them.
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry &a, const Entry &b) { return a.number < b.number; });
+    entries.erase(std::unique(entries.begin(), entries.end(),
+                              [](const Entry &a, const Entry &b) { return a.number == b.number; }),
+                  entries.end());
 }
 
 }  // namespace
@@ -272,17 +400,8 @@ CardLibrary CardLibrary::Parse(std::vector<std::uint8_t> bytes) {
                                                  std::to_string(bytes.size()) + " bytes)");
     }
     CardLibrary library;
-    library.FBytes = std::move(bytes);
-    PeParser(library.FBytes).Index([&](int number, std::size_t offset, std::size_t size) {
-        library.FEntries.push_back({number, offset, size});
-    });
-    // The first language of the first entry of a number wins, as the directory lists them.
-    std::stable_sort(library.FEntries.begin(), library.FEntries.end(),
-                     [](const Entry &a, const Entry &b) { return a.number < b.number; });
-    library.FEntries.erase(
-        std::unique(library.FEntries.begin(), library.FEntries.end(),
-                    [](const Entry &a, const Entry &b) { return a.number == b.number; }),
-        library.FEntries.end());
+    library.FStore = std::make_shared<const Store>(std::move(bytes));
+    IndexInto(*library.FStore, library.FEntries);
     return library;
 }
 
@@ -304,14 +423,23 @@ CardLibrary CardLibrary::Open(const std::string &path) {
         CannotOpen("too large for a card library (" + std::to_string(size) + " bytes)");
     }
 
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // Not blocking: should the path have become a pipe since, opening it must not hang.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
         CannotOpen(std::string("cannot be opened (") + std::strerror(errno) + ")");
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char *>(bytes.data()), std::streamsize(bytes.size()));
-    if (in.gcount() != std::streamsize(bytes.size()))
-        CannotOpen("cannot be read completely");
-    return Parse(std::move(bytes));
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        CannotOpen("not a regular file");
+    }
+    if (std::uint64_t(opened.st_size) > kMaxCardLibBytes) {
+        ::close(fd);
+        CannotOpen("too large for a card library (" + std::to_string(opened.st_size) + " bytes)");
+    }
+    CardLibrary library;
+    library.FStore = std::make_shared<const Store>(fd, std::uint64_t(opened.st_size));
+    IndexInto(*library.FStore, library.FEntries);
+    return library;
 }
 
 bool CardLibrary::Has(int number) const {
@@ -327,22 +455,34 @@ std::vector<int> CardLibrary::Numbers() const {
     return numbers;
 }
 
-std::span<const std::uint8_t> CardLibrary::Bitmap(int number) const {
+const CardLibrary::Entry &CardLibrary::Find(int number) const {
     const auto it = std::lower_bound(FEntries.begin(), FEntries.end(), number,
                                      [](const Entry &e, int n) { return e.number < n; });
     if (it == FEntries.end() || it->number != number) {
         throw CardLibError(Kind::NoSuchPicture, "no such picture " + std::to_string(number));
     }
-    return std::span<const std::uint8_t>(FBytes).subspan(it->offset, it->size);
+    return *it;
+}
+
+std::vector<std::uint8_t> CardLibrary::Bitmap(int number) const {
+    const Entry &entry = Find(number);
+    return FStore->With(entry.offset, entry.size, "the data of picture " + std::to_string(number),
+                        [](std::span<const std::uint8_t> dib) {
+                            return std::vector<std::uint8_t>(dib.begin(), dib.end());
+                        });
 }
 
 Pixmap CardLibrary::Picture(int number) const {
-    const std::span<const std::uint8_t> dib = Bitmap(number);
-    try {
-        return DecodeDib(dib);
-    } catch (const DibError &e) {
-        throw CardLibError(Kind::BadPicture, "picture " + std::to_string(number) + ": " + e.what());
-    }
+    const Entry &entry = Find(number);
+    const std::string picture = "picture " + std::to_string(number);
+    return FStore->With(entry.offset, entry.size, "the data of " + picture,
+                        [&](std::span<const std::uint8_t> dib) {
+                            try {
+                                return DecodeDib(dib);
+                            } catch (const DibError &e) {
+                                throw CardLibError(Kind::BadPicture, picture + ": " + e.what());
+                            }
+                        });
 }
 
 // ---------------------------------------------------------------------------------------------

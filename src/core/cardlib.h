@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -47,17 +48,20 @@ inline constexpr std::uint64_t kMaxCardLibBytes = 64u << 20;
 
 class CardLibrary {
 public:
-    // Reads and indexes a library; throws CardLibError (NotFound, CannotOpen, NotResourceFile,
-    // Damaged).
+    // Indexes the library in a file, reading only its headers and directories; the file stays
+    // open and each picture is read when it is asked for. Throws CardLibError (NotFound,
+    // CannotOpen, NotResourceFile, Damaged).
     static CardLibrary Open(const std::string &path);
+    // Indexes a library held in memory; throws as Open does.
     static CardLibrary Parse(std::vector<std::uint8_t> bytes);
 
     bool Has(int number) const;
     // Every bitmap number in the library, in ascending order.
     std::vector<int> Numbers() const;
-    // The packed DIB of a picture, as stored; throws CardLibError NoSuchPicture.
-    std::span<const std::uint8_t> Bitmap(int number) const;
-    // The decoded picture; throws CardLibError NoSuchPicture or BadPicture.
+    // The packed DIB of a picture, as stored; throws CardLibError NoSuchPicture, or Damaged
+    // when the file no longer holds it (cut short since it was opened).
+    std::vector<std::uint8_t> Bitmap(int number) const;
+    // The decoded picture; throws CardLibError NoSuchPicture, BadPicture or Damaged.
     Pixmap Picture(int number) const;
 
 private:
@@ -66,8 +70,11 @@ private:
         std::size_t offset;
         std::size_t size;
     };
+    class Store;  // the bytes in memory, or the open file
 
-    std::vector<std::uint8_t> FBytes;
+    const Entry &Find(int number) const;  // throws NoSuchPicture
+
+    std::shared_ptr<const Store> FStore;
     std::vector<Entry> FEntries;  // sorted by number, no duplicates
 };
 

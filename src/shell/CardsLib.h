@@ -1,6 +1,7 @@
-// TCardsLib: the card picture library as the windows use it: read once from cards.dll, then
-// asked for pictures by number. Load never throws and keeps the reason of a failure; Picture
-// throws a std::runtime_error whose message names the file and the reason.
+// TCardsLib: the card picture library as the windows use it: indexed once from cards.dll, which
+// stays open, then asked for pictures by number, each read as it is asked for. Load never throws
+// and keeps the reason of a failure; Picture throws a std::runtime_error whose message names the
+// file and the reason.
 #pragma once
 
 #include <QImage>

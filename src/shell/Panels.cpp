@@ -1,6 +1,7 @@
 // Switching between the game panel and the fortune panel, and showing the
-// about window. Switching touches only the panels' visibility: timers, lists
-// and counters on the hidden panel carry on.
+// about window, which is built the first time it is asked for. Switching
+// touches only the panels' visibility: timers, lists and counters on the
+// hidden panel carry on.
 #include <QFrame>
 
 #include "Unit1.h"
@@ -19,7 +20,11 @@ void TForm1::Button1Click(QObject * /*Sender*/) {
 
 void TForm1::BitBtn5Click(QObject * /*Sender*/) {
     if (!Form3) {
-        return;
+        // Built now rather than at start, it takes the loaded skin at once and
+        // follows every later one; it lives until the program ends and does
+        // not keep the program running.
+        Form3 = new TForm3(SkinData1);
+        Form3->setAttribute(Qt::WA_QuitOnClose, false);
     }
     Form3->ShowOver(this);
 }

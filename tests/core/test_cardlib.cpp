@@ -5,7 +5,10 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -65,11 +68,45 @@ struct Layout {
     std::size_t pe, coff, opt, count, resourceRva, sections, rsrc, typeEntry, typeDir;
 };
 
-class CardLibRoundTrip : public testing::TestWithParam<PeFormat> {};
+// A library is read from memory, or from a file that stays open and is read as pictures are
+// asked for; both readers must take the same care.
+enum class Source { Memory, File };
+
+const char *Name(Source source) {
+    return source == Source::Memory ? "Memory" : "File";
+}
+
+// A file of the test's own under the test temporary folder, removed at the end.
+class TempFile {
+public:
+    explicit TempFile(const Bytes &bytes) {
+        static int serial = 0;
+        FPath = std::filesystem::path(testing::TempDir()) /
+                ("cardlib-" + std::to_string(::getpid()) + "-" + std::to_string(++serial) + ".dll");
+        std::ofstream(FPath, std::ios::binary)
+            .write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    ~TempFile() { std::filesystem::remove(FPath); }
+    const std::filesystem::path &Path() const { return FPath; }
+
+private:
+    std::filesystem::path FPath;
+};
+
+CardLibrary Read(const Bytes &file, Source source) {
+    if (source == Source::Memory)
+        return CardLibrary::Parse(file);
+    const TempFile temp(file);
+    return CardLibrary::Open(temp.Path().string());
+}
+
+class CardLibRoundTrip : public testing::TestWithParam<std::tuple<PeFormat, Source>> {};
 
 TEST_P(CardLibRoundTrip, GivesBackEveryPictureBitForBit) {
     const auto sample = Sample();
-    const CardLibrary library = CardLibrary::Parse(WriteCardLibrary(sample, GetParam()));
+    const auto [format, source] = GetParam();
+    // Read from a file, the library outlives the file's name.
+    const CardLibrary library = Read(WriteCardLibrary(sample, format), source);
     EXPECT_EQ(library.Numbers(), (std::vector<int>{1, 53, 65}));
     for (const auto &[number, dib] : sample) {
         SCOPED_TRACE(number);
@@ -82,8 +119,13 @@ TEST_P(CardLibRoundTrip, GivesBackEveryPictureBitForBit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, CardLibRoundTrip,
-                         testing::Values(PeFormat::Pe32, PeFormat::Pe32Plus), [](const auto &info) {
-                             return info.param == PeFormat::Pe32 ? "Pe32" : "Pe32Plus";
+                         testing::Combine(testing::Values(PeFormat::Pe32, PeFormat::Pe32Plus),
+                                          testing::Values(Source::Memory, Source::File)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param) == PeFormat::Pe32
+                                                    ? "Pe32"
+                                                    : "Pe32Plus") +
+                                    Name(std::get<1>(info.param));
                          });
 
 TEST(CardLibWriter, MakesAWellFormedModule) {
@@ -420,14 +462,14 @@ std::vector<DamagedCase> DamagedCases() {
     };
 }
 
-class DamagedLibraryTest : public testing::TestWithParam<DamagedCase> {};
+class DamagedLibraryTest : public testing::TestWithParam<std::tuple<DamagedCase, Source>> {};
 
 TEST_P(DamagedLibraryTest, GivesItsError) {
-    const DamagedCase &c = GetParam();
+    const auto &[c, source] = GetParam();
     Bytes file = WriteCardLibrary(Sample());
     c.damage(file, Layout(file));
     try {
-        CardLibrary::Parse(file);
+        Read(file, source);
         FAIL() << "read without an error";
     } catch (const CardLibError &e) {
         EXPECT_EQ(e.GetKind(), c.kind) << e.what();
@@ -435,8 +477,13 @@ TEST_P(DamagedLibraryTest, GivesItsError) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedLibraryTest, testing::ValuesIn(DamagedCases()),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, DamagedLibraryTest,
+                         testing::Combine(testing::ValuesIn(DamagedCases()),
+                                          testing::Values(Source::Memory, Source::File)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    Name(std::get<1>(info.param));
+                         });
 
 // Whatever the cut, the reader answers with an error and reads nothing past the end; only the
 // section padding after the last picture may go.
@@ -447,13 +494,48 @@ TEST(CardLibReader, RefusesEveryTruncationOfWhatItNeeds) {
     const std::size_t needed =
         at.rsrc + (Get32(file, entry) - Get32(file, at.sections + 12)) + Get32(file, entry + 4);
     ASSERT_LT(needed, file.size());
-    for (std::size_t size = 0; size < file.size(); ++size) {
-        const Bytes cut(file.begin(), file.begin() + std::ptrdiff_t(size));
-        if (size < needed) {
-            EXPECT_THROW(CardLibrary::Parse(cut), CardLibError) << size;
-        } else {
-            EXPECT_EQ(CardLibrary::Parse(cut).Numbers().size(), 3u) << size;
+    for (const Source source : {Source::Memory, Source::File}) {
+        SCOPED_TRACE(Name(source));
+        for (std::size_t size = 0; size < file.size(); ++size) {
+            const Bytes cut(file.begin(), file.begin() + std::ptrdiff_t(size));
+            if (size < needed) {
+                EXPECT_THROW(Read(cut, source), CardLibError) << size;
+            } else {
+                EXPECT_EQ(Read(cut, source).Numbers().size(), 3u) << size;
+            }
         }
+    }
+}
+
+// A file cut short or rewritten while it is open gives an error for the pictures it lost, and
+// still gives the ones it holds.
+TEST(CardLibReader, SaysWhenTheFileChangedAfterOpening) {
+    const Bytes file = WriteCardLibrary(Sample());
+    const Layout at(file);
+    const std::size_t last = at.DataEntry(file, 2);  // picture 65, stored last
+    const std::size_t lastAt = at.rsrc + (Get32(file, last) - Get32(file, at.sections + 12));
+    const TempFile temp(file);
+    const CardLibrary library = CardLibrary::Open(temp.Path().string());
+    std::filesystem::resize_file(temp.Path(), lastAt + 3);
+    try {
+        library.Picture(65);
+        FAIL() << "read a picture the file no longer holds";
+    } catch (const CardLibError &e) {
+        EXPECT_EQ(e.GetKind(), Kind::Damaged) << e.what();
+        EXPECT_NE(std::string(e.what()).find("picture 65"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("changed after opening"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_THROW(library.Bitmap(65), CardLibError);
+    EXPECT_EQ(library.Picture(1), DecodeDib(Sample()[1].second));
+    EXPECT_EQ(library.Numbers(), (std::vector<int>{1, 53, 65}));
+
+    // Rewritten with other bytes: whatever is read is checked as any picture is.
+    std::ofstream(temp.Path(), std::ios::binary | std::ios::trunc)
+        .write(std::string(file.size(), '\xFF').data(), std::streamsize(file.size()));
+    for (const int number : library.Numbers()) {
+        SCOPED_TRACE(number);
+        EXPECT_THROW(library.Picture(number), CardLibError);
     }
 }
 

@@ -1,17 +1,24 @@
 // The window components on their own: the timer's framework semantics, the
 // exception guard, the form's chrome hook, cancel buttons, placement and
-// role, the flat panel's frame, the radio group's click rule and the pop-up
+// role, the flat panel's frame, the radio group's click rule, the pop-up
 // notice: its slides and stay on a clock of the test's, the mouse keeping it,
-// its place beside its window and its colours.
+// its place beside its window and its colours; and the SVG icons.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <stdexcept>
 
@@ -22,6 +29,7 @@
 #include "components/Image.h"
 #include "components/MsnPopForm.h"
 #include "components/RadioGroup.h"
+#include "components/SvgIcon.h"
 #include "components/Timer.h"
 
 #include <tuple>
@@ -68,6 +76,11 @@ private slots:
     void noticeWearsItsLook();
     void noticeCloseBoxAndClicks();
     void noticeAccessible();
+
+    void svgIconRendersAtTheSizeAsked_data();
+    void svgIconRendersAtTheSizeAsked();
+    void svgIconUnreadable_data();
+    void svgIconUnreadable();
 
 private:
     QStringList FReports;
@@ -861,6 +874,116 @@ void ComponentsTest::noticeAccessible() {
     QAccessibleInterface *close = QAccessible::queryAccessibleInterface(notice.CloseBox());
     QCOMPARE(close->role(), QAccessible::Button);
     QCOMPARE(close->text(QAccessible::Name), QString("关闭"));
+}
+
+namespace {
+
+// Thin diagonal strokes: a picture scaled from another size differs from one
+// drawn at the size at once.
+constexpr char kStripes[] =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">)"
+    R"(<path d="M0 3 L13 16 M3 0 L16 13 M0 9 L7 16" stroke="#c03010" stroke-width="0.7"/>)"
+    R"(<circle cx="11" cy="4" r="2.5" fill="#2060d0"/></svg>)";
+
+QImage Drawn(const QByteArray &svg, int side) {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(svg);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(0, 0, side, side));
+    return image;
+}
+
+// The pixels alone, whatever the pixel ratio.
+QImage Pixels(const QPixmap &pixmap) {
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+QString WriteFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        return QString();
+    }
+    return path;
+}
+
+}  // namespace
+
+// Sizes between the usual ones, fractional pixel ratios and non-square boxes
+// all get a picture drawn for their pixels, never one scaled from another size.
+void ComponentsTest::svgIconRendersAtTheSizeAsked_data() {
+    QTest::addColumn<QSize>("logical");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("side");  // pixels of the picture expected
+    QTest::newRow("16 at 1") << QSize(16, 16) << 1.0 << 16;
+    QTest::newRow("16 at 2") << QSize(16, 16) << 2.0 << 32;
+    QTest::newRow("16 at 1.5") << QSize(16, 16) << 1.5 << 24;
+    QTest::newRow("20 at 1, between the usual sizes") << QSize(20, 20) << 1.0 << 20;
+    QTest::newRow("a wide box gets a square") << QSize(30, 18) << 1.0 << 18;
+    QTest::newRow("larger than any screen needs") << QSize(48, 48) << 3.0 << 144;
+}
+
+void ComponentsTest::svgIconRendersAtTheSizeAsked() {
+    QFETCH(QSize, logical);
+    QFETCH(qreal, ratio);
+    QFETCH(int, side);
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, QStringLiteral("stripes.svg"), kStripes);
+    QVERIFY(!path.isEmpty());
+    const QIcon icon = SvgIcon(path);
+    QVERIFY(!icon.isNull());
+    const QImage expected = Drawn(kStripes, side);
+
+    const QPixmap pixmap = icon.pixmap(logical, ratio);
+    QCOMPARE(pixmap.size(), QSize(side, side));
+    QCOMPARE(pixmap.devicePixelRatio(), ratio);
+    QCOMPARE(Pixels(pixmap), expected);
+    // Asked again, or through a copy, the same picture comes back.
+    QCOMPARE(Pixels(QIcon(icon).pixmap(logical, ratio)), expected);
+
+    // Painted straight onto a device of that ratio.
+    QImage canvas(QSize(side, side), QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        icon.paint(&painter, QRect(QPoint(0, 0), QSize(side, side) / ratio));
+    }
+    canvas.setDevicePixelRatio(1);
+    QCOMPARE(canvas, expected);
+
+    // The disabled look is the style's, at the same size.
+    const QPixmap disabled = icon.pixmap(logical, ratio, QIcon::Disabled);
+    QCOMPARE(disabled.size(), QSize(side, side));
+    QVERIFY(Pixels(disabled) != expected);
+    QStyleOption option(0);
+    option.palette = QGuiApplication::palette();
+    QCOMPARE(Pixels(disabled), Pixels(QApplication::style()->generatedIconPixmap(
+                                   QIcon::Disabled, QPixmap::fromImage(expected), &option)));
+}
+
+void ComponentsTest::svgIconUnreadable_data() {
+    QTest::addColumn<QByteArray>("contents");  // empty: no file at all
+    QTest::newRow("no such file") << QByteArray();
+    QTest::newRow("not a picture") << QByteArray("hello, world\n");
+    QTest::newRow("cut short") << QByteArray(kStripes).left(60);
+}
+
+void ComponentsTest::svgIconUnreadable() {
+    QFETCH(QByteArray, contents);
+    QTemporaryDir dir;
+    const QString path = contents.isEmpty() ? dir.filePath(QStringLiteral("missing.svg"))
+                                            : WriteFile(dir, QStringLiteral("bad.svg"), contents);
+    QVERIFY(!path.isEmpty());
+    QVERIFY(SvgIcon(path).isNull());
+    TBitBtn button;
+    QVERIFY(!button.SetGlyph(path));
+    QVERIFY(button.icon().isNull());
+    QVERIFY(button.GlyphPath().isEmpty());
 }
 
 int main(int argc, char **argv) {

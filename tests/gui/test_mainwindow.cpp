@@ -16,9 +16,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "Form1Access.h"
 #include "Unit1.h"
@@ -107,6 +109,8 @@ private slots:
     void escape();
     void panelSwitchingKeepsTheClock();
     void aboutWindow();
+    void aboutWindowBuiltOnFirstUse_data();
+    void aboutWindowBuiltOnFirstUse();
     void cardLibraryFailure_data();
     void cardLibraryFailure();
     void dealStopsAtAMissingPicture();
@@ -654,6 +658,49 @@ void MainWindowTest::aboutWindow() {
     // The main window stays usable.
     QTest::mouseClick(FControls->BitBtn1, Qt::LeftButton);
     QCOMPARE(FControls->BitBtn1->text(), QString("重新发牌"));
+}
+
+void MainWindowTest::aboutWindowBuiltOnFirstUse_data() {
+    QTest::addColumn<QString>("skin");  // chosen before the first press; empty: the default
+    QTest::newRow("the skin at start") << QString();
+    QTest::newRow("a skin chosen before") << QStringLiteral("金属时代");
+}
+
+// The first press builds the about window. It wears the main window's skin
+// and looks exactly as one built beforehand with that skin; it does not keep
+// the program running.
+void MainWindowTest::aboutWindowBuiltOnFirstUse() {
+    QFETCH(QString, skin);
+    MakeForm(ZUMEKO_BIN_DIR);
+    QVERIFY(FForm->SkinData1->Loaded());
+    if (!skin.isEmpty()) {
+        const QList<QAction *> items = {FControls->N1, FControls->N2, FControls->N3,
+                                        FControls->N4, FControls->N5, FControls->N6};
+        const auto item =
+            std::find_if(items.begin(), items.end(), [&](QAction *a) { return a->text() == skin; });
+        QVERIFY(item != items.end());
+        (*item)->trigger();
+    }
+    TForm3 beforehand(FForm->SkinData1);
+
+    TForm3 *const shared = std::exchange(Form3, nullptr);
+    QTest::mouseClick(FControls->BitBtn5, Qt::LeftButton);
+    const std::unique_ptr<TForm3> built(std::exchange(Form3, shared));
+    QVERIFY(built);
+    QVERIFY(built->isVisible());
+    QVERIFY(!built->testAttribute(Qt::WA_QuitOnClose));
+    QVERIFY(QTest::qWaitForWindowActive(built.get()));
+    QCOMPARE(built->WinSkinForm1->SkinName(), FControls->WinSkinForm1->SkinName());
+    QVERIFY(!built->WinSkinForm1->SkinName().isEmpty());
+    const QImage look = built->grab().toImage();
+    const QRect place = built->geometry();
+    built->hide();
+
+    beforehand.ShowOver(FForm.get());
+    beforehand.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&beforehand));
+    QCOMPARE(place, beforehand.geometry());
+    QCOMPARE(look, beforehand.grab().toImage());
 }
 
 void MainWindowTest::cardLibraryFailure_data() {
