@@ -21,6 +21,8 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR="$work"
+# A first start every time: no settings or records of the player's are read.
+export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 cd "$work"
 
 # run_once PROGRAM EXPECTED_WINDOW: prints "milliseconds kilobytes".

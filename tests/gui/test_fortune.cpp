@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Form1Access.h"
+#include "TestHome.h"
 #include "Unit1.h"
 #include "components/Application.h"
 #include "components/BitBtn.h"
@@ -148,6 +149,7 @@ void TestFortune::initTestCase() {
 }
 
 void TestFortune::init() {
+    ForgetSettings();
     FErrors.clear();
     FSeeds.clear();
     FForm = std::make_unique<TForm1>(QString(ZUMEKO_BIN_DIR));

@@ -24,6 +24,7 @@
 #include <sys/stat.h>
 
 #include "Form1Access.h"
+#include "TestHome.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "components/Application.h"
@@ -180,6 +181,7 @@ void SkinsTest::initTestCase() {
 }
 
 void SkinsTest::init() {
+    ForgetSettings();
     FMessages.clear();
     TSkinData::SetMessageSink([this](const QString &text) { FMessages << text; });
     TApplication::SetReporter([this](const QString &caption, const QString &message) {
