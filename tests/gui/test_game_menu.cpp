@@ -90,6 +90,8 @@ private slots:
     void menuOpens_data();
     void menuOpens();
     void menuHoldsItsItems();
+    void menuLooksTheSameUnderEverySkin_data();
+    void menuLooksTheSameUnderEverySkin();
     void gameKeys_data();
     void gameKeys();
     void hintSequence_data();
@@ -293,6 +295,41 @@ void GameMenuTest::menuHoldsItsItems() {
         }
     }
     QCOMPARE(heard, (QStringList{"提示|H", "难度|", "成绩|Ctrl+H"}));
+}
+
+void GameMenuTest::menuLooksTheSameUnderEverySkin_data() {
+    QTest::addColumn<QString>("item");
+    for (const char *item : {"N1", "N2", "N3", "N4", "N5", "N6"}) {
+        QTest::newRow(item) << item;
+    }
+}
+
+void GameMenuTest::menuLooksTheSameUnderEverySkin() {
+    QFETCH(QString, item);
+    // The menu and its submenu open, as drawn by a window without skins.
+    auto look = [this] {
+        QMenu *menu = Menu();
+        auto *bands = Find<QMenu>("DifficultyMenu");
+        menu->popup(FForm->mapToGlobal(QPoint(30, 30)));
+        bands->popup(FForm->mapToGlobal(QPoint(200, 30)));
+        QTest::qWait(20);
+        const QList<QImage> images{menu->grab().toImage(), bands->grab().toImage()};
+        bands->hide();
+        menu->hide();
+        return images;
+    };
+    const auto plain = ProgramDir({});
+    MakeForm(plain->path());
+    const QList<QImage> reference = look();
+    FMessages.clear();  // the missing default skin
+
+    MakeForm();
+    Find<QAction>(item.toUtf8().constData())->trigger();
+    for (const char *name : {"GameMenu", "DifficultyMenu"}) {
+        QVERIFY(Find<QMenu>(name)->styleSheet().isEmpty());
+    }
+    QVERIFY(look() == reference);
+    QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
 }
 
 // --- hints -----------------------------------------------------------------
