@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "components/Form.h"
 #include "core/fortunedraw.h"
@@ -21,6 +22,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
+class QPoint;
 class QPushButton;
 class QFrame;
 
@@ -81,6 +83,13 @@ public:
     void N4Click(QObject *Sender);
     void N5Click(QObject *Sender);
     void N6Click(QObject *Sender);
+    // game/GameMenu.cpp: the game menu's items.
+    void HintClick(QObject *Sender);
+    void DifficultyClick(QObject *Sender);
+
+    // The records window (成绩), from the game menu and Ctrl+H. Nothing to
+    // show yet: the window comes with the records.
+    void ShowRecords();
 
     // Puts picture `number` of the card library into `image` and tells screen
     // readers which card it shows; throws a std::runtime_error with a
@@ -153,6 +162,18 @@ private:
     TXPBarMenu *XPBarMenu1 = nullptr;
     TTimer *Timer2 = nullptr;
 
+    // The game menu (game/GameMenu.cpp): a right click on the game panel,
+    // the Menu key or Shift+F10.
+    QMenu *GameMenu = nullptr;
+    QAction *HintItem = nullptr;
+    QMenu *DifficultyMenu = nullptr;
+    QAction *DifficultyAny = nullptr;
+    QAction *DifficultyEasy = nullptr;
+    QAction *DifficultyMedium = nullptr;
+    QAction *DifficultyHard = nullptr;
+    QAction *RecordsItem = nullptr;
+    QAction *GameMenuKey = nullptr;  // the keys that open it
+
     bool NumbersMatchCards();
     void ShowNotice(const QString &title, const QString &message);
     // Shows the four cards of `cardIds` slot by slot, picture then value;
@@ -172,6 +193,16 @@ private:
     // appearance/: path of a skin file, and one skin item's choice.
     QString SkinPath(const QString &skinName) const;
     void ChooseSkin(QAction *item);
+    // game/GameMenu.cpp: builds the game menu and wires it; opens it at
+    // `globalPos`.
+    void CreateGameMenu();
+    void PopupGameMenu(const QPoint &globalPos);
+    // Sets the band the deal keeps to and moves the difficulty mark.
+    void SetDifficulty(std::optional<zumeko::Band> band);
+    // shell/Settings.cpp: the skin, the fortune speed and the difficulty as
+    // the player left them, and keeping them from now on.
+    void RestoreSettings();
+    void KeepSettings();
 
     // The library handle, loaded by FormCreate and kept for the whole run.
     TCardsLib FCardsLib;
@@ -179,6 +210,8 @@ private:
     zumeko::Round FRound;
     // The fortune draw, and the list it has filled.
     zumeko::FortuneDraw FFortune;
+    // The band the deal keeps to; none: any solvable hand (随机).
+    std::optional<zumeko::Band> FDifficulty;
 
     QString FProgramDir;
     zumeko::TimeOfDayClock FClock = zumeko::SystemTimeOfDayMs;

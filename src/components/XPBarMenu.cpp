@@ -172,7 +172,15 @@ private:
             p->fillRect(box, Blend(mark, ground, selected ? 0.6 : 0.8));
             p->setPen(mark);
             p->drawRect(box);
-            if (item.icon.isNull()) {
+            if (item.icon.isNull() && item.checkType == QStyleOptionMenuItem::Exclusive) {
+                // One choice of several: the radio dot.
+                p->save();
+                p->setRenderHint(QPainter::Antialiasing);
+                p->setPen(Qt::NoPen);
+                p->setBrush(mark);
+                p->drawEllipse(QRectF(box).center(), 3.5, 3.5);
+                p->restore();
+            } else if (item.icon.isNull()) {
                 p->save();
                 p->setRenderHint(QPainter::Antialiasing);
                 QPen pen(mark, 2);

@@ -1,6 +1,7 @@
 // The deal: four cards, one per suit, dealt again until the solver finds 24
-// (the core's DealSolvableHand); then the hand is shown, the round begins and
-// its clock starts. And the clock's tick.
+// and, with a difficulty chosen, the hand is in its band (the core's
+// DealSolvableHand); then the hand is shown, the round begins, rated, and its
+// clock starts. And the clock's tick.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,13 +12,14 @@
 #include "components/Image.h"
 #include "components/Timer.h"
 #include "core/deal.h"
+#include "core/difficulty.h"
 
 void TForm1::BitBtn1Click(QObject * /*Sender*/) {
     BitBtn1->setText(QStringLiteral("重新发牌"));
     Edit1->clear();
     zumeko::DealtHand hand;
     try {
-        hand = zumeko::DealSolvableHand(FClock);
+        hand = zumeko::DealSolvableHand(FClock, FDifficulty);
     } catch (const std::runtime_error &) {
         // The only way the deal fails: a clock stuck on an unsolvable hand.
         throw std::runtime_error("无法发出可解的牌：系统时钟停止不前。");
@@ -26,6 +28,9 @@ void TForm1::BitBtn1Click(QObject * /*Sender*/) {
     // and its clock carry on.
     ShowCards(hand.cardIds);
     FRound = zumeko::Round(hand.cardIds, std::move(hand.solution), FEpochClock());
+    if (const std::optional<zumeko::Rating> rating = zumeko::RateHand(hand.values)) {
+        FRound.SetRatedBand(rating->band);
+    }
     Button6Click(Button6);
 
     Timer1->SetEnabled(true);

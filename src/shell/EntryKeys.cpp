@@ -26,12 +26,34 @@ bool TEntryKeys::eventFilter(QObject *watched, QEvent *event) {
     auto guarded = TApplication::Guarded([&] {
         if (event->type() == QEvent::FocusIn && edit == FEntry) {
             FForm->Edit1Enter(edit);
+        } else if (event->type() == QEvent::ShortcutOverride) {
+            consumed = LeaveToShortcut(static_cast<QKeyEvent *>(event));
         } else if (event->type() == QEvent::KeyPress) {
             consumed = KeyPress(edit, static_cast<QKeyEvent *>(event));
         }
     });
     guarded();
     return consumed;
+}
+
+bool TEntryKeys::LeaveToShortcut(QKeyEvent *event) {
+    // A line edit claims every key that types a character, which would keep
+    // the window's one-letter keys (H for a hint) from ever working in it.
+    // A character the entry would drop is the window's to have.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    const QString typed = event->text();
+    if (typed.size() != 1 || typed.at(0).category() == QChar::Other_Control) {
+        return false;
+    }
+    QChar c = typed.at(0);
+    FForm->Edit1KeyPress(FEntry, c);
+    if (!c.isNull()) {
+        return false;
+    }
+    event->ignore();
+    return true;
 }
 
 bool TEntryKeys::KeyPress(QLineEdit *edit, QKeyEvent *event) {

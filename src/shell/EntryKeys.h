@@ -19,7 +19,8 @@ inline constexpr QChar kReturnChar = QChar(u'\r');
 
 // Installed on Edit1 and Edit2; also calls Edit1's enter handler when it
 // takes the focus. Shortcuts (Ctrl+V and the like) and keys that type
-// nothing are not characters and pass untouched.
+// nothing are not characters and pass untouched; a letter the entry drops
+// is left to the window's shortcuts (H for a hint).
 class TEntryKeys : public QObject {
 public:
     TEntryKeys(TForm1 *form, QLineEdit *entry);
@@ -29,6 +30,8 @@ protected:
 
 private:
     bool KeyPress(QLineEdit *edit, QKeyEvent *event);
+    // Whether a shortcut may have a key the entry would not take anyway.
+    bool LeaveToShortcut(QKeyEvent *event);
 
     TForm1 *FForm;
     QLineEdit *FEntry;  // the answer entry, Edit1

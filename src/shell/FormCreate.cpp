@@ -1,6 +1,7 @@
 // Building the main window: the controls, the handlers, then FormCreate, which
 // loads the card library, shows the card backs, sets the round clock, applies
-// the default skin and starts with no round and no fortune draw.
+// the skin and settings the player left and starts with no round and no
+// fortune draw.
 #include <QDir>
 #include <QLabel>
 #include <QResource>
@@ -31,6 +32,7 @@ TForm1::TForm1(const QString &programDir, QWidget *parent)
     WireHandlers();
     TApplication::Guarded([this] { FormCreate(this); })();
     TieNoticeToWindow(*this);
+    KeepSettings();
     // The first control in tab order that can take the focus.
     BitBtn1->setFocus();
 }
@@ -62,9 +64,7 @@ void TForm1::FormCreate(QObject * /*Sender*/) {
     Timer1->SetEnabled(false);
     Timer1->SetInterval(1000);
 
-    if (SkinData1) {
-        SkinData1->SetSkinFile(SkinPath(QStringLiteral("古色古香")));
-    }
-
     FFortune = zumeko::FortuneDraw();
+    // The skin (古色古香 at first), the fortune speed and the difficulty.
+    RestoreSettings();
 }

@@ -299,6 +299,8 @@ void TForm1::CreateLayout() {
     }
 
     CreateComponents();
+    // Before the skin components, so the flat menu styling takes it over.
+    CreateGameMenu();
     CreateAppearanceLayout();
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include "Unit3.h"
 #include "components/Application.h"
 #include "components/BitBtn.h"
+#include "components/MsnPopForm.h"
 #include "components/RadioGroup.h"
 #include "components/SkinData.h"
 #include "components/Timer.h"
@@ -106,6 +108,53 @@ QImage FortuneShot(Context &c, const char *item) {
     return Desktop({&f});
 }
 
+// The game menu opened with a right click on a card, its difficulty
+// submenu open and the mouse on 中等; `item` names the skin, none: no skin.
+QImage GameMenuShot(Context &c, const char *item) {
+    TForm1 &f = c.Form(item != nullptr);
+    const Form1Controls w(f);
+    if (item) {
+        Named<QAction>(f, item)->trigger();
+    }
+    w.BitBtn1->click();
+    w.Edit1->setFocus();
+    QTest::keyClicks(w.Edit1, "8/(");
+    auto *menu = Named<QMenu>(f, "GameMenu");
+    auto *bands = Named<QMenu>(f, "DifficultyMenu");
+    QTest::mouseClick(f.windowHandle(), Qt::RightButton, {}, w.Image2->mapTo(&f, QPoint(36, 60)));
+    QTest::qWait(30);
+    menu->setActiveAction(bands->menuAction());
+    QTest::keyClick(menu, Qt::Key_Right);
+    QTest::qWait(30);
+    QAction *medium = Named<QAction>(f, "DifficultyMedium");
+    QTest::qWait(100);
+    QTest::mouseMove(bands, bands->actionGeometry(medium).center());
+    QTest::qWait(100);
+    return Desktop({&f, menu, bands});
+}
+
+// The notice of a round's hint number `hints` (the second: two steps; the
+// third: the whole expression), asked for with H from the entry.
+QImage HintShot(Context &c, const char *item, int hints = 2) {
+    TForm1 &f = c.Form(item != nullptr);
+    const Form1Controls w(f);
+    if (item) {
+        Named<QAction>(f, item)->trigger();
+    }
+    w.BitBtn1->click();
+    w.Edit1->setFocus();
+    for (int hint = 0; hint < hints; ++hint) {
+        QTest::keyClick(w.Edit1, Qt::Key_H);
+    }
+    QElapsedTimer wait;
+    wait.start();
+    while (w.suiMSNPopForm1->State() != TsuiMSNPopForm::TPopState::Staying &&
+           wait.elapsed() < 3000) {
+        QTest::qWait(20);
+    }
+    return Desktop({&f, w.suiMSNPopForm1});
+}
+
 // The about window in each skin, skinned while hidden, three to a row.
 QImage AboutGrid(Context &c) {
     TForm1 &f = c.Form();
@@ -138,6 +187,14 @@ QList<Shot> Shots() {
         shots.append({name, [item](Context &c) { return GameShot(c, item); }});
         shots.append({name + "-fortune", [item](Context &c) { return FortuneShot(c, item); }});
     }
+    for (const auto &[name, item] : {std::pair<const char *, const char *>{"ocean", "N2"},
+                                     {"novel", "N6"},
+                                     {"plain", nullptr}}) {
+        const QString suffix = QLatin1String(name);
+        shots.append({"game-menu-" + suffix, [item](Context &c) { return GameMenuShot(c, item); }});
+        shots.append({"hint-" + suffix, [item](Context &c) { return HintShot(c, item); }});
+    }
+    shots.append({"hint-whole", [](Context &c) { return HintShot(c, "N2", 3); }});
     shots.append({"skin-plain", [](Context &c) { return Desktop({&c.Form(false)}); }});
     shots.append({"skin-plain-fortune", [](Context &c) {
                       TForm1 &f = c.Form(false);

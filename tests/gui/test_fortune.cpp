@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Form1Access.h"
+#include "TestHome.h"
 #include "Unit1.h"
 #include "components/Application.h"
 #include "components/BitBtn.h"
@@ -157,6 +158,7 @@ void TestFortune::initTestCase() {
 }
 
 void TestFortune::init() {
+    ForgetSettings();
     FErrors.clear();
     FSeeds.clear();
     FTime = std::make_unique<TManualTime>();

@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "Form1Access.h"
+#include "TestHome.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "components/Application.h"
@@ -149,6 +150,7 @@ void MainWindowTest::initTestCase() {
 }
 
 void MainWindowTest::init() {
+    ForgetSettings();
     FReports.clear();
     TApplication::SetReporter([this](const QString &caption, const QString &message) {
         FReports << caption + QLatin1Char('|') + message;

@@ -28,6 +28,7 @@
 #include <unistd.h>
 
 #include "Form1Access.h"
+#include "TestHome.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "components/Application.h"
@@ -223,6 +224,7 @@ void SkinsTest::initTestCase() {
 }
 
 void SkinsTest::init() {
+    ForgetSettings();
     FMessages.clear();
     TApplication::SetSkinMessageSink([this](const QString &text) { FMessages << text; });
     TApplication::SetReporter([this](const QString &caption, const QString &message) {

@@ -1,0 +1,95 @@
+// Where the settings are kept and how the window reads them at start and
+// keeps them as the player changes them.
+#include "shell/Settings.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "Unit1.h"
+#include "components/RadioGroup.h"
+#include "components/SkinData.h"
+#include "core/difficulty.h"
+
+namespace {
+
+// The fortune speeds by item: 慢, 中, 快.
+const char *const kSpeeds[] = {"slow", "medium", "fast"};
+const QString kAnyBand = QStringLiteral("any");
+
+}  // namespace
+
+QString TSettings::FilePath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("zumeko/zumeko.conf"));
+}
+
+QString TSettings::Value(const char *key) {
+    const QSettings settings(FilePath(), QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) {
+        return QString();
+    }
+    const QVariant value = settings.value(QLatin1String(key));
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+void TSettings::SetValue(const char *key, const QString &value) {
+    QSettings settings(FilePath(), QSettings::IniFormat);
+    settings.setValue(QLatin1String(key), value);
+    settings.sync();
+}
+
+void TForm1::RestoreSettings() {
+    // A skin counts only while its file is there: the default otherwise,
+    // without a word, as on a first start.
+    if (SkinData1) {
+        QAction *skin = N1;
+        const QString kept = TSettings::Value(TSettings::kSkin);
+        for (QAction *item : {N1, N2, N3, N4, N5, N6}) {
+            if (!kept.isEmpty() && item->text() == kept && QFileInfo(SkinPath(kept)).isFile()) {
+                skin = item;
+            }
+        }
+        ChooseSkin(skin);
+    }
+
+    const QString speed = TSettings::Value(TSettings::kFortuneSpeed);
+    for (int item = 0; item < int(std::size(kSpeeds)); ++item) {
+        if (speed == QLatin1String(kSpeeds[item])) {
+            RadioGroup2->SetItemIndex(item);
+            RadioGroup2Click(RadioGroup2);
+        }
+    }
+
+    const QString difficulty = TSettings::Value(TSettings::kDifficulty);
+    if (difficulty == kAnyBand) {
+        SetDifficulty(std::nullopt);
+    } else if (const std::optional<zumeko::Band> band =
+                   zumeko::ParseBand(difficulty.toStdString())) {
+        SetDifficulty(band);
+    }
+}
+
+void TForm1::KeepSettings() {
+    for (QAction *item : {N1, N2, N3, N4, N5, N6}) {
+        if (item) {
+            connect(item, &QAction::triggered, this,
+                    [item] { TSettings::SetValue(TSettings::kSkin, item->text()); });
+        }
+    }
+    connect(RadioGroup2, &TRadioGroup::Click, this, [this] {
+        const int item = RadioGroup2->ItemIndex();
+        if (item >= 0 && item < int(std::size(kSpeeds))) {
+            TSettings::SetValue(TSettings::kFortuneSpeed, QLatin1String(kSpeeds[item]));
+        }
+    });
+    // Each difficulty item holds its band's keyword, 随机 none.
+    for (QAction *item : {DifficultyAny, DifficultyEasy, DifficultyMedium, DifficultyHard}) {
+        connect(item, &QAction::triggered, this, [item] {
+            const QString band = item->data().toString();
+            TSettings::SetValue(TSettings::kDifficulty, band.isEmpty() ? kAnyBand : band);
+        });
+    }
+}

@@ -1,0 +1,26 @@
+// The choices a player expects to find again at the next start: the skin,
+// the fortune speed and the difficulty. They are kept with QSettings in
+// $XDG_CONFIG_HOME/zumeko/zumeko.conf (~/.config/zumeko/ by default), each
+// written as soon as it changes. Nothing is written until the player
+// changes something, and a value that cannot be read counts as never set.
+#pragma once
+
+#include <QString>
+
+class TSettings {
+public:
+    // The settings file, for the folder the environment names now.
+    static QString FilePath();
+
+    // The keys: a skin's name as its menu item shows it; slow, medium or
+    // fast; any, easy, medium or hard.
+    static constexpr char kSkin[] = "appearance/skin";
+    static constexpr char kFortuneSpeed[] = "fortune/speed";
+    static constexpr char kDifficulty[] = "game/difficulty";
+
+    // The kept text of `key`, or an empty one.
+    static QString Value(const char *key);
+    // Keeps `value` under `key`; a file that cannot be written only means
+    // the choice is not remembered.
+    static void SetValue(const char *key, const QString &value);
+};

@@ -1,0 +1,597 @@
+// The game menu as a player reaches it (a right click, the Menu key,
+// Shift+F10) and what it holds; hints, from the menu and the H key, with
+// their notices and counts; the deal kept to a difficulty; and the settings
+// the window keeps between runs, including ones it cannot use.
+#include <QAccessible>
+#include <QAction>
+#include <QActionGroup>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <map>
+#include <memory>
+
+#include "Form1Access.h"
+#include "TestHome.h"
+#include "Unit1.h"
+#include "components/Application.h"
+#include "components/MsnPopForm.h"
+#include "components/RadioGroup.h"
+#include "components/SkinData.h"
+#include "components/Timer.h"
+#include "components/XPBarMenu.h"
+#include "core/deal.h"
+#include "core/difficulty.h"
+#include "core/fortune.h"
+#include "shell/Settings.h"
+
+Q_DECLARE_METATYPE(std::optional<zumeko::Band>)
+
+namespace {
+
+using Access = TForm1TestAccess;
+
+// The first clock reading whose hand holds `values` ("3 3 8 8") in any order.
+std::uint32_t SeedDealing(const QString &values) {
+    static std::map<QString, std::uint32_t> found;
+    if (const auto known = found.find(values); known != found.end()) {
+        return known->second;
+    }
+    std::array<int, 4> wanted{};
+    const QStringList parts = values.split(' ');
+    for (int slot = 0; slot < 4; ++slot) {
+        wanted[slot] = parts.at(slot).toInt();
+    }
+    std::sort(wanted.begin(), wanted.end());
+    for (std::uint32_t seed = 0;; ++seed) {
+        std::array<int, 4> dealt{};
+        const std::array<int, 4> cards = zumeko::DrawHand(seed);
+        for (int slot = 0; slot < 4; ++slot) {
+            dealt[slot] = zumeko::PointValue(cards[slot]);
+        }
+        std::sort(dealt.begin(), dealt.end());
+        if (dealt == wanted) {
+            return found[values] = seed;
+        }
+    }
+}
+
+// A program folder with the card library and the skins named.
+std::unique_ptr<QTemporaryDir> ProgramDir(const QStringList &skins) {
+    auto dir = std::make_unique<QTemporaryDir>();
+    const QDir bin(ZUMEKO_BIN_DIR);
+    QFile::copy(bin.filePath("cards.dll"), dir->filePath("cards.dll"));
+    QDir(dir->path()).mkdir("skins");
+    for (const QString &skin : skins) {
+        QFile::copy(bin.filePath("skins/" + skin + ".skn"),
+                    dir->filePath("skins/" + skin + ".skn"));
+    }
+    return dir;
+}
+
+}  // namespace
+
+class GameMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menuOpens_data();
+    void menuOpens();
+    void menuHoldsItsItems();
+    void menuLooksTheSameUnderEverySkin_data();
+    void menuLooksTheSameUnderEverySkin();
+    void gameKeys_data();
+    void gameKeys();
+    void hintSequence_data();
+    void hintSequence();
+    void hintBeforeTheFirstDeal();
+    void dealKeepsToTheDifficulty_data();
+    void dealKeepsToTheDifficulty();
+    void settingsRestoredAtStart_data();
+    void settingsRestoredAtStart();
+    void firstStartWritesNothing();
+    void unusableSettingsFallBackSilently_data();
+    void unusableSettingsFallBackSilently();
+
+private:
+    // A window over `programDir` (the build's folder by default) whose
+    // clock counts on from FNextReading.
+    void MakeForm(const QString &programDir = QString(ZUMEKO_BIN_DIR));
+    template <class T>
+    T *Find(const char *name) const {
+        return Named<T>(*FForm, name);
+    }
+    QMenu *Menu() const { return Find<QMenu>("GameMenu"); }
+    void Deal(std::uint32_t reading);
+    // The defaults of a first start, with every difficulty item unchecked
+    // but 随机.
+    void VerifyFirstStartSettings();
+
+    std::unique_ptr<TForm1> FForm;
+    std::unique_ptr<Form1Controls> FControls;
+    QStringList FMessages;
+    std::uint32_t FNextReading = 70'000;
+};
+
+void GameMenuTest::initTestCase() {
+    QVERIFY2(QFile::exists(QDir(ZUMEKO_BIN_DIR).filePath("cards.dll")),
+             "the built cards.dll is needed beside the programs");
+    QVERIFY2(QFile::exists(QDir(ZUMEKO_BIN_DIR).filePath("skins/海洋之心.skn")),
+             "the skins are needed beside the programs");
+    QVERIFY(TSettings::FilePath().startsWith(TestHomePath()));
+}
+
+void GameMenuTest::init() {
+    ForgetSettings();
+    FMessages.clear();
+    TApplication::SetReporter([this](const QString &caption, const QString &message) {
+        FMessages << caption + QLatin1Char('|') + message;
+    });
+    TApplication::SetSkinMessageSink([this](const QString &text) { FMessages << "skin|" + text; });
+}
+
+void GameMenuTest::cleanup() {
+    if (FForm) {
+        Menu()->close();
+    }
+    FControls.reset();
+    FForm.reset();
+    TApplication::SetReporter({});
+    TApplication::SetSkinMessageSink({});
+}
+
+void GameMenuTest::MakeForm(const QString &programDir) {
+    FControls.reset();
+    FForm = std::make_unique<TForm1>(programDir);
+    FControls = std::make_unique<Form1Controls>(*FForm);
+    FForm->SetClock([this] { return FNextReading++; });
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+}
+
+void GameMenuTest::Deal(std::uint32_t reading) {
+    FNextReading = reading;
+    FControls->BitBtn1->click();
+    QVERIFY(Access::Round(*FForm).IsDealt());
+}
+
+void GameMenuTest::VerifyFirstStartSettings() {
+    const Form1Controls &c = *FControls;
+    QCOMPARE(c.WinSkinForm1->SkinName(), QStringLiteral("古色古香"));
+    for (QAction *item : {c.N1, c.N2, c.N3, c.N4, c.N5, c.N6}) {
+        QCOMPARE(item->isChecked(), item == c.N1);
+    }
+    QCOMPARE(c.RadioGroup2->ItemIndex(), 1);
+    QCOMPARE(c.Timer2->Interval(), 500);
+    for (const char *name :
+         {"DifficultyAny", "DifficultyEasy", "DifficultyMedium", "DifficultyHard"}) {
+        QCOMPARE(Find<QAction>(name)->isChecked(), QByteArray(name) == "DifficultyAny");
+    }
+}
+
+// --- the menu --------------------------------------------------------------
+
+enum class Trigger { RightClick, Key };
+
+void GameMenuTest::menuOpens_data() {
+    QTest::addColumn<Trigger>("trigger");
+    QTest::addColumn<QString>("target");  // clicked, or holding the focus
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("fortunePanel");
+    QTest::addColumn<bool>("opens");
+    const int none = Qt::NoModifier;
+    const int shift = Qt::ShiftModifier;
+    QTest::newRow("right click on a card")
+        << Trigger::RightClick << "Image2" << 0 << none << false << true;
+    QTest::newRow("right click on the rules")
+        << Trigger::RightClick << "Label7" << 0 << none << false << true;
+    QTest::newRow("right click on a button")
+        << Trigger::RightClick << "BitBtn3" << 0 << none << false << true;
+    QTest::newRow("Menu key in the entry")
+        << Trigger::Key << "Edit1" << int(Qt::Key_Menu) << none << false << true;
+    QTest::newRow("Shift+F10 in the entry")
+        << Trigger::Key << "Edit1" << int(Qt::Key_F10) << shift << false << true;
+    QTest::newRow("Menu key on the deal button")
+        << Trigger::Key << "BitBtn1" << int(Qt::Key_Menu) << none << false << true;
+    QTest::newRow("Shift+F10 on the peek button")
+        << Trigger::Key << "BitBtn3" << int(Qt::Key_F10) << shift << false << true;
+    QTest::newRow("F10 alone") << Trigger::Key << "Edit1" << int(Qt::Key_F10) << none << false
+                               << false;
+    QTest::newRow("Menu key on the fortune panel")
+        << Trigger::Key << "Button2" << int(Qt::Key_Menu) << none << true << false;
+    QTest::newRow("right click on the fortune panel")
+        << Trigger::RightClick << "Image5" << 0 << none << true << false;
+}
+
+void GameMenuTest::menuOpens() {
+    QFETCH(Trigger, trigger);
+    QFETCH(QString, target);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, fortunePanel);
+    QFETCH(bool, opens);
+    MakeForm();
+    if (fortunePanel) {
+        FControls->BitBtn6->click();
+    }
+    auto *widget = Find<QWidget>(target.toUtf8().constData());
+    QVERIFY(widget->isVisible());
+    if (trigger == Trigger::RightClick) {
+        // Through the window, as the desktop delivers a click.
+        const QPoint at = widget->mapTo(FForm.get(), widget->rect().center());
+        QTest::mouseClick(FForm->windowHandle(), Qt::RightButton, {}, at);
+    } else {
+        widget->setFocus();
+        QTRY_VERIFY(widget->hasFocus());
+        QTest::keyClick(widget, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    }
+    if (!opens) {
+        QTest::qWait(50);
+        QVERIFY(!Menu()->isVisible());
+        return;
+    }
+    QTRY_VERIFY(Menu()->isVisible());
+    // Where the player looked: at the click or the focus.
+    const QRect place(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    QVERIFY2(Menu()->geometry().adjusted(-1, -1, 1, 1).intersects(place),
+             qPrintable(QStringLiteral("menu at %1,%2").arg(Menu()->x()).arg(Menu()->y())));
+    QTest::keyClick(Menu(), Qt::Key_Escape);
+    QTRY_VERIFY(!Menu()->isVisible());
+}
+
+void GameMenuTest::menuHoldsItsItems() {
+    MakeForm();
+    QMenu *menu = Menu();
+    auto *bands = Find<QMenu>("DifficultyMenu");
+    QStringList items;
+    for (QAction *action : menu->actions()) {
+        items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    QCOMPARE(items, (QStringList{"提示", "难度", "-", "成绩"}));
+    QCOMPARE(menu->actions().at(1)->menu(), bands);
+    // The desktop's keys for a hint and for high scores, shown in the menu.
+    QCOMPARE(Find<QAction>("HintItem")->shortcut(), QKeySequence(Qt::Key_H));
+    QCOMPARE(Find<QAction>("RecordsItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+
+    QStringList choices;
+    for (QAction *action : bands->actions()) {
+        choices << action->text();
+        QVERIFY(action->isCheckable());
+        QVERIFY(action->actionGroup() && action->actionGroup()->isExclusive());
+    }
+    QCOMPARE(choices, (QStringList{"随机", "简单", "中等", "困难"}));
+    QVERIFY(Find<QAction>("DifficultyAny")->isChecked());
+    Find<QAction>("DifficultyMedium")->trigger();
+    QVERIFY(!Find<QAction>("DifficultyAny")->isChecked());
+    QVERIFY(Find<QAction>("DifficultyMedium")->isChecked());
+
+    // Drawn flat like the skin menu, whatever the skin, and named for
+    // screen readers, items and keys included.
+    QVERIFY(FControls->XPBarMenu1->Draws(menu));
+    QVERIFY(FControls->XPBarMenu1->Draws(bands));
+    menu->popup(FForm->mapToGlobal(QPoint(40, 40)));
+    QTRY_VERIFY(menu->isVisible());
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(menu);
+    QVERIFY(reader);
+    QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("游戏菜单"));
+    QStringList heard;
+    for (int i = 0; i < reader->childCount(); ++i) {
+        QAccessibleInterface *item = reader->child(i);
+        if (item->role() != QAccessible::Separator) {
+            heard << item->text(QAccessible::Name) + "|" + item->text(QAccessible::Accelerator);
+        }
+    }
+    QCOMPARE(heard, (QStringList{"提示|H", "难度|", "成绩|Ctrl+H"}));
+}
+
+void GameMenuTest::menuLooksTheSameUnderEverySkin_data() {
+    QTest::addColumn<QString>("item");
+    for (const char *item : {"N1", "N2", "N3", "N4", "N5", "N6"}) {
+        QTest::newRow(item) << item;
+    }
+}
+
+void GameMenuTest::menuLooksTheSameUnderEverySkin() {
+    QFETCH(QString, item);
+    // The menu and its submenu open, as drawn by a window without skins.
+    auto look = [this] {
+        QMenu *menu = Menu();
+        auto *bands = Find<QMenu>("DifficultyMenu");
+        menu->popup(FForm->mapToGlobal(QPoint(30, 30)));
+        bands->popup(FForm->mapToGlobal(QPoint(200, 30)));
+        QTest::qWait(20);
+        const QList<QImage> images{menu->grab().toImage(), bands->grab().toImage()};
+        bands->hide();
+        menu->hide();
+        return images;
+    };
+    const auto plain = ProgramDir({});
+    MakeForm(plain->path());
+    const QList<QImage> reference = look();
+    FMessages.clear();  // the missing default skin
+
+    MakeForm();
+    Find<QAction>(item.toUtf8().constData())->trigger();
+    for (const char *name : {"GameMenu", "DifficultyMenu"}) {
+        QVERIFY(Find<QMenu>(name)->styleSheet().isEmpty());
+    }
+    QVERIFY(look() == reference);
+    QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
+}
+
+// --- hints -----------------------------------------------------------------
+
+void GameMenuTest::gameKeys_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("fortunePanel");
+    QTest::addColumn<int>("hints");
+    QTest::addColumn<int>("records");
+    const int none = Qt::NoModifier;
+    QTest::newRow("H in the entry") << "Edit1" << int(Qt::Key_H) << none << false << 1 << 0;
+    QTest::newRow("H on the deal button") << "BitBtn1" << int(Qt::Key_H) << none << false << 1 << 0;
+    QTest::newRow("Ctrl+H in the entry")
+        << "Edit1" << int(Qt::Key_H) << int(Qt::ControlModifier) << false << 0 << 1;
+    QTest::newRow("Shift+H in the entry")
+        << "Edit1" << int(Qt::Key_H) << int(Qt::ShiftModifier) << false << 0 << 0;
+    QTest::newRow("another letter in the entry")
+        << "Edit1" << int(Qt::Key_G) << none << false << 0 << 0;
+    QTest::newRow("H on the fortune panel")
+        << "Button2" << int(Qt::Key_H) << none << true << 0 << 0;
+    QTest::newRow("Ctrl+H on the fortune panel")
+        << "Button2" << int(Qt::Key_H) << int(Qt::ControlModifier) << true << 0 << 1;
+}
+
+void GameMenuTest::gameKeys() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, fortunePanel);
+    QFETCH(int, hints);
+    QFETCH(int, records);
+    MakeForm();
+    Deal(SeedDealing("3 3 8 8"));
+    QLineEdit *entry = FControls->Edit1;
+    entry->setFocus();
+    QTest::keyClicks(entry, "8/(3");
+    if (fortunePanel) {
+        FControls->BitBtn6->click();
+    }
+    QSignalSpy recordsAsked(Find<QAction>("RecordsItem"), &QAction::triggered);
+    auto *widget = Find<QWidget>(focus.toUtf8().constData());
+    widget->setFocus();
+    QTRY_VERIFY(widget->hasFocus());
+    QTest::keyClick(widget, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(Access::Round(*FForm).Hints(), hints);
+    QCOMPARE(recordsAsked.count(), records);
+    QCOMPARE(FControls->suiMSNPopForm1->Title() == "提示", hints > 0);
+    // The entry never takes a letter, nor loses what was typed.
+    QCOMPARE(entry->text(), QStringLiteral("8/(3"));
+    QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
+}
+
+void GameMenuTest::hintSequence_data() {
+    QTest::addColumn<QString>("hand");
+    QTest::addColumn<QStringList>("notices");
+    // The easiest solutions: 8/(3-8/3) and (7*7-1)/2.
+    QTest::newRow("3 3 8 8, through a fraction")
+        << "3 3 8 8"
+        << QStringList{"第一步：8 ÷ 3 = 8/3", "第一步：8 ÷ 3 = 8/3\n第二步：3 - (8/3) = 1/3",
+                       "完整算式：8÷(3-8÷3)", "完整算式：8÷(3-8÷3)"};
+    QTest::newRow("1 2 7 7, products and quotients")
+        << "1 2 7 7"
+        << QStringList{"第一步：7 × 7 = 49", "第一步：7 × 7 = 49\n第二步：49 - 1 = 48",
+                       "完整算式：(7×7-1)÷2", "完整算式：(7×7-1)÷2"};
+}
+
+void GameMenuTest::hintSequence() {
+    QFETCH(QString, hand);
+    QFETCH(QStringList, notices);
+    MakeForm();
+    Deal(SeedDealing(hand));
+    FControls->Timer1->SetInterval(20);
+    QAction *hint = Find<QAction>("HintItem");
+    for (int given = 0; given < notices.size(); ++given) {
+        hint->trigger();
+        QCOMPARE(FControls->suiMSNPopForm1->Title(), QStringLiteral("提示"));
+        QCOMPARE(FControls->suiMSNPopForm1->MessageText(), notices.at(given));
+        QCOMPARE(Access::Round(*FForm).Hints(), given + 1);
+    }
+    // A hint is help, not an answer: the clock goes on, nothing is solved.
+    const int seconds = Access::Round(*FForm).Seconds();
+    QVERIFY(FControls->Timer1->Enabled());
+    QTRY_VERIFY(Access::Round(*FForm).Seconds() > seconds);
+    QVERIFY(!Access::Round(*FForm).IsSolved());
+    QCOMPARE(Access::Round(*FForm).Peeks(), 0);
+
+    // A new round starts the hints over.
+    Deal(SeedDealing(hand));
+    QCOMPARE(Access::Round(*FForm).Hints(), 0);
+    hint->trigger();
+    QCOMPARE(FControls->suiMSNPopForm1->MessageText(), notices.at(0));
+}
+
+void GameMenuTest::hintBeforeTheFirstDeal() {
+    MakeForm();
+    Find<QAction>("HintItem")->trigger();
+    QCOMPARE(FControls->suiMSNPopForm1->Title(), QStringLiteral("提示"));
+    QCOMPARE(FControls->suiMSNPopForm1->MessageText(),
+             QStringLiteral("还没有发牌，请先按“开始发牌”。"));
+    QVERIFY(!Access::Round(*FForm).IsDealt());
+    QCOMPARE(Access::Round(*FForm).Hints(), 0);
+    QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
+}
+
+// --- the difficulty --------------------------------------------------------
+
+void GameMenuTest::dealKeepsToTheDifficulty_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<std::optional<zumeko::Band>>("band");
+    QTest::newRow("随机") << "DifficultyAny" << std::optional<zumeko::Band>();
+    QTest::newRow("简单") << "DifficultyEasy" << std::optional(zumeko::Band::Easy);
+    QTest::newRow("中等") << "DifficultyMedium" << std::optional(zumeko::Band::Medium);
+    QTest::newRow("困难") << "DifficultyHard" << std::optional(zumeko::Band::Hard);
+}
+
+void GameMenuTest::dealKeepsToTheDifficulty() {
+    QFETCH(QString, item);
+    QFETCH(std::optional<zumeko::Band>, band);
+    MakeForm();
+    if (band) {
+        // From another band first: the last choice counts.
+        Find<QAction>("DifficultyAny")->trigger();
+    } else {
+        Find<QAction>("DifficultyHard")->trigger();
+    }
+    Find<QAction>(item.toUtf8().constData())->trigger();
+    for (std::uint32_t start : {1'000u, 52'345u, 3'600'000u, 86'399'000u}) {
+        // The deal is the core's deal for that band from the same readings.
+        std::uint32_t replay = start;
+        const zumeko::DealtHand expected =
+            zumeko::DealSolvableHand([&replay] { return replay++; }, band);
+        Deal(start);
+        const zumeko::Round &round = Access::Round(*FForm);
+        QCOMPARE(round.CardIds(), expected.cardIds);
+        const std::optional<zumeko::Rating> rating = zumeko::RateHand(round.Values());
+        QVERIFY(rating);
+        QCOMPARE(round.RatedBand(), std::optional(rating->band));
+        if (band) {
+            QCOMPARE(rating->band, *band);
+        }
+    }
+    QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
+}
+
+// --- settings --------------------------------------------------------------
+
+void GameMenuTest::settingsRestoredAtStart_data() {
+    QTest::addColumn<QStringList>("skins");  // skin items, chosen in turn
+    QTest::addColumn<QList<int>>("speeds");
+    QTest::addColumn<QStringList>("difficulties");
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<QString>("difficulty");
+    QTest::newRow("one choice each")
+        << QStringList{"N2"} << QList<int>{2} << QStringList{"DifficultyHard"} << "海洋之心" << 2
+        << "DifficultyHard";
+    QTest::newRow("changed back to the defaults")
+        << QStringList{"N3", "N1"} << QList<int>{0, 1}
+        << QStringList{"DifficultyMedium", "DifficultyAny"} << "古色古香" << 1 << "DifficultyAny";
+    QTest::newRow("only the skin")
+        << QStringList{"N6"} << QList<int>{} << QStringList{} << "新奇前卫" << 1 << "DifficultyAny";
+    QTest::newRow("only the speed and difficulty")
+        << QStringList{} << QList<int>{0} << QStringList{"DifficultyEasy"} << "古色古香" << 0
+        << "DifficultyEasy";
+}
+
+void GameMenuTest::settingsRestoredAtStart() {
+    QFETCH(QStringList, skins);
+    QFETCH(QList<int>, speeds);
+    QFETCH(QStringList, difficulties);
+    QFETCH(QString, skin);
+    QFETCH(int, speed);
+    QFETCH(QString, difficulty);
+    MakeForm();
+    for (const QString &item : skins) {
+        Find<QAction>(item.toUtf8().constData())->trigger();
+    }
+    for (int item : speeds) {
+        FControls->RadioGroup2->Button(item)->click();
+    }
+    for (const QString &item : difficulties) {
+        Find<QAction>(item.toUtf8().constData())->trigger();
+    }
+    FControls.reset();
+    FForm.reset();
+    QVERIFY(QFileInfo::exists(TSettings::FilePath()));
+
+    MakeForm();
+    const Form1Controls &c = *FControls;
+    QCOMPARE(c.WinSkinForm1->SkinName(), skin);
+    for (QAction *item : {c.N1, c.N2, c.N3, c.N4, c.N5, c.N6}) {
+        QCOMPARE(item->isChecked(), item->text() == skin);
+    }
+    QCOMPARE(c.RadioGroup2->ItemIndex(), speed);
+    QCOMPARE(c.Timer2->Interval(), zumeko::FortuneIntervalMs(speed).value());
+    auto *chosen = Find<QAction>(difficulty.toUtf8().constData());
+    QVERIFY(chosen->isChecked());
+    // The deal keeps to the restored band.
+    Deal(10'000);
+    const std::optional<zumeko::Band> band =
+        zumeko::ParseBand(chosen->data().toString().toStdString());
+    if (band) {
+        QCOMPARE(Access::Round(*FForm).RatedBand(), band);
+    }
+    QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
+}
+
+void GameMenuTest::firstStartWritesNothing() {
+    MakeForm();
+    VerifyFirstStartSettings();
+    Deal(10'000);
+    FControls->BitBtn6->click();
+    FControls->Button1->click();
+    FControls.reset();
+    FForm.reset();
+    QVERIFY(!QFileInfo::exists(TSettings::FilePath()));
+    QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
+}
+
+void GameMenuTest::unusableSettingsFallBackSilently_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("skin");  // kept with the program's own writer
+    // Each program folder has 古色古香 and a copy of 海洋之心 under a name
+    // no skin item has.
+    QTest::newRow("remembered skin whose file is gone") << QByteArray() << "金属时代";
+    QTest::newRow("a skin no item has") << QByteArray() << "别人的皮肤";
+    QTest::newRow("unknown speed and difficulty")
+        << QByteArray("[fortune]\nspeed=warp\n[game]\ndifficulty=extreme\n") << "";
+    QTest::newRow("numbers where words belong")
+        << QByteArray("[fortune]\nspeed=2\n[game]\ndifficulty=1\n[appearance]\nskin=2\n") << "";
+    QTest::newRow("not a settings file")
+        << QByteArray("\x00\xff\xfe[[[=\n\x01\x02speed\n", 16) << "";
+    QTest::newRow("an empty file") << QByteArray("") << "";
+}
+
+void GameMenuTest::unusableSettingsFallBackSilently() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, skin);
+    const auto program = ProgramDir({"古色古香"});
+    QVERIFY(QFile::copy(QDir(ZUMEKO_BIN_DIR).filePath("skins/海洋之心.skn"),
+                        program->filePath("skins/别人的皮肤.skn")));
+    QDir().mkpath(QFileInfo(TSettings::FilePath()).absolutePath());
+    if (!skin.isEmpty()) {
+        TSettings::SetValue(TSettings::kSkin, skin);
+        QCOMPARE(TSettings::Value(TSettings::kSkin), skin);
+    } else {
+        QFile settings(TSettings::FilePath());
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(file);
+    }
+    MakeForm(program->path());
+    VerifyFirstStartSettings();
+    QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
+    // The next choice is kept as usual.
+    FControls->N2->trigger();
+    FControls->RadioGroup2->Button(2)->click();
+    QCOMPARE(TSettings::Value(TSettings::kSkin), QStringLiteral("海洋之心"));
+    QCOMPARE(TSettings::Value(TSettings::kFortuneSpeed), QStringLiteral("fast"));
+}
+
+QTEST_MAIN(GameMenuTest)
+#include "test_game_menu.moc"
