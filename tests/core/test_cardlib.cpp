@@ -242,6 +242,25 @@ TEST(CardLibReader, ReadsAModuleMadeByOtherTools) {
     EXPECT_EQ(library.Picture(53).pixels, std::vector<std::uint32_t>{0xFF008000});
 }
 
+// ImageMagick writes RLE8 pictures whose lines each end with a run over the padding pixel
+// (72 pixels on a line of 71); a library of them, put together by windres, must load.
+TEST(CardLibReader, ReadsRunLengthPicturesWhoseRunsCoverThePadding) {
+    test::DibBuilder rle = {.width = 71,
+                            .height = 2,
+                            .bitCount = 8,
+                            .compression = 1,
+                            .colorsUsed = 2,
+                            .palette = {0x000000, 0xFF0000},
+                            .bits = {70, 1, 2, 0, 0, 0, 72, 1, 0, 1}};
+    const Bytes picture = rle.Build();
+    const CardLibrary library = CardLibrary::Parse(
+        ForeignLibrary(picture, picture, EncodeDib(Tiny(9), DibEncoding::Rgb24)));
+    std::vector<std::uint32_t> expected(2 * 71, 0xFFFF0000);
+    expected[71 + 70] = 0xFF000000;  // the bottom line's last pixel
+    EXPECT_EQ(library.Picture(1).pixels, expected);
+    EXPECT_EQ(library.Picture(53).width, 3);
+}
+
 // The writer's headers around a resource section of the test's own making.
 Bytes WithResourceSection(Bytes rsrc) {
     Bytes file = WriteCardLibrary(Sample());
