@@ -5,6 +5,7 @@
 
 #include "core/entry.h"
 #include "core/evaluator.h"
+#include "core/utf8.h"
 
 namespace zumeko {
 namespace {

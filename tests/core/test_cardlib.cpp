@@ -117,7 +117,7 @@ TEST(CardLibReader, NamesAMissingPicture) {
         library.Picture(64);
         FAIL();
     } catch (const CardLibError &e) {
-        EXPECT_EQ(e.GetKind(), Kind::NoSuchPicture);
+        EXPECT_EQ(e.kind(), Kind::NoSuchPicture);
         EXPECT_STREQ(e.what(), "no such picture 64");
     }
 }
@@ -131,7 +131,7 @@ TEST(CardLibReader, NamesAPictureThatCannotBeDecoded) {
         library.Picture(7);
         FAIL();
     } catch (const CardLibError &e) {
-        EXPECT_EQ(e.GetKind(), Kind::BadPicture);
+        EXPECT_EQ(e.kind(), Kind::BadPicture);
         EXPECT_STREQ(e.what(), "picture 7: bad bitmap: width 0 is not positive");
     }
 }
@@ -449,7 +449,7 @@ TEST_P(DamagedLibraryTest, GivesItsError) {
         CardLibrary::Parse(file);
         FAIL() << "read without an error";
     } catch (const CardLibError &e) {
-        EXPECT_EQ(e.GetKind(), c.kind) << e.what();
+        EXPECT_EQ(e.kind(), c.kind) << e.what();
         EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
     }
 }
@@ -509,7 +509,7 @@ TEST_F(CardLibOpen, SaysWhyAFileCannotBeOpened) {
             CardLibrary::Open(c.path.string());
             FAIL() << c.path;
         } catch (const CardLibError &e) {
-            EXPECT_EQ(e.GetKind(), c.kind);
+            EXPECT_EQ(e.kind(), c.kind);
             EXPECT_STREQ(e.what(), c.reason);
         }
     }
