@@ -328,49 +328,53 @@ private:
         const char first = Peek(sign ? 1 : 0);
         if (IsDigit(first) || (first == '.' && IsDigit(Peek(sign ? 2 : 1)))) {
             FP += sign ? 1 : 0;
-            while (IsDigit(Peek()))
-                ++FP;
-            if (Peek() == '.' && IsDigit(Peek(1))) {
-                ++FP;
-                while (IsDigit(Peek()))
-                    ++FP;
-            }
-            if (Peek() == '%')
-                ++FP;
-            else
-                Name();  // a unit such as px
-            return true;
-        }
-        if (c == '"' || c == '\'') {
+            Number();
+        } else if (c == '"' || c == '\'') {
             String();
-            return true;
-        }
-        if (c == '#') {
-            const std::size_t start = FP++;
-            while (!AtEnd() && IsNameChar(Peek()))
-                ++FP;
-            const std::string_view digits = FS.substr(start + 1, FP - start - 1);
-            const bool hex = std::all_of(digits.begin(), digits.end(), [](char d) {
-                return IsDigit(d) || (AsciiLower(d) >= 'a' && AsciiLower(d) <= 'f');
-            });
-            const std::size_t n = digits.size();
-            if (!hex || (n != 3 && n != 6 && n != 8 && n != 9 && n != 12)) {
-                Fail(start, "Bad colour \"#" + std::string(digits) +
-                                "\": write #rgb, #rrggbb or #aarrggbb.");
-            }
-            return true;
-        }
-        if (NameLength() == 0)
-            return false;
-        const std::size_t start = FP;
-        const std::string_view name = Name();
-        if (Peek() == '(') {
-            if (SameName(name, "url"))
+        } else if (c == '#') {
+            Colour();
+        } else if (NameLength() > 0) {
+            const std::size_t start = FP;
+            const std::string_view name = Name();
+            if (Peek() == '(' && SameName(name, "url"))
                 Url(start);
-            else
+            else if (Peek() == '(')
                 Arguments();
+        } else {
+            return false;
         }
         return true;
+    }
+
+    // Digits, a decimal part, then '%' or a unit such as px.
+    void Number() {
+        while (IsDigit(Peek()))
+            ++FP;
+        if (Peek() == '.' && IsDigit(Peek(1))) {
+            ++FP;
+            while (IsDigit(Peek()))
+                ++FP;
+        }
+        if (Peek() == '%')
+            ++FP;
+        else
+            Name();
+    }
+
+    // #rgb, #rrggbb, #aarrggbb or the longer forms Qt also reads; anything else makes Qt warn.
+    void Colour() {
+        const std::size_t start = FP++;
+        while (!AtEnd() && IsNameChar(Peek()))
+            ++FP;
+        const std::string_view digits = FS.substr(start + 1, FP - start - 1);
+        const bool hex = std::all_of(digits.begin(), digits.end(), [](char d) {
+            return IsDigit(d) || (AsciiLower(d) >= 'a' && AsciiLower(d) <= 'f');
+        });
+        const std::size_t n = digits.size();
+        if (!hex || (n != 3 && n != 6 && n != 8 && n != 9 && n != 12)) {
+            Fail(start,
+                 "Bad colour \"#" + std::string(digits) + "\": write #rgb, #rrggbb or #aarrggbb.");
+        }
     }
 
     // A function's parentheses, from '(' to its ')': anything but braces, brackets and ';',
