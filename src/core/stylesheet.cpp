@@ -398,18 +398,28 @@ private:
                 String();
             } else if (c == '{' || c == '}' || c == ';' || c == '[' || c == ']') {
                 Fail(open, "A '(' without its ')' before " + Here() + ".");
-            } else if (IsDigit(c) || c == '#' || c == '.') {
-                // One token with its unit or name, so that "1url(" is no url.
+            } else if (c == '#') {
+                ++FP;
+                if (!IsNameChar(Peek()) || AtEnd())
+                    Unexpected("a colour such as #ff8000 after '#'");
+                while (!AtEnd() && IsNameChar(Peek()))
+                    ++FP;
+            } else if (IsDigit(c) || c == '.') {
+                // One token with its unit, so that "1url(" is no url.
                 ++FP;
                 while (!AtEnd() && (IsNameChar(Peek()) || Peek() == '.'))
+                    ++FP;
+                if (Peek() == '%')
                     ++FP;
             } else if (NameLength() > 0) {
                 const std::size_t start = FP;
                 const std::string_view name = Name();
                 if (Peek() == '(' && SameName(name, "url"))
                     Url(start);
-            } else {
+            } else if (std::string_view(",:.+-*/=!>~|").find(c) != std::string_view::npos) {
                 ++FP;
+            } else {
+                Fail(FP, Here() + " cannot stand inside a function's parentheses.");
             }
         }
     }

@@ -59,6 +59,9 @@ void StyleSheetTest::readerAdmitsWhatQtReads_data() {
         << QByteArray("QPushButton { 1color: red; }") << false;
     QTest::newRow("selector list ending in a comma")
         << QByteArray("QPushButton, { color: red; }") << false;
+    QTest::newRow("lone hash in a function") << QByteArray("QPushButton { x: f(#) }") << false;
+    QTest::newRow("stray character in a function")
+        << QByteArray("QPushButton { x: f(1 ? 2) }") << false;
     QTest::newRow("bad hex colour") << QByteArray("QPushButton { color: #12345 }") << false;
 }
 
