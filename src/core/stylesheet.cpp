@@ -12,9 +12,10 @@ bool IsAsciiLetter(char c) {
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
-// Letters, '_' and every byte of a non-ASCII character, as in CSS names.
+// Letters and '_'. CSS also lets non-ASCII characters into names, but Qt does not read all of
+// them, so they may stand only in quotes and comments.
 bool IsNameStart(char c) {
-    return IsAsciiLetter(c) || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+    return IsAsciiLetter(c) || c == '_';
 }
 bool IsNameChar(char c) {
     return IsNameStart(c) || IsDigit(c) || c == '-';
@@ -86,6 +87,8 @@ private:
     // What does not belong at the reading place; a '(' gets its own advice, since a blank
     // before a function's parenthesis is the usual slip.
     [[noreturn]] void Unexpected(const std::string &expected) {
+        if (static_cast<unsigned char>(Peek()) >= 0x80)
+            Fail(FP, "Characters beyond ASCII may stand only in quotes and comments.");
         if (FInBlock && Peek() == '{')
             Fail(FP, "A '{' inside a rule: rules do not nest.");
         if (Peek() == '(') {
@@ -404,7 +407,7 @@ private:
                     Unexpected("a colour such as #ff8000 after '#'");
                 while (!AtEnd() && IsNameChar(Peek()))
                     ++FP;
-            } else if (IsDigit(c) || c == '.') {
+            } else if (IsDigit(c) || (c == '.' && IsDigit(Peek(1)))) {
                 // One token with its unit, so that "1url(" is no url.
                 ++FP;
                 while (!AtEnd() && (IsNameChar(Peek()) || Peek() == '.'))
@@ -418,6 +421,8 @@ private:
                     Url(start);
             } else if (std::string_view(",:.+-*/=!>~|").find(c) != std::string_view::npos) {
                 ++FP;
+            } else if (static_cast<unsigned char>(c) >= 0x80) {
+                Unexpected("");
             } else {
                 Fail(FP, Here() + " cannot stand inside a function's parentheses.");
             }
@@ -439,8 +444,9 @@ private:
             target = std::string(FS.substr(from, FP - 1 - from));
         } else {
             const std::size_t from = FP;
-            while (!AtEnd() && !IsWhite(Peek()) && Peek() != ')' && Peek() != '(' &&
-                   Peek() != '"' && Peek() != '\'')
+            // Enough for any picture name, and for the names a message then refuses.
+            while (!AtEnd() && (IsAsciiLetter(Peek()) || IsDigit(Peek()) ||
+                                std::string_view("_.-/:").find(Peek()) != std::string_view::npos))
                 ++FP;
             target = std::string(FS.substr(from, FP - from));
         }

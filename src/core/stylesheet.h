@@ -15,7 +15,8 @@
 //             function such as rgb(...) or qlineargradient(...) written without a blank
 //             before its '('; parentheses nest at most kMaxStyleSheetNesting deep
 //
-// Backslashes, at-rules ("@import") and "qproperty-" are refused anywhere, even in quotes.
+// Names are ASCII: other characters may stand only in quotes and comments. Backslashes,
+// at-rules ("@import") and "qproperty-" are refused anywhere, even in quotes.
 #pragma once
 
 #include <cstddef>

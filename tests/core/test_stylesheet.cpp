@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"EmptyBlocksAndSemicolons", "* { }\nQLabel{;;}", {}},
         Accepted{"SelectorsOfEveryKind",
                  "QPushButton:hover:!pressed, QLabel#name-2 > *[flat=\"true\"] .Foo\n"
-                 "QScrollBar::handle:vertical, QLabel + QLabel ~ [a] :hover, 中文 { color: red }",
+                 "QScrollBar::handle:vertical, QLabel + QLabel ~ [a] :hover, _x { color: red }",
                  {}},
         Accepted{"ValuesOfEveryKind",
                  "QLabel { border: 1px solid #a0B0c0; margin: -2.5em +3 50% .5ex;\n"
@@ -99,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"LoneHashInAFunction", "QLabel { x: f(1 #) }", "a colour such as #ff8000"},
         Refused{"StrayCharacterInAFunction", "QLabel { x: f(1 $ 2) }",
                 "'$' cannot stand inside a function's parentheses."},
+        Refused{"NonAsciiName", "QLabel { color: 红 }", "only in quotes and comments"},
+        Refused{"OddCharacterInAUrl", "QLabel { image: url(a?.png) }", "one picture name"},
         Refused{"BracketInAValue", "QLabel { color: red [x]; }", "not '['"},
         Refused{"SettingOutsideABlock", "color: red;", "belongs inside a { } block"},
         Refused{"TextAfterTheLastRule", "QLabel { } junk", "without its { } block at the end"},
