@@ -224,11 +224,8 @@ private:
                     ++FP;
                     NeedName("::");
                 } else {
-                    if (Peek() == '!') {
-                        if (!any)
-                            Fail(FP, "Qt reads ':!' only after a type or '*', as in *:!hover.");
+                    if (Peek() == '!')
                         ++FP;
-                    }
                     if (IsWhite(Peek()))
                         Fail(FP,
                              "Expected a name after ':'; a setting such as color: red "

@@ -42,10 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Accepted{"Nothing", "", {}}, Accepted{"OnlyComments", "/* a { b } */\n\t/**/\n", {}},
         Accepted{"EmptyBlocksAndSemicolons", "* { }\nQLabel{;;}", {}},
-        Accepted{"SelectorsOfEveryKind",
-                 "QPushButton:hover:!pressed, QLabel#name-2 > *[flat=\"true\"] .Foo\n"
-                 "QScrollBar::handle:vertical, QLabel + QLabel ~ [a] :hover, _x { color: red }",
-                 {}},
+        Accepted{
+            "SelectorsOfEveryKind",
+            "QPushButton:hover:!pressed, QLabel#name-2 > *[flat=\"true\"] .Foo\n"
+            "QScrollBar::handle:vertical, QLabel + QLabel ~ [a] :hover, _x, :!hover { color: red }",
+            {}},
         Accepted{"ValuesOfEveryKind",
                  "QLabel { border: 1px solid #a0B0c0; margin: -2.5em +3 50% .5ex;\n"
                  "  font: 'x' \"宋体\"; color: rgb(1, 2, 3) ! important; padding: 1/2, -x;\n"
@@ -111,7 +112,6 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"AttributeNotClosed", "QLabel[x=\"y\" { }", "Expected ']'"},
         Refused{"AttributeWithoutValue", "QLabel[x=] { }", "a name or a quoted text"},
         Refused{"IdWithoutName", "QLabel# { }", "a name after '#'"},
-        Refused{"NegationWithoutType", ":!hover { }", "only after a type or '*'"},
         Refused{"UnclosedBlock", "QLabel { color: red;", "A '{' without its '}'."},
         Refused{"StrayCloseBrace", "QLabel { } }", "A '}' without its '{'."},
         Refused{"PropertyMissing", "QLabel { : red; }", "Expected a property name"},
