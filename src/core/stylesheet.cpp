@@ -81,7 +81,9 @@ private:
         std::size_t n = 1;
         while (FP + n < FS.size() && (static_cast<unsigned char>(FS[FP + n]) & 0xC0) == 0x80)
             ++n;
-        return "'" + std::string(FS.substr(FP, n)) + "'";
+        std::string text(1, '\'');
+        text.append(FS.substr(FP, n)).push_back('\'');
+        return text;
     }
 
     // What does not belong at the reading place; a '(' gets its own advice, since a blank
