@@ -32,10 +32,10 @@ public:
         : std::runtime_error(message),
           FKind(kind),
           FDetail(detail.empty() ? message : std::move(detail)) {}
-    Kind GetKind() const { return FKind; }
+    Kind kind() const { return FKind; }
     // The message without the words that only name the kind ("the file is empty" where what()
     // says "not a resource file (the file is empty)").
-    const std::string &Detail() const { return FDetail; }
+    const std::string &detail() const { return FDetail; }
 
 private:
     Kind FKind;

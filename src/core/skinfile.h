@@ -28,7 +28,8 @@
 //     url(name.png) (or url("name.png")): a bare file name, looked up in the
 //     skin's own folder. Backslashes, at-rules ("@import") and
 //     "qproperty-" settings are refused there, so a skin can restyle the
-//     windows but never read another file or change what a control does.
+//     windows but never read another file or change what a control does;
+//     and only rules Qt is known to read pass (core/stylesheet.h).
 #pragma once
 
 #include <cstddef>
@@ -155,7 +156,7 @@ Skin ParseSkin(std::string_view bytes, std::string_view fileName);
 Skin ReadSkinFile(const std::filesystem::path &path);
 
 // The style-sheet fragment with each url(name) turned into an absolute,
-// quoted path inside `folder` (UTF-8). `folder` must not hold '"' or '\'.
+// quoted path inside `folder` (UTF-8), which must fit (FolderFitsStyleSheet).
 std::string ResolveStyleSheet(const Skin &skin, std::string_view folder);
 
 }  // namespace zumeko

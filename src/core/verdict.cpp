@@ -6,6 +6,7 @@
 #include "core/deal.h"
 #include "core/entry.h"
 #include "core/evaluator.h"
+#include "core/utf8.h"
 
 namespace zumeko {
 namespace {

@@ -15,8 +15,8 @@ QString Shown(const QString &path) {
 
 // The reader's own wording stays in brackets: it says where a damaged file goes wrong.
 QString LoadReason(const CardLibError &error) {
-    const QString detail = QString::fromStdString(error.Detail());
-    switch (error.GetKind()) {
+    const QString detail = QString::fromStdString(error.detail());
+    switch (error.kind()) {
         case CardLibError::Kind::NotFound:
             return QStringLiteral("找不到这个文件");
         case CardLibError::Kind::CannotOpen:
@@ -59,7 +59,7 @@ QImage TCardsLib::Picture(int number) const {
         return ToImage(FLibrary->Picture(number));
     } catch (const CardLibError &error) {
         QString message;
-        if (error.GetKind() == CardLibError::Kind::NoSuchPicture) {
+        if (error.kind() == CardLibError::Kind::NoSuchPicture) {
             message =
                 QStringLiteral("纸牌图片库 %1 里没有第 %2 号图片").arg(Shown(FPath)).arg(number);
         } else {
