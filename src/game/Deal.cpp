@@ -25,7 +25,10 @@ void TForm1::BitBtn1Click(QObject * /*Sender*/) {
     // A picture that cannot be had stops the deal there: the round in force
     // and its clock carry on.
     ShowCards(hand.cardIds);
+    // The round in force ends with this deal and goes to the records.
+    KeepRound();
     FRound = zumeko::Round(hand.cardIds, std::move(hand.solution), FEpochClock());
+    FRoundKept = false;
     Button6Click(Button6);
 
     Timer1->SetEnabled(true);

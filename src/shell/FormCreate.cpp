@@ -13,6 +13,7 @@
 #include "components/SkinData.h"
 #include "components/Timer.h"
 #include "core/cardbacks.h"
+#include "game/RecordsWindow.h"
 
 // Resources of a static library are registered by hand, at global scope.
 static void InitGlyphs() {
@@ -33,7 +34,11 @@ TForm1::TForm1(const QString &programDir, QWidget *parent)
     BitBtn1->setFocus();
 }
 
-TForm1::~TForm1() = default;
+// The end of the program ends the round in force.
+TForm1::~TForm1() {
+    KeepRound();
+    delete FRecordsWindow;
+}
 
 void TForm1::FormCreate(QObject * /*Sender*/) {
     // The library is checked here, once: without it no picture can be shown,
