@@ -84,7 +84,8 @@ void TBarChart::paintEvent(QPaintEvent * /*event*/) {
     p.drawLine(plot.left(), plot.bottom(), plot.right(), plot.bottom());
     const int count = int(FBars.size());
     const double slot = double(plot.width()) / count;
-    const double gap = slot >= 6 ? std::min(slot / 3, 12.0) : 0;
+    // Bars apart while there is room; a crowded chart keeps a hairline.
+    const double gap = slot >= 6 ? std::min(slot / 3, 12.0) : (slot >= 3 ? 1.0 : 0.0);
     const double scale = (plot.height() - 1) / Top();
     for (int k = 0; k < count; ++k) {
         const Bar &b = FBars[k];

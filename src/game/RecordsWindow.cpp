@@ -111,7 +111,7 @@ TRecordsWindow::TRecordsWindow(Loader load, Clearer clear, TSkinData *skinData, 
     }
 
     FNote = new QLabel(
-        QStringLiteral("独立解出：没有偷看答案、也没有用提示而解出。连胜：接连独立解出的局数。"),
+        QStringLiteral("独立解出：不偷看答案、不用提示而解出；连胜：接连独立解出的局数。"),
         Client());
     FNote->setObjectName(QStringLiteral("NoteLabel"));
     FNote->setGeometry(8, 188, 440, 30);
@@ -145,6 +145,8 @@ TRecordsWindow::TRecordsWindow(Loader load, Clearer clear, TSkinData *skinData, 
             TApplication::Guarded([this] { ClearClick(); }));
     connect(FCloseButton, &QPushButton::clicked, this, [this] { close(); });
     setTabOrder(FClearButton, FCloseButton);
+    // Enter or Space right after opening must not start clearing.
+    FCloseButton->setFocus();
 
     // Bound last, so that a skin already loaded reaches every control.
     WinSkinForm1 = new TWinSkinForm(this);

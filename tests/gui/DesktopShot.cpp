@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include "components/Form.h"
@@ -52,4 +53,15 @@ QImage Desktop(const QList<QWidget *> &windows) {
         p.drawPixmap(at, w->grab());
     }
     return desktop;
+}
+
+void UseScratchFolders() {
+    static QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        return;
+    }
+    qputenv("HOME", scratch.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", scratch.filePath("data").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", scratch.filePath("config").toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", scratch.filePath("cache").toLocal8Bit());
 }

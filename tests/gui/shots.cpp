@@ -126,6 +126,7 @@ QList<Shot> Shots() {
 }  // namespace
 
 int main(int argc, char **argv) {
+    UseScratchFolders();
     // A desktop of a common size, so the windows stand where they would for
     // a player (the notice's fixed place beside a centred main window).
     QTemporaryDir configDir;

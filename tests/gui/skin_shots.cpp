@@ -177,6 +177,7 @@ QList<Shot> Shots() {
 }  // namespace
 
 int main(int argc, char **argv) {
+    UseScratchFolders();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
