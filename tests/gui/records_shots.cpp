@@ -115,13 +115,14 @@ int main(int argc, char **argv) {
         if (!withSkins) {
             ok &= Save(window, QDir(out).filePath("records-plain.png"));
         } else {
-            const char *const items[] = {"N1", "N2", "N3", "N4", "N5", "N6"};
-            for (const char *item : items) {
-                QAction *action = Named<QAction>(*form, item);
-                action->trigger();
-                ok &= Save(window,
-                           QDir(out).filePath(
-                               QStringLiteral("records-%1.png").arg(QString::fromLatin1(item))));
+            // The skin menu's items, in its order.
+            const char *const skins[] = {"antique", "ocean", "metal", "blue", "natural", "novel"};
+            for (int k = 0; k < 6; ++k) {
+                Named<QAction>(*form, qPrintable(QStringLiteral("N%1").arg(k + 1)))->trigger();
+                ok &=
+                    Save(window,
+                         QDir(out).filePath(
+                             QStringLiteral("records-%1.png").arg(QString::fromLatin1(skins[k]))));
             }
         }
         Form1 = nullptr;
