@@ -114,6 +114,8 @@ private slots:
     void storeProblemToldOnceAndGameGoesOn_data();
     void storeProblemToldOnceAndGameGoesOn();
     void chartsTakeTheSkinsColours();
+    void barChartDraws_data();
+    void barChartDraws();
     void escapeCloses();
 
 private:
@@ -462,6 +464,49 @@ void RecordsTest::chartsTakeTheSkinsColours() {
     QCOMPARE(chart->palette().color(QPalette::Highlight), SelectionOf(chosen));
     QCOMPARE(Named<TBarChart>(*window, "BandsChart")->palette().color(QPalette::Highlight),
              SelectionOf(chosen));
+}
+
+void RecordsTest::barChartDraws_data() {
+    QTest::addColumn<QList<TBarChart::Bar>>("bars");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("expected");  // bar, rest (of a bar with a part) or ground
+
+    // 100 x 60: three slots about 31 pixels wide from x = 4, the base line at
+    // y = 55, the tallest bar (4) 51 pixels high.
+    const QList<TBarChart::Bar> bars = {{2, -1, {}}, {4, 1, {}}, {0, -1, {}}};
+    QTest::newRow("a whole bar") << bars << QPoint(19, 52) << "bar";
+    QTest::newRow("above a bar half as tall") << bars << QPoint(19, 20) << "ground";
+    QTest::newRow("the filled part of a bar") << bars << QPoint(50, 52) << "bar";
+    QTest::newRow("the rest of a bar") << bars << QPoint(50, 30) << "rest";
+    QTest::newRow("a bar of 0") << bars << QPoint(81, 52) << "ground";
+    QTest::newRow("between two bars") << bars << QPoint(36, 52) << "ground";
+    QTest::newRow("no bars") << QList<TBarChart::Bar>() << QPoint(50, 52) << "ground";
+    QTest::newRow("a huge bar fills the height")
+        << QList<TBarChart::Bar>({{1e300, -1, {}}}) << QPoint(50, 6) << "bar";
+}
+
+void RecordsTest::barChartDraws() {
+    QFETCH(QList<TBarChart::Bar>, bars);
+    QFETCH(QPoint, at);
+    QFETCH(QString, expected);
+    TBarChart chart;
+    chart.resize(100, 60);
+    QPalette pal;
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Highlight, QColor(0, 0, 200));
+    pal.setColor(QPalette::Mid, Qt::gray);
+    pal.setColor(QPalette::Text, Qt::black);
+    chart.setPalette(pal);
+    chart.SetBars(bars);
+    const QImage image = chart.grab().toImage();
+    const QColor seen = image.pixelColor(at * image.devicePixelRatio());
+    const std::map<QString, QColor> colours = {
+        {"bar", QColor(0, 0, 200)}, {"rest", QColor(178, 178, 238)}, {"ground", Qt::white}};
+    const QColor want = colours.at(expected);
+    QVERIFY2(std::abs(seen.red() - want.red()) + std::abs(seen.green() - want.green()) +
+                     std::abs(seen.blue() - want.blue()) <
+                 12,
+             qPrintable(seen.name() + " instead of " + want.name()));
 }
 
 void RecordsTest::escapeCloses() {
