@@ -30,6 +30,10 @@ TForm1::TForm1(const QString &programDir, QWidget *parent)
     CreateLayout();
     WireHandlers();
     TApplication::Guarded([this] { FormCreate(this); })();
+    // A program told to quit (the session ends, say) ends the round as a
+    // closed window does.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            [this] { KeepRound(); });
     // The first control in tab order that can take the focus.
     BitBtn1->setFocus();
 }

@@ -107,6 +107,7 @@ private slots:
     void figuresAfterScriptedRounds_data();
     void figuresAfterScriptedRounds();
     void onlyEndedRoundsCountAndShowingRefreshes();
+    void aDealThatFailsEndsNoRound();
     void endOfProgramKeepsTheRound_data();
     void endOfProgramKeepsTheRound();
     void clearsOnlyAfterYes_data();
@@ -332,6 +333,24 @@ void RecordsTest::onlyEndedRoundsCountAndShowingRefreshes() {
     QVERIFY(window->isVisible());
     QCOMPARE(Named<QLabel>(*window, "rounds_overall")->text(), QStringLiteral("2"));
     QCOMPARE(Stored().size(), 2u);
+}
+
+void RecordsTest::aDealThatFailsEndsNoRound() {
+    MakeForm();
+    Play("es3");
+    const zumeko::Round before = Access::Round(*FForm);
+    // Without pictures the deal stops before the new hand is on the table.
+    QVERIFY(!Access::CardsLib(*FForm).Load(FData->filePath("missing/cards.dll")));
+    Deal('m');
+    QCOMPARE(FReports.size(), 1);  // the picture's error, nothing about the records
+    QVERIFY(Access::Round(*FForm) == before);
+    QVERIFY(Stored().empty());
+    FControls.reset();
+    FForm.reset();
+    const std::vector<zumeko::RoundRecord> stored = Stored();
+    QCOMPARE(stored.size(), 1u);
+    QCOMPARE(stored[0].values, before.Values());
+    QCOMPARE(stored[0].solveMs, std::optional<std::int64_t>(3000));
 }
 
 void RecordsTest::endOfProgramKeepsTheRound_data() {
