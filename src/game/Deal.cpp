@@ -27,10 +27,13 @@ void TForm1::BitBtn1Click(QObject * /*Sender*/) {
     // A picture that cannot be had stops the deal there: the round in force
     // and its clock carry on.
     ShowCards(hand.cardIds);
+    // The round in force ends with this deal and goes to the records.
+    KeepRound();
     FRound = zumeko::Round(hand.cardIds, std::move(hand.solution), FEpochClock());
     if (const std::optional<zumeko::Rating> rating = zumeko::RateHand(hand.values)) {
         FRound.SetRatedBand(rating->band);
     }
+    FRoundKept = false;
     Button6Click(Button6);
 
     Timer1->SetEnabled(true);

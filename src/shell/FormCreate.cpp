@@ -15,6 +15,7 @@
 #include "components/Timer.h"
 #include "core/cardbacks.h"
 #include "shell/WindowNotice.h"
+#include "game/RecordsWindow.h"
 
 // Resources of a static library are registered by hand, at global scope.
 static void InitGlyphs() {
@@ -33,11 +34,19 @@ TForm1::TForm1(const QString &programDir, QWidget *parent)
     TApplication::Guarded([this] { FormCreate(this); })();
     TieNoticeToWindow(*this);
     KeepSettings();
+    // A program told to quit (the session ends, say) ends the round as a
+    // closed window does.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            [this] { KeepRound(); });
     // The first control in tab order that can take the focus.
     BitBtn1->setFocus();
 }
 
-TForm1::~TForm1() = default;
+// The end of the program ends the round in force.
+TForm1::~TForm1() {
+    KeepRound();
+    delete FRecordsWindow;
+}
 
 void TForm1::FormCreate(QObject * /*Sender*/) {
     // The library is checked here, once: without it no picture can be shown,
