@@ -328,7 +328,7 @@ void TForm1::PlaceControls() {
         {&TForm1::Label10, K::Paragraph, "Label10", "FlatPanel1", {17, 60, 390, 13},
          "3、1-10的点牌按点数计，特别提示注意其中J Q K 三种牌以10计。"},
         {&TForm1::Label7, K::Paragraph, "Label7", "FlatPanel1", {17, 36, 387, 13},
-         "2、请使用1-10 数字及下列下列符号进行计算：+ - * / ( ) ^ 。"},
+         "2、请使用1-10 数字及下列符号进行计算：+ - * / ( ) ^ 。"},
         {&TForm1::Label6, K::Label, "Label6", "FlatPanel1", {17, 12, 391, 13},
          "1、点击“开始发牌”按钮，游戏开始，系统将随机发出4张扑克牌。"},
         // the answer
