@@ -28,6 +28,7 @@ TForm1::TForm1(const QString &programDir, QWidget *parent)
     }
     CreateLayout();
     WireHandlers();
+    CreateShortcuts();
     TApplication::Guarded([this] { FormCreate(this); })();
     // The first control in tab order that can take the focus.
     BitBtn1->setFocus();

@@ -28,7 +28,9 @@
 
 namespace {
 
-// The frame colour of the rules, play and help panels: RGB(240, 202, 166).
+// The frame colour of the rules, play and help panels without a skin:
+// RGB(240, 202, 166). Under a skin every flat panel takes the skin's frame
+// colour.
 const QColor kPanelFrame(240, 202, 166);
 
 // A plain panel with the raised edge and a caption drawn at its centre,
@@ -156,7 +158,7 @@ QWidget *New(Kind kind, QWidget *parent) {
         case Kind::Paragraph:
             return new QLabel(parent);
         case Kind::Button:
-            return new QPushButton(parent);
+            return new TButton(parent);
         case Kind::BitBtn:
             return new TBitBtn(parent);
         case Kind::Entry:
@@ -175,9 +177,13 @@ QWidget *New(Kind kind, QWidget *parent) {
 void SetUp(QWidget *made, const Row &row) {
     const QString text = QString::fromUtf8(row.text);
     switch (row.kind) {
+        case Kind::Panel:
+            static_cast<TFlatPanel *>(made)->SetFollowsSkin(true);
+            break;
         case Kind::FramedPanel:
             static_cast<TFlatPanel *>(made)->SetColorHighLight(kPanelFrame);
             static_cast<TFlatPanel *>(made)->SetColorShadow(kPanelFrame);
+            static_cast<TFlatPanel *>(made)->SetFollowsSkin(true);
             break;
         case Kind::CaptionPanel:
             static_cast<TPanel *>(made)->FCaption = QString::fromUtf8(row.name);
