@@ -1,5 +1,7 @@
 #include "components/Application.h"
 
+#include "components/AccessibleTree.h"
+
 #include <QMessageBox>
 #include <cstdio>
 
@@ -31,7 +33,9 @@ TApplication::Reporter &ReporterStore() {
 
 }  // namespace
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
+    InstallAccessibleTree();
+}
 
 TApplication::~TApplication() = default;
 

@@ -16,6 +16,7 @@
 #include <variant>
 
 #include "Unit1.h"
+#include "components/AccessibleTree.h"
 #include "components/Application.h"
 #include "components/BitBtn.h"
 #include "components/FlatPanel.h"
@@ -244,6 +245,14 @@ void SetUp(QWidget *made, const Row &row) {
 QWidget *Make(const Row &row, QWidget *parent) {
     QWidget *made = New(row.kind, parent);
     made->setObjectName(QString::fromUtf8(row.name));
+    // The made order is the stacking order, not the reading order (the
+    // values, the rules' lines): panels tell screen readers their children
+    // as the player reads them. Set before anything asks for the panel.
+    if (row.kind == Kind::Panel || row.kind == Kind::FramedPanel) {
+        SetReadingOrder(made, QAccessible::Client);
+    } else if (row.kind == Kind::CaptionPanel) {
+        SetReadingOrder(made, QAccessible::Border);
+    }
     made->setGeometry(row.geometry);
     SetUp(made, row);
     made->setHidden(!row.shown);
@@ -267,6 +276,11 @@ void TForm1::CreateLayout() {
         setPalette(pal);
     }
     PlaceControls();
+    // Hidden machinery kept from the first design is nothing a player can
+    // reach: screen readers do not find it either.
+    for (QWidget *machinery : std::initializer_list<QWidget *>{Button6, Edit2, Memo1, Button3}) {
+        SetAccessibleHidden(machinery);
+    }
 
     Label9->setBuddy(Edit1);
     QFont bold = BitBtn1->font();

@@ -1,0 +1,29 @@
+// What screen readers find beyond Qt's own tree: containers that report
+// their children in reading order and leave machinery out, an application
+// whose children include the pop-up menus open now, and lines announced as
+// they are added to a list.
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+
+class QWidget;
+
+// Installs the interfaces below; more calls do nothing. Call it before
+// anything asks for the application's interface (it is kept once made).
+void InstallAccessibleTree();
+
+// `container` reports its children with `role` in reading order: rows from
+// top to bottom, where a child starting above the middle of a row's first
+// child joins that row, each row left to right. Children marked hidden are
+// left out. Call it before the container is first asked for.
+void SetReadingOrder(QWidget *container, QAccessible::Role role);
+
+// Marks `widget` as machinery no screen reader should find: a reading-order
+// container leaves it out of its children.
+void SetAccessibleHidden(QWidget *widget, bool hidden = true);
+bool AccessibleHidden(const QWidget *widget);
+
+// Tells screen readers that `line` was added to the text `widget` shows,
+// starting at character `position`.
+void AnnounceAppended(QWidget *widget, int position, const QString &line);
