@@ -102,6 +102,7 @@ void TForm1::ShowRules() {
         FRulesBox->setObjectName(QStringLiteral("RulesBox"));
         FRulesBox->setIcon(QMessageBox::Information);
         FRulesBox->setStandardButtons(QMessageBox::Ok);
+        FRulesBox->setEscapeButton(QMessageBox::Ok);
         FRulesBox->setWindowModality(Qt::NonModal);
         FRulesBox->setFont(font());
     }
