@@ -160,11 +160,30 @@ bool AccessibleHidden(const QWidget *widget) {
     return widget->property(kHiddenProperty).toBool();
 }
 
-void AnnounceAppended(QWidget *widget, int position, const QString &line) {
+namespace {
+
+void ToScreenReaders(QWidget *widget, int position, const QString &line) {
     QAccessibleTextInsertEvent inserted(widget, position, line);
     QAccessible::updateAccessibility(&inserted);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent announcement(widget, line);
     QAccessible::updateAccessibility(&announcement);
 #endif
+}
+
+AnnouncementSink &Sink() {
+    static AnnouncementSink sink = ToScreenReaders;
+    return sink;
+}
+
+}  // namespace
+
+void AnnounceAppended(QWidget *widget, int position, const QString &line) {
+    Sink()(widget, position, line);
+}
+
+AnnouncementSink SetAnnouncementSink(AnnouncementSink sink) {
+    AnnouncementSink previous = std::move(Sink());
+    Sink() = sink ? std::move(sink) : AnnouncementSink(ToScreenReaders);
+    return previous;
 }

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -25,5 +26,13 @@ void SetAccessibleHidden(QWidget *widget, bool hidden = true);
 bool AccessibleHidden(const QWidget *widget);
 
 // Tells screen readers that `line` was added to the text `widget` shows,
-// starting at character `position`.
+// starting at character `position`: a text insertion event (and, where Qt
+// has it, an announcement), delivered while an assistive technology
+// listens.
 void AnnounceAppended(QWidget *widget, int position, const QString &line);
+
+// Where announcements go; the default hands them to Qt's accessibility.
+// Tests put a recorder here (Qt drops events while no screen reader
+// listens). An empty sink restores the default. Returns the sink in place.
+using AnnouncementSink = std::function<void(QWidget *widget, int position, const QString &line)>;
+AnnouncementSink SetAnnouncementSink(AnnouncementSink sink);

@@ -17,6 +17,7 @@
 
 #include "Form1Access.h"
 #include "Unit1.h"
+#include "components/AccessibleTree.h"
 #include "components/Application.h"
 #include "components/BitBtn.h"
 #include "components/FlatPanel.h"
@@ -125,6 +126,7 @@ private slots:
     void missingPictureStopsTheDraw();
     void spoiledOrderMemoDoesNotSteerTheDraw_data();
     void spoiledOrderMemoDoesNotSteerTheDraw();
+    void eachLineIsAnnouncedAsItComes();
 
 private:
     void PickSpeed(int item);
@@ -466,6 +468,46 @@ void TestFortune::spoiledOrderMemoDoesNotSteerTheDraw() {
     QCOMPARE(watch.Steps()[1].card, 40);
     QCOMPARE(watch.PictureMismatches(), 0);
     QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
+}
+
+// Screen readers hear each line of a draw as it appears: an insertion into
+// the list's text (its lines, each ended by a line break) at the place the
+// line takes, and nothing for the empty line before the king.
+void TestFortune::eachLineIsAnnouncedAsItComes() {
+    std::vector<std::pair<int, QString>> heard;
+    const AnnouncementSink previous =
+        SetAnnouncementSink([&](QWidget *widget, int position, const QString &line) {
+            QCOMPARE(widget, FControls->ListBox1);
+            heard.emplace_back(position, line);
+        });
+    FControls->Button2->click();
+    FControls->Timer2->SetEnabled(false);
+    std::vector<std::size_t> heardAfterStep;
+    for (int step = 0; step < 13; ++step) {
+        FForm->Timer2Timer(FControls->Timer2);
+        FControls->Timer2->SetEnabled(false);
+        heardAfterStep.push_back(heard.size());
+    }
+    SetAnnouncementSink(previous);
+    QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
+
+    const QStringList lines = ListLines(*FControls->ListBox1);
+    QCOMPARE(lines.size(), 15);
+    int position = 0;
+    std::vector<std::pair<int, QString>> expected;
+    for (const QString &line : lines) {
+        if (!line.isEmpty()) {
+            expected.emplace_back(position, line + '\n');
+        }
+        position += int(line.size()) + 1;
+    }
+    QCOMPARE(expected.size(), std::size_t(13));
+    QCOMPARE(heard.size(), std::size_t(13));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        QCOMPARE(heard[i].second, expected[i].second);
+        QCOMPARE(heard[i].first, expected[i].first);
+        QCOMPARE(heardAfterStep[i], i + 1);  // at its own step, not later
+    }
 }
 
 int main(int argc, char **argv) {
