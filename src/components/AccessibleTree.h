@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 
+class QAbstractItemView;
 class QWidget;
 
 // Installs the interfaces below; more calls do nothing. Call it before
@@ -24,6 +25,11 @@ void SetReadingOrder(QWidget *container, QAccessible::Role role);
 // container leaves it out of its children.
 void SetAccessibleHidden(QWidget *widget, bool hidden = true);
 bool AccessibleHidden(const QWidget *widget);
+
+// `view` is read as the lines of text it shows: each row a list item, and
+// the view's text all its lines, each ended by a line break, so that lines
+// added to it can be announced. Call it before the view is first asked for.
+void SetReadAsLines(QAbstractItemView *view);
 
 // Tells screen readers that `line` was added to the text `widget` shows,
 // starting at character `position`: a text insertion event (and, where Qt

@@ -252,6 +252,9 @@ QWidget *Make(const Row &row, QWidget *parent) {
         SetReadingOrder(made, QAccessible::Client);
     } else if (row.kind == Kind::CaptionPanel) {
         SetReadingOrder(made, QAccessible::Border);
+    } else if (row.kind == Kind::List) {
+        // Read as its lines, so each line a draw adds can be announced.
+        SetReadAsLines(static_cast<QListWidget *>(made));
     }
     made->setGeometry(row.geometry);
     SetUp(made, row);

@@ -503,6 +503,20 @@ void TestFortune::eachLineIsAnnouncedAsItComes() {
     }
     QCOMPARE(expected.size(), std::size_t(13));
     QCOMPARE(heard.size(), std::size_t(13));
+    // What a screen reader then reads from the list agrees with what it heard.
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(FControls->ListBox1);
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->childCount(), 15);
+    QCOMPARE(list->child(11)->text(QAccessible::Name), lines[11]);
+    QCOMPARE(list->child(11)->role(), QAccessible::ListItem);
+    QCOMPARE(list->indexOfChild(list->child(11)), 11);
+    QCOMPARE(list->child(11)->parent(), list);
+    QAccessibleTextInterface *text = list->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), position);
+    for (const auto &[at, line] : heard) {
+        QCOMPARE(text->text(at, at + int(line.size())), line);
+    }
     for (std::size_t i = 0; i < expected.size(); ++i) {
         QCOMPARE(heard[i].second, expected[i].second);
         QCOMPARE(heard[i].first, expected[i].first);
