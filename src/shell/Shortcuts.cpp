@@ -79,10 +79,9 @@ void TForm1::CreateShortcuts() {
     };
     // As Esc: the cancel button, so nothing happens on the fortune panel.
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_N), "NewShortcut", [this] { PressCancelButton(); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), "QuitShortcut", [] {
-        QApplication::closeAllWindows();
-        QCoreApplication::quit();
-    });
+    // Closing every window ends the program, as closing the last one does.
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), "QuitShortcut",
+             [] { QApplication::closeAllWindows(); });
     shortcut(QKeySequence(Qt::Key_F1), "HelpShortcut", [this] { ShowRules(); });
 }
 
@@ -105,6 +104,8 @@ void TForm1::ShowRules() {
         FRulesBox->setEscapeButton(QMessageBox::Ok);
         FRulesBox->setWindowModality(Qt::NonModal);
         FRulesBox->setFont(font());
+        // Back to the game window, so its keys work at once.
+        connect(FRulesBox, &QDialog::finished, this, [this] { activateWindow(); });
     }
     FRulesBox->setWindowTitle(fortune ? QStringLiteral("游戏说明") : QStringLiteral("游戏规则"));
     FRulesBox->setText(text.join(QLatin1Char('\n')));
