@@ -94,6 +94,37 @@ protected:
     }
 };
 
+// The plain list's box frame takes the highlight colour while the list has
+// the focus, so the focus shows without a skin too (a skin's sheet draws
+// the frame then, its focus included).
+class TFocusFrame : public QObject {
+public:
+    TFocusFrame(QFrame *frame, const QColor &rest) : QObject(frame), FFrame(frame), FRest(rest) {
+        frame->installEventFilter(this);
+        Paint(false);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == FFrame &&
+            (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+            Paint(event->type() == QEvent::FocusIn);
+        }
+        return false;
+    }
+
+private:
+    void Paint(bool focused) {
+        QPalette palette = FFrame->palette();
+        palette.setColor(QPalette::WindowText,
+                         focused ? palette.color(QPalette::Active, QPalette::Highlight) : FRest);
+        FFrame->setPalette(palette);
+    }
+
+    QFrame *FFrame;
+    QColor FRest;
+};
+
 // Labels without a fixed size follow their text: a word-wrapping one keeps
 // its width and grows downwards, any other takes the width of its text.
 void AutoSizeLabel(QLabel *label) {
@@ -297,9 +328,7 @@ void TForm1::CreateLayout() {
     RadioGroup2->SetItemIndex(1);
     ListBox1->setFrameStyle(QFrame::Box | QFrame::Plain);
     ListBox1->setLineWidth(1);
-    QPalette listPalette = ListBox1->palette();
-    listPalette.setColor(QPalette::WindowText, QColor(160, 160, 160));
-    ListBox1->setPalette(listPalette);
+    new TFocusFrame(ListBox1, QColor(160, 160, 160));
     ListBox1->setItemDelegate(new FixedRowDelegate(13, ListBox1));
     ListBox1->setUniformItemSizes(true);
     // The hidden memo keeps the fortune draw's order, one card number a line.

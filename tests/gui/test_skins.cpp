@@ -886,7 +886,8 @@ void SkinsTest::chosenMarkStandsOutFromTheHighlight() {
 }
 
 // The focused button shows a mark of its own under every skin and without
-// one: unlike its resting look, and unlike a pressed button.
+// one: unlike its resting look, and unlike a pressed button. The other
+// controls a Tab reaches show their focus as well.
 void SkinsTest::focusIsVisibleAndNotPressed_data() {
     finishedDrawFitsTheListUnderEverySkin_data();
 }
@@ -919,6 +920,20 @@ void SkinsTest::focusIsVisibleAndNotPressed() {
         changed += focused.pixel(x, mark.top()) != resting.pixel(x, mark.top());
     }
     QVERIFY2(changed >= mark.width() / 3, qPrintable(QString::number(changed)));
+
+    // Tab on through the fortune panel: the speed and the list show the
+    // focus too.
+    form->BitBtn6Click(c.BitBtn6);
+    QWidget *const speed = c.RadioGroup2->Button(c.RadioGroup2->ItemIndex());
+    c.Button1->setFocus(Qt::TabFocusReason);
+    const QImage speedResting = Look(speed);
+    const QImage listResting = Look(c.ListBox1);
+    QTest::keyClick(c.Button1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), speed);
+    QVERIFY(Look(speed) != speedResting);
+    QTest::keyClick(speed, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), c.ListBox1);
+    QVERIFY(Look(c.ListBox1) != listResting);
 }
 
 void SkinsTest::menuLooksTheSameUnderEverySkin() {
