@@ -2,8 +2,10 @@
 
 #include <QAccessible>
 #include <QDesktopServices>
+
 #include <QMessageBox>
 #include <cstdio>
+#include "components/AccessibleTree.h"
 
 #include "components/Image.h"
 #include "components/SkinTitleBar.h"
@@ -107,6 +109,7 @@ void TApplication::InstallAccessibility() {
         QAccessible::installFactory(TImage::Accessible);
         QAccessible::installFactory(TsuiURLLabel::Accessible);
         QAccessible::installFactory(TSkinTitleBar::Accessible);
+        InstallAccessibleTree();
         return true;
     }();
     (void)installed;

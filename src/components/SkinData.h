@@ -1,6 +1,8 @@
 // The skin engine. TSkinData holds the one loaded skin and, the moment a skin
 // loads, restyles every window bound to it through a TWinSkinForm, shown or
-// hidden: its own title bar and frame, the skin's background, its controls.
+// hidden: its own title bar and frame, the skin's background, its controls
+// (colours and edges; each control keeps its font) and the frames of the
+// flat panels that follow the skin.
 #pragma once
 
 #include <QFlags>

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Unit1.h"
+#include "components/AccessibleTree.h"
 #include "components/Image.h"
 #include "components/RadioGroup.h"
 #include "components/Timer.h"
@@ -36,7 +37,17 @@ void TForm1::Button3Click(QObject * /*Sender*/) {
     // text added, the round not counted and the timer left off.
     LoadCardPicture(Image5, FFortune.PickedCard() + 1);
     for (const std::string &line : FFortune.Step()) {
-        ListBox1->addItem(QString::fromStdString(line));
+        const QString text = QString::fromStdString(line);
+        // The list's text is its lines, each ended by a line break.
+        int position = 0;
+        for (int row = 0; row < ListBox1->count(); ++row) {
+            position += int(ListBox1->item(row)->text().size()) + 1;
+        }
+        ListBox1->addItem(text);
+        // A screen reader reads each line of the draw as it comes.
+        if (!text.isEmpty()) {
+            AnnounceAppended(ListBox1, position, text + QLatin1Char('\n'));
+        }
     }
     if (FFortune.GoesOn()) {
         Timer2->SetEnabled(true);

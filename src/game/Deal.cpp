@@ -1,7 +1,9 @@
 // The deal: four cards, one per suit, dealt again until the solver finds 24
+// The deal: four cards, one per suit, dealt again until the solver finds 24
 // and, with a difficulty chosen, the hand is in its band (the core's
 // DealSolvableHand); then the hand is shown, the round begins, rated, and its
-// clock starts. And the clock's tick.
+// clock starts at 0 seconds, and the focus goes to the answer entry. And the
+// clock's tick.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,7 +40,15 @@ void TForm1::BitBtn1Click(QObject * /*Sender*/) {
 
     Timer1->SetEnabled(true);
     Timer1->SetInterval(1000);
+    ShowClock();
     Label5->show();
+    // Typing the answer can start at once.
+    Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::ShowClock() {
+    Label5->setText(QStringLiteral("计算用时：%1 秒").arg(FRound.Seconds()));
+    Label5->resize(Label5->sizeHint());
 }
 
 void TForm1::ShowCards(const std::array<int, 4> &cardIds) {
@@ -59,6 +69,5 @@ void TForm1::Button6Click(QObject * /*Sender*/) {
 
 void TForm1::Timer1Timer(QObject * /*Sender*/) {
     FRound.CountSecond();
-    Label5->setText(QStringLiteral("计算用时：%1 秒").arg(FRound.Seconds()));
-    Label5->resize(Label5->sizeHint());
+    ShowClock();
 }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "Unit1.h"
+#include "components/AccessibleTree.h"
 #include "components/Application.h"
 #include "components/BitBtn.h"
 #include "components/Image.h"
@@ -25,12 +26,14 @@ static void InitGlyphs() {
 TForm1::TForm1(const QString &programDir, QWidget *parent)
     : TForm(parent), FProgramDir(programDir) {
     InitGlyphs();
+    InstallAccessibleTree();
     setObjectName(QStringLiteral("Form1"));
     if (FProgramDir.isEmpty()) {
         FProgramDir = QCoreApplication::applicationDirPath();
     }
     CreateLayout();
     WireHandlers();
+    CreateShortcuts();
     TApplication::Guarded([this] { FormCreate(this); })();
     TieNoticeToWindow(*this);
     KeepSettings();

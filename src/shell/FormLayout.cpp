@@ -16,6 +16,7 @@
 #include <variant>
 
 #include "Unit1.h"
+#include "components/AccessibleTree.h"
 #include "components/Application.h"
 #include "components/BitBtn.h"
 #include "components/FlatPanel.h"
@@ -28,7 +29,9 @@
 
 namespace {
 
-// The frame colour of the rules, play and help panels: RGB(240, 202, 166).
+// The frame colour of the rules, play and help panels without a skin:
+// RGB(240, 202, 166). Under a skin every flat panel takes the skin's frame
+// colour.
 const QColor kPanelFrame(240, 202, 166);
 
 // A plain panel with the raised edge and a caption drawn at its centre,
@@ -89,6 +92,37 @@ protected:
         painter.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
         painter.drawText(area, flags, text());
     }
+};
+
+// The plain list's box frame takes the highlight colour while the list has
+// the focus, so the focus shows without a skin too (a skin's sheet draws
+// the frame then, its focus included).
+class TFocusFrame : public QObject {
+public:
+    TFocusFrame(QFrame *frame, const QColor &rest) : QObject(frame), FFrame(frame), FRest(rest) {
+        frame->installEventFilter(this);
+        Paint(false);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == FFrame &&
+            (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+            Paint(event->type() == QEvent::FocusIn);
+        }
+        return false;
+    }
+
+private:
+    void Paint(bool focused) {
+        QPalette palette = FFrame->palette();
+        palette.setColor(QPalette::WindowText,
+                         focused ? palette.color(QPalette::Active, QPalette::Highlight) : FRest);
+        FFrame->setPalette(palette);
+    }
+
+    QFrame *FFrame;
+    QColor FRest;
 };
 
 // Labels without a fixed size follow their text: a word-wrapping one keeps
@@ -156,7 +190,7 @@ QWidget *New(Kind kind, QWidget *parent) {
         case Kind::Paragraph:
             return new QLabel(parent);
         case Kind::Button:
-            return new QPushButton(parent);
+            return new TButton(parent);
         case Kind::BitBtn:
             return new TBitBtn(parent);
         case Kind::Entry:
@@ -175,9 +209,13 @@ QWidget *New(Kind kind, QWidget *parent) {
 void SetUp(QWidget *made, const Row &row) {
     const QString text = QString::fromUtf8(row.text);
     switch (row.kind) {
+        case Kind::Panel:
+            static_cast<TFlatPanel *>(made)->SetFollowsSkin(true);
+            break;
         case Kind::FramedPanel:
             static_cast<TFlatPanel *>(made)->SetColorHighLight(kPanelFrame);
             static_cast<TFlatPanel *>(made)->SetColorShadow(kPanelFrame);
+            static_cast<TFlatPanel *>(made)->SetFollowsSkin(true);
             break;
         case Kind::CaptionPanel:
             static_cast<TPanel *>(made)->FCaption = QString::fromUtf8(row.name);
@@ -238,6 +276,17 @@ void SetUp(QWidget *made, const Row &row) {
 QWidget *Make(const Row &row, QWidget *parent) {
     QWidget *made = New(row.kind, parent);
     made->setObjectName(QString::fromUtf8(row.name));
+    // The made order is the stacking order, not the reading order (the
+    // values, the rules' lines): panels tell screen readers their children
+    // as the player reads them. Set before anything asks for the panel.
+    if (row.kind == Kind::Panel || row.kind == Kind::FramedPanel) {
+        SetReadingOrder(made, QAccessible::Client);
+    } else if (row.kind == Kind::CaptionPanel) {
+        SetReadingOrder(made, QAccessible::Border);
+    } else if (row.kind == Kind::List) {
+        // Read as its lines, so each line a draw adds can be announced.
+        SetReadAsLines(static_cast<QListWidget *>(made));
+    }
     made->setGeometry(row.geometry);
     SetUp(made, row);
     return made;
@@ -260,6 +309,11 @@ void TForm1::CreateLayout() {
         setPalette(pal);
     }
     PlaceControls();
+    // Hidden machinery kept from the first design is nothing a player can
+    // reach: screen readers do not find it either.
+    for (QWidget *machinery : std::initializer_list<QWidget *>{Button6, Edit2, Memo1, Button3}) {
+        SetAccessibleHidden(machinery);
+    }
 
     Label9->setBuddy(Edit1);
     QFont bold = BitBtn1->font();
@@ -273,9 +327,7 @@ void TForm1::CreateLayout() {
     RadioGroup2->SetItemIndex(1);
     ListBox1->setFrameStyle(QFrame::Box | QFrame::Plain);
     ListBox1->setLineWidth(1);
-    QPalette listPalette = ListBox1->palette();
-    listPalette.setColor(QPalette::WindowText, QColor(160, 160, 160));
-    ListBox1->setPalette(listPalette);
+    new TFocusFrame(ListBox1, QColor(160, 160, 160));
     ListBox1->setItemDelegate(new FixedRowDelegate(13, ListBox1));
     ListBox1->setUniformItemSizes(true);
     // The hidden memo keeps the fortune draw's order, one card number a line.
@@ -329,7 +381,7 @@ void TForm1::PlaceControls() {
         {&TForm1::Label10, K::Paragraph, "Label10", "FlatPanel1", {17, 60, 390, 13},
          "3、1-10的点牌按点数计，特别提示注意其中J Q K 三种牌以10计。"},
         {&TForm1::Label7, K::Paragraph, "Label7", "FlatPanel1", {17, 36, 387, 13},
-         "2、请使用1-10 数字及下列下列符号进行计算：+ - * / ( ) ^ 。"},
+         "2、请使用1-10 数字及下列符号进行计算：+ - * / ( ) ^ 。"},
         {&TForm1::Label6, K::Label, "Label6", "FlatPanel1", {17, 12, 391, 13},
          "1、点击“开始发牌”按钮，游戏开始，系统将随机发出4张扑克牌。"},
         // the answer

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Fortune, BadOrderLine,
 TEST(FortuneTexts, SomeTextsLetterByLetter) {
     EXPECT_EQ(kFortuneTexts[0], "草花A，她/他的身高较低噢，中等偏下！");
     EXPECT_EQ(kFortuneTexts[9], "草花10，她/他对对方的爱不怎么的，偏下！");
-    EXPECT_EQ(kFortuneTexts[17], "方片5，她/他的前途未扑，中等！");
+    EXPECT_EQ(kFortuneTexts[17], "方片5，她/他的前途未卜，中等！");
     EXPECT_EQ(kFortuneTexts[25], "方片K，结局：你们不会结婚，但成为很好的朋友！");
     EXPECT_EQ(kFortuneTexts[31], "红桃6，她/他的衰运当头，穷死啦！");
     EXPECT_EQ(kFortuneTexts[38], "红桃K，结局：哈哈，你们结婚罗，恭喜恭喜！");

@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -33,10 +34,12 @@
 #include "Unit3.h"
 #include "components/Application.h"
 #include "components/BitBtn.h"
+#include "components/FlatPanel.h"
 #include "components/Form.h"
 #include "components/SkinData.h"
 #include "components/SkinTitleBar.h"
 #include "components/XPBarMenu.h"
+#include "core/fortune.h"
 #include "core/skinfile.h"
 
 namespace {
@@ -205,6 +208,13 @@ private slots:
     void menuLooksTheSameUnderEverySkin();
     void finishedDrawFitsTheListUnderEverySkin_data();
     void finishedDrawFitsTheListUnderEverySkin();
+    void flatPanelFramesFollowTheSkin_data();
+    void flatPanelFramesFollowTheSkin();
+    void fortunePanelKeepsTheWindowFace_data();
+    void fortunePanelKeepsTheWindowFace();
+    void chosenMarkStandsOutFromTheHighlight();
+    void focusIsVisibleAndNotPressed_data();
+    void focusIsVisibleAndNotPressed();
 
 private:
     QString WriteSkin(const QString &name, const QByteArray &bytes);
@@ -865,13 +875,16 @@ void SkinsTest::aboutWindowFollowsWhileHidden() {
 }
 
 void SkinsTest::menuPopsUpAtTheCursor_data() {
-    QTest::addColumn<bool>("keyboard");
-    QTest::newRow("mouse") << false;
-    QTest::newRow("keyboard") << true;
+    QTest::addColumn<int>("key");  // 0: a mouse click
+    QTest::newRow("mouse") << 0;
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
 }
 
+// Clicked, the skin menu opens at the pointer; pressed from the keyboard,
+// under its button.
 void SkinsTest::menuPopsUpAtTheCursor() {
-    QFETCH(bool, keyboard);
+    QFETCH(int, key);
     auto form = MakeMainWindow(kSkinNames);
     const Form1Controls c(*form);
     form->show();
@@ -881,15 +894,206 @@ void SkinsTest::menuPopsUpAtTheCursor() {
     QCursor::setPos(cursor);
     QCOMPARE(QCursor::pos(), cursor);
 
-    if (keyboard) {
+    if (key != 0) {
         c.BitBtn4->setFocus();
-        QTest::keyClick(c.BitBtn4, Qt::Key_Space);
+        QTest::keyClick(c.BitBtn4, Qt::Key(key));
     } else {
-        c.BitBtn4->click();
+        QTest::mouseClick(c.BitBtn4, Qt::LeftButton);
     }
     QTRY_VERIFY(c.PopupMenu1->isVisible());
-    QCOMPARE(c.PopupMenu1->pos(), cursor);
+    QCOMPARE(c.PopupMenu1->pos(),
+             key != 0 ? c.BitBtn4->mapToGlobal(QPoint(0, c.BitBtn4->height())) : cursor);
+
+    // While it is open a screen reader finds it from the application down.
+    auto reachable = [](const QObject *wanted) {
+        QList<QAccessibleInterface *> open{QAccessible::queryAccessibleInterface(qApp)};
+        while (!open.isEmpty()) {
+            QAccessibleInterface *face = open.takeLast();
+            if (face->object() == wanted) {
+                return face->parent() && face->parent()->indexOfChild(face) >= 0;
+            }
+            for (int i = 0; i < face->childCount(); ++i) {
+                open << face->child(i);
+            }
+        }
+        return false;
+    };
+    QVERIFY(reachable(c.PopupMenu1));
+    QVERIFY(reachable(form.get()));
     c.PopupMenu1->hide();
+    QVERIFY(!reachable(c.PopupMenu1));
+    QVERIFY(reachable(form.get()));
+}
+
+// The skin's frame colour on every flat panel of the main window; without a
+// skin their own colours. The about window's black frame stays black.
+void SkinsTest::flatPanelFramesFollowTheSkin_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << QString();
+    for (const QString &name : kSkinNames) {
+        QTest::newRow(qPrintable(name)) << name;
+    }
+}
+
+void SkinsTest::flatPanelFramesFollowTheSkin() {
+    QFETCH(QString, name);
+    auto form = MakeMainWindow(name.isEmpty() ? std::optional<QStringList>() : kSkinNames);
+    if (!name.isEmpty()) {
+        form->SkinData1->SetSkinFile(ShippedSkin(name));
+    }
+    TForm3 about(form->SkinData1);
+    const QColor peach(240, 202, 166);
+    const std::pair<const char *, QColor> panels[] = {
+        {"FlatPanel1", peach},
+        {"FlatPanel2", peach},
+        {"FlatPanel4", peach},
+        {"FlatPanel3", TFlatPanel::kDefaultFrameColor}};
+    for (const auto &[panelName, own] : panels) {
+        auto *panel = Named<TFlatPanel>(*form, panelName);
+        const QColor want = name.isEmpty() ? own : ToColor(ReadShipped(name).frame.color);
+        QCOMPARE(panel->ShownHighLight(), want);
+        QCOMPARE(panel->ShownShadow(), want);
+        const QImage look = Look(panel);
+        QCOMPARE(QColor(look.pixel(0, look.height() / 2)), want);
+        QCOMPARE(QColor(look.pixel(look.width() - 1, look.height() / 2)), want);
+    }
+    auto *aboutFrame = Named<TFlatPanel>(about, "FlatPanel1");
+    QCOMPARE(aboutFrame->ShownHighLight(), QColor(Qt::black));
+    QCOMPARE(aboutFrame->ShownShadow(), QColor(Qt::black));
+}
+
+// Skins change colours, never the face: the fortune panel's list and
+// buttons draw in the game panel's crisp face, and the list's 13-pixel rows
+// hold the whole of every line ("黑桃J" with its hook).
+void SkinsTest::fortunePanelKeepsTheWindowFace_data() {
+    finishedDrawFitsTheListUnderEverySkin_data();
+}
+
+void SkinsTest::fortunePanelKeepsTheWindowFace() {
+    QFETCH(QString, name);
+    auto form = MakeMainWindow(name.isEmpty() ? std::optional<QStringList>() : kSkinNames);
+    const Form1Controls c(*form);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    // Every skin in turn, ending at the one under test: a face lost on the
+    // way would stay lost.
+    if (!name.isEmpty()) {
+        for (const QString &skin : kSkinNames) {
+            form->SkinData1->SetSkinFile(ShippedSkin(skin));
+        }
+        form->SkinData1->SetSkinFile(ShippedSkin(name));
+    }
+    form->BitBtn6Click(c.BitBtn6);
+    QCoreApplication::processEvents();
+    const QFont face = Named<QLabel>(*form, "Label6")->font();
+    for (QWidget *w : {static_cast<QWidget *>(c.ListBox1), static_cast<QWidget *>(c.Button2),
+                       static_cast<QWidget *>(c.RadioGroup2->Button(0)),
+                       static_cast<QWidget *>(Named<QLabel>(*form, "Label11"))}) {
+        QCOMPARE(QFontInfo(w->font()).family(), QFontInfo(face).family());
+        QCOMPARE(QFontInfo(w->font()).pixelSize(), QFontInfo(face).pixelSize());
+        QCOMPARE(w->font().styleStrategy(), face.styleStrategy());
+    }
+
+    // The spade jack, a ten, the hearts king's outcome.
+    c.ListBox1->clear();
+    for (int card : {49, 48, 38}) {
+        c.ListBox1->addItem(QString::fromUtf8(zumeko::kFortuneTexts[card]));
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(QFontMetrics(c.ListBox1->font()).height() <= 13);
+    const QImage look =
+        c.ListBox1->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int line = 0; line < c.ListBox1->count(); ++line) {
+        const QRect row = c.ListBox1->visualItemRect(c.ListBox1->item(line));
+        QCOMPARE(row.height(), 13);
+        // A clipped glyph leaves ink on the row's last line; a whole one
+        // ends above it.
+        const QRgb ground = look.pixel(row.right() - 2, row.top() + 1);
+        int inkRows = 0;
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            bool ink = false;
+            for (int x = row.left(); x < row.left() + 300 && !ink; ++x) {
+                ink = qAbs(qGray(look.pixel(x, y)) - qGray(ground)) > 60;
+            }
+            inkRows += ink;
+            QVERIFY2(!ink || y < row.bottom(),
+                     qPrintable(c.ListBox1->item(line)->text() + " reaches its row's bottom"));
+        }
+        QVERIFY(inkRows >= 8);  // the line is drawn at all
+    }
+}
+
+// The chosen skin's mark stands out from the highlight, while another item
+// is highlighted too.
+void SkinsTest::chosenMarkStandsOutFromTheHighlight() {
+    auto form = MakeMainWindow(kSkinNames);
+    const Form1Controls c(*form);
+    c.N2->trigger();
+    QMenu *menu = c.PopupMenu1;
+    menu->popup(QPoint(10, 10));
+    QTRY_VERIFY(menu->isVisible());
+    menu->setActiveAction(c.N4);
+    const QImage look = Look(menu);
+    menu->hide();
+    const QRect chosen = menu->actionGeometry(c.N2);
+    const QRect lit = menu->actionGeometry(c.N4);
+    // A corner of the icon cell of each: the mark's box against the wash.
+    const QPoint corner(3, 3);
+    const QColor mark = look.pixel(chosen.topLeft() + corner);
+    const QColor wash = look.pixel(lit.topLeft() + corner);
+    QVERIFY2(qAbs(mark.lightness() - wash.lightness()) >= 20,
+             qPrintable(QString("%1 against %2").arg(mark.name(), wash.name())));
+}
+
+// The focused button shows a mark of its own under every skin and without
+// one: unlike its resting look, and unlike a pressed button. The other
+// controls a Tab reaches show their focus as well.
+void SkinsTest::focusIsVisibleAndNotPressed_data() {
+    finishedDrawFitsTheListUnderEverySkin_data();
+}
+
+void SkinsTest::focusIsVisibleAndNotPressed() {
+    QFETCH(QString, name);
+    auto form = MakeMainWindow(name.isEmpty() ? std::optional<QStringList>() : kSkinNames);
+    const Form1Controls c(*form);
+    if (!name.isEmpty()) {
+        form->SkinData1->SetSkinFile(ShippedSkin(name));
+    }
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    TBitBtn *button = c.BitBtn3;
+    c.Edit1->setFocus();
+    const QImage resting = Look(button);
+    button->setDown(true);
+    const QImage pressed = Look(button);
+    button->setDown(false);
+    button->setFocus();
+    QCOMPARE(QApplication::focusWidget(), button);
+    const QImage focused = Look(button);
+    QVERIFY(focused != resting);
+    QVERIFY(focused != pressed);
+    QVERIFY(pressed != resting);
+    // The mark runs along the top inside the edge, beside the glyph.
+    const QRect mark = button->FocusMarkRect();
+    int changed = 0;
+    for (int x = mark.left(); x <= mark.right(); ++x) {
+        changed += focused.pixel(x, mark.top()) != resting.pixel(x, mark.top());
+    }
+    QVERIFY2(changed >= mark.width() / 3, qPrintable(QString::number(changed)));
+
+    // Tab on through the fortune panel: the speed and the list show the
+    // focus too.
+    form->BitBtn6Click(c.BitBtn6);
+    QWidget *const speed = c.RadioGroup2->Button(c.RadioGroup2->ItemIndex());
+    c.Button1->setFocus(Qt::TabFocusReason);
+    const QImage speedResting = Look(speed);
+    const QImage listResting = Look(c.ListBox1);
+    QTest::keyClick(c.Button1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), speed);
+    QVERIFY(Look(speed) != speedResting);
+    QTest::keyClick(speed, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), c.ListBox1);
+    QVERIFY(Look(c.ListBox1) != listResting);
 }
 
 void SkinsTest::menuLooksTheSameUnderEverySkin() {
