@@ -19,7 +19,7 @@ QString TForm1::SkinPath(const QString &skinName) const {
 }
 
 void TForm1::ChooseSkin(QAction *item) {
-    SkinData1->SetSkinFile(SkinPath(item->text()));
+    SkinData1->SetSkinFile(SkinPath(item->data().toString()));
     // The mark moves whatever the engine made of the file.
     item->setChecked(true);
     for (QAction *other : {N1, N2, N3, N4, N5, N6}) {

@@ -231,6 +231,34 @@ int RunCli(std::span<const std::string> args, std::istream &in, std::ostream &ou
     }
 }
 
+int TakeLanguageOption(std::vector<std::string> &args, std::optional<std::string> &language,
+                       std::ostream &err) {
+    for (std::size_t k = 0; k < args.size();) {
+        std::string value;
+        std::size_t taken = 1;
+        if (args[k] == "--lang") {
+            if (k + 1 == args.size()) {
+                err << "zumeko-cli: --lang needs a value: zh or en\n";
+                return cli::kExitUsage;
+            }
+            value = args[k + 1];
+            taken = 2;
+        } else if (args[k].rfind("--lang=", 0) == 0) {
+            value = args[k].substr(7);
+        } else {
+            ++k;
+            continue;
+        }
+        if (value != "zh" && value != "en") {
+            err << "zumeko-cli: --lang takes zh or en, not '" << value << "'\n";
+            return cli::kExitUsage;
+        }
+        language = value;
+        args.erase(args.begin() + std::ptrdiff_t(k), args.begin() + std::ptrdiff_t(k + taken));
+    }
+    return cli::kExitOk;
+}
+
 double SteadySeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();

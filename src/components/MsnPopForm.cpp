@@ -19,8 +19,8 @@ public:
     explicit NoticeCloseBox(QWidget *parent) : QAbstractButton(parent) {
         setFocusPolicy(Qt::NoFocus);
         setCursor(Qt::PointingHandCursor);
-        setAccessibleName(QStringLiteral("关闭"));
-        setToolTip(QStringLiteral("关闭"));
+        setAccessibleName(TsuiMSNPopForm::tr("关闭"));
+        setToolTip(TsuiMSNPopForm::tr("关闭"));
         setAttribute(Qt::WA_Hover);
     }
 

@@ -3,19 +3,18 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include <string>
-
 #include "Unit1.h"
 #include "components/Image.h"
 #include "components/RadioGroup.h"
 #include "components/Timer.h"
 #include "core/fortune.h"
+#include "fortune/FortuneTexts.h"
 
 void TForm1::Button2Click(QObject * /*Sender*/) {
     FFortune.Start();
     ListBox1->clear();
-    for (const std::string &line : FFortune.Lines()) {
-        ListBox1->addItem(QString::fromStdString(line));
+    for (const int line : FFortune.Lines()) {
+        ListBox1->addItem(FortuneText(line));
     }
     // During a draw the timer is already on; its countdown runs on, so the
     // tick that was due draws the new draw's ace.
@@ -35,8 +34,8 @@ void TForm1::Button3Click(QObject * /*Sender*/) {
     // The picture first: when it cannot be had the step ends here, with no
     // text added, the round not counted and the timer left off.
     LoadCardPicture(Image5, FFortune.PickedCard() + 1);
-    for (const std::string &line : FFortune.Step()) {
-        ListBox1->addItem(QString::fromStdString(line));
+    for (const int line : FFortune.Step()) {
+        ListBox1->addItem(FortuneText(line));
     }
     if (FFortune.GoesOn()) {
         Timer2->SetEnabled(true);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -117,7 +118,8 @@ TEST(CardLibReader, NamesAMissingPicture) {
         library.Picture(64);
         FAIL();
     } catch (const CardLibError &e) {
-        EXPECT_EQ(e.GetKind(), Kind::NoSuchPicture);
+        EXPECT_EQ(e.kind(), Kind::NoSuchPicture);
+        EXPECT_EQ(e.number(), 64);
         EXPECT_STREQ(e.what(), "no such picture 64");
     }
 }
@@ -131,7 +133,8 @@ TEST(CardLibReader, NamesAPictureThatCannotBeDecoded) {
         library.Picture(7);
         FAIL();
     } catch (const CardLibError &e) {
-        EXPECT_EQ(e.GetKind(), Kind::BadPicture);
+        EXPECT_EQ(e.kind(), Kind::BadPicture);
+        EXPECT_EQ(e.number(), 7);
         EXPECT_STREQ(e.what(), "picture 7: bad bitmap: width 0 is not positive");
     }
 }
@@ -430,8 +433,16 @@ TEST_P(DamagedLibraryTest, GivesItsError) {
         CardLibrary::Parse(file);
         FAIL() << "read without an error";
     } catch (const CardLibError &e) {
-        EXPECT_EQ(e.GetKind(), c.kind) << e.what();
+        EXPECT_EQ(e.kind(), c.kind) << e.what();
         EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        EXPECT_NE(e.detail().find(c.reason), std::string::npos) << e.detail();
+        // A damaged file's offset is the one the diagnostic names, and lies within the file.
+        if (c.kind == Kind::Damaged) {
+            std::ostringstream at;
+            at << "damaged at 0x" << std::uppercase << std::hex << e.offset() << ':';
+            EXPECT_EQ(std::string(e.what()).rfind(at.str(), 0), 0u) << e.what();
+            EXPECT_LE(e.offset(), file.size());
+        }
     }
 }
 
@@ -490,7 +501,7 @@ TEST_F(CardLibOpen, SaysWhyAFileCannotBeOpened) {
             CardLibrary::Open(c.path.string());
             FAIL() << c.path;
         } catch (const CardLibError &e) {
-            EXPECT_EQ(e.GetKind(), c.kind);
+            EXPECT_EQ(e.kind(), c.kind);
             EXPECT_STREQ(e.what(), c.reason);
         }
     }

@@ -325,6 +325,17 @@ std::string CardsText(const zumeko::DealtHand &hand) {
     return cards;
 }
 
+// The cards as play shows them to the player, one per suit in slot order.
+std::string PlayCardsText(const zumeko::DealtHand &hand) {
+    static const char *const kSuits[] = {"梅花 ", "方块 ", "红桃 ", "黑桃 "};
+    std::string cards;
+    for (int slot = 0; slot < 4; ++slot) {
+        cards += std::string(slot ? "，" : "") + kSuits[slot] +
+                 std::string(zumeko::RankName(zumeko::RankOf(hand.cardIds[slot])));
+    }
+    return cards;
+}
+
 // What `deal` prints for a hand.
 std::string DealText(const zumeko::DealtHand &hand) {
     std::string values;
@@ -394,10 +405,10 @@ TEST(CliPlay, RoundsWithPeekVerdictAndFrozenTime) {
         {"play"}, "?\n" + first.solution + "\n1+2+3+4\n\n" + second.solution + "\n", env);
     EXPECT_EQ(got.status, 0);
     EXPECT_EQ(got.err, "");
-    ExpectInOrder(got.out, {"round 1: " + CardsText(first), "查看答案\n" + first.solution + "\n",
+    ExpectInOrder(got.out, {"第 1 局：" + PlayCardsText(first), "查看答案\n" + first.solution + "\n",
                             "计算用时：7 秒\n" + kRight,
                             // the clock stopped at the first check, so the time stays at 7
-                            "计算用时：7 秒\n" + kMismatch, "round 2: " + CardsText(second),
+                            "计算用时：7 秒\n" + kMismatch, "第 2 局：" + PlayCardsText(second),
                             "计算用时：1 秒\n" + kRight});
     EXPECT_EQ(next, times.size());
 }
@@ -413,7 +424,7 @@ TEST(CliPlay, DealsWithinOneMillisecondNeverRepeatAHand) {
     std::uint32_t from = 20'000;
     for (int round = 1; round <= 3; ++round) {
         const zumeko::DealtHand hand = zumeko::DealSolvableHand(ClockFrom(from));
-        rounds.push_back("round " + std::to_string(round) + ": " + CardsText(hand) + "\n");
+        rounds.push_back("第 " + std::to_string(round) + " 局：" + PlayCardsText(hand) + "\n");
         from = hand.seed + 1;
     }
     const Outcome got = RunCommand({"play"}, "\n\n", env);
@@ -431,7 +442,7 @@ TEST(CliPlay, HintsLeadToTheSolutionAndQQuits) {
         RunCommand({"play", "--difficulty", "hard"}, "h\nh\nh\nh\nq\n" + hand.solution + "\n", env);
     EXPECT_EQ(got.status, 0);
     EXPECT_EQ(got.err, "");
-    ExpectInOrder(got.out, {"round 1: " + CardsText(hand), "提示\n" + FormatStep(hint.steps[0]),
+    ExpectInOrder(got.out, {"第 1 局：" + PlayCardsText(hand), "提示\n" + FormatStep(hint.steps[0]),
                             "提示\n" + FormatStep(hint.steps[1]), "提示\n" + hint.expression,
                             "提示\n" + hint.expression});
     // Nothing after q is read: the answer is never judged.
@@ -443,7 +454,7 @@ TEST(CliPlay, HintsLeadToTheSolutionAndQQuits) {
     ExpectInOrder(
         RunCommand({"play"}, "h\n\nh\n", env).out,
         {"提示\n" + FormatStep(zumeko::HintFor(round1.values).steps[0]) + "\n",
-         "round 2: ", "提示\n" + FormatStep(zumeko::HintFor(round2.values).steps[0]) + "\n"});
+         "第 2 局：", "提示\n" + FormatStep(zumeko::HintFor(round2.values).steps[0]) + "\n"});
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ void CardsLibTest::ReportsWhyTheLibraryCannotBeLoaded_data() {
                            << QStringLiteral("这不是纸牌图片库（the file is empty）");
     QTest::newRow("text") << 1 << QByteArray("[cards]\nace=1\n")
                           << QStringLiteral("no MZ signature");
-    QTest::newRow("cut short") << 1 << Bytes(cut) << QStringLiteral("文件已损坏（damaged at 0x");
+    QTest::newRow("cut short") << 1 << Bytes(cut) << QStringLiteral("文件在第 0x210 字节处已损坏（the file ends inside");
 }
 
 void CardsLibTest::ReportsWhyTheLibraryCannotBeLoaded() {

@@ -378,32 +378,32 @@ void SkinsTest::damagedFileIsRefused_data() {
         << QString() << "own folder";
     QTest::newRow("picture missing")
         << sheet + "QPushButton { border-image: url(x.png); }\n"
-        << QString() << "The picture \"x.png\" it names does not exist";
+        << QString() << "它用到的图片“x.png”不存在";
     QTest::newRow("picture linked from elsewhere")
         << sheet + "QPushButton { border-image: url(link.png); }\n"
-        << QStringLiteral("link") << "The picture \"link.png\" it names is not";
+        << QStringLiteral("link") << "它用到的图片“link.png”不在";
     QTest::newRow("a folder, not a file")
-        << QByteArray() << QStringLiteral("folder") << "cannot be read";
+        << QByteArray() << QStringLiteral("folder") << "无法读取";
     // Opening a pipe nobody writes to would wait for ever.
     QTest::newRow("a named pipe") << QByteArray() << QStringLiteral("pipe")
-                                  << "is a pipe or a device";
+                                  << "是管道或设备";
     QTest::newRow("too large") << good + QByteArray(70 * 1024, ';') << QString() << "too large";
     // Pictures that are there but are no pictures say what they are.
     QTest::newRow("picture is a folder")
         << sheet + "QPushButton { border-image: url(dir.png); }\n"
-        << QStringLiteral("picture folder") << "The picture \"dir.png\" it names is a folder.";
+        << QStringLiteral("picture folder") << "它用到的图片“dir.png”是一个文件夹。";
     QTest::newRow("picture is a pipe") << sheet + "QPushButton { border-image: url(pipe.png); }\n"
                                        << QStringLiteral("picture pipe")
-                                       << "The picture \"pipe.png\" it names is a pipe or a device";
+                                       << "它用到的图片“pipe.png”是管道或设备";
     QTest::newRow("picture is a device")
         << sheet + "QPushButton { border-image: url(dev.png); }\n"
         << QStringLiteral("picture device")
-        << "The picture \"dev.png\" it names is a pipe or a device";
+        << "它用到的图片“dev.png”是管道或设备";
     // A folder on the way that cannot be entered is not a missing file.
     QTest::newRow("folder is a file")
-        << good << QStringLiteral("under a file") << "cannot be entered";
+        << good << QStringLiteral("under a file") << "无法进入";
     QTest::newRow("folder without search permission")
-        << good << QStringLiteral("locked folder") << "cannot be entered";
+        << good << QStringLiteral("locked folder") << "无法进入";
 }
 
 void SkinsTest::damagedFileIsRefused() {
@@ -459,7 +459,7 @@ void SkinsTest::damagedFileIsRefused() {
     }
 
     QCOMPARE(FMessages.size(), 1);
-    QVERIFY2(FMessages[0].contains("\"坏.skn\""), qPrintable(FMessages[0]));
+    QVERIFY2(FMessages[0].contains("“坏.skn”"), qPrintable(FMessages[0]));
     QVERIFY2(FMessages[0].contains(reason), qPrintable(FMessages[0]));
     QCOMPARE(binding.SkinName(), QStringLiteral("海洋之心"));
     QCOMPARE(data.LoadedFile(), QFileInfo(ShippedSkin("海洋之心")).absoluteFilePath());
@@ -553,8 +553,8 @@ void SkinsTest::startupSaysWhenTheSkinsFolderCannotBeEntered() {
     QFile::setPermissions(skins,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(FMessages.size(), 1);
-    QVERIFY2(FMessages[0].contains("\"古色古香.skn\" cannot be reached") &&
-                 FMessages[0].contains("cannot be entered"),
+    QVERIFY2(FMessages[0].contains("无法找到皮肤文件“古色古香.skn”") &&
+                 FMessages[0].contains("无法进入"),
              qPrintable(FMessages[0]));
     const Form1Controls c(*form);
     QVERIFY(!form->SkinData1->Loaded());
