@@ -27,6 +27,22 @@
         <source>%1：%2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FortuneTexts</name>

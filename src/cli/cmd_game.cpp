@@ -27,6 +27,22 @@ std::string CardsText(const DealtHand &hand) {
     return text;
 }
 
+// A rank as a player reads it: the face cards and the ace in the player's language.
+std::string RankWord(int rank) {
+    switch (rank) {
+        case 0:
+            return Text("Cards", QT_TRANSLATE_NOOP("Cards", "A"));
+        case 10:
+            return Text("Cards", QT_TRANSLATE_NOOP("Cards", "J"));
+        case 11:
+            return Text("Cards", QT_TRANSLATE_NOOP("Cards", "Q"));
+        case 12:
+            return Text("Cards", QT_TRANSLATE_NOOP("Cards", "K"));
+        default:
+            return std::string(RankName(rank));
+    }
+}
+
 // The cards as a player reads them: suit and rank in the player's language.
 std::string PlayerCardsText(const DealtHand &hand) {
     static const char *const kSuits[] = {
@@ -37,7 +53,7 @@ std::string PlayerCardsText(const DealtHand &hand) {
         if (slot > 0)
             text += Text(QT_TRANSLATE_NOOP("zumeko-cli", "，"));
         text += Fill(Text("Cards", kSuits[SuitOf(hand.cardIds[slot])]),
-                     {RankName(RankOf(hand.cardIds[slot]))});
+                     {RankWord(RankOf(hand.cardIds[slot]))});
     }
     return text;
 }

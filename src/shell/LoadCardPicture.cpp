@@ -16,9 +16,15 @@ QString CardDescription(int number) {
     static const char *const suits[] = {
         QT_TRANSLATE_NOOP("Cards", "梅花 %1"), QT_TRANSLATE_NOOP("Cards", "方块 %1"),
         QT_TRANSLATE_NOOP("Cards", "红桃 %1"), QT_TRANSLATE_NOOP("Cards", "黑桃 %1")};
-    const std::string_view rank = zumeko::RankName(zumeko::RankOf(number));
-    return QCoreApplication::translate("Cards", suits[zumeko::SuitOf(number)])
-        .arg(QString::fromLatin1(rank.data(), qsizetype(rank.size())));
+    static const char *const faces[] = {
+        QT_TRANSLATE_NOOP("Cards", "A"), QT_TRANSLATE_NOOP("Cards", "J"),
+        QT_TRANSLATE_NOOP("Cards", "Q"), QT_TRANSLATE_NOOP("Cards", "K")};
+    const int rankIndex = zumeko::RankOf(number);
+    const std::string_view rank = zumeko::RankName(rankIndex);
+    QString rankWord = QString::fromLatin1(rank.data(), qsizetype(rank.size()));
+    if (rankIndex == 0 || rankIndex >= 10)
+        rankWord = QCoreApplication::translate("Cards", faces[rankIndex == 0 ? 0 : rankIndex - 9]);
+    return QCoreApplication::translate("Cards", suits[zumeko::SuitOf(number)]).arg(rankWord);
 }
 
 }  // namespace

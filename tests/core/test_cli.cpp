@@ -405,8 +405,8 @@ TEST(CliPlay, RoundsWithPeekVerdictAndFrozenTime) {
         {"play"}, "?\n" + first.solution + "\n1+2+3+4\n\n" + second.solution + "\n", env);
     EXPECT_EQ(got.status, 0);
     EXPECT_EQ(got.err, "");
-    ExpectInOrder(got.out, {"第 1 局：" + PlayCardsText(first), "查看答案\n" + first.solution + "\n",
-                            "计算用时：7 秒\n" + kRight,
+    ExpectInOrder(got.out, {"第 1 局：" + PlayCardsText(first),
+                            "查看答案\n" + first.solution + "\n", "计算用时：7 秒\n" + kRight,
                             // the clock stopped at the first check, so the time stays at 7
                             "计算用时：7 秒\n" + kMismatch, "第 2 局：" + PlayCardsText(second),
                             "计算用时：1 秒\n" + kRight});
@@ -453,8 +453,8 @@ TEST(CliPlay, HintsLeadToTheSolutionAndQQuits) {
     const zumeko::DealtHand round2 = zumeko::DealSolvableHand(ClockFrom(round1.seed + 1));
     ExpectInOrder(
         RunCommand({"play"}, "h\n\nh\n", env).out,
-        {"提示\n" + FormatStep(zumeko::HintFor(round1.values).steps[0]) + "\n",
-         "第 2 局：", "提示\n" + FormatStep(zumeko::HintFor(round2.values).steps[0]) + "\n"});
+        {"提示\n" + FormatStep(zumeko::HintFor(round1.values).steps[0]) + "\n", "第 2 局：",
+         "提示\n" + FormatStep(zumeko::HintFor(round2.values).steps[0]) + "\n"});
 }
 
 }  // namespace
