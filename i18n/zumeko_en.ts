@@ -473,7 +473,7 @@
     </message>
     <message>
         <source>4、请你相信每一次的牌都可运算,不可算的牌系统会自动重新出牌。</source>
-        <translation>4. Every hand can make 24: hands that cannot are dealt again.</translation>
+        <translation>4. Every hand can make 24: others are dealt again.</translation>
     </message>
     <message>
         <source>3、1-10的点牌按点数计，特别提示注意其中J Q K 三种牌以10计。</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>4、任何意见、建议、疑问、看法随时联系作者。</source>
-        <translation>4. Ideas or questions? Write to the author.</translation>
+        <translation>4. Questions or ideas? Ask the author.</translation>
     </message>
 </context>
 <context>

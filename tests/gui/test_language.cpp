@@ -102,6 +102,29 @@ QStringList Overlaps(const QWidget &root) {
     return overlaps;
 }
 
+// Where each label of a window made without a catalogue stands: the layout
+// as it was made for its Chinese texts.
+QHash<QString, QRect> ChinesePlaces(const QWidget &root) {
+    QHash<QString, QRect> places;
+    for (const QLabel *label : root.findChildren<QLabel *>())
+        places.insert(label->objectName(), label->geometry());
+    return places;
+}
+
+// Labels that grew taller than in Chinese: a wrapped text that takes more
+// lines than the layout gives it runs into the frame below.
+QStringList Taller(const QWidget &root, const QHash<QString, QRect> &chinese) {
+    QStringList taller;
+    for (const QLabel *label : root.findChildren<QLabel *>()) {
+        const auto place = chinese.constFind(label->objectName());
+        if (place != chinese.cend() && label->height() > place->height())
+            taller << Describe(label, label->text()) + QStringLiteral(" is %1 high, not %2")
+                                                           .arg(label->height())
+                                                           .arg(place->height());
+    }
+    return taller;
+}
+
 }  // namespace
 
 class LanguageTest : public QObject {
@@ -199,6 +222,13 @@ void LanguageTest::textsFitTheLayout_data() {
 void LanguageTest::textsFitTheLayout() {
     QFETCH(Language, language);
     QFETCH(QString, deal);
+    QHash<QString, QRect> chinese;
+    {
+        const TForm1 plain(QStringLiteral(ZUMEKO_BIN_DIR));
+        const TForm3 plainAbout;
+        chinese = ChinesePlaces(plain);
+        chinese.insert(ChinesePlaces(plainAbout));
+    }
     Use(language);
     auto about = std::make_unique<TForm3>();
     TForm1 form(QStringLiteral(ZUMEKO_BIN_DIR));
@@ -212,7 +242,8 @@ void LanguageTest::textsFitTheLayout() {
     c.Label5->setText(form.tr("计算用时：%1 秒").arg(999));
     c.Label5->resize(c.Label5->sizeHint());
 
-    QStringList misfits = Misfits(form) + Misfits(*about);
+    const QStringList misfits =
+        Misfits(form) + Misfits(*about) + Taller(form, chinese) + Taller(*about, chinese);
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
     const QStringList overlaps = Overlaps(form) + Overlaps(*about);
     QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QLatin1Char('\n'))));
