@@ -39,14 +39,14 @@ QString LoadReason(const CardLibError &error) {
 
 }  // namespace
 
-bool TCardsLib::Load(const QString &path) {
+void TCardsLib::Load(const QString &path) {
     FLibrary.reset();
     FPath = path;
     FError.clear();
     QString reason;
     try {
         FLibrary.emplace(zumeko::CardLibrary::Open(QFile::encodeName(path).toStdString()));
-        return true;
+        return;
     } catch (const CardLibError &error) {
         reason = LoadReason(error);
     } catch (const std::bad_alloc &) {
@@ -56,7 +56,7 @@ bool TCardsLib::Load(const QString &path) {
     }
     FError =
         Tr(QT_TRANSLATE_NOOP("TCardsLib", "无法载入纸牌图片库 %1：%2")).arg(Shown(path), reason);
-    return false;
+    throw std::runtime_error(FError.toStdString());
 }
 
 QImage TCardsLib::Picture(int number) const {

@@ -412,7 +412,7 @@ void TestFortune::missingPictureStopsTheDraw() {
 
     // The library goes away under the running draw.
     const QString missing = QDir(QDir::tempPath()).filePath("zumeko-no-such-folder/cards.dll");
-    TForm1TestAccess::CardsLib(*FForm).Load(missing);
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, TForm1TestAccess::CardsLib(*FForm).Load(missing));
     QVERIFY(!TForm1TestAccess::CardsLib(*FForm).IsLoaded());
 
     FTime->Advance(200);
@@ -427,7 +427,7 @@ void TestFortune::missingPictureStopsTheDraw() {
     QCOMPARE(FControls->Image5->Picture(), shown);
 
     // With the library back, "开始游戏" starts a whole new draw.
-    QVERIFY(TForm1TestAccess::CardsLib(*FForm).Load(FLibraryPath));
+    TForm1TestAccess::CardsLib(*FForm).Load(FLibraryPath);
     FControls->Button2->click();
     QVERIFY(RunUntilCards(watch, cardsBefore + 13, 13 * 200));
     QCOMPARE(FControls->ListBox1->count(), 15);
