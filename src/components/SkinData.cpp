@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <filesystem>
 
-#include "components/Application.h"
 
 namespace {
 
@@ -73,7 +72,7 @@ TSkinData::TSkinData(QObject *parent) : QObject(parent) {}
 TSkinData::~TSkinData() = default;
 
 void TSkinData::Refuse(const QString &message) {
-    TApplication::ReportSkinMessage(message);
+    throw TSkinRefused(message.toStdString());
 }
 
 void TSkinData::SetSkinFile(const QString &path) {

@@ -58,7 +58,11 @@ void TForm1::FormCreate(QObject * /*Sender*/) {
     Timer1->SetInterval(1000);
 
     if (SkinData1) {
-        SkinData1->SetSkinFile(SkinPath(QStringLiteral("古色古香")));
+        try {
+            SkinData1->SetSkinFile(SkinPath(QStringLiteral("古色古香")));
+        } catch (const TSkinRefused &refusal) {
+            TApplication::ReportSkinMessage(QString::fromStdString(refusal.what()));
+        }
     }
 
     FFortune = zumeko::FortuneDraw();

@@ -40,6 +40,15 @@
 
 namespace {
 
+// A skin chosen as the window chooses one: a refusal goes to the message sink.
+void Choose(TSkinData &data, const QString &path) {
+    try {
+        data.SetSkinFile(path);
+    } catch (const TSkinRefused &refusal) {
+        TApplication::ReportSkinMessage(QString::fromStdString(refusal.what()));
+    }
+}
+
 const QStringList kSkinNames = {"古色古香", "海洋之心", "金属时代",
                                 "蓝色妖姬", "天然淡雅", "新奇前卫"};
 
@@ -269,7 +278,7 @@ void SkinsTest::loadsEachShippedSkin() {
     binding.SetSkinData(&data);
     const QSize clientSize = form.Client()->size();
 
-    data.SetSkinFile(ShippedSkin(name));
+    Choose(data, ShippedSkin(name));
 
     QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
     QVERIFY(data.Loaded());
@@ -305,13 +314,13 @@ void SkinsTest::missingFileChangesNothing() {
     TWinSkinForm binding(&form);
     binding.SetSkinData(&data);
     if (!before.isEmpty()) {
-        data.SetSkinFile(ShippedSkin(before));
+        Choose(data, ShippedSkin(before));
     }
     const QImage look = Look(&form);
 
     for (const QString &path :
          {FDir->filePath("无.skn"), FDir->filePath("no/such/folder/x.skn"), QString()}) {
-        data.SetSkinFile(path);
+        Choose(data, path);
         QCOMPARE(data.SkinFile(), path);
     }
 
@@ -332,13 +341,13 @@ void SkinsTest::olderFileIsRefused() {
     TWinSkinForm binding(&form);
     binding.SetSkinData(&data);
     if (!before.isEmpty()) {
-        data.SetSkinFile(ShippedSkin(before));
+        Choose(data, ShippedSkin(before));
     }
     const QImage look = Look(&form);
 
     QByteArray old = ShippedBytes("金属时代");
     old.replace("Format = 2", "Format = 1");
-    data.SetSkinFile(WriteSkin("旧.skn", old));
+    Choose(data, WriteSkin("旧.skn", old));
 
     QCOMPARE(FMessages, QStringList{"This is Older Skin File\nPlease update to new version !"});
     QCOMPARE(binding.SkinName(), before);
@@ -376,32 +385,27 @@ void SkinsTest::damagedFileIsRefused_data() {
     QTest::newRow("picture outside the folder")
         << sheet + "QPushButton { border-image: url(../x.png); }\n"
         << QString() << "own folder";
-    QTest::newRow("picture missing")
-        << sheet + "QPushButton { border-image: url(x.png); }\n"
-        << QString() << "它用到的图片“x.png”不存在";
+    QTest::newRow("picture missing") << sheet + "QPushButton { border-image: url(x.png); }\n"
+                                     << QString() << "它用到的图片“x.png”不存在";
     QTest::newRow("picture linked from elsewhere")
         << sheet + "QPushButton { border-image: url(link.png); }\n"
         << QStringLiteral("link") << "它用到的图片“link.png”不在";
-    QTest::newRow("a folder, not a file")
-        << QByteArray() << QStringLiteral("folder") << "无法读取";
+    QTest::newRow("a folder, not a file") << QByteArray() << QStringLiteral("folder") << "无法读取";
     // Opening a pipe nobody writes to would wait for ever.
-    QTest::newRow("a named pipe") << QByteArray() << QStringLiteral("pipe")
-                                  << "是管道或设备";
+    QTest::newRow("a named pipe") << QByteArray() << QStringLiteral("pipe") << "是管道或设备";
     QTest::newRow("too large") << good + QByteArray(70 * 1024, ';') << QString() << "too large";
     // Pictures that are there but are no pictures say what they are.
     QTest::newRow("picture is a folder")
         << sheet + "QPushButton { border-image: url(dir.png); }\n"
         << QStringLiteral("picture folder") << "它用到的图片“dir.png”是一个文件夹。";
-    QTest::newRow("picture is a pipe") << sheet + "QPushButton { border-image: url(pipe.png); }\n"
-                                       << QStringLiteral("picture pipe")
-                                       << "它用到的图片“pipe.png”是管道或设备";
+    QTest::newRow("picture is a pipe")
+        << sheet + "QPushButton { border-image: url(pipe.png); }\n"
+        << QStringLiteral("picture pipe") << "它用到的图片“pipe.png”是管道或设备";
     QTest::newRow("picture is a device")
         << sheet + "QPushButton { border-image: url(dev.png); }\n"
-        << QStringLiteral("picture device")
-        << "它用到的图片“dev.png”是管道或设备";
+        << QStringLiteral("picture device") << "它用到的图片“dev.png”是管道或设备";
     // A folder on the way that cannot be entered is not a missing file.
-    QTest::newRow("folder is a file")
-        << good << QStringLiteral("under a file") << "无法进入";
+    QTest::newRow("folder is a file") << good << QStringLiteral("under a file") << "无法进入";
     QTest::newRow("folder without search permission")
         << good << QStringLiteral("locked folder") << "无法进入";
 }
@@ -414,7 +418,7 @@ void SkinsTest::damagedFileIsRefused() {
     TSkinData data;
     TWinSkinForm binding(&form);
     binding.SetSkinData(&data);
-    data.SetSkinFile(ShippedSkin("海洋之心"));
+    Choose(data, ShippedSkin("海洋之心"));
     const QImage look = Look(&form);
 
     QString path = FDir->filePath("坏.skn");
@@ -448,9 +452,9 @@ void SkinsTest::damagedFileIsRefused() {
         const QString outside = elsewhere.filePath("real.png");
         QImage(4, 4, QImage::Format_RGB32).save(outside);
         QVERIFY(QFile::link(outside, FDir->filePath("link.png")));
-        data.SetSkinFile(path);
+        Choose(data, path);
     } else {
-        data.SetSkinFile(path);
+        Choose(data, path);
     }
     if (setup == "locked folder") {
         QFile::setPermissions(FDir->filePath("locked"), QFileDevice::ReadOwner |
@@ -518,7 +522,7 @@ void SkinsTest::headlessRunOpensNoBox() {
         written = StandardError([&] {
             if (skin) {
                 TSkinData data;
-                data.SetSkinFile(path);
+                Choose(data, path);
             } else {
                 TApplication::Guarded([] { throw std::runtime_error("出错了"); })();
             }
@@ -567,9 +571,9 @@ void SkinsTest::pictureFromTheSkinFolder() {
     TSkinData data;
     TWinSkinForm binding(&form);
     binding.SetSkinData(&data);
-    data.SetSkinFile(WriteSkin(
-        "图.skn",
-        ShippedBytes("天然淡雅") + "[StyleSheet]\nQLineEdit { border-image: url(edge.png); }\n"));
+    Choose(data,
+           WriteSkin("图.skn", ShippedBytes("天然淡雅") +
+                                   "[StyleSheet]\nQLineEdit { border-image: url(edge.png); }\n"));
 
     QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
     QCOMPARE(binding.SkinName(), QStringLiteral("天然淡雅"));
@@ -588,7 +592,7 @@ void SkinsTest::restylesShownAndHiddenWindowsAtOnce() {
     QVERIFY(QTest::qWaitForWindowExposed(&shown));
 
     for (const QString &name : {QStringLiteral("蓝色妖姬"), QStringLiteral("新奇前卫")}) {
-        data.SetSkinFile(ShippedSkin(name));
+        Choose(data, ShippedSkin(name));
         // No event loop in between: the change is made inside the call.
         QCOMPARE(a.SkinName(), name);
         QCOMPARE(b.SkinName(), name);
@@ -602,7 +606,7 @@ void SkinsTest::restylesShownAndHiddenWindowsAtOnce() {
 
 void SkinsTest::windowBuiltAfterALoadIsSkinnedAtOnce() {
     TSkinData data;
-    data.SetSkinFile(ShippedSkin("古色古香"));
+    Choose(data, ShippedSkin("古色古香"));
     MockForm form;
     TWinSkinForm binding(&form);
     binding.SetSkinData(&data);
@@ -650,7 +654,7 @@ void SkinsTest::exclusion() {
     TWinSkinForm binding(&form);
     binding.SetDisableTag(99);
     binding.SetSkinData(&data);
-    data.SetSkinFile(ShippedSkin("金属时代"));
+    Choose(data, ShippedSkin("金属时代"));
 
     QCOMPARE(!form.Button->styleSheet().isEmpty(), skinned);
     QCOMPARE(!form.Menu->styleSheet().isEmpty(), skinned);
@@ -670,7 +674,7 @@ void SkinsTest::captionColoursOfTheirOwnStay() {
     binding.SetSkinData(&data);
 
     for (const QString &name : {QStringLiteral("古色古香"), QStringLiteral("新奇前卫")}) {
-        data.SetSkinFile(ShippedSkin(name));
+        Choose(data, ShippedSkin(name));
         for (QWidget *w : {static_cast<QWidget *>(red), static_cast<QWidget *>(green),
                            static_cast<QWidget *>(form.Button)}) {
             w->ensurePolished();
@@ -688,7 +692,7 @@ void SkinsTest::titleBarDragsAndCloses() {
     TSkinData data;
     TWinSkinForm binding(&form);
     binding.SetSkinData(&data);
-    data.SetSkinFile(ShippedSkin("海洋之心"));
+    Choose(data, ShippedSkin("海洋之心"));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     TSkinTitleBar *bar = binding.TitleBar();
