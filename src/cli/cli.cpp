@@ -105,7 +105,8 @@ void PrintOverview(std::ostream &out) {
         out << "  zumeko-cli " << c.synopsis << '\n';
     out << "\n'zumeko-cli help COMMAND' or 'zumeko-cli COMMAND --help' explains one command;\n"
            "'zumeko-cli --version' prints the version. solve, eval and solutions refuse a line\n"
-           "of standard input longer than 1 MiB.\n";
+           "of standard input longer than 1 MiB. '--lang zh|en', anywhere on the line, chooses\n"
+           "the language of what check and play show (by default the desktop's).\n";
 }
 
 void PrintCommandHelp(std::ostream &out, const Command &command) {
