@@ -24,13 +24,20 @@ std::string Text(const char *context, const char *source) {
 }
 
 std::string Fill(std::string text, std::initializer_list<std::string_view> args) {
-    int number = 1;
-    for (std::string_view arg : args) {
-        const std::string marker = "%" + std::to_string(number++);
-        if (const std::size_t at = text.find(marker); at != std::string::npos)
-            text.replace(at, marker.size(), arg);
+    // One pass, so that an argument holding "%2" is never replaced in turn.
+    std::string filled;
+    filled.reserve(text.size());
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const bool marker = text[k] == '%' && k + 1 < text.size() && text[k + 1] >= '1' &&
+                            text[k + 1] <= '9' && std::size_t(text[k + 1] - '0') <= args.size();
+        if (!marker) {
+            filled += text[k];
+            continue;
+        }
+        filled += *(args.begin() + (text[k + 1] - '1'));
+        ++k;
     }
-    return text;
+    return filled;
 }
 
 }  // namespace zumeko::cli

@@ -30,7 +30,8 @@ inline std::string Text(const char *source) {
     return Text(kTextContext, source);
 }
 
-// `text` with %1, %2, ... replaced by the arguments in order (each at most once).
+// `text` with each %1 to %9 replaced by that argument; a marker past the
+// arguments stays as it is.
 std::string Fill(std::string text, std::initializer_list<std::string_view> args);
 
 }  // namespace zumeko::cli
