@@ -3,8 +3,8 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>

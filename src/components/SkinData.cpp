@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <filesystem>
 
-
 namespace {
 
 // The folder on the way to `path` that cannot be entered (one that is a
