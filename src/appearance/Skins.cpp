@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "Unit1.h"
+#include "components/Application.h"
 #include "components/BitBtn.h"
 #include "components/SkinData.h"
 #include "shell/Shortcuts.h"
@@ -25,7 +26,11 @@ QString TForm1::SkinPath(const QString &skinName) const {
 }
 
 void TForm1::ChooseSkin(QAction *item) {
-    SkinData1->SetSkinFile(SkinPath(item->text()));
+    try {
+        SkinData1->SetSkinFile(SkinPath(item->data().toString()));
+    } catch (const TSkinRefused &refusal) {
+        TApplication::ReportSkinMessage(QString::fromStdString(refusal.what()));
+    }
     // The mark moves whatever the engine made of the file.
     item->setChecked(true);
     for (QAction *other : {N1, N2, N3, N4, N5, N6}) {

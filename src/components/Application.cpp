@@ -67,7 +67,7 @@ QString TApplication::Title() {
 void TApplication::ShowException(const std::exception &error) {
     QString message = QString::fromUtf8(error.what());
     if (message.isEmpty()) {
-        message = QStringLiteral("未知错误");
+        message = tr("未知错误");
     }
     // A reporter that throws must not turn one error into a crash.
     try {
@@ -138,7 +138,7 @@ bool TApplication::notify(QObject *receiver, QEvent *event) {
     } catch (const std::exception &error) {
         ShowException(error);
     } catch (...) {
-        ShowException(std::runtime_error("未知错误"));
+        ShowException(std::runtime_error(tr("未知错误").toStdString()));
     }
     return false;
 }

@@ -17,14 +17,14 @@
 #include "core/difficulty.h"
 
 void TForm1::BitBtn1Click(QObject * /*Sender*/) {
-    BitBtn1->setText(QStringLiteral("重新发牌"));
+    BitBtn1->setText(tr("重新发牌"));
     Edit1->clear();
     zumeko::DealtHand hand;
     try {
         hand = zumeko::DealSolvableHand(FClock, FDifficulty);
     } catch (const std::runtime_error &) {
         // The only way the deal fails: a clock stuck on an unsolvable hand.
-        throw std::runtime_error("无法发出可解的牌：系统时钟停止不前。");
+        throw std::runtime_error(tr("无法发出可解的牌：系统时钟停止不前。").toStdString());
     }
     // A picture that cannot be had stops the deal there: the round in force
     // and its clock carry on.
@@ -47,7 +47,7 @@ void TForm1::BitBtn1Click(QObject * /*Sender*/) {
 }
 
 void TForm1::ShowClock() {
-    Label5->setText(QStringLiteral("计算用时：%1 秒").arg(FRound.Seconds()));
+    Label5->setText(tr("计算用时：%1 秒").arg(FRound.Seconds()));
     Label5->resize(Label5->sizeHint());
 }
 
@@ -62,7 +62,7 @@ void TForm1::ShowCards(const std::array<int, 4> &cardIds) {
 
 void TForm1::Button6Click(QObject * /*Sender*/) {
     if (!FRound.IsDealt()) {
-        throw std::runtime_error("还没有发牌，没有可求解的点数。");
+        throw std::runtime_error(tr("还没有发牌，没有可求解的点数。").toStdString());
     }
     Edit2->setText(QString::fromStdString(FRound.Solution()));
 }

@@ -56,20 +56,17 @@ void TForm1::FormCreate(QObject * /*Sender*/) {
     // and one clear message beats an error at every card. Everything that
     // needs no picture is still set up.
     const QString libraryPath = QDir(FProgramDir).filePath(QStringLiteral("cards.dll"));
-    if (!FCardsLib.Load(libraryPath)) {
+    try {
         // The message names the file and the reason.
-        TApplication::ShowException(std::runtime_error(FCardsLib.Error().toStdString()));
-    } else {
-        try {
-            // Right to left, then the fortune panel's.
-            TImage *const table[] = {Image1, Image2, Image3, Image4};
-            for (int slot = 3; slot >= 0; --slot) {
-                LoadCardPicture(table[slot], zumeko::kTableBacks[slot]);
-            }
-            LoadCardPicture(Image5, zumeko::kFortuneBack);
-        } catch (const std::exception &error) {
-            TApplication::ShowException(error);
+        FCardsLib.Load(libraryPath);
+        // Right to left, then the fortune panel's.
+        TImage *const table[] = {Image1, Image2, Image3, Image4};
+        for (int slot = 3; slot >= 0; --slot) {
+            LoadCardPicture(table[slot], zumeko::kTableBacks[slot]);
         }
+        LoadCardPicture(Image5, zumeko::kFortuneBack);
+    } catch (const std::exception &error) {
+        TApplication::ShowException(error);
     }
 
     FRound = zumeko::Round();

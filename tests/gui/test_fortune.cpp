@@ -30,6 +30,7 @@
 #include "components/Timer.h"
 #include "core/fortune.h"
 #include "core/random.h"
+#include "fortune/FortuneTexts.h"
 
 namespace {
 
@@ -38,11 +39,11 @@ constexpr int kSlow = 0, kMedium = 1, kFast = 2;
 constexpr int kEarly = 30;
 
 int CardOfText(const QString &text) {
-    const std::string utf8 = text.toStdString();
-    const auto found = std::find(zumeko::kFortuneTexts.begin(), zumeko::kFortuneTexts.end(), utf8);
-    return found == zumeko::kFortuneTexts.end()
-               ? -1
-               : static_cast<int>(found - zumeko::kFortuneTexts.begin());
+    for (int card = 0; card < zumeko::kFortuneCards; ++card) {
+        if (FortuneText(card) == text)
+            return card;
+    }
+    return -1;
 }
 
 QStringList ListLines(const QListWidget &list) {
@@ -238,8 +239,7 @@ void TestFortune::firstCardComesOneIntervalAfterStart() {
 
     const int ace = 13 * zumeko::Random(FSeeds.at(0)).Below(4);
     QCOMPARE(watch.Steps()[0].card, ace);
-    QCOMPARE(ListLines(*FControls->ListBox1),
-             (QStringList{QString(), QString::fromUtf8(zumeko::kFortuneTexts[ace])}));
+    QCOMPARE(ListLines(*FControls->ListBox1), (QStringList{QString(), FortuneText(ace)}));
     QCOMPARE(watch.PictureMismatches(), 0);
 }
 
@@ -261,7 +261,7 @@ void TestFortune::fullDrawAtFast() {
         if (round == 12) {
             expected << QString();
         }
-        expected << QString::fromUtf8(zumeko::kFortuneTexts[card]);
+        expected << FortuneText(card);
     }
     QCOMPARE(ListLines(*FControls->ListBox1), expected);
     QCOMPARE(TForm1TestAccess::Fortune(*FForm).Lines().size(), std::size_t(expected.size()));
@@ -416,7 +416,7 @@ void TestFortune::missingPictureStopsTheDraw() {
 
     // The library goes away under the running draw.
     const QString missing = QDir(QDir::tempPath()).filePath("zumeko-no-such-folder/cards.dll");
-    TForm1TestAccess::CardsLib(*FForm).Load(missing);
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, TForm1TestAccess::CardsLib(*FForm).Load(missing));
     QVERIFY(!TForm1TestAccess::CardsLib(*FForm).IsLoaded());
 
     FTime->Advance(200);
@@ -431,7 +431,7 @@ void TestFortune::missingPictureStopsTheDraw() {
     QCOMPARE(FControls->Image5->Picture(), shown);
 
     // With the library back, "开始游戏" starts a whole new draw.
-    QVERIFY(TForm1TestAccess::CardsLib(*FForm).Load(FLibraryPath));
+    TForm1TestAccess::CardsLib(*FForm).Load(FLibraryPath);
     FControls->Button2->click();
     QVERIFY(RunUntilCards(watch, cardsBefore + 13, 13 * 200));
     QCOMPARE(FControls->ListBox1->count(), 15);

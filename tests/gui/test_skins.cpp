@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include "Form1Access.h"
+#include "fortune/FortuneTexts.h"
 #include "TestHome.h"
 #include "Unit1.h"
 #include "Unit3.h"
@@ -43,6 +44,15 @@
 #include "core/skinfile.h"
 
 namespace {
+
+// A skin chosen as the window chooses one: a refusal goes to the message sink.
+void Choose(TSkinData &data, const QString &path) {
+    try {
+        data.SetSkinFile(path);
+    } catch (const TSkinRefused &refusal) {
+        TApplication::ReportSkinMessage(QString::fromStdString(refusal.what()));
+    }
+}
 
 const QStringList kSkinNames = {"古色古香", "海洋之心", "金属时代",
                                 "蓝色妖姬", "天然淡雅", "新奇前卫"};
@@ -281,7 +291,7 @@ void SkinsTest::loadsEachShippedSkin() {
     binding.SetSkinData(&data);
     const QSize clientSize = form.Client()->size();
 
-    data.SetSkinFile(ShippedSkin(name));
+    Choose(data, ShippedSkin(name));
 
     QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
     QVERIFY(data.Loaded());
@@ -317,13 +327,13 @@ void SkinsTest::missingFileChangesNothing() {
     TWinSkinForm binding(&form);
     binding.SetSkinData(&data);
     if (!before.isEmpty()) {
-        data.SetSkinFile(ShippedSkin(before));
+        Choose(data, ShippedSkin(before));
     }
     const QImage look = Look(&form);
 
     for (const QString &path :
          {FDir->filePath("无.skn"), FDir->filePath("no/such/folder/x.skn"), QString()}) {
-        data.SetSkinFile(path);
+        Choose(data, path);
         QCOMPARE(data.SkinFile(), path);
     }
 
@@ -344,13 +354,13 @@ void SkinsTest::olderFileIsRefused() {
     TWinSkinForm binding(&form);
     binding.SetSkinData(&data);
     if (!before.isEmpty()) {
-        data.SetSkinFile(ShippedSkin(before));
+        Choose(data, ShippedSkin(before));
     }
     const QImage look = Look(&form);
 
     QByteArray old = ShippedBytes("金属时代");
     old.replace("Format = 2", "Format = 1");
-    data.SetSkinFile(WriteSkin("旧.skn", old));
+    Choose(data, WriteSkin("旧.skn", old));
 
     QCOMPARE(FMessages, QStringList{"This is Older Skin File\nPlease update to new version !"});
     QCOMPARE(binding.SkinName(), before);
@@ -388,34 +398,29 @@ void SkinsTest::damagedFileIsRefused_data() {
     QTest::newRow("picture outside the folder")
         << sheet + "QPushButton { border-image: url(../x.png); }\n"
         << QString() << "own folder";
-    QTest::newRow("picture missing")
-        << sheet + "QPushButton { border-image: url(x.png); }\n"
-        << QString() << "The picture \"x.png\" it names does not exist";
+    QTest::newRow("picture missing") << sheet + "QPushButton { border-image: url(x.png); }\n"
+                                     << QString() << "它用到的图片“x.png”不存在";
     QTest::newRow("picture linked from elsewhere")
         << sheet + "QPushButton { border-image: url(link.png); }\n"
-        << QStringLiteral("link") << "The picture \"link.png\" it names is not";
-    QTest::newRow("a folder, not a file")
-        << QByteArray() << QStringLiteral("folder") << "cannot be read";
+        << QStringLiteral("link") << "它用到的图片“link.png”不在";
+    QTest::newRow("a folder, not a file") << QByteArray() << QStringLiteral("folder") << "无法读取";
     // Opening a pipe nobody writes to would wait for ever.
-    QTest::newRow("a named pipe") << QByteArray() << QStringLiteral("pipe")
-                                  << "is a pipe or a device";
+    QTest::newRow("a named pipe") << QByteArray() << QStringLiteral("pipe") << "是管道或设备";
     QTest::newRow("too large") << good + QByteArray(70 * 1024, ';') << QString() << "too large";
     // Pictures that are there but are no pictures say what they are.
     QTest::newRow("picture is a folder")
         << sheet + "QPushButton { border-image: url(dir.png); }\n"
-        << QStringLiteral("picture folder") << "The picture \"dir.png\" it names is a folder.";
-    QTest::newRow("picture is a pipe") << sheet + "QPushButton { border-image: url(pipe.png); }\n"
-                                       << QStringLiteral("picture pipe")
-                                       << "The picture \"pipe.png\" it names is a pipe or a device";
+        << QStringLiteral("picture folder") << "它用到的图片“dir.png”是一个文件夹。";
+    QTest::newRow("picture is a pipe")
+        << sheet + "QPushButton { border-image: url(pipe.png); }\n"
+        << QStringLiteral("picture pipe") << "它用到的图片“pipe.png”是管道或设备";
     QTest::newRow("picture is a device")
         << sheet + "QPushButton { border-image: url(dev.png); }\n"
-        << QStringLiteral("picture device")
-        << "The picture \"dev.png\" it names is a pipe or a device";
+        << QStringLiteral("picture device") << "它用到的图片“dev.png”是管道或设备";
     // A folder on the way that cannot be entered is not a missing file.
-    QTest::newRow("folder is a file")
-        << good << QStringLiteral("under a file") << "cannot be entered";
+    QTest::newRow("folder is a file") << good << QStringLiteral("under a file") << "无法进入";
     QTest::newRow("folder without search permission")
-        << good << QStringLiteral("locked folder") << "cannot be entered";
+        << good << QStringLiteral("locked folder") << "无法进入";
 }
 
 void SkinsTest::damagedFileIsRefused() {
@@ -426,7 +431,7 @@ void SkinsTest::damagedFileIsRefused() {
     TSkinData data;
     TWinSkinForm binding(&form);
     binding.SetSkinData(&data);
-    data.SetSkinFile(ShippedSkin("海洋之心"));
+    Choose(data, ShippedSkin("海洋之心"));
     const QImage look = Look(&form);
 
     QString path = FDir->filePath("坏.skn");
@@ -460,9 +465,9 @@ void SkinsTest::damagedFileIsRefused() {
         const QString outside = elsewhere.filePath("real.png");
         QImage(4, 4, QImage::Format_RGB32).save(outside);
         QVERIFY(QFile::link(outside, FDir->filePath("link.png")));
-        data.SetSkinFile(path);
+        Choose(data, path);
     } else {
-        data.SetSkinFile(path);
+        Choose(data, path);
     }
     if (setup == "locked folder") {
         QFile::setPermissions(FDir->filePath("locked"), QFileDevice::ReadOwner |
@@ -471,7 +476,7 @@ void SkinsTest::damagedFileIsRefused() {
     }
 
     QCOMPARE(FMessages.size(), 1);
-    QVERIFY2(FMessages[0].contains("\"坏.skn\""), qPrintable(FMessages[0]));
+    QVERIFY2(FMessages[0].contains("“坏.skn”"), qPrintable(FMessages[0]));
     QVERIFY2(FMessages[0].contains(reason), qPrintable(FMessages[0]));
     QCOMPARE(binding.SkinName(), QStringLiteral("海洋之心"));
     QCOMPARE(data.LoadedFile(), QFileInfo(ShippedSkin("海洋之心")).absoluteFilePath());
@@ -530,7 +535,7 @@ void SkinsTest::headlessRunOpensNoBox() {
         written = StandardError([&] {
             if (skin) {
                 TSkinData data;
-                data.SetSkinFile(path);
+                Choose(data, path);
             } else {
                 TApplication::Guarded([] { throw std::runtime_error("出错了"); })();
             }
@@ -565,8 +570,8 @@ void SkinsTest::startupSaysWhenTheSkinsFolderCannotBeEntered() {
     QFile::setPermissions(skins,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(FMessages.size(), 1);
-    QVERIFY2(FMessages[0].contains("\"古色古香.skn\" cannot be reached") &&
-                 FMessages[0].contains("cannot be entered"),
+    QVERIFY2(FMessages[0].contains("无法找到皮肤文件“古色古香.skn”") &&
+                 FMessages[0].contains("无法进入"),
              qPrintable(FMessages[0]));
     const Form1Controls c(*form);
     QVERIFY(!form->SkinData1->Loaded());
@@ -579,9 +584,9 @@ void SkinsTest::pictureFromTheSkinFolder() {
     TSkinData data;
     TWinSkinForm binding(&form);
     binding.SetSkinData(&data);
-    data.SetSkinFile(WriteSkin(
-        "图.skn",
-        ShippedBytes("天然淡雅") + "[StyleSheet]\nQLineEdit { border-image: url(edge.png); }\n"));
+    Choose(data,
+           WriteSkin("图.skn", ShippedBytes("天然淡雅") +
+                                   "[StyleSheet]\nQLineEdit { border-image: url(edge.png); }\n"));
 
     QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
     QCOMPARE(binding.SkinName(), QStringLiteral("天然淡雅"));
@@ -600,7 +605,7 @@ void SkinsTest::restylesShownAndHiddenWindowsAtOnce() {
     QVERIFY(QTest::qWaitForWindowExposed(&shown));
 
     for (const QString &name : {QStringLiteral("蓝色妖姬"), QStringLiteral("新奇前卫")}) {
-        data.SetSkinFile(ShippedSkin(name));
+        Choose(data, ShippedSkin(name));
         // No event loop in between: the change is made inside the call.
         QCOMPARE(a.SkinName(), name);
         QCOMPARE(b.SkinName(), name);
@@ -614,7 +619,7 @@ void SkinsTest::restylesShownAndHiddenWindowsAtOnce() {
 
 void SkinsTest::windowBuiltAfterALoadIsSkinnedAtOnce() {
     TSkinData data;
-    data.SetSkinFile(ShippedSkin("古色古香"));
+    Choose(data, ShippedSkin("古色古香"));
     MockForm form;
     TWinSkinForm binding(&form);
     binding.SetSkinData(&data);
@@ -662,7 +667,7 @@ void SkinsTest::exclusion() {
     TWinSkinForm binding(&form);
     binding.SetDisableTag(99);
     binding.SetSkinData(&data);
-    data.SetSkinFile(ShippedSkin("金属时代"));
+    Choose(data, ShippedSkin("金属时代"));
 
     QCOMPARE(!form.Button->styleSheet().isEmpty(), skinned);
     QCOMPARE(!form.Menu->styleSheet().isEmpty(), skinned);
@@ -682,7 +687,7 @@ void SkinsTest::captionColoursOfTheirOwnStay() {
     binding.SetSkinData(&data);
 
     for (const QString &name : {QStringLiteral("古色古香"), QStringLiteral("新奇前卫")}) {
-        data.SetSkinFile(ShippedSkin(name));
+        Choose(data, ShippedSkin(name));
         for (QWidget *w : {static_cast<QWidget *>(red), static_cast<QWidget *>(green),
                            static_cast<QWidget *>(form.Button)}) {
             w->ensurePolished();
@@ -700,7 +705,7 @@ void SkinsTest::titleBarDragsAndCloses() {
     TSkinData data;
     TWinSkinForm binding(&form);
     binding.SetSkinData(&data);
-    data.SetSkinFile(ShippedSkin("海洋之心"));
+    Choose(data, ShippedSkin("海洋之心"));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     TSkinTitleBar *bar = binding.TitleBar();
@@ -997,7 +1002,7 @@ void SkinsTest::fortunePanelKeepsTheWindowFace() {
     // The spade jack, a ten, the hearts king's outcome.
     c.ListBox1->clear();
     for (int card : {49, 48, 38}) {
-        c.ListBox1->addItem(QString::fromUtf8(zumeko::kFortuneTexts[card]));
+        c.ListBox1->addItem(FortuneText(card));
     }
     QCoreApplication::processEvents();
     QVERIFY(QFontMetrics(c.ListBox1->font()).height() <= 13);
