@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>成绩记录文件“%1”已损坏（有 %2 行无法读取），已改名为“%3”保存；能读出的 %4 局已存入新的记录文件。</source>
-        <translation>The records file &quot;%1&quot; was damaged (%2 unreadable lines). It was kept as &quot;%3&quot;; the %4 rounds that could be read went into a new one.</translation>
+        <translation>The records file &quot;%1&quot; was damaged: %2 of its lines could not be read. It was kept as &quot;%3&quot;, and a new one was started with the rounds that could be read (%4).</translation>
     </message>
     <message>
         <source>无法使用“%1”中的成绩记录（%2），本次游戏的成绩不会保存。</source>
@@ -762,7 +762,7 @@
     </message>
     <message>
         <source>%1 次，从早到晚，单位秒：%2。</source>
-        <translation>%1 solves, oldest first, in seconds: %2.</translation>
+        <translation>Solve times, oldest first, in seconds (%1 in all): %2.</translation>
     </message>
     <message>
         <source>、</source>
@@ -934,7 +934,7 @@ end of input quits.
     </message>
     <message>
         <source>成绩记录文件 %1 已损坏（有 %2 行无法读取），已改名为 %3 保存；能读出的 %4 局已存入新的记录文件。</source>
-        <translation>the records file %1 was damaged (%2 unreadable lines); it is kept as %3 and the %4 rounds that could be read went into a new one.</translation>
+        <translation>the records file %1 was damaged: %2 of its lines could not be read; it is kept as %3 and a new one was started with the rounds that could be read (%4).</translation>
     </message>
     <message>
         <source>成绩记录文件 %1 是较新版本的 Zumeko 写的（格式 %2），本程序不改动它，现在玩的局不会保存。</source>
