@@ -327,12 +327,20 @@ void LanguageTest::noticesFit() {
     notice.SetTitleFont(TForm::WindowFont(13), Qt::black);
     notice.SetMessageFont(TForm::WindowFont(13), Qt::black);
     const auto tr = [](const char *text) { return QCoreApplication::translate("Verdict", text); };
-    const QStringList titles{tr("你真行！！"), tr("输入错误！"), tr("输入错误"), tr("查看答案")};
-    const QStringList messages{
+    QStringList titles{tr("你真行！！"), tr("输入错误！"), tr("输入错误"), tr("查看答案")};
+    QStringList messages{
         tr("正确，恭喜你！"),
         tr("答案错误，请校对！\n\n计算结果为：%1 ！").arg(QStringLiteral("-10000000/729")),
         tr("数字至少有一个与扑克牌不符！"), tr("您的输入有误！请重新校对输入。"),
         QStringLiteral("(((10-4)*(10-4))-((10+2)))")};
+    // The hint's notices: before a deal, the first two steps at their
+    // longest, and the whole expression.
+    const auto game = [](const char *text) { return QCoreApplication::translate("TForm1", text); };
+    titles << game("提示");
+    messages << game("还没有发牌，请先按“开始发牌”。")
+             << game("第一步：%1").arg(QStringLiteral("10/7 × 10/9 = 100/63")) + QLatin1Char('\n') +
+                    game("第二步：%1").arg(QStringLiteral("100/63 + 10/9 = 170/63"))
+             << game("完整算式：%1").arg(QStringLiteral("((10-4)×(10-4))-(10+2)"));
     const QRect titleRoom(0, 0, TsuiMSNPopForm::kWidth - 2 - 8 - 28, TsuiMSNPopForm::kTitleHeight);
     const QRect messageRoom(0, 0, TsuiMSNPopForm::kWidth - 20,
                             TsuiMSNPopForm::kHeight - TsuiMSNPopForm::kTitleHeight - 16);
