@@ -256,6 +256,41 @@
     </message>
 </context>
 <context>
+    <name>Records</name>
+    <message>
+        <source>没有访问权限</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>磁盘只能读、不能写</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>路径上有一个同名文件挡住了文件夹</source>
+        <translation>a file stands where a folder should be</translation>
+    </message>
+    <message>
+        <source>那里是一个同名的文件夹</source>
+        <translation>a folder stands where the file should be</translation>
+    </message>
+    <message>
+        <source>找不到文件夹</source>
+        <translation>the folder is missing</translation>
+    </message>
+    <message>
+        <source>读写磁盘出错</source>
+        <translation>the disk could not be read or written</translation>
+    </message>
+    <message>
+        <source>这一局的数据不完整</source>
+        <translation>the round&apos;s data is incomplete</translation>
+    </message>
+</context>
+<context>
     <name>TApplication</name>
     <message>
         <source>未知错误</source>
@@ -503,6 +538,86 @@
         <source>4、任何意见、建议、疑问、看法随时联系作者。</source>
         <translation>4. Questions or ideas? Ask the author.</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>随机</source>
+        <translation>Any</translation>
+    </message>
+    <message>
+        <source>简单</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>中等</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>困难</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>第一步：%1</source>
+        <translation>Step 1: %1</translation>
+    </message>
+    <message>
+        <source>第二步：%1</source>
+        <translation>Step 2: %1</translation>
+    </message>
+    <message>
+        <source>完整算式：%1</source>
+        <translation>Solution: %1</translation>
+    </message>
+    <message>
+        <source>游戏菜单</source>
+        <translation>Game menu</translation>
+    </message>
+    <message>
+        <source>难度</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>成绩</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>还没有发牌，请先按“开始发牌”。</source>
+        <translation>No cards yet. Press &quot;Deal&quot; first.</translation>
+    </message>
+    <message>
+        <source>成绩记录文件“%1”是较新版本的 Zumeko 写的（格式 %2）。本程序不改动它，成绩窗口只显示其中能读懂的部分，本次游戏的成绩也不会保存。</source>
+        <translation>The records file &quot;%1&quot; was written by a newer Zumeko (format %2). It is left untouched: the statistics show what this version understands, and this session&apos;s rounds are not kept.</translation>
+    </message>
+    <message>
+        <source>成绩记录文件“%1”无法读取（%2），已改名为“%3”保存，并新建了一个空的记录文件。</source>
+        <translation>The records file &quot;%1&quot; could not be read (%2). It was kept as &quot;%3&quot; and a new, empty one was started.</translation>
+    </message>
+    <message>
+        <source>成绩记录文件“%1”已损坏（有 %2 行无法读取），已改名为“%3”保存；能读出的 %4 局已存入新的记录文件。</source>
+        <translation>The records file &quot;%1&quot; was damaged: %2 of its lines could not be read. It was kept as &quot;%3&quot;, and a new one was started with the rounds that could be read (%4).</translation>
+    </message>
+    <message>
+        <source>无法使用“%1”中的成绩记录（%2），本次游戏的成绩不会保存。</source>
+        <translation>The records in &quot;%1&quot; cannot be used (%2); this session&apos;s rounds are not kept.</translation>
+    </message>
+    <message>
+        <source>找不到保存成绩的文件夹（没有设置 HOME），本次游戏的成绩不会保存。</source>
+        <translation>There is no folder for the records (HOME is not set); this session&apos;s rounds are not kept.</translation>
+    </message>
+    <message>
+        <source>这一局的成绩无法保存到“%1”（%2）。</source>
+        <translation>This round could not be kept in &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>成绩记录文件“%1”是较新版本的 Zumeko 写的，本程序不能清除它。</source>
+        <translation>The records file &quot;%1&quot; was written by a newer Zumeko; this version cannot clear it.</translation>
+    </message>
+    <message>
+        <source>成绩记录无法清除（%1）。</source>
+        <translation>The records could not be cleared (%1).</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -537,6 +652,141 @@
     <message>
         <source>3、作者：%1。</source>
         <translation>3. Author: %1.</translation>
+    </message>
+    <message>
+        <source>2、版本：%1</source>
+        <translation>2. Version: %1</translation>
+    </message>
+    <message>
+        <source>1、软件：Zumeko 算24点</source>
+        <translation>1. Game: Zumeko 24</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsWindow</name>
+    <message>
+        <source>局数</source>
+        <translation>Rounds</translation>
+    </message>
+    <message>
+        <source>解出</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>独立解出</source>
+        <translation>Unaided</translation>
+    </message>
+    <message>
+        <source>最快用时</source>
+        <translation>Best time</translation>
+    </message>
+    <message>
+        <source>中位用时</source>
+        <translation>Median time</translation>
+    </message>
+    <message>
+        <source>当前连胜</source>
+        <translation>Streak</translation>
+    </message>
+    <message>
+        <source>最佳连胜</source>
+        <translation>Best streak</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>简单</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>中等</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>困难</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>成绩</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>独立解出：不偷看答案、不用提示而解出；连胜：接连独立解出的局数。</source>
+        <translation>Unaided: solved without the solution or a hint. Streak: unaided solves in a row.</translation>
+    </message>
+    <message>
+        <source>最近 %1 次解出用时（秒）</source>
+        <translation>Last %1 solve times (s)</translation>
+    </message>
+    <message>
+        <source>还没有解出的局</source>
+        <translation>Nothing solved yet</translation>
+    </message>
+    <message>
+        <source>各难度：解出 / 局数</source>
+        <translation>Solved / rounds</translation>
+    </message>
+    <message>
+        <source>各难度的解出局数</source>
+        <translation>Rounds solved by difficulty</translation>
+    </message>
+    <message>
+        <source>还没有记录</source>
+        <translation>No rounds yet</translation>
+    </message>
+    <message>
+        <source>清除记录</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 %2：%3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>最长 %1 秒</source>
+        <translation>Longest %1 s</translation>
+    </message>
+    <message>
+        <source>%1 次，从早到晚，单位秒：%2。</source>
+        <translation>Solve times, oldest first, in seconds (%1 in all): %2.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1：解出 %2 局，共 %3 局</source>
+        <translation>%1: %2 of %3 solved</translation>
+    </message>
+    <message>
+        <source>最多 %1 局</source>
+        <translation>Most %1</translation>
+    </message>
+    <message>
+        <source>%1。</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>要清除全部成绩记录吗？清除后无法恢复。</source>
+        <translation>Clear all records? This cannot be undone.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +923,46 @@ end of input quits.
     <message>
         <source>计算用时：%1 秒</source>
         <translation>Time: %1 s</translation>
+    </message>
+    <message>
+        <source>XDG_DATA_HOME 和 HOME 都没有指明文件夹，所以没有成绩记录。</source>
+        <translation>neither XDG_DATA_HOME nor HOME names a folder, so there are no records.</translation>
+    </message>
+    <message>
+        <source>成绩记录文件 %1 无法读取（%2），已改名为 %3 保存，并新建了一个空的记录文件。</source>
+        <translation>the records file %1 could not be read (%2); it is kept as %3 and a new, empty one was started.</translation>
+    </message>
+    <message>
+        <source>成绩记录文件 %1 已损坏（有 %2 行无法读取），已改名为 %3 保存；能读出的 %4 局已存入新的记录文件。</source>
+        <translation>the records file %1 was damaged: %2 of its lines could not be read; it is kept as %3 and a new one was started with the rounds that could be read (%4).</translation>
+    </message>
+    <message>
+        <source>成绩记录文件 %1 是较新版本的 Zumeko 写的（格式 %2），本程序不改动它，现在玩的局不会保存。</source>
+        <translation>the records file %1 was written by a newer Zumeko (format %2); it is left untouched and the rounds played now are not kept.</translation>
+    </message>
+    <message>
+        <source>成绩记录文件 %1 是较新版本的 Zumeko 写的（格式 %2），本程序不改动它，只显示其中能读懂的部分。</source>
+        <translation>the records file %1 was written by a newer Zumeko (format %2); it is left untouched and only what this version understands is shown.</translation>
+    </message>
+    <message>
+        <source>无法使用 %1 中的成绩记录（%2），现在玩的局不会保存。</source>
+        <translation>the records in %1 cannot be used (%2); the rounds played now are not kept.</translation>
+    </message>
+    <message>
+        <source>无法使用 %1 中的成绩记录（%2）。</source>
+        <translation>the records in %1 cannot be used (%2).</translation>
+    </message>
+    <message>
+        <source>成绩记录文件的最后一行在写入时被打断，不完整，已跳过。</source>
+        <translation>the last line of the records file was cut short by an interrupted write and is skipped.</translation>
+    </message>
+    <message>
+        <source>成绩记录文件 %1 在这期间被较新版本的 Zumeko 改写，现在玩的局不会保存。</source>
+        <translation>the records file %1 was rewritten by a newer Zumeko meanwhile; the rounds played now are not kept.</translation>
+    </message>
+    <message>
+        <source>有一局无法保存到 %1（%2）。</source>
+        <translation>a round could not be kept in %1 (%2).</translation>
     </message>
 </context>
 </TS>

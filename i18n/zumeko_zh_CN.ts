@@ -256,6 +256,41 @@
     </message>
 </context>
 <context>
+    <name>Records</name>
+    <message>
+        <source>没有访问权限</source>
+        <translation>没有访问权限</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>磁盘空间已满</translation>
+    </message>
+    <message>
+        <source>磁盘只能读、不能写</source>
+        <translation>磁盘只能读、不能写</translation>
+    </message>
+    <message>
+        <source>路径上有一个同名文件挡住了文件夹</source>
+        <translation>路径上有一个同名文件挡住了文件夹</translation>
+    </message>
+    <message>
+        <source>那里是一个同名的文件夹</source>
+        <translation>那里是一个同名的文件夹</translation>
+    </message>
+    <message>
+        <source>找不到文件夹</source>
+        <translation>找不到文件夹</translation>
+    </message>
+    <message>
+        <source>读写磁盘出错</source>
+        <translation>读写磁盘出错</translation>
+    </message>
+    <message>
+        <source>这一局的数据不完整</source>
+        <translation>这一局的数据不完整</translation>
+    </message>
+</context>
+<context>
     <name>TApplication</name>
     <message>
         <source>未知错误</source>
@@ -503,6 +538,86 @@
         <source>4、任何意见、建议、疑问、看法随时联系作者。</source>
         <translation>4、任何意见、建议、疑问、看法随时联系作者。</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>随机</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <source>简单</source>
+        <translation>简单</translation>
+    </message>
+    <message>
+        <source>中等</source>
+        <translation>中等</translation>
+    </message>
+    <message>
+        <source>困难</source>
+        <translation>困难</translation>
+    </message>
+    <message>
+        <source>第一步：%1</source>
+        <translation>第一步：%1</translation>
+    </message>
+    <message>
+        <source>第二步：%1</source>
+        <translation>第二步：%1</translation>
+    </message>
+    <message>
+        <source>完整算式：%1</source>
+        <translation>完整算式：%1</translation>
+    </message>
+    <message>
+        <source>游戏菜单</source>
+        <translation>游戏菜单</translation>
+    </message>
+    <message>
+        <source>难度</source>
+        <translation>难度</translation>
+    </message>
+    <message>
+        <source>成绩</source>
+        <translation>成绩</translation>
+    </message>
+    <message>
+        <source>还没有发牌，请先按“开始发牌”。</source>
+        <translation>还没有发牌，请先按“开始发牌”。</translation>
+    </message>
+    <message>
+        <source>成绩记录文件“%1”是较新版本的 Zumeko 写的（格式 %2）。本程序不改动它，成绩窗口只显示其中能读懂的部分，本次游戏的成绩也不会保存。</source>
+        <translation>成绩记录文件“%1”是较新版本的 Zumeko 写的（格式 %2）。本程序不改动它，成绩窗口只显示其中能读懂的部分，本次游戏的成绩也不会保存。</translation>
+    </message>
+    <message>
+        <source>成绩记录文件“%1”无法读取（%2），已改名为“%3”保存，并新建了一个空的记录文件。</source>
+        <translation>成绩记录文件“%1”无法读取（%2），已改名为“%3”保存，并新建了一个空的记录文件。</translation>
+    </message>
+    <message>
+        <source>成绩记录文件“%1”已损坏（有 %2 行无法读取），已改名为“%3”保存；能读出的 %4 局已存入新的记录文件。</source>
+        <translation>成绩记录文件“%1”已损坏（有 %2 行无法读取），已改名为“%3”保存；能读出的 %4 局已存入新的记录文件。</translation>
+    </message>
+    <message>
+        <source>无法使用“%1”中的成绩记录（%2），本次游戏的成绩不会保存。</source>
+        <translation>无法使用“%1”中的成绩记录（%2），本次游戏的成绩不会保存。</translation>
+    </message>
+    <message>
+        <source>找不到保存成绩的文件夹（没有设置 HOME），本次游戏的成绩不会保存。</source>
+        <translation>找不到保存成绩的文件夹（没有设置 HOME），本次游戏的成绩不会保存。</translation>
+    </message>
+    <message>
+        <source>这一局的成绩无法保存到“%1”（%2）。</source>
+        <translation>这一局的成绩无法保存到“%1”（%2）。</translation>
+    </message>
+    <message>
+        <source>成绩记录文件“%1”是较新版本的 Zumeko 写的，本程序不能清除它。</source>
+        <translation>成绩记录文件“%1”是较新版本的 Zumeko 写的，本程序不能清除它。</translation>
+    </message>
+    <message>
+        <source>成绩记录无法清除（%1）。</source>
+        <translation>成绩记录无法清除（%1）。</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -537,6 +652,141 @@
     <message>
         <source>3、作者：%1。</source>
         <translation>3、作者：%1。</translation>
+    </message>
+    <message>
+        <source>2、版本：%1</source>
+        <translation>2、版本：%1</translation>
+    </message>
+    <message>
+        <source>1、软件：Zumeko 算24点</source>
+        <translation>1、软件：Zumeko 算24点</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsWindow</name>
+    <message>
+        <source>局数</source>
+        <translation>局数</translation>
+    </message>
+    <message>
+        <source>解出</source>
+        <translation>解出</translation>
+    </message>
+    <message>
+        <source>独立解出</source>
+        <translation>独立解出</translation>
+    </message>
+    <message>
+        <source>最快用时</source>
+        <translation>最快用时</translation>
+    </message>
+    <message>
+        <source>中位用时</source>
+        <translation>中位用时</translation>
+    </message>
+    <message>
+        <source>当前连胜</source>
+        <translation>当前连胜</translation>
+    </message>
+    <message>
+        <source>最佳连胜</source>
+        <translation>最佳连胜</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>简单</source>
+        <translation>简单</translation>
+    </message>
+    <message>
+        <source>中等</source>
+        <translation>中等</translation>
+    </message>
+    <message>
+        <source>困难</source>
+        <translation>困难</translation>
+    </message>
+    <message>
+        <source>成绩</source>
+        <translation>成绩</translation>
+    </message>
+    <message>
+        <source>独立解出：不偷看答案、不用提示而解出；连胜：接连独立解出的局数。</source>
+        <translation>独立解出：不偷看答案、不用提示而解出；连胜：接连独立解出的局数。</translation>
+    </message>
+    <message>
+        <source>最近 %1 次解出用时（秒）</source>
+        <translation>最近 %1 次解出用时（秒）</translation>
+    </message>
+    <message>
+        <source>还没有解出的局</source>
+        <translation>还没有解出的局</translation>
+    </message>
+    <message>
+        <source>各难度：解出 / 局数</source>
+        <translation>各难度：解出 / 局数</translation>
+    </message>
+    <message>
+        <source>各难度的解出局数</source>
+        <translation>各难度的解出局数</translation>
+    </message>
+    <message>
+        <source>还没有记录</source>
+        <translation>还没有记录</translation>
+    </message>
+    <message>
+        <source>清除记录</source>
+        <translation>清除记录</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 %2：%3</source>
+        <translation>%1 %2：%3</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>最长 %1 秒</source>
+        <translation>最长 %1 秒</translation>
+    </message>
+    <message>
+        <source>%1 次，从早到晚，单位秒：%2。</source>
+        <translation>%1 次，从早到晚，单位秒：%2。</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1：解出 %2 局，共 %3 局</source>
+        <translation>%1：解出 %2 局，共 %3 局</translation>
+    </message>
+    <message>
+        <source>最多 %1 局</source>
+        <translation>最多 %1 局</translation>
+    </message>
+    <message>
+        <source>%1。</source>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>要清除全部成绩记录吗？清除后无法恢复。</source>
+        <translation>要清除全部成绩记录吗？清除后无法恢复。</translation>
     </message>
 </context>
 <context>
@@ -672,6 +922,46 @@ Please update to new version !</translation>
     <message>
         <source>计算用时：%1 秒</source>
         <translation>计算用时：%1 秒</translation>
+    </message>
+    <message>
+        <source>XDG_DATA_HOME 和 HOME 都没有指明文件夹，所以没有成绩记录。</source>
+        <translation>XDG_DATA_HOME 和 HOME 都没有指明文件夹，所以没有成绩记录。</translation>
+    </message>
+    <message>
+        <source>成绩记录文件 %1 无法读取（%2），已改名为 %3 保存，并新建了一个空的记录文件。</source>
+        <translation>成绩记录文件 %1 无法读取（%2），已改名为 %3 保存，并新建了一个空的记录文件。</translation>
+    </message>
+    <message>
+        <source>成绩记录文件 %1 已损坏（有 %2 行无法读取），已改名为 %3 保存；能读出的 %4 局已存入新的记录文件。</source>
+        <translation>成绩记录文件 %1 已损坏（有 %2 行无法读取），已改名为 %3 保存；能读出的 %4 局已存入新的记录文件。</translation>
+    </message>
+    <message>
+        <source>成绩记录文件 %1 是较新版本的 Zumeko 写的（格式 %2），本程序不改动它，现在玩的局不会保存。</source>
+        <translation>成绩记录文件 %1 是较新版本的 Zumeko 写的（格式 %2），本程序不改动它，现在玩的局不会保存。</translation>
+    </message>
+    <message>
+        <source>成绩记录文件 %1 是较新版本的 Zumeko 写的（格式 %2），本程序不改动它，只显示其中能读懂的部分。</source>
+        <translation>成绩记录文件 %1 是较新版本的 Zumeko 写的（格式 %2），本程序不改动它，只显示其中能读懂的部分。</translation>
+    </message>
+    <message>
+        <source>无法使用 %1 中的成绩记录（%2），现在玩的局不会保存。</source>
+        <translation>无法使用 %1 中的成绩记录（%2），现在玩的局不会保存。</translation>
+    </message>
+    <message>
+        <source>无法使用 %1 中的成绩记录（%2）。</source>
+        <translation>无法使用 %1 中的成绩记录（%2）。</translation>
+    </message>
+    <message>
+        <source>成绩记录文件的最后一行在写入时被打断，不完整，已跳过。</source>
+        <translation>成绩记录文件的最后一行在写入时被打断，不完整，已跳过。</translation>
+    </message>
+    <message>
+        <source>成绩记录文件 %1 在这期间被较新版本的 Zumeko 改写，现在玩的局不会保存。</source>
+        <translation>成绩记录文件 %1 在这期间被较新版本的 Zumeko 改写，现在玩的局不会保存。</translation>
+    </message>
+    <message>
+        <source>有一局无法保存到 %1（%2）。</source>
+        <translation>有一局无法保存到 %1（%2）。</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 
 #include "cli/commands.h"
 #include "cli/recorder.h"
+#include "cli/text.h"
 #include "core/records.h"
 
 namespace zumeko::cli {
@@ -35,8 +36,10 @@ int RunRecords(Context &ctx) {
         throw UsageError("unknown argument '" + ctx.args[0] + "'");
     const std::optional<std::filesystem::path> folder = DefaultRecordsFolder();
     if (!folder) {
-        ctx.err << "zumeko-cli records: neither XDG_DATA_HOME nor HOME names a folder, so there "
-                   "are no records.\n";
+        ctx.err << "zumeko-cli records: "
+                << Text(QT_TRANSLATE_NOOP(
+                       "zumeko-cli", "XDG_DATA_HOME 和 HOME 都没有指明文件夹，所以没有成绩记录。"))
+                << '\n';
         ctx.out << "rounds: 0\n";
         return kExitOk;
     }

@@ -2,46 +2,90 @@
 
 #include <cmath>
 #include <ostream>
+#include <system_error>
+
+#include "cli/text.h"
 
 namespace zumeko::cli {
+
+namespace {
+
+// Why the records could not be used, in plain words where the reason is a
+// usual one, the game's words for it; the system's own otherwise.
+std::string Reason(const std::error_code &error) {
+    using E = std::errc;
+    const auto said = [](const char *reason) { return Text("Records", reason); };
+    if (error == E::permission_denied || error == E::operation_not_permitted)
+        return said(QT_TRANSLATE_NOOP("Records", "没有访问权限"));
+    if (error == E::no_space_on_device)
+        return said(QT_TRANSLATE_NOOP("Records", "磁盘空间已满"));
+    if (error == E::read_only_file_system)
+        return said(QT_TRANSLATE_NOOP("Records", "磁盘只能读、不能写"));
+    if (error == E::not_a_directory)
+        return said(QT_TRANSLATE_NOOP("Records", "路径上有一个同名文件挡住了文件夹"));
+    if (error == E::is_a_directory)
+        return said(QT_TRANSLATE_NOOP("Records", "那里是一个同名的文件夹"));
+    if (error == E::no_such_file_or_directory)
+        return said(QT_TRANSLATE_NOOP("Records", "找不到文件夹"));
+    if (error == E::io_error)
+        return said(QT_TRANSLATE_NOOP("Records", "读写磁盘出错"));
+    if (error == E::invalid_argument)
+        return said(QT_TRANSLATE_NOOP("Records", "这一局的数据不完整"));
+    return error.message();
+}
+
+void Say(std::ostream &err, const std::string &sentence) {
+    err << "zumeko-cli: " << sentence << '\n';
+}
+
+}  // namespace
 
 void PrintStoreReport(std::ostream &err, const RecordStore &store, const StoreLoad &load,
                       bool whenPlaying) {
     const StoreReport &report = load.report;
     const std::string file = store.FilePath().string();
-    const auto reason = [&] {
-        return report.error ? " (" + report.error.message() + ")" : std::string();
-    };
     switch (report.kind) {
         case StoreReport::Kind::Ok:
             break;
         case StoreReport::Kind::MovedAside:
             if (report.error)
-                err << "zumeko-cli: the records file " << file << " could not be read" << reason()
-                    << "; it is kept as " << report.movedTo.string()
-                    << " and a new, empty one was started.\n";
+                Say(err, Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli",
+                                                     "成绩记录文件 %1 无法读取（%2），已改名为 %3 "
+                                                     "保存，并新建了一个空的记录文件。")),
+                              {file, Reason(report.error), report.movedTo.string()}));
             else
-                err << "zumeko-cli: the records file " << file << " was damaged ("
-                    << report.skippedLines << (report.skippedLines == 1 ? " line" : " lines")
-                    << " could not be read); it is kept as " << report.movedTo.string()
-                    << " and a new one was started with the " << load.rounds.size()
-                    << (load.rounds.size() == 1 ? " round" : " rounds") << " that could be read.\n";
+                Say(err, Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli",
+                                                     "成绩记录文件 %1 已损坏（有 %2 行无法读取），"
+                                                     "已改名为 %3 保存；能读出的 %4 "
+                                                     "局已存入新的记录文件。")),
+                              {file, std::to_string(report.skippedLines), report.movedTo.string(),
+                               std::to_string(load.rounds.size())}));
             break;
         case StoreReport::Kind::NewerVersion:
-            err << "zumeko-cli: the records file " << file
-                << " was written by a newer version of Zumeko (format " << report.version
-                << "); it is left as it is"
-                << (whenPlaying ? " and the rounds played now are not kept.\n"
-                                : ", and only what this version understands is shown.\n");
+            Say(err,
+                Fill(
+                    whenPlaying
+                        ? Text(QT_TRANSLATE_NOOP("zumeko-cli",
+                                                 "成绩记录文件 %1 是较新版本的 Zumeko 写的（格式 "
+                                                 "%2），本程序不改动它，现在玩的局不会保存。"))
+                        : Text(QT_TRANSLATE_NOOP("zumeko-cli",
+                                                 "成绩记录文件 %1 是较新版本的 Zumeko 写的（格式 "
+                                                 "%2），本程序不改动它，只显示其中能读懂的部分。")),
+                    {file, std::to_string(report.version)}));
             break;
         case StoreReport::Kind::Unavailable:
-            err << "zumeko-cli: the records in " << store.Folder().string() << " cannot be used"
-                << reason() << (whenPlaying ? "; the rounds played now are not kept.\n" : ".\n");
+            Say(err,
+                Fill(
+                    whenPlaying
+                        ? Text(QT_TRANSLATE_NOOP(
+                              "zumeko-cli", "无法使用 %1 中的成绩记录（%2），现在玩的局不会保存。"))
+                        : Text(QT_TRANSLATE_NOOP("zumeko-cli", "无法使用 %1 中的成绩记录（%2）。")),
+                    {store.Folder().string(), Reason(report.error)}));
             break;
     }
     if (report.tornTail)
-        err << "zumeko-cli: the last line of the records file was cut short by an interrupted "
-               "write and is skipped.\n";
+        Say(err, Text(QT_TRANSLATE_NOOP("zumeko-cli",
+                                        "成绩记录文件的最后一行在写入时被打断，不完整，已跳过。")));
 }
 
 std::optional<Band> BandOfHand(const std::array<int, 4> &values) {
@@ -104,13 +148,16 @@ void RoundRecorder::End() {
     if (result.status == AppendResult::Status::Written || failureReported_)
         return;
     failureReported_ = true;
+    const std::string file = store_->FilePath().string();
     if (result.status == AppendResult::Status::NewerVersion)
-        err_ << "zumeko-cli: the records file " << store_->FilePath().string()
-             << " was written by a newer version of Zumeko meanwhile; the rounds played now are "
-                "not kept.\n";
+        Say(err_,
+            Fill(Text(QT_TRANSLATE_NOOP(
+                     "zumeko-cli",
+                     "成绩记录文件 %1 在这期间被较新版本的 Zumeko 改写，现在玩的局不会保存。")),
+                 {file}));
     else
-        err_ << "zumeko-cli: a round could not be kept in " << store_->FilePath().string() << " ("
-             << result.error.message() << ").\n";
+        Say(err_, Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "有一局无法保存到 %1（%2）。")),
+                       {file, Reason(result.error)}));
 }
 
 }  // namespace zumeko::cli

@@ -16,20 +16,20 @@
 
 namespace {
 
-const QString kHintTitle = QStringLiteral("提示");
+const char *const kHintTitle = QT_TRANSLATE_NOOP("TForm1", "提示");
 
 struct DifficultyItem {
     const char *name;
-    const char16_t *caption;
+    const char *caption;
     std::optional<zumeko::Band> band;
 };
 
 // In menu order; the first is the default.
 const DifficultyItem kDifficultyItems[] = {
-    {"DifficultyAny", u"随机", std::nullopt},
-    {"DifficultyEasy", u"简单", zumeko::Band::Easy},
-    {"DifficultyMedium", u"中等", zumeko::Band::Medium},
-    {"DifficultyHard", u"困难", zumeko::Band::Hard},
+    {"DifficultyAny", QT_TRANSLATE_NOOP("TForm1", "随机"), std::nullopt},
+    {"DifficultyEasy", QT_TRANSLATE_NOOP("TForm1", "简单"), zumeko::Band::Easy},
+    {"DifficultyMedium", QT_TRANSLATE_NOOP("TForm1", "中等"), zumeko::Band::Medium},
+    {"DifficultyHard", QT_TRANSLATE_NOOP("TForm1", "困难"), zumeko::Band::Hard},
 };
 
 // What an item keeps to tell its band: the band's keyword, empty for 随机.
@@ -62,16 +62,17 @@ QString ExpressionText(const std::string &expression) {
 // step, then the first two (the earlier one again, since the notice it was
 // in has gone), then and from then on the whole expression.
 QString HintText(const zumeko::Hint &hint, int given) {
-    static const QString kOrdinals[] = {QStringLiteral("第一步"), QStringLiteral("第二步")};
-    const int steps = std::min<int>(int(hint.steps.size()), int(std::size(kOrdinals)));
+    static const char *const kSteps[] = {QT_TRANSLATE_NOOP("TForm1", "第一步：%1"),
+                                         QT_TRANSLATE_NOOP("TForm1", "第二步：%1")};
+    const int steps = std::min<int>(int(hint.steps.size()), int(std::size(kSteps)));
     if (given < steps) {
         QStringList lines;
         for (int i = 0; i <= given; ++i) {
-            lines << kOrdinals[i] + QStringLiteral("：") + StepText(hint.steps[std::size_t(i)]);
+            lines << TForm1::tr(kSteps[i]).arg(StepText(hint.steps[std::size_t(i)]));
         }
         return lines.join(QLatin1Char('\n'));
     }
-    return QStringLiteral("完整算式：") + ExpressionText(hint.expression);
+    return TForm1::tr("完整算式：%1").arg(ExpressionText(hint.expression));
 }
 
 }  // namespace
@@ -79,27 +80,27 @@ QString HintText(const zumeko::Hint &hint, int given) {
 void TForm1::CreateGameMenu() {
     GameMenu = new QMenu(this);
     GameMenu->setObjectName(QStringLiteral("GameMenu"));
-    GameMenu->setAccessibleName(QStringLiteral("游戏菜单"));
+    GameMenu->setAccessibleName(tr("游戏菜单"));
 
     // H and the menu's keys belong to the game panel: an action of the panel
     // is live while the panel shows, wherever the focus is in the window.
-    HintItem = new QAction(QStringLiteral("提示"), GameMenu);
+    HintItem = new QAction(tr(kHintTitle), GameMenu);
     HintItem->setObjectName(QStringLiteral("HintItem"));
     HintItem->setShortcut(QKeySequence(Qt::Key_H));
     HintItem->setShortcutContext(Qt::WindowShortcut);
     GameMenu->addAction(HintItem);
     FlatPanel3->addAction(HintItem);
 
-    DifficultyMenu = GameMenu->addMenu(QStringLiteral("难度"));
+    DifficultyMenu = GameMenu->addMenu(tr("难度"));
     DifficultyMenu->setObjectName(QStringLiteral("DifficultyMenu"));
-    DifficultyMenu->setAccessibleName(QStringLiteral("难度"));
+    DifficultyMenu->setAccessibleName(DifficultyMenu->title());
     auto *bands = new QActionGroup(DifficultyMenu);
     bands->setExclusive(true);
     QAction **const members[] = {&DifficultyAny, &DifficultyEasy, &DifficultyMedium,
                                  &DifficultyHard};
     for (std::size_t i = 0; i < std::size(kDifficultyItems); ++i) {
         const DifficultyItem &item = kDifficultyItems[i];
-        auto *action = new QAction(QString::fromUtf16(item.caption), bands);
+        auto *action = new QAction(tr(item.caption), bands);
         action->setObjectName(QString::fromLatin1(item.name));
         action->setCheckable(true);
         action->setChecked(!item.band);
@@ -111,14 +112,14 @@ void TForm1::CreateGameMenu() {
     }
 
     GameMenu->addSeparator();
-    RecordsItem = new QAction(QStringLiteral("成绩"), GameMenu);
+    RecordsItem = new QAction(tr("成绩"), GameMenu);
     RecordsItem->setObjectName(QStringLiteral("RecordsItem"));
     RecordsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     RecordsItem->setShortcutContext(Qt::WindowShortcut);
     GameMenu->addAction(RecordsItem);
     addAction(RecordsItem);
 
-    GameMenuKey = new QAction(QStringLiteral("游戏菜单"), FlatPanel3);
+    GameMenuKey = new QAction(GameMenu->accessibleName(), FlatPanel3);
     GameMenuKey->setObjectName(QStringLiteral("GameMenuKey"));
     GameMenuKey->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
     GameMenuKey->setShortcutContext(Qt::WindowShortcut);
@@ -169,11 +170,11 @@ void TForm1::DifficultyClick(QObject *Sender) {
 
 void TForm1::HintClick(QObject * /*Sender*/) {
     if (!FRound.IsDealt()) {
-        ShowNotice(kHintTitle, QStringLiteral("还没有发牌，请先按“开始发牌”。"));
+        ShowNotice(tr(kHintTitle), tr("还没有发牌，请先按“开始发牌”。"));
         return;
     }
     const zumeko::Hint hint = zumeko::HintFor(FRound.Values());
     const int given = FRound.Hints();
     FRound.CountHint();
-    ShowNotice(kHintTitle, HintText(hint, given));
+    ShowNotice(tr(kHintTitle), HintText(hint, given));
 }

@@ -4,6 +4,7 @@
 // application's error reporter. A store that cannot be used never stops the
 // game: its rounds are simply not kept.
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <stdexcept>
 #include <system_error>
 
@@ -24,31 +25,36 @@ QString PathText(const std::filesystem::path &path) {
     return QString::fromLocal8Bit(path.c_str());
 }
 
+// A reason in the player's language; zumeko-cli words the same reasons alike.
+QString Said(const char *reason) {
+    return QCoreApplication::translate("Records", reason);
+}
+
 // Why a file could not be used, in plain words where the reason is a usual
 // one; the system's own words otherwise.
 QString Reason(const std::error_code &error) {
     using E = std::errc;
     if (error == E::permission_denied || error == E::operation_not_permitted)
-        return QStringLiteral("没有访问权限");
+        return Said(QT_TRANSLATE_NOOP("Records", "没有访问权限"));
     if (error == E::no_space_on_device)
-        return QStringLiteral("磁盘空间已满");
+        return Said(QT_TRANSLATE_NOOP("Records", "磁盘空间已满"));
     if (error == E::read_only_file_system)
-        return QStringLiteral("磁盘只能读、不能写");
+        return Said(QT_TRANSLATE_NOOP("Records", "磁盘只能读、不能写"));
     if (error == E::not_a_directory)
-        return QStringLiteral("路径上有一个同名文件挡住了文件夹");
+        return Said(QT_TRANSLATE_NOOP("Records", "路径上有一个同名文件挡住了文件夹"));
     if (error == E::is_a_directory)
-        return QStringLiteral("那里是一个同名的文件夹");
+        return Said(QT_TRANSLATE_NOOP("Records", "那里是一个同名的文件夹"));
     if (error == E::no_such_file_or_directory)
-        return QStringLiteral("找不到文件夹");
+        return Said(QT_TRANSLATE_NOOP("Records", "找不到文件夹"));
     if (error == E::io_error)
-        return QStringLiteral("读写磁盘出错");
+        return Said(QT_TRANSLATE_NOOP("Records", "读写磁盘出错"));
     if (error == E::invalid_argument)
-        return QStringLiteral("这一局的数据不完整");
+        return Said(QT_TRANSLATE_NOOP("Records", "这一局的数据不完整"));
     return QString::fromLocal8Bit(error.message().c_str());
 }
 
 QString NewerMessage(const std::filesystem::path &file, int version) {
-    return QStringLiteral(
+    return TForm1::tr(
                "成绩记录文件“%1”是较新版本的 Zumeko 写的（格式 %2）。本程序不改动它，"
                "成绩窗口只显示其中能读懂的部分，本次游戏的成绩也不会保存。")
         .arg(PathText(file))
@@ -88,12 +94,12 @@ void TForm1::TellStoreLoad(const zumeko::StoreLoad &load) {
         case Kind::MovedAside:
             // Each time it happens it is news: the store was sound before.
             if (report.error) {
-                Tell(QStringLiteral("成绩记录文件“%1”无法读取（%2），已改名为“%3”保存，"
-                                    "并新建了一个空的记录文件。")
+                Tell(tr("成绩记录文件“%1”无法读取（%2），已改名为“%3”保存，"
+                        "并新建了一个空的记录文件。")
                          .arg(file, Reason(report.error), PathText(report.movedTo)));
             } else {
-                Tell(QStringLiteral("成绩记录文件“%1”已损坏（有 %2 行无法读取），已改名为“%3”保存；"
-                                    "能读出的 %4 局已存入新的记录文件。")
+                Tell(tr("成绩记录文件“%1”已损坏（有 %2 行无法读取），已改名为“%3”保存；"
+                        "能读出的 %4 局已存入新的记录文件。")
                          .arg(file)
                          .arg(report.skippedLines)
                          .arg(PathText(report.movedTo))
@@ -106,10 +112,9 @@ void TForm1::TellStoreLoad(const zumeko::StoreLoad &load) {
             break;
         case Kind::Unavailable:
             FRecordsOff = true;
-            TellRecordsOnce(
-                kToldUnavailable,
-                QStringLiteral("无法使用“%1”中的成绩记录（%2），本次游戏的成绩不会保存。")
-                    .arg(PathText(FRecordStore->Folder()), Reason(report.error)));
+            TellRecordsOnce(kToldUnavailable,
+                            tr("无法使用“%1”中的成绩记录（%2），本次游戏的成绩不会保存。")
+                                .arg(PathText(FRecordStore->Folder()), Reason(report.error)));
             break;
     }
 }
@@ -123,9 +128,8 @@ std::optional<zumeko::StoreLoad> TForm1::OpenRecords() {
         FRecordsFolderSet ? FRecordsFolder : zumeko::DefaultRecordsFolder();
     if (!folder) {
         FRecordsOff = true;
-        TellRecordsOnce(
-            kToldUnavailable,
-            QStringLiteral("找不到保存成绩的文件夹（没有设置 HOME），本次游戏的成绩不会保存。"));
+        TellRecordsOnce(kToldUnavailable,
+                        tr("找不到保存成绩的文件夹（没有设置 HOME），本次游戏的成绩不会保存。"));
         return std::nullopt;
     }
     FRecordStore.emplace(*folder);
@@ -161,7 +165,7 @@ void TForm1::KeepRound() {
                 break;
             case zumeko::AppendResult::Status::Failed:
                 TellRecordsOnce(kToldAppend,
-                                QStringLiteral("这一局的成绩无法保存到“%1”（%2）。")
+                                tr("这一局的成绩无法保存到“%1”（%2）。")
                                     .arg(PathText(FRecordStore->FilePath()), Reason(result.error)));
                 break;
         }
@@ -193,11 +197,11 @@ void TForm1::ClearRecords() {
             break;
         case zumeko::AppendResult::Status::NewerVersion:
             // The player asked: this is said every time.
-            Tell(QStringLiteral("成绩记录文件“%1”是较新版本的 Zumeko 写的，本程序不能清除它。")
+            Tell(tr("成绩记录文件“%1”是较新版本的 Zumeko 写的，本程序不能清除它。")
                      .arg(PathText(FRecordStore->FilePath())));
             break;
         case zumeko::AppendResult::Status::Failed:
-            Tell(QStringLiteral("成绩记录无法清除（%1）。").arg(Reason(result.error)));
+            Tell(tr("成绩记录无法清除（%1）。").arg(Reason(result.error)));
             break;
     }
 }

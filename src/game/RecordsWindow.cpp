@@ -23,17 +23,22 @@ constexpr const char *kRowKeys[TRecordsWindow::kRows] = {"rounds", "solved", "un
 constexpr const char *kColumnKeys[TRecordsWindow::kColumns] = {"overall", "easy", "medium", "hard"};
 
 QString RowName(int row) {
-    static const QStringList names = {QStringLiteral("局数"),     QStringLiteral("解出"),
-                                      QStringLiteral("独立解出"), QStringLiteral("最快用时"),
-                                      QStringLiteral("中位用时"), QStringLiteral("当前连胜"),
-                                      QStringLiteral("最佳连胜")};
-    return names.at(row);
+    static const char *const names[TRecordsWindow::kRows] = {
+        QT_TRANSLATE_NOOP("TRecordsWindow", "局数"),
+        QT_TRANSLATE_NOOP("TRecordsWindow", "解出"),
+        QT_TRANSLATE_NOOP("TRecordsWindow", "独立解出"),
+        QT_TRANSLATE_NOOP("TRecordsWindow", "最快用时"),
+        QT_TRANSLATE_NOOP("TRecordsWindow", "中位用时"),
+        QT_TRANSLATE_NOOP("TRecordsWindow", "当前连胜"),
+        QT_TRANSLATE_NOOP("TRecordsWindow", "最佳连胜")};
+    return TRecordsWindow::tr(names[row]);
 }
 
 QString ColumnName(int column) {
-    static const QStringList names = {QStringLiteral("全部"), QStringLiteral("简单"),
-                                      QStringLiteral("中等"), QStringLiteral("困难")};
-    return names.at(column);
+    static const char *const names[TRecordsWindow::kColumns] = {
+        QT_TRANSLATE_NOOP("TRecordsWindow", "全部"), QT_TRANSLATE_NOOP("TRecordsWindow", "简单"),
+        QT_TRANSLATE_NOOP("TRecordsWindow", "中等"), QT_TRANSLATE_NOOP("TRecordsWindow", "困难")};
+    return TRecordsWindow::tr(names[column]);
 }
 
 // Seconds with one decimal, rounded to the nearest tenth.
@@ -76,8 +81,8 @@ TRecordsWindow::TRecordsWindow(Loader load, Clearer clear, TSkinData *skinData, 
     : TForm(parent), FLoad(std::move(load)), FClear(std::move(clear)) {
     setObjectName(QStringLiteral("RecordsWindow"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    SetCaption(QStringLiteral("成绩"));
-    setAccessibleName(QStringLiteral("成绩"));
+    SetCaption(tr("成绩"));
+    setAccessibleName(tr("成绩"));
     SetClientSize(456, 395);
     setFont(TForm::WindowFont(13));
     {
@@ -110,36 +115,33 @@ TRecordsWindow::TRecordsWindow(Loader load, Clearer clear, TSkinData *skinData, 
         }
     }
 
-    FNote = new QLabel(
-        QStringLiteral("独立解出：不偷看答案、不用提示而解出；连胜：接连独立解出的局数。"),
-        Client());
+    FNote = new QLabel(tr("独立解出：不偷看答案、不用提示而解出；连胜：接连独立解出的局数。"),
+                       Client());
     FNote->setObjectName(QStringLiteral("NoteLabel"));
     FNote->setGeometry(8, 188, 440, 30);
     FNote->setWordWrap(true);
     FNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    FTimesCaption = MakeLabel(
-        Client(), QStringLiteral("TimesCaption"), QRect(8, 220, 300, 16),
-        QStringLiteral("最近 %1 次解出用时（秒）").arg(zumeko::kRecentSolveTimes), Qt::AlignLeft);
+    FTimesCaption =
+        MakeLabel(Client(), QStringLiteral("TimesCaption"), QRect(8, 220, 300, 16),
+                  tr("最近 %1 次解出用时（秒）").arg(zumeko::kRecentSolveTimes), Qt::AlignLeft);
     FTimes = new TBarChart(Client());
     FTimes->setObjectName(QStringLiteral("SolveTimesChart"));
     FTimes->setGeometry(8, 238, 300, 112);
     FTimes->setAccessibleName(FTimesCaption->text());
-    FTimes->SetEmptyText(QStringLiteral("还没有解出的局"));
+    FTimes->SetEmptyText(tr("还没有解出的局"));
     FTimesCaption->setBuddy(FTimes);
 
     FBandsCaption = MakeLabel(Client(), QStringLiteral("BandsCaption"), QRect(318, 220, 130, 16),
-                              QStringLiteral("各难度：解出 / 局数"), Qt::AlignLeft);
+                              tr("各难度：解出 / 局数"), Qt::AlignLeft);
     FBands = new TBarChart(Client());
     FBands->setObjectName(QStringLiteral("BandsChart"));
     FBands->setGeometry(318, 238, 130, 112);
-    FBands->setAccessibleName(QStringLiteral("各难度的解出局数"));
-    FBands->SetEmptyText(QStringLiteral("还没有记录"));
+    FBands->setAccessibleName(tr("各难度的解出局数"));
+    FBands->SetEmptyText(tr("还没有记录"));
 
-    FClearButton =
-        MakeButton(Client(), "ClearButton", QRect(8, 360, 89, 25), QStringLiteral("清除记录"));
-    FCloseButton =
-        MakeButton(Client(), "CloseButton", QRect(359, 360, 89, 25), QStringLiteral("关闭"));
+    FClearButton = MakeButton(Client(), "ClearButton", QRect(8, 360, 89, 25), tr("清除记录"));
+    FCloseButton = MakeButton(Client(), "CloseButton", QRect(359, 360, 89, 25), tr("关闭"));
     FCloseButton->SetCancel(true);
     connect(FClearButton, &QPushButton::clicked, this,
             TApplication::Guarded([this] { ClearClick(); }));
@@ -188,7 +190,7 @@ void TRecordsWindow::ShowSummary() {
 void TRecordsWindow::ShowFigures(int column, const zumeko::RecordFigures &figures) {
     const auto count = [](std::size_t n) { return QString::number(n); };
     const auto time = [](const std::optional<std::int64_t> &ms) {
-        return ms ? Seconds(*ms) + QStringLiteral(" 秒") : QString();
+        return ms ? tr("%1 秒").arg(Seconds(*ms)) : QString();
     };
     const QString values[kRows] = {count(figures.rounds),    count(figures.solved),
                                    count(figures.unaided),   time(figures.bestMs),
@@ -198,9 +200,9 @@ void TRecordsWindow::ShowFigures(int column, const zumeko::RecordFigures &figure
         QLabel *cell = FCells[row][column];
         const QString &value = values[row];
         cell->setText(value.isEmpty() ? QStringLiteral("—") : value);
-        cell->setAccessibleName(QStringLiteral("%1 %2：%3")
-                                    .arg(ColumnName(column), RowName(row),
-                                         value.isEmpty() ? QStringLiteral("无") : value));
+        cell->setAccessibleName(
+            tr("%1 %2：%3")
+                .arg(ColumnName(column), RowName(row), value.isEmpty() ? tr("无") : value));
     }
 }
 
@@ -214,13 +216,11 @@ void TRecordsWindow::ShowCharts() {
         slowest = std::max(slowest, ms);
     }
     FTimes->SetBars(times);
-    FTimes->SetScaleText(times.isEmpty() ? QString()
-                                         : QStringLiteral("最长 %1 秒").arg(Seconds(slowest)));
-    FTimes->setAccessibleDescription(times.isEmpty()
-                                         ? FTimes->EmptyText()
-                                         : QStringLiteral("%1 次，从早到晚，单位秒：%2。")
-                                               .arg(times.size())
-                                               .arg(spoken.join(QStringLiteral("、"))));
+    FTimes->SetScaleText(times.isEmpty() ? QString() : tr("最长 %1 秒").arg(Seconds(slowest)));
+    FTimes->setAccessibleDescription(
+        times.isEmpty()
+            ? FTimes->EmptyText()
+            : tr("%1 次，从早到晚，单位秒：%2。").arg(times.size()).arg(spoken.join(tr("、"))));
 
     QList<TBarChart::Bar> bands;
     QStringList bandsSpoken;
@@ -228,20 +228,20 @@ void TRecordsWindow::ShowCharts() {
     for (int band = 0; band < 3; ++band) {
         const zumeko::RecordFigures &figures = FSummary.bands[band];
         bands.append({double(figures.rounds), double(figures.solved), ColumnName(band + 1)});
-        bandsSpoken << QStringLiteral("%1：解出 %2 局，共 %3 局")
+        bandsSpoken << tr("%1：解出 %2 局，共 %3 局")
                            .arg(ColumnName(band + 1))
                            .arg(figures.solved)
                            .arg(figures.rounds);
         most = std::max(most, figures.rounds);
     }
     FBands->SetBars(bands);
-    FBands->SetScaleText(most == 0 ? QString() : QStringLiteral("最多 %1 局").arg(most));
-    FBands->setAccessibleDescription(bandsSpoken.join(QStringLiteral("；")) + QStringLiteral("。"));
+    FBands->SetScaleText(most == 0 ? QString() : tr("最多 %1 局").arg(most));
+    FBands->setAccessibleDescription(tr("%1。").arg(bandsSpoken.join(tr("；"))));
 }
 
 void TRecordsWindow::ClearClick() {
-    const QString title = QStringLiteral("清除记录");
-    const QString question = QStringLiteral("要清除全部成绩记录吗？清除后无法恢复。");
+    const QString title = tr("清除记录");
+    const QString question = tr("要清除全部成绩记录吗？清除后无法恢复。");
     const bool yes =
         FConfirm ? FConfirm(this, title, question) : AskWithABox(this, title, question);
     if (!yes) {

@@ -107,7 +107,7 @@ void TForm1::ShowRules() {
         // Back to the game window, so its keys work at once.
         connect(FRulesBox, &QDialog::finished, this, [this] { activateWindow(); });
     }
-    FRulesBox->setWindowTitle(fortune ? QStringLiteral("游戏说明") : QStringLiteral("游戏规则"));
+    FRulesBox->setWindowTitle(fortune ? tr("游戏说明") : tr("游戏规则"));
     FRulesBox->setText(text.join(QLatin1Char('\n')));
     FRulesBox->show();
     FRulesBox->raise();

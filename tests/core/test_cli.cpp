@@ -577,10 +577,8 @@ TEST_F(CliRecords, ADamagedFileIsToldOnceAndKept) {
                                              "scribbled over\n";
     const Outcome first = RunCommand({"records"});
     EXPECT_EQ(first.status, 0);
-    EXPECT_NE(first.err.find("was damaged (1 line could not be read)"), std::string::npos)
-        << first.err;
-    EXPECT_NE(first.err.find("started with the 1 round that could be read"), std::string::npos)
-        << first.err;
+    EXPECT_NE(first.err.find("已损坏（有 1 行无法读取）"), std::string::npos) << first.err;
+    EXPECT_NE(first.err.find("能读出的 1 局已存入新的记录文件"), std::string::npos) << first.err;
     EXPECT_TRUE(first.out.starts_with("rounds: 1\n"));
     const Outcome second = RunCommand({"records"});
     EXPECT_EQ(second.err, "");
@@ -593,10 +591,10 @@ TEST_F(CliRecords, ANewerVersionsFileIsReadAndNotWritten) {
     std::ofstream(folder / "records.txt") << bytes;
     const Outcome records = RunCommand({"records"});
     EXPECT_TRUE(records.out.starts_with("rounds: 1\n"));
-    EXPECT_NE(records.err.find("newer version of Zumeko (format 2)"), std::string::npos);
+    EXPECT_NE(records.err.find("较新版本的 Zumeko 写的（格式 2）"), std::string::npos);
     const Outcome play = RunCommand({"play"}, "\n\n");
     EXPECT_EQ(play.status, 0);
-    EXPECT_NE(play.err.find("the rounds played now are not kept"), std::string::npos) << play.err;
+    EXPECT_NE(play.err.find("现在玩的局不会保存"), std::string::npos) << play.err;
     EXPECT_EQ(FileBytes(folder / "records.txt"), bytes);
 }
 
@@ -604,7 +602,7 @@ TEST_F(CliRecords, PlayTellsOnceWhenRoundsCannotBeKept) {
     std::ofstream(home.Root() / "data") << "a file where the data folder should be";
     const Outcome play = RunCommand({"play"}, "\n\n\n");
     EXPECT_EQ(play.status, 0);
-    const std::string sentence = "a round could not be kept";
+    const std::string sentence = "有一局无法保存到";
     const std::size_t at = play.err.find(sentence);
     EXPECT_NE(at, std::string::npos) << play.err;
     EXPECT_EQ(play.err.find(sentence, at + 1), std::string::npos) << play.err;

@@ -16,9 +16,11 @@
 #include "Unit1.h"
 #include "Unit3.h"
 #include "components/Application.h"
+#include "components/BarChart.h"
 #include "components/MsnPopForm.h"
 #include "core/fortune.h"
 #include "fortune/FortuneTexts.h"
+#include "game/RecordsWindow.h"
 #include "i18n/Language.h"
 
 using zumeko::i18n::Language;
@@ -79,6 +81,44 @@ QStringList Misfits(const QWidget &root) {
                            QStringLiteral(" needs %1 of %2").arg(needed).arg(button->width());
     }
     return misfits;
+}
+
+// The texts a chart draws that do not fit it: its scale line, its text for
+// no bars and each bar's caption under its share of the width.
+QStringList ChartMisfits(const QWidget &root) {
+    QStringList misfits;
+    for (const TBarChart *chart : root.findChildren<TBarChart *>()) {
+        const QFontMetrics metrics = chart->fontMetrics();
+        const auto check = [&](const QString &text, int room) {
+            if (metrics.horizontalAdvance(text) > room)
+                misfits << Describe(chart, text) + QStringLiteral(" is %1 wide in %2")
+                                                       .arg(metrics.horizontalAdvance(text))
+                                                       .arg(room);
+        };
+        check(chart->ScaleText(), chart->width() - 10);
+        check(chart->EmptyText(), chart->width() - 2);
+        const QList<TBarChart::Bar> &bars = chart->Bars();
+        for (const TBarChart::Bar &bar : bars)
+            check(bar.caption, (chart->width() - 8) / int(bars.size()));
+    }
+    return misfits;
+}
+
+// Rounds that give the statistics window its widest figures: every band
+// played, times of an hour and more, counts in the thousands.
+std::vector<zumeko::RoundRecord> LongRecords() {
+    std::vector<zumeko::RoundRecord> rounds;
+    const zumeko::Band bands[] = {zumeko::Band::Easy, zumeko::Band::Medium, zumeko::Band::Hard};
+    for (int k = 0; k < 3000; ++k) {
+        zumeko::RoundRecord round;
+        round.dealtAtMs = 1'700'000'000'000 + k * 10'000'000LL;
+        round.values = {1, 2, 3, 4};
+        round.band = bands[k % 3];
+        round.solved = true;
+        round.solveMs = 3'599'949 + k;
+        rounds.push_back(round);
+    }
+    return rounds;
 }
 
 // Two controls of one panel that cover each other (the panel's own frames and
@@ -223,14 +263,26 @@ void LanguageTest::textsFitTheLayout() {
     QFETCH(Language, language);
     QFETCH(QString, deal);
     QHash<QString, QRect> chinese;
+    const auto records = [] { return LongRecords(); };
     {
         const TForm1 plain(QStringLiteral(ZUMEKO_BIN_DIR));
         const TForm3 plainAbout;
+        TRecordsWindow plainRecords(
+            records, [] {}, nullptr);
+        plainRecords.Refresh();
         chinese = ChinesePlaces(plain);
         chinese.insert(ChinesePlaces(plainAbout));
+        chinese.insert(ChinesePlaces(plainRecords));
     }
     Use(language);
     auto about = std::make_unique<TForm3>();
+    // The statistics window twice: with the widest figures, and with none,
+    // when the charts say there is nothing yet.
+    TRecordsWindow full(
+        records, [] {}, nullptr);
+    full.Refresh();
+    TRecordsWindow empty([] { return std::vector<zumeko::RoundRecord>(); }, [] {}, nullptr);
+    empty.Refresh();
     TForm1 form(QStringLiteral(ZUMEKO_BIN_DIR));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -242,10 +294,12 @@ void LanguageTest::textsFitTheLayout() {
     c.Label5->setText(form.tr("计算用时：%1 秒").arg(999));
     c.Label5->resize(c.Label5->sizeHint());
 
-    const QStringList misfits =
+    QStringList misfits =
         Misfits(form) + Misfits(*about) + Taller(form, chinese) + Taller(*about, chinese);
+    for (const TRecordsWindow *window : {&full, &empty})
+        misfits += Misfits(*window) + ChartMisfits(*window) + Taller(*window, chinese);
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
-    const QStringList overlaps = Overlaps(form) + Overlaps(*about);
+    const QStringList overlaps = Overlaps(form) + Overlaps(*about) + Overlaps(full);
     QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QLatin1Char('\n'))));
     // The skin menu's items carry the translated names, the files keep theirs.
     QCOMPARE(c.PopupMenu1->actions().size(), 6);
@@ -273,12 +327,20 @@ void LanguageTest::noticesFit() {
     notice.SetTitleFont(TForm::WindowFont(13), Qt::black);
     notice.SetMessageFont(TForm::WindowFont(13), Qt::black);
     const auto tr = [](const char *text) { return QCoreApplication::translate("Verdict", text); };
-    const QStringList titles{tr("你真行！！"), tr("输入错误！"), tr("输入错误"), tr("查看答案")};
-    const QStringList messages{
+    QStringList titles{tr("你真行！！"), tr("输入错误！"), tr("输入错误"), tr("查看答案")};
+    QStringList messages{
         tr("正确，恭喜你！"),
         tr("答案错误，请校对！\n\n计算结果为：%1 ！").arg(QStringLiteral("-10000000/729")),
         tr("数字至少有一个与扑克牌不符！"), tr("您的输入有误！请重新校对输入。"),
         QStringLiteral("(((10-4)*(10-4))-((10+2)))")};
+    // The hint's notices: before a deal, the first two steps at their
+    // longest, and the whole expression.
+    const auto game = [](const char *text) { return QCoreApplication::translate("TForm1", text); };
+    titles << game("提示");
+    messages << game("还没有发牌，请先按“开始发牌”。")
+             << game("第一步：%1").arg(QStringLiteral("10/7 × 10/9 = 100/63")) + QLatin1Char('\n') +
+                    game("第二步：%1").arg(QStringLiteral("100/63 + 10/9 = 170/63"))
+             << game("完整算式：%1").arg(QStringLiteral("((10-4)×(10-4))-(10+2)"));
     const QRect titleRoom(0, 0, TsuiMSNPopForm::kWidth - 2 - 8 - 28, TsuiMSNPopForm::kTitleHeight);
     const QRect messageRoom(0, 0, TsuiMSNPopForm::kWidth - 20,
                             TsuiMSNPopForm::kHeight - TsuiMSNPopForm::kTitleHeight - 16);
