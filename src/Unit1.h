@@ -62,9 +62,6 @@ public:
     // nowhere, nothing is kept. Tests point it at a folder of their own.
     void SetRecordsFolder(std::optional<std::filesystem::path> folder);
 
-    // The skin engine; the about window wears the skin it holds.
-    TSkinData *SkinData1 = nullptr;
-
     // --- handlers ---
     // shell/
     void FormCreate(QObject *Sender);
@@ -163,6 +160,9 @@ private:
     QLabel *Label14 = nullptr;
 
     TTimer *Timer1 = nullptr;
+    // The skin engine; the about window and the statistics window wear the
+    // skin it holds.
+    TSkinData *SkinData1 = nullptr;
     TWinSkinForm *WinSkinForm1 = nullptr;
     QMenu *PopupMenu1 = nullptr;
     QAction *N1 = nullptr;

@@ -72,7 +72,7 @@ struct ShotContext {
         if (!form) {
             form = std::make_unique<TForm1>(programDir);
             form->SetClock([this] { return clock++; });
-            about = std::make_unique<TForm3>(form->SkinData1);
+            about = std::make_unique<TForm3>(Form1Controls(*form).SkinData1);
             about->setAttribute(Qt::WA_QuitOnClose, false);
             Form3 = about.get();
             form->show();

@@ -57,7 +57,7 @@ struct Context {
             form = std::make_unique<TForm1>(ProgramDir(withSkins));
             form->SetClock([this] { return clock++; });
             Form1 = form.get();
-            about = std::make_unique<TForm3>(form->SkinData1);
+            about = std::make_unique<TForm3>(Form1Controls(*form).SkinData1);
             form->show();
             (void)QTest::qWaitForWindowExposed(form.get());
             form->activateWindow();

@@ -674,7 +674,7 @@ void MainWindowTest::aboutWindowBuiltOnFirstUse_data() {
 void MainWindowTest::aboutWindowBuiltOnFirstUse() {
     QFETCH(QString, skin);
     MakeForm(ZUMEKO_BIN_DIR);
-    QVERIFY(FForm->SkinData1->Loaded());
+    QVERIFY(FControls->SkinData1->Loaded());
     if (!skin.isEmpty()) {
         const QList<QAction *> items = {FControls->N1, FControls->N2, FControls->N3,
                                         FControls->N4, FControls->N5, FControls->N6};
@@ -683,7 +683,7 @@ void MainWindowTest::aboutWindowBuiltOnFirstUse() {
         QVERIFY(item != items.end());
         (*item)->trigger();
     }
-    TForm3 beforehand(FForm->SkinData1);
+    TForm3 beforehand(FControls->SkinData1);
 
     TForm3 *const shared = std::exchange(Form3, nullptr);
     QTest::mouseClick(FControls->BitBtn5, Qt::LeftButton);
@@ -1002,14 +1002,13 @@ void MainWindowTest::noticeBelongsToTheWindow() {
 
 void MainWindowTest::noticeWearsTheSkin() {
     MakeForm(ZUMEKO_BIN_DIR);
-    TForm1 &f = *FForm;
     const Form1Controls &c = *FControls;
     const auto titleText = [&](const QString &skin) {
         const auto s = zumeko::ReadSkinFile(
             QDir(ZUMEKO_BIN_DIR).filePath("skins/" + skin + ".skn").toStdU16String());
         return QColor(s.titleBar.text.r, s.titleBar.text.g, s.titleBar.text.b);
     };
-    QVERIFY(f.SkinData1->Loaded());
+    QVERIFY(c.SkinData1->Loaded());
     QCOMPARE(c.suiMSNPopForm1->Look().titleText, titleText("古色古香"));
     c.N6->trigger();
     QCOMPARE(c.WinSkinForm1->SkinName(), QString("新奇前卫"));

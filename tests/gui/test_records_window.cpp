@@ -472,7 +472,7 @@ void RecordsTest::chartsTakeTheSkinsColours() {
     TRecordsWindow *window = OpenWindow();
     const auto *chart = Named<TBarChart>(*window, "SolveTimesChart");
     const auto *skin = Named<TWinSkinForm>(*window, "WinSkinForm1");
-    QCOMPARE(skin->SkinData(), FForm->SkinData1);
+    QCOMPARE(skin->SkinData(), FControls->SkinData1);
     QCOMPARE(skin->SkinName(), FControls->WinSkinForm1->SkinName());
     QCOMPARE(chart->palette().color(QPalette::Highlight), SelectionOf("古色古香"));
     // A skin chosen while the window is open reaches it and its charts.

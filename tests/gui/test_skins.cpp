@@ -559,7 +559,7 @@ void SkinsTest::startupSaysWhenTheSkinsFolderCannotBeEntered() {
                  FMessages[0].contains("cannot be entered"),
              qPrintable(FMessages[0]));
     const Form1Controls c(*form);
-    QVERIFY(!form->SkinData1->Loaded());
+    QVERIFY(!c.SkinData1->Loaded());
     QCOMPARE(c.WinSkinForm1->SkinName(), QString());
 }
 
@@ -793,7 +793,7 @@ void SkinsTest::startsInTheDefaultSkin() {
     const Form1Controls c(*form);
     QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
     QCOMPARE(c.WinSkinForm1->SkinName(), QStringLiteral("古色古香"));
-    QCOMPARE(c.WinSkinForm1->SkinData(), form->SkinData1);
+    QCOMPARE(c.WinSkinForm1->SkinData(), c.SkinData1);
     QCOMPARE(c.WinSkinForm1->DisableTag(), 99);
     QCOMPARE(int(c.WinSkinForm1->GetSkinControls()), TWinSkinForm::kAllControls);
     QVERIFY(form->TitleBar() != nullptr);
@@ -803,7 +803,7 @@ void SkinsTest::startsInTheDefaultSkin() {
         QVERIFY(!other->isChecked());
     }
     // The about window, built next, wears the skin from the start.
-    TForm3 about(form->SkinData1);
+    TForm3 about(c.SkinData1);
     QCOMPARE(about.WinSkinForm1->SkinName(), QStringLiteral("古色古香"));
 }
 
@@ -847,7 +847,7 @@ void SkinsTest::checkMarksFollowChoices() {
 void SkinsTest::aboutWindowFollowsWhileHidden() {
     auto form = MakeMainWindow(QStringList{"海洋之心", "金属时代"});
     const Form1Controls c(*form);
-    TForm3 about(form->SkinData1);
+    TForm3 about(c.SkinData1);
     QCOMPARE(about.WinSkinForm1->SkinName(), QString());
     QVERIFY(about.TitleBar() == nullptr);
 
@@ -960,7 +960,7 @@ void SkinsTest::finishedDrawFitsTheListUnderEverySkin() {
     auto form = MakeMainWindow(name.isEmpty() ? std::optional<QStringList>() : QStringList{name});
     const Form1Controls c(*form);
     if (!name.isEmpty()) {
-        form->SkinData1->SetSkinFile(ShippedSkin(name));
+        c.SkinData1->SetSkinFile(ShippedSkin(name));
     }
     form->BitBtn6Click(c.BitBtn6);
     form->show();
