@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "components/Image.h"
+#include "components/MsnPopForm.h"
 #include "components/SkinTitleBar.h"
 #include "components/UrlLabel.h"
 
@@ -107,6 +108,7 @@ void TApplication::InstallAccessibility() {
         QAccessible::installFactory(TImage::Accessible);
         QAccessible::installFactory(TsuiURLLabel::Accessible);
         QAccessible::installFactory(TSkinTitleBar::Accessible);
+        QAccessible::installFactory(TsuiMSNPopForm::Accessible);
         return true;
     }();
     (void)installed;

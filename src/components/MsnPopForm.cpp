@@ -53,13 +53,6 @@ public:
     explicit NoticeAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Notification) {}
 };
 
-QAccessibleInterface *NoticeAccessibleFactory(const QString &className, QObject *object) {
-    if (className == QLatin1String("TsuiMSNPopForm") && object && object->isWidgetType()) {
-        return new NoticeAccessible(static_cast<QWidget *>(object));
-    }
-    return nullptr;
-}
-
 qint64 SteadyMs() {
     static const QElapsedTimer started = [] {
         QElapsedTimer timer;
@@ -116,16 +109,17 @@ TsuiMSNPopForm::TPopLook TsuiMSNPopForm::PlainLook() {
     return look;
 }
 
+QAccessibleInterface *TsuiMSNPopForm::Accessible(const QString &className, QObject *object) {
+    if (className == QLatin1String("TsuiMSNPopForm") && object && object->isWidgetType()) {
+        return new NoticeAccessible(static_cast<QWidget *>(object));
+    }
+    return nullptr;
+}
+
 TsuiMSNPopForm::TsuiMSNPopForm(QWidget *owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                          Qt::WindowDoesNotAcceptFocus),
       FLook(PlainLook()) {
-    static const bool installed = [] {
-        QAccessible::installFactory(NoticeAccessibleFactory);
-        return true;
-    }();
-    (void)installed;
-
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     FTitleFont = DefaultNoticeFont();
