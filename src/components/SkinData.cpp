@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "components/Application.h"
+#include "core/stylesheet.h"
 
 namespace {
 
@@ -90,10 +91,9 @@ void TSkinData::SetSkinFile(const QString &path) {
 
     // Pictures of the style sheet must be plain files of the skin's own folder.
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    if (!skin->pictures.empty() &&
-        (folder.contains(QLatin1Char('"')) || folder.contains(QLatin1Char('\\')))) {
+    if (!skin->pictures.empty() && !zumeko::FolderFitsStyleSheet(folder.toStdString())) {
         Refuse(QStringLiteral("The skin file \"%1\" names pictures, but its folder's name holds a"
-                              " quotation mark or backslash.")
+                              " quotation mark, backslash or control character.")
                    .arg(name));
         return;
     }

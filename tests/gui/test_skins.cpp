@@ -406,6 +406,18 @@ void SkinsTest::damagedFileIsRefused_data() {
         << good << QStringLiteral("under a file") << "cannot be entered";
     QTest::newRow("folder without search permission")
         << good << QStringLiteral("locked folder") << "cannot be entered";
+    // A folder whose name would break the quoted url() of its pictures, even
+    // with every picture in place.
+    const QByteArray pictured = sheet + "QPushButton { border-image: url(x.png); }\n";
+    const char *const odd = "names pictures, but its folder's name holds";
+    QTest::newRow("quote in the folder's name")
+        << pictured << QStringLiteral("in folder a\"b") << odd;
+    QTest::newRow("backslash in the folder's name")
+        << pictured << QStringLiteral("in folder a\\b") << odd;
+    QTest::newRow("newline in the folder's name")
+        << pictured << QStringLiteral("in folder a\nb") << odd;
+    QTest::newRow("tab in the folder's name")
+        << pictured << QStringLiteral("in folder a\tb") << odd;
 }
 
 void SkinsTest::damagedFileIsRefused() {
@@ -438,6 +450,12 @@ void SkinsTest::damagedFileIsRefused() {
         WriteSkin("locked/坏.skn", bytes);
         QVERIFY(QFile::setPermissions(FDir->filePath("locked"), QFileDevice::ReadOwner));
         path = FDir->filePath("locked/坏.skn");
+    } else if (setup.startsWith("in folder ")) {
+        const QString folder = setup.mid(QStringLiteral("in folder ").size());
+        QVERIFY(QDir(FDir->path()).mkdir(folder));
+        QVERIFY(QImage(4, 4, QImage::Format_RGB32).save(FDir->filePath(folder + "/x.png"), "PNG"));
+        WriteSkin(folder + "/坏.skn", bytes);
+        path = FDir->filePath(folder + "/坏.skn");
     } else if (setup == "folder") {
         QDir(FDir->path()).mkdir("坏.skn");
     } else if (setup == "pipe") {
