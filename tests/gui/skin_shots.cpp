@@ -4,9 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,15 +12,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <memory>
 
 #include "DesktopShot.h"
 #include "Form1Access.h"
+#include "ShotTool.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "components/Application.h"
@@ -34,19 +31,6 @@
 
 namespace {
 
-// A program folder with the card library and, if asked, the shipped skins.
-QString ProgramDir(bool withSkins) {
-    static QTemporaryDir plain;
-    if (withSkins) {
-        return QCoreApplication::applicationDirPath();
-    }
-    const QString cards = plain.filePath("cards.dll");
-    if (!QFile::exists(cards)) {
-        QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath("cards.dll"), cards);
-    }
-    return plain.path();
-}
-
 struct Context {
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TForm3> about;
@@ -54,7 +38,7 @@ struct Context {
 
     TForm1 &Form(bool withSkins = true) {
         if (!form) {
-            form = std::make_unique<TForm1>(ProgramDir(withSkins));
+            form = std::make_unique<TForm1>(ShotProgramDir(withSkins));
             form->SetClock([this] { return clock++; });
             Form1 = form.get();
             about = std::make_unique<TForm3>(Form1Controls(*form).SkinData1);
@@ -238,50 +222,20 @@ int main(int argc, char **argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     TApplication app(argc, argv);
-    TApplication::SetReporter([](const QString &caption, const QString &message) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(message));
-    });
-    TApplication::SetSkinMessageSink(
-        [](const QString &text) { std::fprintf(stderr, "skin: %s\n", qPrintable(text)); });
-    QString out = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../screenshots");
-    QStringList wanted;
-    const QStringList args = app.arguments().mid(1);
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == "--out" && i + 1 < args.size()) {
-            out = args[++i];
-        } else if (args[i] == "--help" || args[i] == "-h") {
-            std::printf("usage: zumeko-skin-shots [--out DIR] [NAME...]\nshots:");
-            for (const Shot &shot : Shots()) {
-                std::printf(" %s", qPrintable(shot.name));
-            }
-            std::printf("\n");
-            return 0;
-        } else {
-            wanted << args[i];
-        }
-    }
-    QDir().mkpath(out);
+    ReportToStandardError();
     const QList<Shot> shots = Shots();
-    int failures = 0;
-    for (const QString &name : wanted) {
-        if (std::none_of(shots.begin(), shots.end(),
-                         [&](const Shot &s) { return name == s.name; })) {
-            std::fprintf(stderr, "zumeko-skin-shots: no shot named %s\n", qPrintable(name));
-            ++failures;
-        }
-    }
+    QStringList names;
     for (const Shot &shot : shots) {
-        if (!wanted.isEmpty() && !wanted.contains(shot.name)) {
-            continue;
-        }
-        Context context;
-        const QString path = QDir(out).filePath(shot.name + ".png");
-        if (shot.take(context).save(path)) {
-            std::printf("%s\n", qPrintable(path));
-        } else {
-            std::fprintf(stderr, "zumeko-skin-shots: cannot write %s\n", qPrintable(path));
-            ++failures;
-        }
+        names << shot.name;
     }
-    return failures == 0 ? 0 : 1;
+    const auto options = ReadShotOptions(
+        app.arguments().mid(1),
+        "usage: zumeko-skin-shots [--out DIR] [NAME...]\nshots: " + names.join(' '));
+    if (!options) {
+        return 0;
+    }
+    return TakeShots("zumeko-skin-shots", *options, names, [&](qsizetype i) {
+        Context context;
+        return shots[i].take(context);
+    });
 }

@@ -1,0 +1,40 @@
+// What the screenshot tools share: their options, the program folder they
+// start the window in, where their messages go and the loop that takes and
+// saves the shots asked for.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// A program folder with the card library and, if asked, the shipped skins
+// (the build's own folder); without them, a temporary folder that holds only
+// cards.dll.
+QString ShotProgramDir(bool withSkins);
+
+// Sends error and skin messages to standard error, where whoever runs the
+// tool reads them; nothing waits for a box to be closed.
+void ReportToStandardError();
+
+// --out DIR (by default the screenshots folder beside the build's bin
+// folder) and the other arguments, in order.
+struct ShotOptions {
+    QString out;
+    QStringList rest;
+};
+// The options of `args` (without the program's name), the out folder made;
+// nullopt when --help or -h asked for `usage`, which is then printed.
+std::optional<ShotOptions> ReadShotOptions(const QStringList &args, const QString &usage);
+
+// Saves `image` as `path` and prints the path; says so on standard error,
+// under `tool`'s name, when it cannot be written.
+bool SaveShot(const QImage &image, const QString &path, const char *tool);
+
+// Takes the shots named in options.rest, or all of `names` when none is
+// named, and saves each as NAME.png in options.out; take(i) makes shot
+// names[i]. A name not among `names` is said and counts as a failure.
+// Returns the tool's exit status.
+int TakeShots(const char *tool, const ShotOptions &options, const QStringList &names,
+              const std::function<QImage(qsizetype)> &take);
