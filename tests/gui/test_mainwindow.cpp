@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "Form1Access.h"
+#include "GuiTestTools.h"
 #include "TestHome.h"
 #include "Unit1.h"
 #include "Unit3.h"
@@ -133,8 +134,7 @@ private:
     std::unique_ptr<TForm1> FForm;
     std::unique_ptr<Form1Controls> FControls;
     QStringList FReports;
-    std::deque<std::uint32_t> FReadings;
-    std::uint32_t FLastReading = 5000;
+    TimeReadings FReadings;
     std::uint32_t FSolvable = 0;
     std::uint32_t FUnsolvable = 0;
 };
@@ -167,18 +167,10 @@ void MainWindowTest::cleanup() {
 }
 
 void MainWindowTest::MakeForm(const QString &programDir, std::deque<std::uint32_t> readings) {
-    FReadings = std::move(readings);
+    FReadings.queued = std::move(readings);
     FForm = std::make_unique<TForm1>(programDir);
     FControls = std::make_unique<Form1Controls>(*FForm);
-    FForm->SetClock([this] {
-        if (!FReadings.empty()) {
-            FLastReading = FReadings.front();
-            FReadings.pop_front();
-        } else {
-            ++FLastReading;
-        }
-        return FLastReading;
-    });
+    FForm->SetClock(FReadings.Clock());
     FForm->show();
     QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
 }
@@ -395,7 +387,7 @@ void MainWindowTest::dealRepeatsUnsolvableHands() {
     // then a solvable one.
     MakeForm(ZUMEKO_BIN_DIR, {FUnsolvable, FUnsolvable, FSolvable});
     QTest::mouseClick(FControls->BitBtn1, Qt::LeftButton);
-    QVERIFY(FReadings.empty());
+    QVERIFY(FReadings.queued.empty());
     const std::array<int, 4> values = ValuesOf(zumeko::DrawHand(FSolvable));
     QLabel *const labels[] = {FControls->Label1, FControls->Label2, FControls->Label3,
                               FControls->Label4};
