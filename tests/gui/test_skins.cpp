@@ -113,6 +113,20 @@ public:
     QMenu *Menu;
 };
 
+// A mock window bound to a skin engine of its own, wearing the shipped skin
+// `skin` (none: plain).
+struct BoundMock {
+    explicit BoundMock(const QString &skin = QString()) {
+        binding.SetSkinData(&data);
+        if (!skin.isEmpty()) {
+            data.SetSkinFile(ShippedSkin(skin));
+        }
+    }
+    MockForm form;
+    TSkinData data;
+    TWinSkinForm binding{&form};
+};
+
 // A program folder: the built card library and the named shipped skins
 // (no skins folder at all for nullopt).
 std::unique_ptr<QTemporaryDir> MakeProgramDir(const std::optional<QStringList> &skins) {
@@ -265,10 +279,8 @@ void SkinsTest::loadsEachShippedSkin_data() {
 void SkinsTest::loadsEachShippedSkin() {
     QFETCH(QString, name);
     const zumeko::Skin skin = ReadShipped(name);
-    MockForm form;
-    TSkinData data;
-    TWinSkinForm binding(&form);
-    binding.SetSkinData(&data);
+    BoundMock mock;
+    auto &[form, data, binding] = mock;
     const QSize clientSize = form.Client()->size();
 
     data.SetSkinFile(ShippedSkin(name));
@@ -302,13 +314,8 @@ void SkinsTest::missingFileChangesNothing_data() {
 
 void SkinsTest::missingFileChangesNothing() {
     QFETCH(QString, before);
-    MockForm form;
-    TSkinData data;
-    TWinSkinForm binding(&form);
-    binding.SetSkinData(&data);
-    if (!before.isEmpty()) {
-        data.SetSkinFile(ShippedSkin(before));
-    }
+    BoundMock mock(before);
+    auto &[form, data, binding] = mock;
     const QImage look = Look(&form);
 
     for (const QString &path :
@@ -329,13 +336,8 @@ void SkinsTest::olderFileIsRefused_data() {
 
 void SkinsTest::olderFileIsRefused() {
     QFETCH(QString, before);
-    MockForm form;
-    TSkinData data;
-    TWinSkinForm binding(&form);
-    binding.SetSkinData(&data);
-    if (!before.isEmpty()) {
-        data.SetSkinFile(ShippedSkin(before));
-    }
+    BoundMock mock(before);
+    auto &[form, data, binding] = mock;
     const QImage look = Look(&form);
 
     QByteArray old = ShippedBytes("金属时代");
@@ -424,11 +426,8 @@ void SkinsTest::damagedFileIsRefused() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, setup);
     QFETCH(QString, reason);
-    MockForm form;
-    TSkinData data;
-    TWinSkinForm binding(&form);
-    binding.SetSkinData(&data);
-    data.SetSkinFile(ShippedSkin("海洋之心"));
+    BoundMock mock(QStringLiteral("海洋之心"));
+    auto &[form, data, binding] = mock;
     const QImage look = Look(&form);
 
     QString path = FDir->filePath("坏.skn");
@@ -583,10 +582,8 @@ void SkinsTest::startupSaysWhenTheSkinsFolderCannotBeEntered() {
 
 void SkinsTest::pictureFromTheSkinFolder() {
     QImage(8, 8, QImage::Format_RGB32).save(FDir->filePath("edge.png"));
-    MockForm form;
-    TSkinData data;
-    TWinSkinForm binding(&form);
-    binding.SetSkinData(&data);
+    BoundMock mock;
+    auto &[form, data, binding] = mock;
     data.SetSkinFile(WriteSkin(
         "图.skn",
         ShippedBytes("天然淡雅") + "[StyleSheet]\nQLineEdit { border-image: url(edge.png); }\n"));
