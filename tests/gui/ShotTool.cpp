@@ -73,3 +73,11 @@ int TakeShots(const char *tool, const ShotOptions &options, const QStringList &n
     }
     return failures == 0 ? 0 : 1;
 }
+
+int RunShotTool(const char *tool, const QStringList &args, const QStringList &names,
+                const std::function<QImage(qsizetype)> &take) {
+    const auto options =
+        ReadShotOptions(args.mid(1), QStringLiteral("usage: %1 [--out DIR] [NAME...]\nshots: %2")
+                                         .arg(QLatin1String(tool), names.join(QLatin1Char(' '))));
+    return options ? TakeShots(tool, *options, names, take) : 0;
+}

@@ -38,3 +38,9 @@ bool SaveShot(const QImage &image, const QString &path, const char *tool);
 // Returns the tool's exit status.
 int TakeShots(const char *tool, const ShotOptions &options, const QStringList &names,
               const std::function<QImage(qsizetype)> &take);
+
+// The whole of a tool that takes named shots: reads `args` (the program's
+// name first), answers --help with the usage and the names, and takes the
+// shots asked for. Returns the tool's exit status.
+int RunShotTool(const char *tool, const QStringList &args, const QStringList &names,
+                const std::function<QImage(qsizetype)> &take);

@@ -198,13 +198,7 @@ int main(int argc, char **argv) {
     for (const Shot &shot : shots) {
         names << QLatin1String(shot.name);
     }
-    const auto options =
-        ReadShotOptions(app.arguments().mid(1),
-                        "usage: zumeko-shots [--out DIR] [NAME...]\nshots: " + names.join(' '));
-    if (!options) {
-        return 0;
-    }
-    return TakeShots("zumeko-shots", *options, names, [&](qsizetype i) {
+    return RunShotTool("zumeko-shots", app.arguments(), names, [&](qsizetype i) {
         // Each shot starts from a fresh window.
         ShotContext context;
         context.programDir = QCoreApplication::applicationDirPath();

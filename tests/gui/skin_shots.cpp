@@ -64,13 +64,23 @@ const SkinItem kSkins[] = {
     {"blue", "N4"},    {"natural", "N5"}, {"novel", "N6"},
 };
 
-// The game panel after a deal with a half-typed answer.
-QImage GameShot(Context &c, const char *item) {
-    TForm1 &f = c.Form();
+// The window in the skin of menu item `item` (none: the window without
+// skins), a round dealt and the focus in the entry.
+TForm1 &DealIn(Context &c, const char *item) {
+    TForm1 &f = c.Form(item != nullptr);
     const Form1Controls w(f);
-    Named<QAction>(f, item)->trigger();
+    if (item) {
+        Named<QAction>(f, item)->trigger();
+    }
     w.BitBtn1->click();
     w.Edit1->setFocus();
+    return f;
+}
+
+// The game panel after a deal with a half-typed answer.
+QImage GameShot(Context &c, const char *item) {
+    TForm1 &f = DealIn(c, item);
+    const Form1Controls w(f);
     QTest::keyClicks(w.Edit1, "(3+5)*");
     QTest::qWait(30);
     return Desktop({&f});
@@ -95,13 +105,8 @@ QImage FortuneShot(Context &c, const char *item) {
 // The game menu opened with a right click on a card, its difficulty
 // submenu open and the mouse on 中等; `item` names the skin, none: no skin.
 QImage GameMenuShot(Context &c, const char *item) {
-    TForm1 &f = c.Form(item != nullptr);
+    TForm1 &f = DealIn(c, item);
     const Form1Controls w(f);
-    if (item) {
-        Named<QAction>(f, item)->trigger();
-    }
-    w.BitBtn1->click();
-    w.Edit1->setFocus();
     QTest::keyClicks(w.Edit1, "8/(");
     auto *menu = Named<QMenu>(f, "GameMenu");
     auto *bands = Named<QMenu>(f, "DifficultyMenu");
@@ -120,13 +125,8 @@ QImage GameMenuShot(Context &c, const char *item) {
 // The notice of a round's hint number `hints` (the second: two steps; the
 // third: the whole expression), asked for with H from the entry.
 QImage HintShot(Context &c, const char *item, int hints = 2) {
-    TForm1 &f = c.Form(item != nullptr);
+    TForm1 &f = DealIn(c, item);
     const Form1Controls w(f);
-    if (item) {
-        Named<QAction>(f, item)->trigger();
-    }
-    w.BitBtn1->click();
-    w.Edit1->setFocus();
     for (int hint = 0; hint < hints; ++hint) {
         QTest::keyClick(w.Edit1, Qt::Key_H);
     }
@@ -228,13 +228,7 @@ int main(int argc, char **argv) {
     for (const Shot &shot : shots) {
         names << shot.name;
     }
-    const auto options = ReadShotOptions(
-        app.arguments().mid(1),
-        "usage: zumeko-skin-shots [--out DIR] [NAME...]\nshots: " + names.join(' '));
-    if (!options) {
-        return 0;
-    }
-    return TakeShots("zumeko-skin-shots", *options, names, [&](qsizetype i) {
+    return RunShotTool("zumeko-skin-shots", app.arguments(), names, [&](qsizetype i) {
         Context context;
         return shots[i].take(context);
     });
