@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <cstdio>
 
+#include "components/Form.h"
 #include "components/Image.h"
 #include "components/MsnPopForm.h"
 #include "components/SkinTitleBar.h"
@@ -105,6 +106,7 @@ bool TApplication::OpenUrl(const QUrl &url) {
 
 void TApplication::InstallAccessibility() {
     static const bool installed = [] {
+        QAccessible::installFactory(TForm::Accessible);
         QAccessible::installFactory(TImage::Accessible);
         QAccessible::installFactory(TsuiURLLabel::Accessible);
         QAccessible::installFactory(TSkinTitleBar::Accessible);

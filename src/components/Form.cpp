@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 
+#include "components/AccessibleFactory.h"
 #include "components/BitBtn.h"
 
 namespace {
@@ -17,12 +18,10 @@ constexpr Qt::WindowFlags kDialogFlags = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::MSWindowsFixedSizeDialogHint;
 
 // A top-level window, not a bare container: reported as a frame.
-QAccessibleInterface *FormAccessibleFactory(const QString &className, QObject *object) {
-    if (className == QLatin1String("TForm") && object && object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    }
-    return nullptr;
-}
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(QWidget *form) : QAccessibleWidget(form, QAccessible::Window) {}
+};
 
 // The part of the window's screen that windows may take.
 QRect AvailableArea(const QWidget *window) {
@@ -63,12 +62,11 @@ QFont TForm::WindowFont(int pixelSize) {
     return font;
 }
 
+QAccessibleInterface *TForm::Accessible(const QString &className, QObject *object) {
+    return AccessibleFactory<TForm, FormAccessible>(className, object);
+}
+
 TForm::TForm(QWidget *parent) : QWidget(parent, kDialogFlags) {
-    static const bool installed = [] {
-        QAccessible::installFactory(FormAccessibleFactory);
-        return true;
-    }();
-    (void)installed;
     setAutoFillBackground(true);
     setFont(WindowFont(13));
     FClient = new QWidget(this);

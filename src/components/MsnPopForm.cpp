@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "components/AccessibleFactory.h"
+
 namespace {
 
 // The small close box on the title line, drawn by hand so it looks the same
@@ -110,10 +112,7 @@ TsuiMSNPopForm::TPopLook TsuiMSNPopForm::PlainLook() {
 }
 
 QAccessibleInterface *TsuiMSNPopForm::Accessible(const QString &className, QObject *object) {
-    if (className == QLatin1String("TsuiMSNPopForm") && object && object->isWidgetType()) {
-        return new NoticeAccessible(static_cast<QWidget *>(object));
-    }
-    return nullptr;
+    return AccessibleFactory<TsuiMSNPopForm, NoticeAccessible>(className, object);
 }
 
 TsuiMSNPopForm::TsuiMSNPopForm(QWidget *owner)
