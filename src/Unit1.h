@@ -25,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QMessageBox;
 class QPlainTextEdit;
 class QPoint;
 class QPushButton;
@@ -175,6 +176,7 @@ private:
     TsuiMSNPopForm *suiMSNPopForm1 = nullptr;
     TXPBarMenu *XPBarMenu1 = nullptr;
     TTimer *Timer2 = nullptr;
+    QMessageBox *FRulesBox = nullptr;  // made the first time F1 is pressed
 
     // The game menu (game/GameMenu.cpp): a right click on the game panel,
     // the Menu key or Shift+F10.
@@ -189,6 +191,12 @@ private:
     QAction *GameMenuKey = nullptr;  // the keys that open it
 
     bool NumbersMatchCards();
+    // Shows the round's seconds in Label5.
+    void ShowClock();
+    // The window's shortcuts and Enter on its buttons (shell/Shortcuts.cpp).
+    void CreateShortcuts();
+    // The rules of the panel in view, in a small window of their own.
+    void ShowRules();
     void ShowNotice(const QString &title, const QString &message);
     // Shows the four cards of `cardIds` slot by slot, picture then value;
     // throws as LoadCardPicture does, leaving the later slots as they were.

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <cstdio>
 
+#include "components/AccessibleTree.h"
 #include "components/Form.h"
 #include "components/Image.h"
 #include "components/MsnPopForm.h"
@@ -67,7 +68,7 @@ QString TApplication::Title() {
 void TApplication::ShowException(const std::exception &error) {
     QString message = QString::fromUtf8(error.what());
     if (message.isEmpty()) {
-        message = QStringLiteral("未知错误");
+        message = tr("未知错误");
     }
     // A reporter that throws must not turn one error into a crash.
     try {
@@ -106,6 +107,9 @@ bool TApplication::OpenUrl(const QUrl &url) {
 
 void TApplication::InstallAccessibility() {
     static const bool installed = [] {
+        // Qt asks the factory installed last first: the reading-order tree,
+        // which looks at any widget, goes first so a control's own view wins.
+        InstallAccessibleTree();
         QAccessible::installFactory(TForm::Accessible);
         QAccessible::installFactory(TImage::Accessible);
         QAccessible::installFactory(TsuiURLLabel::Accessible);
@@ -139,7 +143,7 @@ bool TApplication::notify(QObject *receiver, QEvent *event) {
     } catch (const std::exception &error) {
         ShowException(error);
     } catch (...) {
-        ShowException(std::runtime_error("未知错误"));
+        ShowException(std::runtime_error(tr("未知错误").toStdString()));
     }
     return false;
 }

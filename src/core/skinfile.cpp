@@ -192,7 +192,7 @@ private:
             "The skin file \"" + FFileName + "\" is damaged and was not loaded.\n";
         if (line > 0)
             message += "Line " + std::to_string(line) + ": ";
-        throw SkinFileError(SkinFileError::Kind::Damaged, message + what);
+        throw SkinFileError(SkinFileError::Kind::Damaged, message + what, FFileName, line, what);
     }
 
     void CheckText(std::string_view line, int lineNo) const;
@@ -281,7 +281,8 @@ void Parser::ReadFormat(std::string_view key, std::string_view value, int lineNo
     }
     const int format = std::stoi(std::string(value));
     if (format < kSkinFormatVersion) {
-        throw SkinFileError(SkinFileError::Kind::Older, std::string(kOlderSkinMessage));
+        throw SkinFileError(SkinFileError::Kind::Older, std::string(kOlderSkinMessage), FFileName,
+                            lineNo);
     }
     if (format > kSkinFormatVersion) {
         Fail(lineNo, "The file is made for a newer version of Zumeko (format " +
@@ -548,7 +549,7 @@ Skin ReadSkinFile(const std::filesystem::path &path) {
     std::error_code ec;
     if (!in || std::filesystem::is_directory(path, ec)) {
         throw SkinFileError(SkinFileError::Kind::Unreadable,
-                            "The skin file \"" + name + "\" cannot be read.");
+                            "The skin file \"" + name + "\" cannot be read.", name);
     }
     // One byte more than allowed tells a too-large file from a full one.
     std::string bytes(kMaxSkinFileBytes + 1, '\0');
@@ -556,7 +557,7 @@ Skin ReadSkinFile(const std::filesystem::path &path) {
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (in.bad()) {
         throw SkinFileError(SkinFileError::Kind::Unreadable,
-                            "The skin file \"" + name + "\" cannot be read.");
+                            "The skin file \"" + name + "\" cannot be read.", name);
     }
     return ParseSkin(bytes, name);
 }

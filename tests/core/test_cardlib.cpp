@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -160,6 +161,7 @@ TEST(CardLibReader, NamesAMissingPicture) {
         FAIL();
     } catch (const CardLibError &e) {
         EXPECT_EQ(e.kind(), Kind::NoSuchPicture);
+        EXPECT_EQ(e.number(), 64);
         EXPECT_STREQ(e.what(), "no such picture 64");
     }
 }
@@ -174,6 +176,7 @@ TEST(CardLibReader, NamesAPictureThatCannotBeDecoded) {
         FAIL();
     } catch (const CardLibError &e) {
         EXPECT_EQ(e.kind(), Kind::BadPicture);
+        EXPECT_EQ(e.number(), 7);
         EXPECT_STREQ(e.what(), "picture 7: bad bitmap: width 0 is not positive");
     }
 }
@@ -493,6 +496,14 @@ TEST_P(DamagedLibraryTest, GivesItsError) {
     } catch (const CardLibError &e) {
         EXPECT_EQ(e.kind(), c.kind) << e.what();
         EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        EXPECT_NE(e.detail().find(c.reason), std::string::npos) << e.detail();
+        // A damaged file's offset is the one the diagnostic names, and lies within the file.
+        if (c.kind == Kind::Damaged) {
+            std::ostringstream at;
+            at << "damaged at 0x" << std::uppercase << std::hex << e.offset() << ':';
+            EXPECT_EQ(std::string(e.what()).rfind(at.str(), 0), 0u) << e.what();
+            EXPECT_LE(e.offset(), file.size());
+        }
     }
 }
 

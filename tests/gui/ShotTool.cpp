@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <cstdio>
 
 #include "components/Application.h"
+#include "i18n/Language.h"
 
 QString ShotProgramDir(bool withSkins) {
     static QTemporaryDir plain;
@@ -28,19 +30,31 @@ void ReportToStandardError() {
         [](const QString &text) { std::fprintf(stderr, "skin: %s\n", qPrintable(text)); });
 }
 
-std::optional<ShotOptions> ReadShotOptions(const QStringList &args, const QString &usage) {
+ShotOptions ReadShotOptions(const char *tool, const QStringList &args, const QString &usage) {
     ShotOptions options;
     options.out = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../screenshots");
+    std::optional<zumeko::i18n::Language> language = zumeko::i18n::Language::Chinese;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == "--out" && i + 1 < args.size()) {
             options.out = args[++i];
+        } else if (args[i] == "--lang" && i + 1 < args.size()) {
+            language = zumeko::i18n::ParseLanguage(args[++i]);
         } else if (args[i] == "--help" || args[i] == "-h") {
             std::printf("%s\n", qPrintable(usage));
-            return std::nullopt;
+            options.done = 0;
+            return options;
         } else {
             options.rest << args[i];
         }
     }
+    // Kept for the whole run: the windows are translated while they are shot.
+    static QTranslator catalogue;
+    if (!language || !zumeko::i18n::LoadCatalogue(catalogue, *language)) {
+        std::fprintf(stderr, "%s: --lang takes zh or en\n", tool);
+        options.done = 2;
+        return options;
+    }
+    QCoreApplication::installTranslator(&catalogue);
     QDir().mkpath(options.out);
     return options;
 }
@@ -76,8 +90,9 @@ int TakeShots(const char *tool, const ShotOptions &options, const QStringList &n
 
 int RunShotTool(const char *tool, const QStringList &args, const QStringList &names,
                 const std::function<QImage(qsizetype)> &take) {
-    const auto options =
-        ReadShotOptions(args.mid(1), QStringLiteral("usage: %1 [--out DIR] [NAME...]\nshots: %2")
-                                         .arg(QLatin1String(tool), names.join(QLatin1Char(' '))));
-    return options ? TakeShots(tool, *options, names, take) : 0;
+    const ShotOptions options =
+        ReadShotOptions(tool, args.mid(1),
+                        QStringLiteral("usage: %1 [--out DIR] [--lang zh|en] [NAME...]\nshots: %2")
+                            .arg(QLatin1String(tool), names.join(QLatin1Char(' '))));
+    return options.done ? *options.done : TakeShots(tool, options, names, take);
 }

@@ -19,14 +19,18 @@ QString ShotProgramDir(bool withSkins);
 void ReportToStandardError();
 
 // --out DIR (by default the screenshots folder beside the build's bin
-// folder) and the other arguments, in order.
+// folder) and the other arguments, in order. --lang zh|en (zh by default)
+// picks the language the windows are shot in.
 struct ShotOptions {
     QString out;
     QStringList rest;
+    // The tool's exit status when the options already ended it: --help or -h
+    // printed the usage, or --lang named no language the program has.
+    std::optional<int> done;
 };
-// The options of `args` (without the program's name), the out folder made;
-// nullopt when --help or -h asked for `usage`, which is then printed.
-std::optional<ShotOptions> ReadShotOptions(const QStringList &args, const QString &usage);
+// The options of `args` (without the program's name), the out folder made
+// and the language's catalogue installed, under `tool`'s name.
+ShotOptions ReadShotOptions(const char *tool, const QStringList &args, const QString &usage);
 
 // Saves `image` as `path` and prints the path; says so on standard error,
 // under `tool`'s name, when it cannot be written.

@@ -56,14 +56,15 @@ int main(int argc, char **argv) {
     }
     TApplication app(argc, argv);
     ReportToStandardError();
-    const auto options =
-        ReadShotOptions(app.arguments().mid(1), "usage: zumeko-records-shots [--out DIR] [ROUNDS]");
-    if (!options) {
-        return 0;
+    const ShotOptions options =
+        ReadShotOptions("zumeko-records-shots", app.arguments().mid(1),
+                        "usage: zumeko-records-shots [--out DIR] [--lang zh|en] [ROUNDS]");
+    if (options.done) {
+        return *options.done;
     }
-    const QString &out = options->out;
+    const QString &out = options.out;
     int rounds = 40;
-    for (const QString &arg : options->rest) {
+    for (const QString &arg : options.rest) {
         rounds = std::max(0, arg.toInt());
     }
     bool ok = true;

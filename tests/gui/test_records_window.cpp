@@ -332,7 +332,8 @@ void RecordsTest::aDealThatFailsEndsNoRound() {
     Play("es3");
     const zumeko::Round before = Access::Round(*FForm);
     // Without pictures the deal stops before the new hand is on the table.
-    QVERIFY(!Access::CardsLib(*FForm).Load(FData->filePath("missing/cards.dll")));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             Access::CardsLib(*FForm).Load(FData->filePath("missing/cards.dll")));
     Deal('m');
     QCOMPARE(FReports.size(), 1);  // the picture's error, nothing about the records
     QVERIFY(Access::Round(*FForm) == before);
