@@ -190,7 +190,9 @@ private:
     QAction *RecordsItem = nullptr;
     QAction *GameMenuKey = nullptr;  // the keys that open it
 
-    bool NumbersMatchCards();
+    // Judges Edit1's answer against the round's cards, stops the clock and
+    // shows the verdict; an empty entry is left alone.
+    void CheckAnswer();
     // Shows the round's seconds in Label5.
     void ShowClock();
     // The window's shortcuts and Enter on its buttons (shell/Shortcuts.cpp).
