@@ -545,20 +545,20 @@ Skin ParseSkin(std::string_view bytes, std::string_view fileName) {
 Skin ReadSkinFile(const std::filesystem::path &path) {
     const std::u8string u8name = path.filename().u8string();
     const std::string name(u8name.begin(), u8name.end());
+    const auto unreadable = [&name] {
+        return SkinFileError(SkinFileError::Kind::Unreadable,
+                             "The skin file \"" + name + "\" cannot be read.", name);
+    };
     std::ifstream in(path, std::ios::binary);
     std::error_code ec;
-    if (!in || std::filesystem::is_directory(path, ec)) {
-        throw SkinFileError(SkinFileError::Kind::Unreadable,
-                            "The skin file \"" + name + "\" cannot be read.", name);
-    }
+    if (!in || std::filesystem::is_directory(path, ec))
+        throw unreadable();
     // One byte more than allowed tells a too-large file from a full one.
     std::string bytes(kMaxSkinFileBytes + 1, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        throw SkinFileError(SkinFileError::Kind::Unreadable,
-                            "The skin file \"" + name + "\" cannot be read.", name);
-    }
+    if (in.bad())
+        throw unreadable();
     return ParseSkin(bytes, name);
 }
 
