@@ -1,5 +1,6 @@
 #include "core/skinfile.h"
 
+#include "core/ascii.h"
 #include "core/stylesheet.h"
 #include "core/utf8.h"
 
@@ -133,30 +134,9 @@ const std::vector<KeyRule> &Rules() {
 #undef ZUMEKO_COLOUR
 #undef ZUMEKO_FIELD
 
-char AsciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return AsciiLower(x) == AsciiLower(y);
-           });
-}
-
-bool StartsWithCaseBlind(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && SameName(text.substr(0, prefix.size()), prefix);
-}
-
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
-bool IsAsciiLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsBlank(s.front()))
         s.remove_prefix(1);
