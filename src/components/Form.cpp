@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -69,6 +70,11 @@ QAccessibleInterface *TForm::Accessible(const QString &className, QObject *objec
 TForm::TForm(QWidget *parent) : QWidget(parent, kDialogFlags) {
     setAutoFillBackground(true);
     setFont(WindowFont(13));
+    // The classic face: button-face grey behind window-text black.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(240, 240, 240));
+    pal.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    setPalette(pal);
     FClient = new QWidget(this);
     FClient->setObjectName(QStringLiteral("Client"));
     FClientSize = QSize(320, 240);

@@ -18,6 +18,8 @@ class TForm : public QWidget {
     Q_OBJECT
 
 public:
+    // A window in the classic face: button-face grey behind black text, in
+    // WindowFont(13).
     explicit TForm(QWidget *parent = nullptr);
     ~TForm() override;
 
