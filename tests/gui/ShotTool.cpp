@@ -22,6 +22,12 @@ QString ShotProgramDir(bool withSkins) {
     return plain.path();
 }
 
+void DefaultToOffscreen() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
+
 void ReportToStandardError() {
     TApplication::SetReporter([](const QString &caption, const QString &message) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(message));

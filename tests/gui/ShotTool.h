@@ -14,6 +14,10 @@
 // cards.dll.
 QString ShotProgramDir(bool withSkins);
 
+// Runs the tool on the offscreen platform unless the caller chose one: it
+// needs no screen. Call it before making the application.
+void DefaultToOffscreen();
+
 // Sends error and skin messages to standard error, where whoever runs the
 // tool reads them; nothing waits for a box to be closed.
 void ReportToStandardError();
@@ -48,3 +52,13 @@ int TakeShots(const char *tool, const ShotOptions &options, const QStringList &n
 // shots asked for. Returns the tool's exit status.
 int RunShotTool(const char *tool, const QStringList &args, const QStringList &names,
                 const std::function<QImage(qsizetype)> &take);
+
+// The names of a tool's shots, in order: each shot has a `name`.
+template <class Shots>
+QStringList ShotNames(const Shots &shots) {
+    QStringList names;
+    for (const auto &shot : shots) {
+        names << QString(shot.name);
+    }
+    return names;
+}

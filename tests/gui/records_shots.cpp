@@ -51,9 +51,7 @@ bool Save(QWidget *window, const QString &path) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    DefaultToOffscreen();
     TApplication app(argc, argv);
     ReportToStandardError();
     const ShotOptions options =

@@ -194,11 +194,7 @@ int main(int argc, char **argv) {
     TApplication app(argc, argv);
     ReportToStandardError();
     const QList<Shot> shots = Shots();
-    QStringList names;
-    for (const Shot &shot : shots) {
-        names << QLatin1String(shot.name);
-    }
-    return RunShotTool("zumeko-shots", app.arguments(), names, [&](qsizetype i) {
+    return RunShotTool("zumeko-shots", app.arguments(), ShotNames(shots), [&](qsizetype i) {
         // Each shot starts from a fresh window.
         ShotContext context;
         context.programDir = QCoreApplication::applicationDirPath();

@@ -218,17 +218,11 @@ QList<Shot> Shots() {
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    DefaultToOffscreen();
     TApplication app(argc, argv);
     ReportToStandardError();
     const QList<Shot> shots = Shots();
-    QStringList names;
-    for (const Shot &shot : shots) {
-        names << shot.name;
-    }
-    return RunShotTool("zumeko-skin-shots", app.arguments(), names, [&](qsizetype i) {
+    return RunShotTool("zumeko-skin-shots", app.arguments(), ShotNames(shots), [&](qsizetype i) {
         Context context;
         return shots[i].take(context);
     });
