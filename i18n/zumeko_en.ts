@@ -834,8 +834,8 @@ Please update it to the new version!</translation>
         <translation>The skin file &quot;%1&quot; is a pipe or a device, not a file.</translation>
     </message>
     <message>
-        <source>皮肤文件“%1”用到图片，但它所在文件夹的名字含有引号或反斜杠。</source>
-        <translation>The skin file &quot;%1&quot; names pictures, but its folder&apos;s name holds a quotation mark or backslash.</translation>
+        <source>皮肤文件“%1”用到图片，但它所在文件夹的名字含有引号、反斜杠或控制字符。</source>
+        <translation>The skin file &quot;%1&quot; names pictures, but its folder&apos;s name holds a quotation mark, backslash or control character.</translation>
     </message>
 </context>
 <context>

@@ -834,8 +834,8 @@ Please update to new version !</translation>
         <translation>皮肤文件“%1”是管道或设备，不是文件。</translation>
     </message>
     <message>
-        <source>皮肤文件“%1”用到图片，但它所在文件夹的名字含有引号或反斜杠。</source>
-        <translation>皮肤文件“%1”用到图片，但它所在文件夹的名字含有引号或反斜杠。</translation>
+        <source>皮肤文件“%1”用到图片，但它所在文件夹的名字含有引号、反斜杠或控制字符。</source>
+        <translation>皮肤文件“%1”用到图片，但它所在文件夹的名字含有引号、反斜杠或控制字符。</translation>
     </message>
 </context>
 <context>

@@ -63,9 +63,6 @@ public:
     // nowhere, nothing is kept. Tests point it at a folder of their own.
     void SetRecordsFolder(std::optional<std::filesystem::path> folder);
 
-    // The skin engine; the about window wears the skin it holds.
-    TSkinData *SkinData1 = nullptr;
-
     // --- handlers ---
     // shell/
     void FormCreate(QObject *Sender);
@@ -164,6 +161,9 @@ private:
     QLabel *Label14 = nullptr;
 
     TTimer *Timer1 = nullptr;
+    // The skin engine; the about window and the statistics window wear the
+    // skin it holds.
+    TSkinData *SkinData1 = nullptr;
     TWinSkinForm *WinSkinForm1 = nullptr;
     QMenu *PopupMenu1 = nullptr;
     QAction *N1 = nullptr;
@@ -190,7 +190,9 @@ private:
     QAction *RecordsItem = nullptr;
     QAction *GameMenuKey = nullptr;  // the keys that open it
 
-    bool NumbersMatchCards();
+    // Judges Edit1's answer against the round's cards, stops the clock and
+    // shows the verdict; an empty entry is left alone.
+    void CheckAnswer();
     // Shows the round's seconds in Label5.
     void ShowClock();
     // The window's shortcuts and Enter on its buttons (shell/Shortcuts.cpp).

@@ -82,13 +82,6 @@ TForm3::TForm3(TSkinData *skinData, QWidget *parent) : TForm(parent) {
     SetDesktopCenter(false);
     SetEscapeCloses(true);
     move(137, 92);
-    setFont(TForm::WindowFont(13));
-    {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, QColor(240, 240, 240));
-        pal.setColor(QPalette::WindowText, QColor(0, 0, 0));
-        setPalette(pal);
-    }
 
     const QString name = QString::fromUtf8(kMakerName);
     const QString email = QString::fromUtf8(kMakerEmail);
@@ -124,8 +117,8 @@ TForm3::TForm3(TSkinData *skinData, QWidget *parent) : TForm(parent) {
                        true);
     Label7 = MakeLine(FlatPanel2, "Label7", QRect(17, 36, 176, 13),
                       tr("2、版本：%1").arg(QString::fromUtf8(kProgramVersion)), true);
-    Label6 = MakeLine(FlatPanel2, "Label6", QRect(17, 12, 176, 13), tr("1、软件：Zumeko 算24点"),
-                      false);
+    Label6 =
+        MakeLine(FlatPanel2, "Label6", QRect(17, 12, 176, 13), tr("1、软件：Zumeko 算24点"), false);
 
     // Bound last, so that a skin already loaded reaches every control.
     WinSkinForm1 = new TWinSkinForm(this);

@@ -2,12 +2,13 @@
 
 #include <QAccessible>
 #include <QDesktopServices>
-
 #include <QMessageBox>
 #include <cstdio>
-#include "components/AccessibleTree.h"
 
+#include "components/AccessibleTree.h"
+#include "components/Form.h"
 #include "components/Image.h"
+#include "components/MsnPopForm.h"
 #include "components/SkinTitleBar.h"
 #include "components/UrlLabel.h"
 
@@ -106,10 +107,14 @@ bool TApplication::OpenUrl(const QUrl &url) {
 
 void TApplication::InstallAccessibility() {
     static const bool installed = [] {
+        // Qt asks the factory installed last first: the reading-order tree,
+        // which looks at any widget, goes first so a control's own view wins.
+        InstallAccessibleTree();
+        QAccessible::installFactory(TForm::Accessible);
         QAccessible::installFactory(TImage::Accessible);
         QAccessible::installFactory(TsuiURLLabel::Accessible);
         QAccessible::installFactory(TSkinTitleBar::Accessible);
-        InstallAccessibleTree();
+        QAccessible::installFactory(TsuiMSNPopForm::Accessible);
         return true;
     }();
     (void)installed;

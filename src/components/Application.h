@@ -53,9 +53,9 @@ public:
     static bool OpenUrl(const QUrl &url);
 
     // Lets screen readers see the components that draw themselves (pictures,
-    // links, the skin's title bar). The constructor calls it; a program on a
-    // plain QApplication calls it once after making that. Calls after the
-    // first do nothing.
+    // links, the skin's title bar) and the notice as a notification. The constructor calls it; a
+    // program on a plain QApplication calls it once after making that. Calls after the first do
+    // nothing.
     static void InstallAccessibility();
 
     // Tells the player a message: a modal box over the active window, or,

@@ -4,10 +4,12 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 
+#include "components/AccessibleFactory.h"
 #include "components/BitBtn.h"
 
 namespace {
@@ -17,12 +19,10 @@ constexpr Qt::WindowFlags kDialogFlags = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::MSWindowsFixedSizeDialogHint;
 
 // A top-level window, not a bare container: reported as a frame.
-QAccessibleInterface *FormAccessibleFactory(const QString &className, QObject *object) {
-    if (className == QLatin1String("TForm") && object && object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    }
-    return nullptr;
-}
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(QWidget *form) : QAccessibleWidget(form, QAccessible::Window) {}
+};
 
 // The part of the window's screen that windows may take.
 QRect AvailableArea(const QWidget *window) {
@@ -63,14 +63,18 @@ QFont TForm::WindowFont(int pixelSize) {
     return font;
 }
 
+QAccessibleInterface *TForm::Accessible(const QString &className, QObject *object) {
+    return AccessibleFactory<TForm, FormAccessible>(className, object);
+}
+
 TForm::TForm(QWidget *parent) : QWidget(parent, kDialogFlags) {
-    static const bool installed = [] {
-        QAccessible::installFactory(FormAccessibleFactory);
-        return true;
-    }();
-    (void)installed;
     setAutoFillBackground(true);
     setFont(WindowFont(13));
+    // The classic face: button-face grey behind window-text black.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(240, 240, 240));
+    pal.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    setPalette(pal);
     FClient = new QWidget(this);
     FClient->setObjectName(QStringLiteral("Client"));
     FClientSize = QSize(320, 240);

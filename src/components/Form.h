@@ -2,7 +2,7 @@
 // controls live on Client(), an area of exactly the client size; a skin can
 // swap the native frame for its own title bar and border without the client
 // area moving or changing size inside the window. Screen readers see it as a
-// frame named by its caption.
+// frame named by its caption (once TApplication installed Accessible).
 #pragma once
 
 #include <QFont>
@@ -11,12 +11,15 @@
 #include <QString>
 #include <QWidget>
 
+class QAccessibleInterface;
 class TBitBtn;
 
 class TForm : public QWidget {
     Q_OBJECT
 
 public:
+    // A window in the classic face: button-face grey behind black text, in
+    // WindowFont(13).
     explicit TForm(QWidget *parent = nullptr);
     ~TForm() override;
 
@@ -63,6 +66,9 @@ public:
     // its place, so Chinese text renders at the metrics the layout expects.
     // It is drawn unsmoothed, as crisp as the bitmap face it stands for.
     static QFont WindowFont(int pixelSize);
+
+    // The screen reader's view of a window, a frame (a QAccessible factory).
+    static QAccessibleInterface *Accessible(const QString &className, QObject *object);
 
     // Presses the first cancel button, in creation order, that could take the
     // focus now; returns whether there was one. Esc with no modifier does

@@ -4,6 +4,8 @@
 #include <QAccessibleWidget>
 #include <QPainter>
 
+#include "components/AccessibleFactory.h"
+
 namespace {
 
 class ImageAccessible : public QAccessibleWidget {
@@ -14,10 +16,7 @@ public:
 }  // namespace
 
 QAccessibleInterface *TImage::Accessible(const QString &className, QObject *object) {
-    if (className == QLatin1String("TImage") && object && object->isWidgetType()) {
-        return new ImageAccessible(static_cast<QWidget *>(object));
-    }
-    return nullptr;
+    return AccessibleFactory<TImage, ImageAccessible>(className, object);
 }
 
 TImage::TImage(QWidget *parent) : QWidget(parent) {}

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "components/AccessibleFactory.h"
+
 namespace {
 
 // The small close box on the title line, drawn by hand so it looks the same
@@ -52,13 +54,6 @@ class NoticeAccessible : public QAccessibleWidget {
 public:
     explicit NoticeAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Notification) {}
 };
-
-QAccessibleInterface *NoticeAccessibleFactory(const QString &className, QObject *object) {
-    if (className == QLatin1String("TsuiMSNPopForm") && object && object->isWidgetType()) {
-        return new NoticeAccessible(static_cast<QWidget *>(object));
-    }
-    return nullptr;
-}
 
 qint64 SteadyMs() {
     static const QElapsedTimer started = [] {
@@ -116,16 +111,14 @@ TsuiMSNPopForm::TPopLook TsuiMSNPopForm::PlainLook() {
     return look;
 }
 
+QAccessibleInterface *TsuiMSNPopForm::Accessible(const QString &className, QObject *object) {
+    return AccessibleFactory<TsuiMSNPopForm, NoticeAccessible>(className, object);
+}
+
 TsuiMSNPopForm::TsuiMSNPopForm(QWidget *owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                          Qt::WindowDoesNotAcceptFocus),
       FLook(PlainLook()) {
-    static const bool installed = [] {
-        QAccessible::installFactory(NoticeAccessibleFactory);
-        return true;
-    }();
-    (void)installed;
-
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     FTitleFont = DefaultNoticeFont();

@@ -20,6 +20,7 @@
 #include <limits>
 
 class QAbstractButton;
+class QAccessibleInterface;
 
 class TsuiMSNPopForm : public QWidget {
     Q_OBJECT
@@ -53,6 +54,10 @@ public:
     // own, never a child control.
     explicit TsuiMSNPopForm(QWidget *owner = nullptr);
     ~TsuiMSNPopForm() override;
+
+    // The screen reader's view of a notice, a notification (a QAccessible
+    // factory; TApplication installs it).
+    static QAccessibleInterface *Accessible(const QString &className, QObject *object);
 
     void SetAnimateTime(int ms) { FAnimateTime = std::max(0, ms); }
     int AnimateTime() const { return FAnimateTime; }

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <filesystem>
 
+#include "core/stylesheet.h"
+
 namespace {
 
 // The folder on the way to `path` that cannot be entered (one that is a
@@ -104,9 +106,9 @@ void TSkinData::SetSkinFile(const QString &path) {
 
     // Pictures of the style sheet must be plain files of the skin's own folder.
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    if (!skin->pictures.empty() &&
-        (folder.contains(QLatin1Char('"')) || folder.contains(QLatin1Char('\\')))) {
-        Refuse(tr("皮肤文件“%1”用到图片，但它所在文件夹的名字含有引号或反斜杠。").arg(name));
+    if (!skin->pictures.empty() && !zumeko::FolderFitsStyleSheet(folder.toStdString())) {
+        Refuse(
+            tr("皮肤文件“%1”用到图片，但它所在文件夹的名字含有引号、反斜杠或控制字符。").arg(name));
         return;
     }
     for (const std::string &picture : skin->pictures) {

@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QWindow>
 
+#include "components/AccessibleFactory.h"
 #include "components/SkinStyleSheet.h"
 
 namespace {
@@ -70,10 +71,7 @@ private:
 }  // namespace
 
 QAccessibleInterface *TSkinTitleBar::Accessible(const QString &className, QObject *object) {
-    if (className == QLatin1String("TSkinTitleBar") && object && object->isWidgetType()) {
-        return new TitleBarAccessible(static_cast<TSkinTitleBar *>(object));
-    }
-    return nullptr;
+    return AccessibleFactory<TSkinTitleBar, TitleBarAccessible>(className, object);
 }
 
 TSkinTitleBar::TSkinTitleBar(QWidget *window)

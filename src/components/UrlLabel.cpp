@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "components/AccessibleFactory.h"
 #include "components/Application.h"
 
 namespace {
@@ -49,10 +50,7 @@ private:
 }  // namespace
 
 QAccessibleInterface *TsuiURLLabel::Accessible(const QString &className, QObject *object) {
-    if (className == QLatin1String("TsuiURLLabel") && object && object->isWidgetType()) {
-        return new UrlLabelAccessible(static_cast<TsuiURLLabel *>(object));
-    }
-    return nullptr;
+    return AccessibleFactory<TsuiURLLabel, UrlLabelAccessible>(className, object);
 }
 
 TsuiURLLabel::TsuiURLLabel(QWidget *parent) : QLabel(parent) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/ascii.h"
 #include "core/evaluator.h"
 #include "core/utf8.h"
 
@@ -12,15 +13,17 @@ bool IsBlank(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\r' || c == U'\n' || c == 0xA0 || c == 0x3000;
 }
 
+// The characters an answer is written in: digits and these signs.
+constexpr std::string_view kSigns = "+-*/^()";
+
+bool IsExpressionChar(char32_t c) {
+    return c < 0x80 && (IsDigit(char(c)) || kSigns.find(char(c)) != kSigns.npos);
+}
+
 // The ASCII form of an expression character, or 0 when c is none.
 char AsciiForm(char32_t c) {
-    if (c < 0x80) {
-        const char a = static_cast<char>(c);
-        if ((a >= '0' && a <= '9') || a == '+' || a == '-' || a == '*' || a == '/' || a == '^' ||
-            a == '(' || a == ')')
-            return a;
-        return 0;
-    }
+    if (c < 0x80)
+        return IsExpressionChar(c) ? static_cast<char>(c) : 0;
     if (c >= 0xFF10 && c <= 0xFF19)
         return static_cast<char>('0' + (c - 0xFF10));
     switch (c) {
@@ -63,8 +66,7 @@ std::string Describe(char32_t c, std::string_view raw) {
 }  // namespace
 
 bool KeystrokeAllowed(char32_t c) {
-    constexpr std::u32string_view kOperators = U"+-*/^()";
-    return c == kBackspace || (c >= U'0' && c <= U'9') || kOperators.find(c) != kOperators.npos;
+    return c == kBackspace || IsExpressionChar(c);
 }
 
 std::string NormalizeEntry(std::string_view utf8) {

@@ -4,12 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "core/ascii.h"
+
 namespace zumeko {
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 bool IsOperator(char c) {
     return c == '+' || c == '-' || c == '*' || c == '/' || c == '^';
 }

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "core/linecursor.h"
+
 namespace zumeko {
 namespace {
 
@@ -23,8 +25,6 @@ constexpr std::string_view kTempFileName = "records.txt.new";
 // A round's line is about 45 bytes; past this many bytes per kept round the
 // file holds enough dropped rounds to be worth rewriting.
 constexpr std::size_t kCompactBytesPerRound = 64;
-constexpr std::int64_t kMaxMs = 999'999'999'999'999;  // far beyond any real clock
-constexpr int kMaxHints = 999;
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
@@ -222,38 +222,6 @@ std::optional<fs::path> MoveAside(const fs::path &folder, std::error_code &error
     return std::nullopt;
 }
 
-// A whole number of at most 15 digits at the cursor, up to max.
-bool TakeNumber(std::string_view &text, std::int64_t max, std::int64_t &value) {
-    std::size_t n = 0;
-    while (n < text.size() && n < 16 && text[n] >= '0' && text[n] <= '9')
-        ++n;
-    if (n == 0 || n > 15)
-        return false;
-    std::int64_t v = 0;
-    for (std::size_t k = 0; k < n; ++k)
-        v = v * 10 + (text[k] - '0');
-    if (v > max)
-        return false;
-    value = v;
-    text.remove_prefix(n);
-    return true;
-}
-
-bool TakeChar(std::string_view &text, char c) {
-    if (text.empty() || text.front() != c)
-        return false;
-    text.remove_prefix(1);
-    return true;
-}
-
-// The next word up to a blank or the end.
-std::string_view TakeWord(std::string_view &text) {
-    const std::size_t end = std::min(text.find(' '), text.size());
-    const std::string_view word = text.substr(0, end);
-    text.remove_prefix(end);
-    return word;
-}
-
 enum class HeaderKind { Current, Newer, Bad };
 
 HeaderKind ParseHeader(std::string_view line, int &version) {
@@ -345,79 +313,6 @@ std::optional<fs::path> RecordsFolderFrom(const char *xdgDataHome, const char *h
 
 std::optional<fs::path> DefaultRecordsFolder() {
     return RecordsFolderFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-}
-
-std::string FormatRecordLine(const RoundRecord &round) {
-    std::string line = std::to_string(round.dealtAtMs);
-    for (std::size_t k = 0; k < 4; ++k) {
-        line += k == 0 ? ' ' : ',';
-        line += std::to_string(round.values[k]);
-    }
-    line += ' ';
-    line += round.band ? BandKeyword(*round.band) : "-";
-    line += round.solved ? " solved " : " unsolved ";
-    line += round.solved && round.solveMs ? std::to_string(*round.solveMs) : "-";
-    line += round.peeked ? " 1 " : " 0 ";
-    line += std::to_string(round.hints);
-    return line;
-}
-
-std::optional<RoundRecord> ParseRecordLine(std::string_view line) {
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    if (line.size() > kMaxRecordLine)
-        return std::nullopt;
-    RoundRecord round;
-    std::int64_t n = 0;
-    if (!TakeNumber(line, kMaxMs, round.dealtAtMs))
-        return std::nullopt;
-    for (std::size_t k = 0; k < 4; ++k) {
-        if (!TakeChar(line, k == 0 ? ' ' : ',') || !TakeNumber(line, 10, n) || n < 1)
-            return std::nullopt;
-        round.values[k] = static_cast<int>(n);
-    }
-    if (!TakeChar(line, ' '))
-        return std::nullopt;
-    const std::string_view band = TakeWord(line);
-    if (band != "-") {
-        round.band = ParseBand(band);
-        if (!round.band)
-            return std::nullopt;
-    }
-    if (!TakeChar(line, ' '))
-        return std::nullopt;
-    const std::string_view result = TakeWord(line);
-    if (result != "solved" && result != "unsolved")
-        return std::nullopt;
-    round.solved = result == "solved";
-    if (!TakeChar(line, ' '))
-        return std::nullopt;
-    if (!TakeChar(line, '-')) {
-        std::int64_t ms = 0;
-        if (!round.solved || !TakeNumber(line, kMaxMs, ms))
-            return std::nullopt;
-        round.solveMs = ms;
-    }
-    if (!TakeChar(line, ' ') || !TakeNumber(line, 1, n))
-        return std::nullopt;
-    round.peeked = n == 1;
-    if (!TakeChar(line, ' ') || !TakeNumber(line, kMaxHints, n) || !line.empty())
-        return std::nullopt;
-    round.hints = static_cast<int>(n);
-    return round;
-}
-
-void RoundRecord::NoteRight(std::int64_t msSinceDeal) {
-    if (solved)
-        return;
-    solved = true;
-    if (msSinceDeal >= 0 && msSinceDeal <= kMaxMs)
-        solveMs = msSinceDeal;
-}
-
-void RoundRecord::NoteHint() {
-    if (hints < kMaxHints)
-        ++hints;
 }
 
 RecordStore::RecordStore(fs::path folder, std::size_t cap)
@@ -590,74 +485,6 @@ AppendResult RecordStore::Clear() const {
     if (const std::error_code error = WriteStore(folder_, {}))
         return {AppendResult::Status::Failed, error};
     return result;
-}
-
-RecordSummary Summarize(std::span<const RoundRecord> rounds) {
-    RecordSummary summary;
-    std::array<std::vector<std::int64_t>, 4> times;  // the bands, then overall
-    std::array<std::size_t, 4> runs{};
-    const auto count = [&](RecordFigures &figures, std::vector<std::int64_t> &solveTimes,
-                           std::size_t &run, const RoundRecord &round) {
-        ++figures.rounds;
-        if (round.solved)
-            ++figures.solved;
-        if (round.Unaided()) {
-            ++figures.unaided;
-            figures.bestStreak = std::max(figures.bestStreak, ++run);
-        } else {
-            run = 0;
-        }
-        if (round.solved && round.solveMs)
-            solveTimes.push_back(*round.solveMs);
-    };
-    for (const RoundRecord &round : rounds) {
-        count(summary.overall, times[3], runs[3], round);
-        if (round.band) {
-            const auto b = static_cast<std::size_t>(*round.band);
-            count(summary.bands[b], times[b], runs[b], round);
-        }
-    }
-    const std::vector<std::int64_t> &all = times[3];
-    const std::size_t recent = std::min(all.size(), kRecentSolveTimes);
-    summary.recentSolveMs.assign(all.end() - static_cast<std::ptrdiff_t>(recent), all.end());
-    const auto finish = [](RecordFigures &figures, std::vector<std::int64_t> &solveTimes,
-                           std::size_t run) {
-        figures.streak = run;
-        if (solveTimes.empty())
-            return;
-        figures.bestMs = *std::min_element(solveTimes.begin(), solveTimes.end());
-        const std::size_t mid = solveTimes.size() / 2;
-        std::nth_element(solveTimes.begin(), solveTimes.begin() + mid, solveTimes.end());
-        std::int64_t median = solveTimes[mid];
-        if (solveTimes.size() % 2 == 0) {
-            const std::int64_t lower =
-                *std::max_element(solveTimes.begin(), solveTimes.begin() + mid);
-            median = lower + (median - lower) / 2;
-        }
-        figures.medianMs = median;
-    };
-    for (std::size_t b = 0; b < 3; ++b)
-        finish(summary.bands[b], times[b], runs[b]);
-    finish(summary.overall, times[3], runs[3]);
-    return summary;
-}
-
-std::optional<RoundRecord> RecordOf(const Round &round) {
-    if (!round.IsDealt())
-        return std::nullopt;
-    RoundRecord record;
-    record.dealtAtMs = std::max<std::int64_t>(round.DealtAtMs(), 0);
-    record.values = round.Values();
-    record.band = round.RatedBand();
-    if (!record.band) {
-        if (const std::optional<Rating> rating = RateHand(round.Values()))
-            record.band = rating->band;
-    }
-    if (round.IsSolved())
-        record.NoteRight(*round.SolvedAfterMs());
-    record.peeked = round.Peeks() > 0;
-    record.hints = std::min(round.Hints(), kMaxHints);
-    return record;
 }
 
 }  // namespace zumeko

@@ -1,5 +1,6 @@
 #include "core/skinfile.h"
 
+#include "core/ascii.h"
 #include "core/stylesheet.h"
 #include "core/utf8.h"
 
@@ -133,30 +134,9 @@ const std::vector<KeyRule> &Rules() {
 #undef ZUMEKO_COLOUR
 #undef ZUMEKO_FIELD
 
-char AsciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return AsciiLower(x) == AsciiLower(y);
-           });
-}
-
-bool StartsWithCaseBlind(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && SameName(text.substr(0, prefix.size()), prefix);
-}
-
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
-bool IsAsciiLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsBlank(s.front()))
         s.remove_prefix(1);
@@ -545,20 +525,20 @@ Skin ParseSkin(std::string_view bytes, std::string_view fileName) {
 Skin ReadSkinFile(const std::filesystem::path &path) {
     const std::u8string u8name = path.filename().u8string();
     const std::string name(u8name.begin(), u8name.end());
+    const auto unreadable = [&name] {
+        return SkinFileError(SkinFileError::Kind::Unreadable,
+                             "The skin file \"" + name + "\" cannot be read.", name);
+    };
     std::ifstream in(path, std::ios::binary);
     std::error_code ec;
-    if (!in || std::filesystem::is_directory(path, ec)) {
-        throw SkinFileError(SkinFileError::Kind::Unreadable,
-                            "The skin file \"" + name + "\" cannot be read.", name);
-    }
+    if (!in || std::filesystem::is_directory(path, ec))
+        throw unreadable();
     // One byte more than allowed tells a too-large file from a full one.
     std::string bytes(kMaxSkinFileBytes + 1, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        throw SkinFileError(SkinFileError::Kind::Unreadable,
-                            "The skin file \"" + name + "\" cannot be read.", name);
-    }
+    if (in.bad())
+        throw unreadable();
     return ParseSkin(bytes, name);
 }
 

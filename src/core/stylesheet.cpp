@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/ascii.h"
+
 namespace zumeko {
 namespace {
 
-bool IsAsciiLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 // Letters and '_'. CSS also lets non-ASCII characters into names, but Qt does not read all of
 // them, so they may stand only in quotes and comments.
 bool IsNameStart(char c) {
@@ -22,20 +18,6 @@ bool IsNameChar(char c) {
 }
 bool IsWhite(char c) {
     return c == ' ' || c == '\t' || c == '\n';
-}
-
-char AsciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return AsciiLower(x) == AsciiLower(y);
-           });
-}
-
-bool StartsWithCaseBlind(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && SameName(text.substr(0, prefix.size()), prefix);
 }
 
 // Reads a sheet by recursive descent; the first problem ends the reading.

@@ -13,6 +13,7 @@
 #include "components/Timer.h"
 #include "core/entry.h"
 #include "core/verdict.h"
+#include "shell/EntryKeys.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void TForm1::Edit1KeyPress(QObject * /*Sender*/, QChar &Key) {
 }
 
 void TForm1::Edit1KeyDown(QObject * /*Sender*/, int &Key, Qt::KeyboardModifiers /*Shift*/) {
-    if (Key == 13) {
+    if (Key == kVkReturn) {
         BitBtn2Click(BitBtn2);
     }
 }
@@ -66,26 +67,19 @@ void TForm1::Edit1Enter(QObject * /*Sender*/) {
     }
 }
 
-bool TForm1::NumbersMatchCards() {
-    const std::optional<std::array<int, 4>> cards = FRound.DealtValues();
-    return cards && zumeko::NumbersMatchCards(Edit1->text().toStdString(), *cards);
+void TForm1::BitBtn2Click(QObject * /*Sender*/) {
+    CheckAnswer();
 }
 
-void TForm1::BitBtn2Click(QObject * /*Sender*/) {
-    if (Edit1->text().isEmpty()) {
-        return;
-    }
-    Timer1->SetEnabled(false);
-    if (!NumbersMatchCards()) {
-        const auto [title, message] = NoticeOf({zumeko::VerdictKind::NumberMismatch, {}});
-        ShowNotice(title, message);
-        return;
-    }
+void TForm1::CheckAnswer() {
+    // The verdict is the one place the entry's numbers meet the cards: its
+    // number mismatch comes before the value.
     const std::optional<zumeko::Verdict> verdict =
         zumeko::JudgeEntry(Edit1->text().toStdString(), FRound.DealtValues());
     if (!verdict) {
-        return;
+        return;  // nothing entered: the round goes on
     }
+    Timer1->SetEnabled(false);
     if (verdict->kind == zumeko::VerdictKind::Right) {
         FRound.MarkSolved(FEpochClock());
     }

@@ -84,13 +84,6 @@ TRecordsWindow::TRecordsWindow(Loader load, Clearer clear, TSkinData *skinData, 
     SetCaption(tr("成绩"));
     setAccessibleName(tr("成绩"));
     SetClientSize(456, 395);
-    setFont(TForm::WindowFont(13));
-    {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, QColor(240, 240, 240));
-        pal.setColor(QPalette::WindowText, QColor(0, 0, 0));
-        setPalette(pal);
-    }
 
     FFigures = new TFlatPanel(Client());
     FFigures->setObjectName(QStringLiteral("FiguresPanel"));

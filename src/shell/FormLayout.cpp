@@ -298,13 +298,9 @@ QWidget *Make(const Row &row, QWidget *parent) {
 void TForm1::CreateLayout() {
     SetCaption(QStringLiteral("Zumeko  V2005 build 02.02"));
     SetClientSize(456, 395);
-    setFont(TForm::WindowFont(13));
     {
-        // clBtnFace background, clWindowText text, and greyed (disabled)
-        // text dark enough to read.
+        // Greyed (disabled) text dark enough to read on the window's face.
         QPalette pal = palette();
-        pal.setColor(QPalette::Window, QColor(240, 240, 240));
-        pal.setColor(QPalette::WindowText, QColor(0, 0, 0));
         pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(112, 112, 112));
         pal.setColor(QPalette::Disabled, QPalette::Light, QColor(255, 255, 255));
         setPalette(pal);

@@ -13,7 +13,8 @@
 #include "core/deal.h"
 #include "core/difficulty.h"
 #include "core/records.h"
-#include "temp_home.h"
+#include "support/record_files.h"
+#include "support/temp_home.h"
 
 namespace {
 
@@ -462,12 +463,7 @@ TEST(CliPlay, HintsLeadToTheSolutionAndQQuits) {
 
 namespace {
 
-std::string FileBytes(const std::filesystem::path &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using zumeko::testing::ReadBytes;
 
 class CliRecords : public ::testing::Test {
 protected:
@@ -477,14 +473,8 @@ protected:
 
     void Add(std::int64_t dealt, zumeko::Band band, std::optional<std::int64_t> ms,
              bool peeked = false) {
-        zumeko::RoundRecord round;
-        round.dealtAtMs = dealt;
-        round.values = {1, 2, 3, 4};
-        round.band = band;
-        round.solved = ms.has_value();
-        round.solveMs = ms;
-        round.peeked = peeked;
-        ASSERT_EQ(store.Append(round).status, zumeko::AppendResult::Status::Written);
+        ASSERT_EQ(store.Append(zumeko::testing::KeptRound(dealt, band, ms, peeked)).status,
+                  zumeko::AppendResult::Status::Written);
     }
 };
 
@@ -595,7 +585,7 @@ TEST_F(CliRecords, ANewerVersionsFileIsReadAndNotWritten) {
     const Outcome play = RunCommand({"play"}, "\n\n");
     EXPECT_EQ(play.status, 0);
     EXPECT_NE(play.err.find("现在玩的局不会保存"), std::string::npos) << play.err;
-    EXPECT_EQ(FileBytes(folder / "records.txt"), bytes);
+    EXPECT_EQ(ReadBytes(folder / "records.txt"), bytes);
 }
 
 TEST_F(CliRecords, PlayTellsOnceWhenRoundsCannotBeKept) {

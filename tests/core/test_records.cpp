@@ -12,7 +12,8 @@
 #include <sstream>
 
 #include "core/deal.h"
-#include "temp_home.h"
+#include "support/record_files.h"
+#include "support/temp_home.h"
 
 namespace {
 
@@ -23,30 +24,12 @@ using zumeko::RoundRecord;
 using zumeko::StoreReport;
 using Kind = StoreReport::Kind;
 
-// A round told apart from the others by when it was dealt.
+using zumeko::testing::ReadBytes;
+using zumeko::testing::WriteBytes;
+
 RoundRecord Round(std::int64_t dealtAtMs, std::optional<Band> band = Band::Easy,
                   std::optional<std::int64_t> solveMs = 5000, bool peeked = false, int hints = 0) {
-    RoundRecord round;
-    round.dealtAtMs = dealtAtMs;
-    round.values = {3, 3, 8, 8};
-    round.band = band;
-    round.solved = solveMs.has_value();
-    round.solveMs = solveMs;
-    round.peeked = peeked;
-    round.hints = hints;
-    return round;
-}
-
-std::string ReadBytes(const fs::path &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteBytes(const fs::path &path, const std::string &bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
+    return zumeko::testing::KeptRound(dealtAtMs, band, solveMs, peeked, hints);
 }
 
 std::vector<std::int64_t> DealTimes(const std::vector<RoundRecord> &rounds) {

@@ -79,6 +79,7 @@ struct Form1Controls {
           Timer1(Named<TTimer>(f, "Timer1")),
           Timer2(Named<TTimer>(f, "Timer2")),
           suiMSNPopForm1(Named<TsuiMSNPopForm>(f, "suiMSNPopForm1")),
+          SkinData1(Named<TSkinData>(f, "SkinData1")),
           WinSkinForm1(Named<TWinSkinForm>(f, "WinSkinForm1")),
           PopupMenu1(Named<QMenu>(f, "PopupMenu1")),
           XPBarMenu1(Named<TXPBarMenu>(f, "XPBarMenu1")),
@@ -106,6 +107,7 @@ struct Form1Controls {
     QPushButton *Button3;
     TTimer *Timer1, *Timer2;
     TsuiMSNPopForm *suiMSNPopForm1;
+    TSkinData *SkinData1;
     TWinSkinForm *WinSkinForm1;
     QMenu *PopupMenu1;
     TXPBarMenu *XPBarMenu1;

@@ -5,36 +5,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <cstdio>
 #include <memory>
 
 #include "DesktopShot.h"
 #include "Form1Access.h"
+#include "ShotTool.h"
 #include "Unit1.h"
 #include "components/Application.h"
 #include "components/MsnPopForm.h"
 #include "game/RecordsWindow.h"
 
 namespace {
-
-// A program folder with the card library and, if asked, the shipped skins.
-QString ProgramDir(bool withSkins) {
-    static QTemporaryDir plain;
-    if (withSkins) {
-        return QCoreApplication::applicationDirPath();
-    }
-    const QString cards = plain.filePath("cards.dll");
-    if (!QFile::exists(cards)) {
-        QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath("cards.dll"), cards);
-    }
-    return plain.path();
-}
 
 // Rounds of a made-up player: mostly solved, in 4 to 70 seconds, now and
 // then with a peek, now and then given up.
@@ -60,46 +45,31 @@ void PlayRounds(TForm1 &form, int rounds, std::int64_t &now) {
 
 bool Save(QWidget *window, const QString &path) {
     QTest::qWait(30);
-    const QImage image = Desktop({window});
-    if (!image.save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
+    return SaveShot(Desktop({window}), path, "zumeko-records-shots");
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    DefaultToOffscreen();
     TApplication app(argc, argv);
-    TApplication::SetReporter([](const QString &caption, const QString &message) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(message));
-    });
-    TApplication::SetSkinMessageSink(
-        [](const QString &text) { std::fprintf(stderr, "skin: %s\n", qPrintable(text)); });
-    QString out = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../screenshots");
-    int rounds = 40;
-    const QStringList args = app.arguments().mid(1);
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == "--out" && i + 1 < args.size()) {
-            out = args[++i];
-        } else if (args[i] == "--help" || args[i] == "-h") {
-            std::printf("usage: zumeko-records-shots [--out DIR] [ROUNDS]\n");
-            return 0;
-        } else {
-            rounds = std::max(0, args[i].toInt());
-        }
+    ReportToStandardError();
+    const ShotOptions options =
+        ReadShotOptions("zumeko-records-shots", app.arguments().mid(1),
+                        "usage: zumeko-records-shots [--out DIR] [--lang zh|en] [ROUNDS]");
+    if (options.done) {
+        return *options.done;
     }
-    QDir().mkpath(out);
+    const QString &out = options.out;
+    int rounds = 40;
+    for (const QString &arg : options.rest) {
+        rounds = std::max(0, arg.toInt());
+    }
     bool ok = true;
     std::int64_t now = 1'766'390'000'000;
     std::uint32_t clock = 45'296'789;  // the same cards every run
     for (const bool withSkins : {false, true}) {
-        auto form = std::make_unique<TForm1>(ProgramDir(withSkins));
+        auto form = std::make_unique<TForm1>(ShotProgramDir(withSkins));
         form->SetClock([&clock] { return clock++; });
         form->SetEpochClock([&now] { return now; });
         Form1 = form.get();

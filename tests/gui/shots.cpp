@@ -5,7 +5,6 @@
 // server with QT_QPA_PLATFORM=xcb, it pictures the real screen instead, and
 // with QT_SCALE_FACTOR=2 a screen of twice the density.
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -18,14 +17,13 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "DesktopShot.h"
 #include "Form1Access.h"
+#include "ShotTool.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "components/Application.h"
@@ -33,7 +31,6 @@
 #include "components/MsnPopForm.h"
 #include "components/RadioGroup.h"
 #include "components/Timer.h"
-#include "i18n/Language.h"
 
 namespace {
 
@@ -75,7 +72,7 @@ struct ShotContext {
         if (!form) {
             form = std::make_unique<TForm1>(programDir);
             form->SetClock([this] { return clock++; });
-            about = std::make_unique<TForm3>(form->SkinData1);
+            about = std::make_unique<TForm3>(Form1Controls(*form).SkinData1);
             about->setAttribute(Qt::WA_QuitOnClose, false);
             Form3 = about.get();
             form->show();
@@ -195,63 +192,16 @@ int main(int argc, char **argv) {
         }
     }
     TApplication app(argc, argv);
-    TApplication::SetReporter([](const QString &caption, const QString &message) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(message));
-    });
-    QString out = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../screenshots");
-    QStringList wanted;
-    std::optional<zumeko::i18n::Language> language = zumeko::i18n::Language::Chinese;
-    const QStringList args = app.arguments().mid(1);
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == "--out" && i + 1 < args.size()) {
-            out = args[++i];
-        } else if (args[i] == "--lang" && i + 1 < args.size()) {
-            language = zumeko::i18n::ParseLanguage(args[++i]);
-        } else if (args[i] == "--help" || args[i] == "-h") {
-            std::printf("usage: zumeko-shots [--out DIR] [--lang zh|en] [NAME...]\nshots:");
-            for (const Shot &shot : Shots()) {
-                std::printf(" %s", shot.name);
-            }
-            std::printf("\n");
-            return 0;
-        } else {
-            wanted << args[i];
-        }
-    }
-    QTranslator catalogue;
-    if (!language || !zumeko::i18n::LoadCatalogue(catalogue, *language)) {
-        std::fprintf(stderr, "%s: --lang takes zh or en\n", "zumeko-shots");
-        return 2;
-    }
-    QCoreApplication::installTranslator(&catalogue);
-    QDir().mkpath(out);
+    ReportToStandardError();
     const QList<Shot> shots = Shots();
-    int failures = 0;
-    for (const QString &name : wanted) {
-        if (std::none_of(shots.begin(), shots.end(),
-                         [&](const Shot &s) { return name == QLatin1String(s.name); })) {
-            std::fprintf(stderr, "zumeko-shots: no shot named %s\n", qPrintable(name));
-            ++failures;
-        }
-    }
-    for (const Shot &shot : shots) {
-        if (!wanted.isEmpty() && !wanted.contains(QLatin1String(shot.name))) {
-            continue;
-        }
+    return RunShotTool("zumeko-shots", app.arguments(), ShotNames(shots), [&](qsizetype i) {
         // Each shot starts from a fresh window.
         ShotContext context;
         context.programDir = QCoreApplication::applicationDirPath();
-        const QImage image = shot.take(context);
-        const QString path = QDir(out).filePath(QLatin1String(shot.name) + ".png");
-        if (image.save(path)) {
-            std::printf("%s\n", qPrintable(path));
-        } else {
-            std::fprintf(stderr, "zumeko-shots: cannot write %s\n", qPrintable(path));
-            ++failures;
-        }
+        const QImage image = shots[i].take(context);
         if (Form3) {
             Form3->hide();
         }
-    }
-    return failures == 0 ? 0 : 1;
+        return image;
+    });
 }

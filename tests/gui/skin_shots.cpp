@@ -4,9 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,17 +12,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "DesktopShot.h"
 #include "Form1Access.h"
+#include "ShotTool.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "components/Application.h"
@@ -33,22 +28,8 @@
 #include "components/RadioGroup.h"
 #include "components/SkinData.h"
 #include "components/Timer.h"
-#include "i18n/Language.h"
 
 namespace {
-
-// A program folder with the card library and, if asked, the shipped skins.
-QString ProgramDir(bool withSkins) {
-    static QTemporaryDir plain;
-    if (withSkins) {
-        return QCoreApplication::applicationDirPath();
-    }
-    const QString cards = plain.filePath("cards.dll");
-    if (!QFile::exists(cards)) {
-        QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath("cards.dll"), cards);
-    }
-    return plain.path();
-}
 
 struct Context {
     std::unique_ptr<TForm1> form;
@@ -57,10 +38,10 @@ struct Context {
 
     TForm1 &Form(bool withSkins = true) {
         if (!form) {
-            form = std::make_unique<TForm1>(ProgramDir(withSkins));
+            form = std::make_unique<TForm1>(ShotProgramDir(withSkins));
             form->SetClock([this] { return clock++; });
             Form1 = form.get();
-            about = std::make_unique<TForm3>(form->SkinData1);
+            about = std::make_unique<TForm3>(Form1Controls(*form).SkinData1);
             form->show();
             (void)QTest::qWaitForWindowExposed(form.get());
             form->activateWindow();
@@ -83,13 +64,23 @@ const SkinItem kSkins[] = {
     {"blue", "N4"},    {"natural", "N5"}, {"novel", "N6"},
 };
 
-// The game panel after a deal with a half-typed answer.
-QImage GameShot(Context &c, const char *item) {
-    TForm1 &f = c.Form();
+// The window in the skin of menu item `item` (none: the window without
+// skins), a round dealt and the focus in the entry.
+TForm1 &DealIn(Context &c, const char *item) {
+    TForm1 &f = c.Form(item != nullptr);
     const Form1Controls w(f);
-    Named<QAction>(f, item)->trigger();
+    if (item) {
+        Named<QAction>(f, item)->trigger();
+    }
     w.BitBtn1->click();
     w.Edit1->setFocus();
+    return f;
+}
+
+// The game panel after a deal with a half-typed answer.
+QImage GameShot(Context &c, const char *item) {
+    TForm1 &f = DealIn(c, item);
+    const Form1Controls w(f);
     QTest::keyClicks(w.Edit1, "(3+5)*");
     QTest::qWait(30);
     return Desktop({&f});
@@ -114,13 +105,8 @@ QImage FortuneShot(Context &c, const char *item) {
 // The game menu opened with a right click on a card, its difficulty
 // submenu open and the mouse on 中等; `item` names the skin, none: no skin.
 QImage GameMenuShot(Context &c, const char *item) {
-    TForm1 &f = c.Form(item != nullptr);
+    TForm1 &f = DealIn(c, item);
     const Form1Controls w(f);
-    if (item) {
-        Named<QAction>(f, item)->trigger();
-    }
-    w.BitBtn1->click();
-    w.Edit1->setFocus();
     QTest::keyClicks(w.Edit1, "8/(");
     auto *menu = Named<QMenu>(f, "GameMenu");
     auto *bands = Named<QMenu>(f, "DifficultyMenu");
@@ -139,13 +125,8 @@ QImage GameMenuShot(Context &c, const char *item) {
 // The notice of a round's hint number `hints` (the second: two steps; the
 // third: the whole expression), asked for with H from the entry.
 QImage HintShot(Context &c, const char *item, int hints = 2) {
-    TForm1 &f = c.Form(item != nullptr);
+    TForm1 &f = DealIn(c, item);
     const Form1Controls w(f);
-    if (item) {
-        Named<QAction>(f, item)->trigger();
-    }
-    w.BitBtn1->click();
-    w.Edit1->setFocus();
     for (int hint = 0; hint < hints; ++hint) {
         QTest::keyClick(w.Edit1, Qt::Key_H);
     }
@@ -237,63 +218,12 @@ QList<Shot> Shots() {
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    DefaultToOffscreen();
     TApplication app(argc, argv);
-    TApplication::SetReporter([](const QString &caption, const QString &message) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(message));
-    });
-    TApplication::SetSkinMessageSink(
-        [](const QString &text) { std::fprintf(stderr, "skin: %s\n", qPrintable(text)); });
-    QString out = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../screenshots");
-    QStringList wanted;
-    std::optional<zumeko::i18n::Language> language = zumeko::i18n::Language::Chinese;
-    const QStringList args = app.arguments().mid(1);
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == "--out" && i + 1 < args.size()) {
-            out = args[++i];
-        } else if (args[i] == "--lang" && i + 1 < args.size()) {
-            language = zumeko::i18n::ParseLanguage(args[++i]);
-        } else if (args[i] == "--help" || args[i] == "-h") {
-            std::printf("usage: zumeko-skin-shots [--out DIR] [--lang zh|en] [NAME...]\nshots:");
-            for (const Shot &shot : Shots()) {
-                std::printf(" %s", qPrintable(shot.name));
-            }
-            std::printf("\n");
-            return 0;
-        } else {
-            wanted << args[i];
-        }
-    }
-    QTranslator catalogue;
-    if (!language || !zumeko::i18n::LoadCatalogue(catalogue, *language)) {
-        std::fprintf(stderr, "%s: --lang takes zh or en\n", "zumeko-skin-shots");
-        return 2;
-    }
-    QCoreApplication::installTranslator(&catalogue);
-    QDir().mkpath(out);
+    ReportToStandardError();
     const QList<Shot> shots = Shots();
-    int failures = 0;
-    for (const QString &name : wanted) {
-        if (std::none_of(shots.begin(), shots.end(),
-                         [&](const Shot &s) { return name == s.name; })) {
-            std::fprintf(stderr, "zumeko-skin-shots: no shot named %s\n", qPrintable(name));
-            ++failures;
-        }
-    }
-    for (const Shot &shot : shots) {
-        if (!wanted.isEmpty() && !wanted.contains(shot.name)) {
-            continue;
-        }
+    return RunShotTool("zumeko-skin-shots", app.arguments(), ShotNames(shots), [&](qsizetype i) {
         Context context;
-        const QString path = QDir(out).filePath(shot.name + ".png");
-        if (shot.take(context).save(path)) {
-            std::printf("%s\n", qPrintable(path));
-        } else {
-            std::fprintf(stderr, "zumeko-skin-shots: cannot write %s\n", qPrintable(path));
-            ++failures;
-        }
-    }
-    return failures == 0 ? 0 : 1;
+        return shots[i].take(context);
+    });
 }

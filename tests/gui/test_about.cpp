@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include "GuiTestTools.h"
 #include "Unit3.h"
 #include "components/Application.h"
 #include "components/FlatPanel.h"
@@ -47,16 +48,6 @@ int CountColor(const QImage &image, const QColor &color) {
         }
     }
     return count;
-}
-
-void Hover(QWidget *w, bool inside) {
-    if (inside) {
-        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(w->mapToGlobal(QPoint(5, 5))));
-        QCoreApplication::sendEvent(w, &enter);
-    } else {
-        QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(w, &leave);
-    }
 }
 
 // As configured, handed over by the build.

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <stdexcept>
 
+#include "GuiTestTools.h"
 #include "components/Application.h"
 #include "components/BitBtn.h"
 #include "components/FlatPanel.h"
@@ -562,16 +563,6 @@ struct NoticeStep {
     TPopState state;
 };
 using NoticeSteps = QList<NoticeStep>;
-
-void Hover(QWidget *w, bool inside) {
-    if (inside) {
-        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(w->mapToGlobal(QPoint(5, 5))));
-        QCoreApplication::sendEvent(w, &enter);
-    } else {
-        QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(w, &leave);
-    }
-}
 
 // A notice with the real component's times (400 ms slides, 2000 ms stay) on
 // a clock the test moves.

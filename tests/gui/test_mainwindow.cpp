@@ -26,6 +26,7 @@
 #include <utility>
 
 #include "Form1Access.h"
+#include "GuiTestTools.h"
 #include "TestHome.h"
 #include "Unit1.h"
 #include "Unit3.h"
@@ -143,8 +144,7 @@ private:
     std::unique_ptr<TForm1> FForm;
     std::unique_ptr<Form1Controls> FControls;
     QStringList FReports;
-    std::deque<std::uint32_t> FReadings;
-    std::uint32_t FLastReading = 5000;
+    TimeReadings FReadings;
     std::uint32_t FSolvable = 0;
     std::uint32_t FUnsolvable = 0;
 };
@@ -177,18 +177,10 @@ void MainWindowTest::cleanup() {
 }
 
 void MainWindowTest::MakeForm(const QString &programDir, std::deque<std::uint32_t> readings) {
-    FReadings = std::move(readings);
+    FReadings.queued = std::move(readings);
     FForm = std::make_unique<TForm1>(programDir);
     FControls = std::make_unique<Form1Controls>(*FForm);
-    FForm->SetClock([this] {
-        if (!FReadings.empty()) {
-            FLastReading = FReadings.front();
-            FReadings.pop_front();
-        } else {
-            ++FLastReading;
-        }
-        return FLastReading;
-    });
+    FForm->SetClock(FReadings.Clock());
     FForm->show();
     QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
 }
@@ -411,7 +403,7 @@ void MainWindowTest::dealRepeatsUnsolvableHands() {
     // then a solvable one.
     MakeForm(ZUMEKO_BIN_DIR, {FUnsolvable, FUnsolvable, FSolvable});
     QTest::mouseClick(FControls->BitBtn1, Qt::LeftButton);
-    QVERIFY(FReadings.empty());
+    QVERIFY(FReadings.queued.empty());
     const std::array<int, 4> values = ValuesOf(zumeko::DrawHand(FSolvable));
     QLabel *const labels[] = {FControls->Label1, FControls->Label2, FControls->Label3,
                               FControls->Label4};
@@ -690,7 +682,7 @@ void MainWindowTest::aboutWindowBuiltOnFirstUse_data() {
 void MainWindowTest::aboutWindowBuiltOnFirstUse() {
     QFETCH(QString, skin);
     MakeForm(ZUMEKO_BIN_DIR);
-    QVERIFY(FForm->SkinData1->Loaded());
+    QVERIFY(FControls->SkinData1->Loaded());
     if (!skin.isEmpty()) {
         const QList<QAction *> items = {FControls->N1, FControls->N2, FControls->N3,
                                         FControls->N4, FControls->N5, FControls->N6};
@@ -699,7 +691,7 @@ void MainWindowTest::aboutWindowBuiltOnFirstUse() {
         QVERIFY(item != items.end());
         (*item)->trigger();
     }
-    TForm3 beforehand(FForm->SkinData1);
+    TForm3 beforehand(FControls->SkinData1);
 
     TForm3 *const shared = std::exchange(Form3, nullptr);
     QTest::mouseClick(FControls->BitBtn5, Qt::LeftButton);
@@ -1018,14 +1010,13 @@ void MainWindowTest::noticeBelongsToTheWindow() {
 
 void MainWindowTest::noticeWearsTheSkin() {
     MakeForm(ZUMEKO_BIN_DIR);
-    TForm1 &f = *FForm;
     const Form1Controls &c = *FControls;
     const auto titleText = [&](const QString &skin) {
         const auto s = zumeko::ReadSkinFile(
             QDir(ZUMEKO_BIN_DIR).filePath("skins/" + skin + ".skn").toStdU16String());
         return QColor(s.titleBar.text.r, s.titleBar.text.g, s.titleBar.text.b);
     };
-    QVERIFY(f.SkinData1->Loaded());
+    QVERIFY(c.SkinData1->Loaded());
     QCOMPARE(c.suiMSNPopForm1->Look().titleText, titleText("古色古香"));
     c.N6->trigger();
     QCOMPARE(c.WinSkinForm1->SkinName(), QString("新奇前卫"));

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "Form1Access.h"
+#include "GuiTestTools.h"
 #include "Unit1.h"
 #include "components/Application.h"
 #include "components/BarChart.h"
@@ -135,8 +136,7 @@ private:
     std::unique_ptr<TForm1> FForm;
     std::unique_ptr<Form1Controls> FControls;
     QStringList FReports;
-    std::deque<std::uint32_t> FReadings;
-    std::uint32_t FLastReading = 5000;
+    TimeReadings FReadings;
     std::map<char, std::size_t> FNextSeed;
     std::int64_t FNow = 1'766'000'000'000;
     std::int64_t FDealtAt = 0;
@@ -174,15 +174,7 @@ void RecordsTest::MakeForm() {
     FForm = std::make_unique<TForm1>(ZUMEKO_BIN_DIR);
     FControls = std::make_unique<Form1Controls>(*FForm);
     FForm->SetRecordsFolder(FData->path().toStdString());
-    FForm->SetClock([this] {
-        if (!FReadings.empty()) {
-            FLastReading = FReadings.front();
-            FReadings.pop_front();
-        } else {
-            ++FLastReading;
-        }
-        return FLastReading;
-    });
+    FForm->SetClock(FReadings.Clock());
     FForm->SetEpochClock([this] { return FNow; });
     FForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
@@ -190,7 +182,7 @@ void RecordsTest::MakeForm() {
 
 void RecordsTest::Deal(char band) {
     const std::vector<std::uint32_t> &seeds = SeedsByBand().at(band);
-    FReadings = {seeds[FNextSeed[band]++ % seeds.size()]};
+    FReadings.queued = {seeds[FNextSeed[band]++ % seeds.size()]};
     FNow += 60'000;
     FDealtAt = FNow;
     QTest::mouseClick(FControls->BitBtn1, Qt::LeftButton);
@@ -473,7 +465,7 @@ void RecordsTest::chartsTakeTheSkinsColours() {
     TRecordsWindow *window = OpenWindow();
     const auto *chart = Named<TBarChart>(*window, "SolveTimesChart");
     const auto *skin = Named<TWinSkinForm>(*window, "WinSkinForm1");
-    QCOMPARE(skin->SkinData(), FForm->SkinData1);
+    QCOMPARE(skin->SkinData(), FControls->SkinData1);
     QCOMPARE(skin->SkinName(), FControls->WinSkinForm1->SkinName());
     QCOMPARE(chart->palette().color(QPalette::Highlight), SelectionOf("古色古香"));
     // A skin chosen while the window is open reaches it and its charts.

@@ -29,7 +29,6 @@
 #include <unistd.h>
 
 #include "Form1Access.h"
-#include "fortune/FortuneTexts.h"
 #include "TestHome.h"
 #include "Unit1.h"
 #include "Unit3.h"
@@ -42,6 +41,7 @@
 #include "components/XPBarMenu.h"
 #include "core/fortune.h"
 #include "core/skinfile.h"
+#include "fortune/FortuneTexts.h"
 
 namespace {
 
@@ -124,6 +124,20 @@ public:
     QListWidget *List;
     QFrame *Panel;
     QMenu *Menu;
+};
+
+// A mock window bound to a skin engine of its own, wearing the shipped skin
+// `skin` (none: plain).
+struct BoundMock {
+    explicit BoundMock(const QString &skin = QString()) {
+        binding.SetSkinData(&data);
+        if (!skin.isEmpty()) {
+            Choose(data, ShippedSkin(skin));
+        }
+    }
+    MockForm form;
+    TSkinData data;
+    TWinSkinForm binding{&form};
 };
 
 // A program folder: the built card library and the named shipped skins
@@ -285,10 +299,8 @@ void SkinsTest::loadsEachShippedSkin_data() {
 void SkinsTest::loadsEachShippedSkin() {
     QFETCH(QString, name);
     const zumeko::Skin skin = ReadShipped(name);
-    MockForm form;
-    TSkinData data;
-    TWinSkinForm binding(&form);
-    binding.SetSkinData(&data);
+    BoundMock mock;
+    auto &[form, data, binding] = mock;
     const QSize clientSize = form.Client()->size();
 
     Choose(data, ShippedSkin(name));
@@ -322,13 +334,8 @@ void SkinsTest::missingFileChangesNothing_data() {
 
 void SkinsTest::missingFileChangesNothing() {
     QFETCH(QString, before);
-    MockForm form;
-    TSkinData data;
-    TWinSkinForm binding(&form);
-    binding.SetSkinData(&data);
-    if (!before.isEmpty()) {
-        Choose(data, ShippedSkin(before));
-    }
+    BoundMock mock(before);
+    auto &[form, data, binding] = mock;
     const QImage look = Look(&form);
 
     for (const QString &path :
@@ -349,13 +356,8 @@ void SkinsTest::olderFileIsRefused_data() {
 
 void SkinsTest::olderFileIsRefused() {
     QFETCH(QString, before);
-    MockForm form;
-    TSkinData data;
-    TWinSkinForm binding(&form);
-    binding.SetSkinData(&data);
-    if (!before.isEmpty()) {
-        Choose(data, ShippedSkin(before));
-    }
+    BoundMock mock(before);
+    auto &[form, data, binding] = mock;
     const QImage look = Look(&form);
 
     QByteArray old = ShippedBytes("金属时代");
@@ -421,17 +423,26 @@ void SkinsTest::damagedFileIsRefused_data() {
     QTest::newRow("folder is a file") << good << QStringLiteral("under a file") << "无法进入";
     QTest::newRow("folder without search permission")
         << good << QStringLiteral("locked folder") << "无法进入";
+    // A folder whose name would break the quoted url() of its pictures, even
+    // with every picture in place.
+    const QByteArray pictured = sheet + "QPushButton { border-image: url(x.png); }\n";
+    const char *const odd = "用到图片，但它所在文件夹的名字含有";
+    QTest::newRow("quote in the folder's name")
+        << pictured << QStringLiteral("in folder a\"b") << odd;
+    QTest::newRow("backslash in the folder's name")
+        << pictured << QStringLiteral("in folder a\\b") << odd;
+    QTest::newRow("newline in the folder's name")
+        << pictured << QStringLiteral("in folder a\nb") << odd;
+    QTest::newRow("tab in the folder's name")
+        << pictured << QStringLiteral("in folder a\tb") << odd;
 }
 
 void SkinsTest::damagedFileIsRefused() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, setup);
     QFETCH(QString, reason);
-    MockForm form;
-    TSkinData data;
-    TWinSkinForm binding(&form);
-    binding.SetSkinData(&data);
-    Choose(data, ShippedSkin("海洋之心"));
+    BoundMock mock(QStringLiteral("海洋之心"));
+    auto &[form, data, binding] = mock;
     const QImage look = Look(&form);
 
     QString path = FDir->filePath("坏.skn");
@@ -453,6 +464,12 @@ void SkinsTest::damagedFileIsRefused() {
         WriteSkin("locked/坏.skn", bytes);
         QVERIFY(QFile::setPermissions(FDir->filePath("locked"), QFileDevice::ReadOwner));
         path = FDir->filePath("locked/坏.skn");
+    } else if (setup.startsWith("in folder ")) {
+        const QString folder = setup.mid(QStringLiteral("in folder ").size());
+        QVERIFY(QDir(FDir->path()).mkdir(folder));
+        QVERIFY(QImage(4, 4, QImage::Format_RGB32).save(FDir->filePath(folder + "/x.png"), "PNG"));
+        WriteSkin(folder + "/坏.skn", bytes);
+        path = FDir->filePath(folder + "/坏.skn");
     } else if (setup == "folder") {
         QDir(FDir->path()).mkdir("坏.skn");
     } else if (setup == "pipe") {
@@ -574,16 +591,14 @@ void SkinsTest::startupSaysWhenTheSkinsFolderCannotBeEntered() {
                  FMessages[0].contains("无法进入"),
              qPrintable(FMessages[0]));
     const Form1Controls c(*form);
-    QVERIFY(!form->SkinData1->Loaded());
+    QVERIFY(!c.SkinData1->Loaded());
     QCOMPARE(c.WinSkinForm1->SkinName(), QString());
 }
 
 void SkinsTest::pictureFromTheSkinFolder() {
     QImage(8, 8, QImage::Format_RGB32).save(FDir->filePath("edge.png"));
-    MockForm form;
-    TSkinData data;
-    TWinSkinForm binding(&form);
-    binding.SetSkinData(&data);
+    BoundMock mock;
+    auto &[form, data, binding] = mock;
     Choose(data,
            WriteSkin("图.skn", ShippedBytes("天然淡雅") +
                                    "[StyleSheet]\nQLineEdit { border-image: url(edge.png); }\n"));
@@ -808,7 +823,7 @@ void SkinsTest::startsInTheDefaultSkin() {
     const Form1Controls c(*form);
     QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
     QCOMPARE(c.WinSkinForm1->SkinName(), QStringLiteral("古色古香"));
-    QCOMPARE(c.WinSkinForm1->SkinData(), form->SkinData1);
+    QCOMPARE(c.WinSkinForm1->SkinData(), c.SkinData1);
     QCOMPARE(c.WinSkinForm1->DisableTag(), 99);
     QCOMPARE(int(c.WinSkinForm1->GetSkinControls()), TWinSkinForm::kAllControls);
     QVERIFY(form->TitleBar() != nullptr);
@@ -818,7 +833,7 @@ void SkinsTest::startsInTheDefaultSkin() {
         QVERIFY(!other->isChecked());
     }
     // The about window, built next, wears the skin from the start.
-    TForm3 about(form->SkinData1);
+    TForm3 about(c.SkinData1);
     QCOMPARE(about.WinSkinForm1->SkinName(), QStringLiteral("古色古香"));
 }
 
@@ -862,7 +877,7 @@ void SkinsTest::checkMarksFollowChoices() {
 void SkinsTest::aboutWindowFollowsWhileHidden() {
     auto form = MakeMainWindow(QStringList{"海洋之心", "金属时代"});
     const Form1Controls c(*form);
-    TForm3 about(form->SkinData1);
+    TForm3 about(c.SkinData1);
     QCOMPARE(about.WinSkinForm1->SkinName(), QString());
     QVERIFY(about.TitleBar() == nullptr);
 
@@ -943,10 +958,11 @@ void SkinsTest::flatPanelFramesFollowTheSkin_data() {
 void SkinsTest::flatPanelFramesFollowTheSkin() {
     QFETCH(QString, name);
     auto form = MakeMainWindow(name.isEmpty() ? std::optional<QStringList>() : kSkinNames);
+    const Form1Controls c(*form);
     if (!name.isEmpty()) {
-        form->SkinData1->SetSkinFile(ShippedSkin(name));
+        c.SkinData1->SetSkinFile(ShippedSkin(name));
     }
-    TForm3 about(form->SkinData1);
+    TForm3 about(c.SkinData1);
     const QColor peach(240, 202, 166);
     const std::pair<const char *, QColor> panels[] = {
         {"FlatPanel1", peach},
@@ -984,9 +1000,9 @@ void SkinsTest::fortunePanelKeepsTheWindowFace() {
     // way would stay lost.
     if (!name.isEmpty()) {
         for (const QString &skin : kSkinNames) {
-            form->SkinData1->SetSkinFile(ShippedSkin(skin));
+            c.SkinData1->SetSkinFile(ShippedSkin(skin));
         }
-        form->SkinData1->SetSkinFile(ShippedSkin(name));
+        c.SkinData1->SetSkinFile(ShippedSkin(name));
     }
     form->BitBtn6Click(c.BitBtn6);
     QCoreApplication::processEvents();
@@ -1062,7 +1078,7 @@ void SkinsTest::focusIsVisibleAndNotPressed() {
     auto form = MakeMainWindow(name.isEmpty() ? std::optional<QStringList>() : kSkinNames);
     const Form1Controls c(*form);
     if (!name.isEmpty()) {
-        form->SkinData1->SetSkinFile(ShippedSkin(name));
+        c.SkinData1->SetSkinFile(ShippedSkin(name));
     }
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -1169,7 +1185,7 @@ void SkinsTest::finishedDrawFitsTheListUnderEverySkin() {
     auto form = MakeMainWindow(name.isEmpty() ? std::optional<QStringList>() : QStringList{name});
     const Form1Controls c(*form);
     if (!name.isEmpty()) {
-        form->SkinData1->SetSkinFile(ShippedSkin(name));
+        c.SkinData1->SetSkinFile(ShippedSkin(name));
     }
     form->BitBtn6Click(c.BitBtn6);
     form->show();

@@ -1,0 +1,160 @@
+// One kept round: its line in the records file, how a played round becomes
+// one, and the summary of many.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/linecursor.h"
+#include "core/records.h"
+
+namespace zumeko {
+namespace {
+
+constexpr std::int64_t kMaxMs = 999'999'999'999'999;  // far beyond any real clock
+constexpr int kMaxHints = 999;
+
+}  // namespace
+
+std::string FormatRecordLine(const RoundRecord &round) {
+    std::string line = std::to_string(round.dealtAtMs);
+    for (std::size_t k = 0; k < 4; ++k) {
+        line += k == 0 ? ' ' : ',';
+        line += std::to_string(round.values[k]);
+    }
+    line += ' ';
+    line += round.band ? BandKeyword(*round.band) : "-";
+    line += round.solved ? " solved " : " unsolved ";
+    line += round.solved && round.solveMs ? std::to_string(*round.solveMs) : "-";
+    line += round.peeked ? " 1 " : " 0 ";
+    line += std::to_string(round.hints);
+    return line;
+}
+
+std::optional<RoundRecord> ParseRecordLine(std::string_view line) {
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    if (line.size() > kMaxRecordLine)
+        return std::nullopt;
+    RoundRecord round;
+    std::int64_t n = 0;
+    if (!TakeNumber(line, kMaxMs, round.dealtAtMs))
+        return std::nullopt;
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (!TakeChar(line, k == 0 ? ' ' : ',') || !TakeNumber(line, 10, n) || n < 1)
+            return std::nullopt;
+        round.values[k] = static_cast<int>(n);
+    }
+    if (!TakeChar(line, ' '))
+        return std::nullopt;
+    const std::string_view band = TakeWord(line);
+    if (band != "-") {
+        round.band = ParseBand(band);
+        if (!round.band)
+            return std::nullopt;
+    }
+    if (!TakeChar(line, ' '))
+        return std::nullopt;
+    const std::string_view result = TakeWord(line);
+    if (result != "solved" && result != "unsolved")
+        return std::nullopt;
+    round.solved = result == "solved";
+    if (!TakeChar(line, ' '))
+        return std::nullopt;
+    if (!TakeChar(line, '-')) {
+        std::int64_t ms = 0;
+        if (!round.solved || !TakeNumber(line, kMaxMs, ms))
+            return std::nullopt;
+        round.solveMs = ms;
+    }
+    if (!TakeChar(line, ' ') || !TakeNumber(line, 1, n))
+        return std::nullopt;
+    round.peeked = n == 1;
+    if (!TakeChar(line, ' ') || !TakeNumber(line, kMaxHints, n) || !line.empty())
+        return std::nullopt;
+    round.hints = static_cast<int>(n);
+    return round;
+}
+
+void RoundRecord::NoteRight(std::int64_t msSinceDeal) {
+    if (solved)
+        return;
+    solved = true;
+    if (msSinceDeal >= 0 && msSinceDeal <= kMaxMs)
+        solveMs = msSinceDeal;
+}
+
+void RoundRecord::NoteHint() {
+    if (hints < kMaxHints)
+        ++hints;
+}
+
+RecordSummary Summarize(std::span<const RoundRecord> rounds) {
+    RecordSummary summary;
+    std::array<std::vector<std::int64_t>, 4> times;  // the bands, then overall
+    std::array<std::size_t, 4> runs{};
+    const auto count = [&](RecordFigures &figures, std::vector<std::int64_t> &solveTimes,
+                           std::size_t &run, const RoundRecord &round) {
+        ++figures.rounds;
+        if (round.solved)
+            ++figures.solved;
+        if (round.Unaided()) {
+            ++figures.unaided;
+            figures.bestStreak = std::max(figures.bestStreak, ++run);
+        } else {
+            run = 0;
+        }
+        if (round.solved && round.solveMs)
+            solveTimes.push_back(*round.solveMs);
+    };
+    for (const RoundRecord &round : rounds) {
+        count(summary.overall, times[3], runs[3], round);
+        if (round.band) {
+            const auto b = static_cast<std::size_t>(*round.band);
+            count(summary.bands[b], times[b], runs[b], round);
+        }
+    }
+    const std::vector<std::int64_t> &all = times[3];
+    const std::size_t recent = std::min(all.size(), kRecentSolveTimes);
+    summary.recentSolveMs.assign(all.end() - static_cast<std::ptrdiff_t>(recent), all.end());
+    const auto finish = [](RecordFigures &figures, std::vector<std::int64_t> &solveTimes,
+                           std::size_t run) {
+        figures.streak = run;
+        if (solveTimes.empty())
+            return;
+        figures.bestMs = *std::min_element(solveTimes.begin(), solveTimes.end());
+        const std::size_t mid = solveTimes.size() / 2;
+        std::nth_element(solveTimes.begin(), solveTimes.begin() + mid, solveTimes.end());
+        std::int64_t median = solveTimes[mid];
+        if (solveTimes.size() % 2 == 0) {
+            const std::int64_t lower =
+                *std::max_element(solveTimes.begin(), solveTimes.begin() + mid);
+            median = lower + (median - lower) / 2;
+        }
+        figures.medianMs = median;
+    };
+    for (std::size_t b = 0; b < 3; ++b)
+        finish(summary.bands[b], times[b], runs[b]);
+    finish(summary.overall, times[3], runs[3]);
+    return summary;
+}
+
+std::optional<RoundRecord> RecordOf(const Round &round) {
+    if (!round.IsDealt())
+        return std::nullopt;
+    RoundRecord record;
+    record.dealtAtMs = std::max<std::int64_t>(round.DealtAtMs(), 0);
+    record.values = round.Values();
+    record.band = round.RatedBand();
+    if (!record.band) {
+        if (const std::optional<Rating> rating = RateHand(round.Values()))
+            record.band = rating->band;
+    }
+    if (round.IsSolved())
+        record.NoteRight(*round.SolvedAfterMs());
+    record.peeked = round.Peeks() > 0;
+    record.hints = std::min(round.Hints(), kMaxHints);
+    return record;
+}
+
+}  // namespace zumeko
