@@ -964,5 +964,304 @@ end of input quits.
         <source>有一局无法保存到 %1（%2）。</source>
         <translation>a round could not be kept in %1 (%2).</translation>
     </message>
+    <message>
+        <source>按给出的顺序打印求解器为这四个点数找到的算式，没有解时打印一个空行；找到时
+退出码为 0，找不到为 1。点数是游戏发的牌，1 到 10，所以打印的每个算式 eval 和
+check 都接受。
+不给点数时，从标准输入每行读一手牌（四个点数，用空白或逗号隔开），每手牌打印
+一行（不是一手牌的行打印 &quot;error: 原因&quot;，退出码则为 2）。</source>
+        <translation>Prints the solver&apos;s expression for the card values in this order, or an empty line
+when there is none; exit 0 when found, 1 when not. The values are those the game
+deals, 1 to 10, so every expression printed is one that eval and check accept.
+Without values, reads one hand per line from standard input (four values separated
+by blanks or commas) and prints one line per hand (&quot;error: REASON&quot; for a line that
+is not a hand; exit 2 then).</translation>
+    </message>
+    <message>
+        <source>打印 EXPR 的精确值：一个整数，或最简的 p/q，符号在 p 上。输入有误时在标准错误
+上打印原因，退出码为 2。不给 EXPR 时，每行读一个算式，打印它的值或
+&quot;error: 原因&quot;（有一行出错则退出码为 2）。算式按游戏读入的方式读：记号之间的
+空白不计，全角的数字、运算符和括号以及 × ÷ 都可以用。</source>
+        <translation>Prints the exact value of EXPR: a whole number, or p/q in lowest terms with the sign
+on p. On an input error prints the reason on standard error and exits 2. Without EXPR,
+reads one expression per line and prints its value or &quot;error: REASON&quot; (exit 2 if any
+line failed). Entries are read as the game reads them: blanks between tokens are
+ignored, full-width digits, operators and parentheses and the signs × ÷ are accepted.</translation>
+    </message>
+    <message>
+        <source>打印游戏对算式 EXPR 和点数 A..D 给出的提示：先是标题，然后是一行消息。答案正确
+时退出码为 0，否则为 1；EXPR 为空时什么都不打印。</source>
+        <translation>Prints the notice the game shows for the entry EXPR against the card values A..D:
+the title, then the message on one line. Exit 0 when the answer is right, 1
+otherwise; prints nothing for an empty EXPR.</translation>
+    </message>
+    <message>
+        <source>像“发牌”按钮那样发一手牌：随机数以当天的毫秒时刻为种子，每种花色一张，一直
+重发到这手牌有解为止。给出 MS 时，第一次发牌时钟读数为 MS，每重发一次多一毫秒，
+所以同样的 MS 总是发同样的牌。难度不是 any（默认）时，一直重发到这手牌也落在
+该难度内（见 rate）。
+打印牌、点数和求解器的算式；给出难度时还打印这手牌的评级。</source>
+        <translation>Deals one hand as the deal button does: the generator is seeded with the time of day
+in milliseconds, one card per suit, again until the hand has a solution. With MS the
+clock reads MS at the first deal and one millisecond more at each repeat, so the same
+MS always deals the same hand. With a difficulty other than any (the default), deals
+again until the hand is also rated in that band (see rate).
+Prints the cards, their values and the solver&apos;s expression, and with a band the
+hand&apos;s rating.</translation>
+    </message>
+    <message>
+        <source>打印用 + - * / 和括号把这些点数算成 N（不给时为 24）的所有不同算法，每个点数
+用一次：每行一个，按字节顺序，最后是个数；有解时退出码为 0，没有为 1。只是写法
+不同的同一种算法（交换或重组加数、因数，a-(b-c) 与 a-b+c 等）只算一次。
+不给点数时，每行读一手牌，打印它的点数和个数。</source>
+        <translation>Prints every distinct way to make N (24 unless given) from the values with + - * /
+and parentheses, each value used once: one per line, in byte order, then the count;
+exit 0 when there is one, 1 when not. Ways that are the same calculation written
+differently (terms or factors swapped or regrouped, a-(b-c) and a-b+c, ...) count
+once. Without values, reads one hand per line and prints its values and the count.</translation>
+    </message>
+    <message>
+        <source>打印这手牌有多难：难度（easy、medium 或 hard）和 0 到 100 的分数，例如
+&quot;hard 89&quot;；算不出 24 时打印 &quot;no solution&quot;，退出码为 1。评级来自这手牌的各种
+不同解法：最省事的一种，按它用到的分数、除法、乘积、减法和中间结果有多大计算
+代价，再看别的解法有多少。不给点数时，每行读一手牌，每手打印
+&quot;A B C D -&gt; BAND SCORE&quot;。</source>
+        <translation>Prints how hard the hand is: its band (easy, medium or hard) and its score from 0 to
+100, such as &quot;hard 89&quot;; &quot;no solution&quot; and exit 1 when it cannot make 24. The
+rating comes from the hand&apos;s distinct solutions: the cheapest one, costed by the
+fractions, divisions, products and subtractions it needs and how large its steps get,
+and how few other ways there are. Without values, reads one hand per line and prints
+&quot;A B C D -&gt; BAND SCORE&quot; for each.</translation>
+    </message>
+    <message>
+        <source>打印这手牌最简单解法的前 N 步（1 到 3；不给时为 1），每行一步，例如
+&quot;8 / 3 = 8/3&quot;；没有解时打印 &quot;no solution&quot;，退出码为 1。不给点数时，每行读
+一手牌，打印 &quot;A B C D -&gt; STEP; STEP; STEP&quot;（N 步，不给时为 3）。</source>
+        <translation>Prints the first N steps (1 to 3; 1 unless given) of the hand&apos;s easiest solution, one
+per line, such as &quot;8 / 3 = 8/3&quot;; &quot;no solution&quot; and exit 1 when there is none.
+Without values, reads one hand per line and prints &quot;A B C D -&gt; STEP; STEP; STEP&quot;
+(N steps, 3 unless given).</translation>
+    </message>
+    <message>
+        <source>统计没有解的牌：在 1..10 中四个点数的 715 种组合里，以及四张牌点数的
+28,561 种等可能抽法里；再统计有解的组合在各难度中各有多少（见 rate）。
+--distinct 再加上恰好只有一种不同解法的组合数，以及解法最多的组合。</source>
+        <translation>Counts the hands without a solution: among the 715 multisets of four values 1..10,
+and among the 28,561 equally likely draws of four ranks, then how many of the
+solvable multisets each band holds (see rate). --distinct adds how many multisets
+have exactly one distinct solution and which have the most.</translation>
+    </message>
+    <message>
+        <source>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
+游戏会判定并给出用时；&apos;h&apos; 看提示（先是第一步，再是下一步，然后是整个解法），
+&apos;?&apos; 看解法，空行重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或
+退出时）都记入成绩记录（见 records）；--no-record 什么都不记。</source>
+        <translation>Plays the game of 24 in the terminal: each round deals a hand (in the band given,
+as deal does) and shows it; type an answer to have it judged with the time taken,
+&apos;h&apos; for a hint (the first step, then the next, then the whole solution), &apos;?&apos; to see
+the solution, an empty line to deal again. &apos;q&apos; or end of input quits. Every round is
+kept in the records (see records) when it ends, at the next deal or at the end;
+--no-record keeps nothing.</translation>
+    </message>
+    <message>
+        <source>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.txt（默认在
+~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、
+unaided（没有看解法或提示就解出）、最快和中位解题用时（秒，一位小数，没有时为
+&apos;-&apos;），以及连续 unaided 的局数和最长连续局数。各难度接着各有同样的几行，键前
+加难度名（&apos;easy rounds: 3&apos;）；没有局的一组只打印它的 rounds 行。文件的问题在
+标准错误上说明。</source>
+        <translation>Prints the summary of the rounds kept in $XDG_DATA_HOME/zumeko/records.txt
+(~/.local/share/zumeko/ by default) as &apos;key: value&apos; lines: rounds, solved, unaided
+(solved without peek or hint), best and median solve time in seconds with one decimal
+(&apos;-&apos; when none), streak and best streak of unaided rounds in a row. The same lines
+follow for each band with the band&apos;s name before the key (&apos;easy rounds: 3&apos;); a set of
+no rounds prints only its rounds line. Problems with the file are told on standard error.</translation>
+    </message>
+    <message>
+        <source>用法：%1</source>
+        <translation>usage: %1</translation>
+    </message>
+    <message>
+        <source>终端里的 24 点游戏，用的是游戏自己的求解器和判定。</source>
+        <translation>The game of 24 in the terminal, over the game&apos;s own solver and judge.</translation>
+    </message>
+    <message>
+        <source>命令：</source>
+        <translation>commands:</translation>
+    </message>
+    <message>
+        <source>&apos;zumeko-cli help COMMAND&apos; 或 &apos;zumeko-cli COMMAND --help&apos; 说明一个命令；
+&apos;zumeko-cli --version&apos; 打印版本。solve、eval 和 solutions 拒绝标准输入中长于
+1 MiB 的行。&apos;--lang zh|en&apos; 写在命令行的任何位置，选择所有显示文字的语言（默认
+用桌面的语言）。</source>
+        <translation>&apos;zumeko-cli help COMMAND&apos; or &apos;zumeko-cli COMMAND --help&apos; explains one command;
+&apos;zumeko-cli --version&apos; prints the version. solve, eval and solutions refuse a line
+of standard input longer than 1 MiB. &apos;--lang zh|en&apos;, anywhere on the line, chooses
+the language of every text shown (by default the desktop&apos;s).</translation>
+    </message>
+    <message>
+        <source>没有 &apos;%1&apos; 这个命令（试试 &apos;zumeko-cli --help&apos;）</source>
+        <translation>unknown command &apos;%1&apos; (try &apos;zumeko-cli --help&apos;)</translation>
+    </message>
+    <message>
+        <source>只接受一个命令，而不是 %1 个</source>
+        <translation>takes one command, not %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; 不是整数</source>
+        <translation>&apos;%1&apos; is not a whole number</translation>
+    </message>
+    <message>
+        <source>需要四个牌的点数，却有 %1 个</source>
+        <translation>expected four card values, got %1</translation>
+    </message>
+    <message>
+        <source>牌的点数是 1 到 10，不是 %1</source>
+        <translation>card values are 1 to 10, not %1</translation>
+    </message>
+    <message>
+        <source>没有给出命令（试试 &apos;zumeko-cli --help&apos;）</source>
+        <translation>no command given (try &apos;zumeko-cli --help&apos;)</translation>
+    </message>
+    <message>
+        <source>--lang 需要一个值：zh 或 en</source>
+        <translation>--lang needs a value: zh or en</translation>
+    </message>
+    <message>
+        <source>--lang 的值是 zh 或 en，不是 &apos;%1&apos;</source>
+        <translation>--lang takes zh or en, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--steps 的值是 1、2 或 3，不是 &apos;%1&apos;</source>
+        <translation>--steps takes 1, 2 or 3, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 需要一个值</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>没有 &apos;%1&apos; 这个选项</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--difficulty 的值是 any、easy、medium 或 hard，不是 &apos;%1&apos;</source>
+        <translation>--difficulty takes any, easy, medium or hard, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>表达式是空的</source>
+        <translation>the expression is empty</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符不是有效的 UTF-8</source>
+        <translation>the text is not valid UTF-8 at character %1</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符 %2 不能用在算式里</source>
+        <translation>unexpected character %2 at position %1</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符（字节 %2）不能用在算式里</source>
+        <translation>unexpected character byte %2 at position %1</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符前的空白把一个数拆开了</source>
+        <translation>a blank splits the number before position %1</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处，&apos;)&apos; 后面不能直接跟数字</source>
+        <translation>a number cannot follow &apos;)&apos; at position %1</translation>
+    </message>
+    <message>
+        <source>表达式以运算符 &apos;%1&apos; 开头（没有正负号，运算符只能写在两个数之间）</source>
+        <translation>the expression starts with the operator &apos;%1&apos; (there are no signs, only operators between two numbers)</translation>
+    </message>
+    <message>
+        <source>第 %2 个字符处的运算符 &apos;%1&apos; 紧跟在 &apos;(&apos; 后面（没有正负号）</source>
+        <translation>the operator &apos;%1&apos; at position %2 follows &apos;(&apos; (there are no signs)</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处连着两个运算符</source>
+        <translation>two operators in a row at position %1</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符 &apos;(&apos; 前面需要一个运算符</source>
+        <translation>&apos;(&apos; at position %1 needs an operator before it</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符 &apos;)&apos; 没有对应的 &apos;(&apos;</source>
+        <translation>&apos;)&apos; at position %1 has no matching &apos;(&apos;</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处的括号是空的</source>
+        <translation>empty parentheses at position %1</translation>
+    </message>
+    <message>
+        <source>第 %2 个字符前的运算符 &apos;%1&apos; 后面没有数字</source>
+        <translation>the operator &apos;%1&apos; before position %2 has no number after it</translation>
+    </message>
+    <message>
+        <source>表达式以运算符 &apos;%1&apos; 结尾</source>
+        <translation>the expression ends with the operator &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>表达式以 &apos;(&apos; 结尾</source>
+        <translation>the expression ends with &apos;(&apos;</translation>
+    </message>
+    <message>
+        <source>有一个 &apos;(&apos; 没有闭合</source>
+        <translation>a &apos;(&apos; is never closed</translation>
+    </message>
+    <message>
+        <source>有 %1 个 &apos;(&apos; 没有闭合</source>
+        <translation>%1 &apos;(&apos; are never closed</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符起的数太大</source>
+        <translation>the number at position %1 is too large</translation>
+    </message>
+    <message>
+        <source>除数为零</source>
+        <translation>division by zero</translation>
+    </message>
+    <message>
+        <source>除数为零（0 的负数次幂）</source>
+        <translation>division by zero (0 to a negative power)</translation>
+    </message>
+    <message>
+        <source>指数 %1 不是整数</source>
+        <translation>the exponent %1 is not a whole number</translation>
+    </message>
+    <message>
+        <source>有一个值超出了 64 位分数的范围</source>
+        <translation>a value goes beyond the range of 64-bit fractions</translation>
+    </message>
+    <message>
+        <source>需要牌的点数和一个算式</source>
+        <translation>needs the card values and an entry</translation>
+    </message>
+    <message>
+        <source>--time 的值是从午夜起的毫秒数，0 到 %1，不是 &apos;%2&apos;</source>
+        <translation>--time takes milliseconds since midnight, 0 to %1, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>没有 &apos;%1&apos; 这个参数</source>
+        <translation>unknown argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--target 的值是 0 或更大的整数，不是 &apos;%1&apos;</source>
+        <translation>--target takes a whole number from 0 up, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>需要四个整数，却有 %1 个</source>
+        <translation>expected four whole numbers, got %1</translation>
+    </message>
+    <message>
+        <source>点数是 0 或更大的整数，不是 %1</source>
+        <translation>values are whole numbers from 0 up, not %1</translation>
+    </message>
+    <message>
+        <source>这一行超过了 %1 MiB</source>
+        <translation>the line is longer than %1 MiB</translation>
+    </message>
 </context>
 </TS>

@@ -963,5 +963,293 @@ Please update to new version !</translation>
         <source>有一局无法保存到 %1（%2）。</source>
         <translation>有一局无法保存到 %1（%2）。</translation>
     </message>
+    <message>
+        <source>按给出的顺序打印求解器为这四个点数找到的算式，没有解时打印一个空行；找到时
+退出码为 0，找不到为 1。点数是游戏发的牌，1 到 10，所以打印的每个算式 eval 和
+check 都接受。
+不给点数时，从标准输入每行读一手牌（四个点数，用空白或逗号隔开），每手牌打印
+一行（不是一手牌的行打印 &quot;error: 原因&quot;，退出码则为 2）。</source>
+        <translation>按给出的顺序打印求解器为这四个点数找到的算式，没有解时打印一个空行；找到时
+退出码为 0，找不到为 1。点数是游戏发的牌，1 到 10，所以打印的每个算式 eval 和
+check 都接受。
+不给点数时，从标准输入每行读一手牌（四个点数，用空白或逗号隔开），每手牌打印
+一行（不是一手牌的行打印 &quot;error: 原因&quot;，退出码则为 2）。</translation>
+    </message>
+    <message>
+        <source>打印 EXPR 的精确值：一个整数，或最简的 p/q，符号在 p 上。输入有误时在标准错误
+上打印原因，退出码为 2。不给 EXPR 时，每行读一个算式，打印它的值或
+&quot;error: 原因&quot;（有一行出错则退出码为 2）。算式按游戏读入的方式读：记号之间的
+空白不计，全角的数字、运算符和括号以及 × ÷ 都可以用。</source>
+        <translation>打印 EXPR 的精确值：一个整数，或最简的 p/q，符号在 p 上。输入有误时在标准错误
+上打印原因，退出码为 2。不给 EXPR 时，每行读一个算式，打印它的值或
+&quot;error: 原因&quot;（有一行出错则退出码为 2）。算式按游戏读入的方式读：记号之间的
+空白不计，全角的数字、运算符和括号以及 × ÷ 都可以用。</translation>
+    </message>
+    <message>
+        <source>打印游戏对算式 EXPR 和点数 A..D 给出的提示：先是标题，然后是一行消息。答案正确
+时退出码为 0，否则为 1；EXPR 为空时什么都不打印。</source>
+        <translation>打印游戏对算式 EXPR 和点数 A..D 给出的提示：先是标题，然后是一行消息。答案正确
+时退出码为 0，否则为 1；EXPR 为空时什么都不打印。</translation>
+    </message>
+    <message>
+        <source>像“发牌”按钮那样发一手牌：随机数以当天的毫秒时刻为种子，每种花色一张，一直
+重发到这手牌有解为止。给出 MS 时，第一次发牌时钟读数为 MS，每重发一次多一毫秒，
+所以同样的 MS 总是发同样的牌。难度不是 any（默认）时，一直重发到这手牌也落在
+该难度内（见 rate）。
+打印牌、点数和求解器的算式；给出难度时还打印这手牌的评级。</source>
+        <translation>像“发牌”按钮那样发一手牌：随机数以当天的毫秒时刻为种子，每种花色一张，一直
+重发到这手牌有解为止。给出 MS 时，第一次发牌时钟读数为 MS，每重发一次多一毫秒，
+所以同样的 MS 总是发同样的牌。难度不是 any（默认）时，一直重发到这手牌也落在
+该难度内（见 rate）。
+打印牌、点数和求解器的算式；给出难度时还打印这手牌的评级。</translation>
+    </message>
+    <message>
+        <source>打印用 + - * / 和括号把这些点数算成 N（不给时为 24）的所有不同算法，每个点数
+用一次：每行一个，按字节顺序，最后是个数；有解时退出码为 0，没有为 1。只是写法
+不同的同一种算法（交换或重组加数、因数，a-(b-c) 与 a-b+c 等）只算一次。
+不给点数时，每行读一手牌，打印它的点数和个数。</source>
+        <translation>打印用 + - * / 和括号把这些点数算成 N（不给时为 24）的所有不同算法，每个点数
+用一次：每行一个，按字节顺序，最后是个数；有解时退出码为 0，没有为 1。只是写法
+不同的同一种算法（交换或重组加数、因数，a-(b-c) 与 a-b+c 等）只算一次。
+不给点数时，每行读一手牌，打印它的点数和个数。</translation>
+    </message>
+    <message>
+        <source>打印这手牌有多难：难度（easy、medium 或 hard）和 0 到 100 的分数，例如
+&quot;hard 89&quot;；算不出 24 时打印 &quot;no solution&quot;，退出码为 1。评级来自这手牌的各种
+不同解法：最省事的一种，按它用到的分数、除法、乘积、减法和中间结果有多大计算
+代价，再看别的解法有多少。不给点数时，每行读一手牌，每手打印
+&quot;A B C D -&gt; BAND SCORE&quot;。</source>
+        <translation>打印这手牌有多难：难度（easy、medium 或 hard）和 0 到 100 的分数，例如
+&quot;hard 89&quot;；算不出 24 时打印 &quot;no solution&quot;，退出码为 1。评级来自这手牌的各种
+不同解法：最省事的一种，按它用到的分数、除法、乘积、减法和中间结果有多大计算
+代价，再看别的解法有多少。不给点数时，每行读一手牌，每手打印
+&quot;A B C D -&gt; BAND SCORE&quot;。</translation>
+    </message>
+    <message>
+        <source>打印这手牌最简单解法的前 N 步（1 到 3；不给时为 1），每行一步，例如
+&quot;8 / 3 = 8/3&quot;；没有解时打印 &quot;no solution&quot;，退出码为 1。不给点数时，每行读
+一手牌，打印 &quot;A B C D -&gt; STEP; STEP; STEP&quot;（N 步，不给时为 3）。</source>
+        <translation>打印这手牌最简单解法的前 N 步（1 到 3；不给时为 1），每行一步，例如
+&quot;8 / 3 = 8/3&quot;；没有解时打印 &quot;no solution&quot;，退出码为 1。不给点数时，每行读
+一手牌，打印 &quot;A B C D -&gt; STEP; STEP; STEP&quot;（N 步，不给时为 3）。</translation>
+    </message>
+    <message>
+        <source>统计没有解的牌：在 1..10 中四个点数的 715 种组合里，以及四张牌点数的
+28,561 种等可能抽法里；再统计有解的组合在各难度中各有多少（见 rate）。
+--distinct 再加上恰好只有一种不同解法的组合数，以及解法最多的组合。</source>
+        <translation>统计没有解的牌：在 1..10 中四个点数的 715 种组合里，以及四张牌点数的
+28,561 种等可能抽法里；再统计有解的组合在各难度中各有多少（见 rate）。
+--distinct 再加上恰好只有一种不同解法的组合数，以及解法最多的组合。</translation>
+    </message>
+    <message>
+        <source>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
+游戏会判定并给出用时；&apos;h&apos; 看提示（先是第一步，再是下一步，然后是整个解法），
+&apos;?&apos; 看解法，空行重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或
+退出时）都记入成绩记录（见 records）；--no-record 什么都不记。</source>
+        <translation>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
+游戏会判定并给出用时；&apos;h&apos; 看提示（先是第一步，再是下一步，然后是整个解法），
+&apos;?&apos; 看解法，空行重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或
+退出时）都记入成绩记录（见 records）；--no-record 什么都不记。</translation>
+    </message>
+    <message>
+        <source>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.txt（默认在
+~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、
+unaided（没有看解法或提示就解出）、最快和中位解题用时（秒，一位小数，没有时为
+&apos;-&apos;），以及连续 unaided 的局数和最长连续局数。各难度接着各有同样的几行，键前
+加难度名（&apos;easy rounds: 3&apos;）；没有局的一组只打印它的 rounds 行。文件的问题在
+标准错误上说明。</source>
+        <translation>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.txt（默认在
+~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、
+unaided（没有看解法或提示就解出）、最快和中位解题用时（秒，一位小数，没有时为
+&apos;-&apos;），以及连续 unaided 的局数和最长连续局数。各难度接着各有同样的几行，键前
+加难度名（&apos;easy rounds: 3&apos;）；没有局的一组只打印它的 rounds 行。文件的问题在
+标准错误上说明。</translation>
+    </message>
+    <message>
+        <source>用法：%1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>终端里的 24 点游戏，用的是游戏自己的求解器和判定。</source>
+        <translation>终端里的 24 点游戏，用的是游戏自己的求解器和判定。</translation>
+    </message>
+    <message>
+        <source>命令：</source>
+        <translation>命令：</translation>
+    </message>
+    <message>
+        <source>&apos;zumeko-cli help COMMAND&apos; 或 &apos;zumeko-cli COMMAND --help&apos; 说明一个命令；
+&apos;zumeko-cli --version&apos; 打印版本。solve、eval 和 solutions 拒绝标准输入中长于
+1 MiB 的行。&apos;--lang zh|en&apos; 写在命令行的任何位置，选择所有显示文字的语言（默认
+用桌面的语言）。</source>
+        <translation>&apos;zumeko-cli help COMMAND&apos; 或 &apos;zumeko-cli COMMAND --help&apos; 说明一个命令；
+&apos;zumeko-cli --version&apos; 打印版本。solve、eval 和 solutions 拒绝标准输入中长于
+1 MiB 的行。&apos;--lang zh|en&apos; 写在命令行的任何位置，选择所有显示文字的语言（默认
+用桌面的语言）。</translation>
+    </message>
+    <message>
+        <source>没有 &apos;%1&apos; 这个命令（试试 &apos;zumeko-cli --help&apos;）</source>
+        <translation>没有 &apos;%1&apos; 这个命令（试试 &apos;zumeko-cli --help&apos;）</translation>
+    </message>
+    <message>
+        <source>只接受一个命令，而不是 %1 个</source>
+        <translation>只接受一个命令，而不是 %1 个</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; 不是整数</source>
+        <translation>&apos;%1&apos; 不是整数</translation>
+    </message>
+    <message>
+        <source>需要四个牌的点数，却有 %1 个</source>
+        <translation>需要四个牌的点数，却有 %1 个</translation>
+    </message>
+    <message>
+        <source>牌的点数是 1 到 10，不是 %1</source>
+        <translation>牌的点数是 1 到 10，不是 %1</translation>
+    </message>
+    <message>
+        <source>没有给出命令（试试 &apos;zumeko-cli --help&apos;）</source>
+        <translation>没有给出命令（试试 &apos;zumeko-cli --help&apos;）</translation>
+    </message>
+    <message>
+        <source>--lang 需要一个值：zh 或 en</source>
+        <translation>--lang 需要一个值：zh 或 en</translation>
+    </message>
+    <message>
+        <source>--lang 的值是 zh 或 en，不是 &apos;%1&apos;</source>
+        <translation>--lang 的值是 zh 或 en，不是 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--steps 的值是 1、2 或 3，不是 &apos;%1&apos;</source>
+        <translation>--steps 的值是 1、2 或 3，不是 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 需要一个值</source>
+        <translation>%1 需要一个值</translation>
+    </message>
+    <message>
+        <source>没有 &apos;%1&apos; 这个选项</source>
+        <translation>没有 &apos;%1&apos; 这个选项</translation>
+    </message>
+    <message>
+        <source>--difficulty 的值是 any、easy、medium 或 hard，不是 &apos;%1&apos;</source>
+        <translation>--difficulty 的值是 any、easy、medium 或 hard，不是 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>表达式是空的</source>
+        <translation>表达式是空的</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符不是有效的 UTF-8</source>
+        <translation>第 %1 个字符不是有效的 UTF-8</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符 %2 不能用在算式里</source>
+        <translation>第 %1 个字符 %2 不能用在算式里</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符（字节 %2）不能用在算式里</source>
+        <translation>第 %1 个字符（字节 %2）不能用在算式里</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符前的空白把一个数拆开了</source>
+        <translation>第 %1 个字符前的空白把一个数拆开了</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处，&apos;)&apos; 后面不能直接跟数字</source>
+        <translation>第 %1 个字符处，&apos;)&apos; 后面不能直接跟数字</translation>
+    </message>
+    <message>
+        <source>表达式以运算符 &apos;%1&apos; 开头（没有正负号，运算符只能写在两个数之间）</source>
+        <translation>表达式以运算符 &apos;%1&apos; 开头（没有正负号，运算符只能写在两个数之间）</translation>
+    </message>
+    <message>
+        <source>第 %2 个字符处的运算符 &apos;%1&apos; 紧跟在 &apos;(&apos; 后面（没有正负号）</source>
+        <translation>第 %2 个字符处的运算符 &apos;%1&apos; 紧跟在 &apos;(&apos; 后面（没有正负号）</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处连着两个运算符</source>
+        <translation>第 %1 个字符处连着两个运算符</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符 &apos;(&apos; 前面需要一个运算符</source>
+        <translation>第 %1 个字符 &apos;(&apos; 前面需要一个运算符</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符 &apos;)&apos; 没有对应的 &apos;(&apos;</source>
+        <translation>第 %1 个字符 &apos;)&apos; 没有对应的 &apos;(&apos;</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处的括号是空的</source>
+        <translation>第 %1 个字符处的括号是空的</translation>
+    </message>
+    <message>
+        <source>第 %2 个字符前的运算符 &apos;%1&apos; 后面没有数字</source>
+        <translation>第 %2 个字符前的运算符 &apos;%1&apos; 后面没有数字</translation>
+    </message>
+    <message>
+        <source>表达式以运算符 &apos;%1&apos; 结尾</source>
+        <translation>表达式以运算符 &apos;%1&apos; 结尾</translation>
+    </message>
+    <message>
+        <source>表达式以 &apos;(&apos; 结尾</source>
+        <translation>表达式以 &apos;(&apos; 结尾</translation>
+    </message>
+    <message>
+        <source>有一个 &apos;(&apos; 没有闭合</source>
+        <translation>有一个 &apos;(&apos; 没有闭合</translation>
+    </message>
+    <message>
+        <source>有 %1 个 &apos;(&apos; 没有闭合</source>
+        <translation>有 %1 个 &apos;(&apos; 没有闭合</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符起的数太大</source>
+        <translation>第 %1 个字符起的数太大</translation>
+    </message>
+    <message>
+        <source>除数为零</source>
+        <translation>除数为零</translation>
+    </message>
+    <message>
+        <source>除数为零（0 的负数次幂）</source>
+        <translation>除数为零（0 的负数次幂）</translation>
+    </message>
+    <message>
+        <source>指数 %1 不是整数</source>
+        <translation>指数 %1 不是整数</translation>
+    </message>
+    <message>
+        <source>有一个值超出了 64 位分数的范围</source>
+        <translation>有一个值超出了 64 位分数的范围</translation>
+    </message>
+    <message>
+        <source>需要牌的点数和一个算式</source>
+        <translation>需要牌的点数和一个算式</translation>
+    </message>
+    <message>
+        <source>--time 的值是从午夜起的毫秒数，0 到 %1，不是 &apos;%2&apos;</source>
+        <translation>--time 的值是从午夜起的毫秒数，0 到 %1，不是 &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>没有 &apos;%1&apos; 这个参数</source>
+        <translation>没有 &apos;%1&apos; 这个参数</translation>
+    </message>
+    <message>
+        <source>--target 的值是 0 或更大的整数，不是 &apos;%1&apos;</source>
+        <translation>--target 的值是 0 或更大的整数，不是 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>需要四个整数，却有 %1 个</source>
+        <translation>需要四个整数，却有 %1 个</translation>
+    </message>
+    <message>
+        <source>点数是 0 或更大的整数，不是 %1</source>
+        <translation>点数是 0 或更大的整数，不是 %1</translation>
+    </message>
+    <message>
+        <source>这一行超过了 %1 MiB</source>
+        <translation>这一行超过了 %1 MiB</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "cli/commands.h"
+#include "cli/text.h"
 
 namespace zumeko {
 namespace cli {
@@ -17,76 +18,84 @@ namespace {
 // declaration in commands.h and one line here.
 constexpr Command kCommands[] = {
     {"solve", "solve [A B C D]",
-     "Prints the solver's expression for the card values in this order, or an empty line\n"
-     "when there is none; exit 0 when found, 1 when not. The values are those the game\n"
-     "deals, 1 to 10, so every expression printed is one that eval and check accept.\n"
-     "Without values, reads one hand per line from standard input (four values separated\n"
-     "by blanks or commas) and prints one line per hand (\"error: REASON\" for a line that\n"
-     "is not a hand; exit 2 then).",
+     QT_TRANSLATE_NOOP(
+         "zumeko-cli",
+         "按给出的顺序打印求解器为这四个点数找到的算式，没有解时打印一个空行；找到时\n"
+         "退出码为 0，找不到为 1。点数是游戏发的牌，1 到 10，所以打印的每个算式 eval 和\n"
+         "check 都接受。\n"
+         "不给点数时，从标准输入每行读一手牌（四个点数，用空白或逗号隔开），每手牌打印\n"
+         "一行（不是一手牌的行打印 \"error: 原因\"，退出码则为 2）。"),
      RunSolve},
     {"eval", "eval [EXPR]",
-     "Prints the exact value of EXPR: a whole number, or p/q in lowest terms with the sign\n"
-     "on p. On an input error prints the reason on standard error and exits 2. Without EXPR,\n"
-     "reads one expression per line and prints its value or \"error: REASON\" (exit 2 if any\n"
-     "line failed). Entries are read as the game reads them: blanks between tokens are\n"
-     "ignored, full-width digits, operators and parentheses and the signs × ÷ are accepted.",
+     QT_TRANSLATE_NOOP(
+         "zumeko-cli",
+         "打印 EXPR 的精确值：一个整数，或最简的 p/q，符号在 p 上。输入有误时在标准错误\n"
+         "上打印原因，退出码为 2。不给 EXPR 时，每行读一个算式，打印它的值或\n"
+         "\"error: 原因\"（有一行出错则退出码为 2）。算式按游戏读入的方式读：记号之间的\n"
+         "空白不计，全角的数字、运算符和括号以及 × ÷ 都可以用。"),
      RunEval},
     {"check", "check A,B,C,D EXPR",
-     "Prints the notice the game shows for the entry EXPR against the card values A..D:\n"
-     "the title, then the message on one line. Exit 0 when the answer is right, 1\n"
-     "otherwise; prints nothing for an empty EXPR.",
+     QT_TRANSLATE_NOOP(
+         "zumeko-cli",
+         "打印游戏对算式 EXPR 和点数 A..D 给出的提示：先是标题，然后是一行消息。答案正确\n"
+         "时退出码为 0，否则为 1；EXPR 为空时什么都不打印。"),
      RunCheck},
     {"deal", "deal [--time MS] [--difficulty any|easy|medium|hard]",
-     "Deals one hand as the deal button does: the generator is seeded with the time of day\n"
-     "in milliseconds, one card per suit, again until the hand has a solution. With MS the\n"
-     "clock reads MS at the first deal and one millisecond more at each repeat, so the same\n"
-     "MS always deals the same hand. With a difficulty other than any (the default), deals\n"
-     "again until the hand is also rated in that band (see rate).\n"
-     "Prints the cards, their values and the solver's expression, and with a band the\n"
-     "hand's rating.",
+     QT_TRANSLATE_NOOP(
+         "zumeko-cli",
+         "像“发牌”按钮那样发一手牌：随机数以当天的毫秒时刻为种子，每种花色一张，一直\n"
+         "重发到这手牌有解为止。给出 MS 时，第一次发牌时钟读数为 MS，每重发一次多一毫秒，\n"
+         "所以同样的 MS 总是发同样的牌。难度不是 any（默认）时，一直重发到这手牌也落在\n"
+         "该难度内（见 rate）。\n"
+         "打印牌、点数和求解器的算式；给出难度时还打印这手牌的评级。"),
      RunDeal},
     {"solutions", "solutions [A B C D] [--target N]",
-     "Prints every distinct way to make N (24 unless given) from the values with + - * /\n"
-     "and parentheses, each value used once: one per line, in byte order, then the count;\n"
-     "exit 0 when there is one, 1 when not. Ways that are the same calculation written\n"
-     "differently (terms or factors swapped or regrouped, a-(b-c) and a-b+c, ...) count\n"
-     "once. Without values, reads one hand per line and prints its values and the count.",
+     QT_TRANSLATE_NOOP(
+         "zumeko-cli",
+         "打印用 + - * / 和括号把这些点数算成 N（不给时为 24）的所有不同算法，每个点数\n"
+         "用一次：每行一个，按字节顺序，最后是个数；有解时退出码为 0，没有为 1。只是写法\n"
+         "不同的同一种算法（交换或重组加数、因数，a-(b-c) 与 a-b+c 等）只算一次。\n"
+         "不给点数时，每行读一手牌，打印它的点数和个数。"),
      RunSolutions},
     {"rate", "rate [A B C D]",
-     "Prints how hard the hand is: its band (easy, medium or hard) and its score from 0 to\n"
-     "100, such as \"hard 89\"; \"no solution\" and exit 1 when it cannot make 24. The\n"
-     "rating comes from the hand's distinct solutions: the cheapest one, costed by the\n"
-     "fractions, divisions, products and subtractions it needs and how large its steps get,\n"
-     "and how few other ways there are. Without values, reads one hand per line and prints\n"
-     "\"A B C D -> BAND SCORE\" for each.",
+     QT_TRANSLATE_NOOP(
+         "zumeko-cli",
+         "打印这手牌有多难：难度（easy、medium 或 hard）和 0 到 100 的分数，例如\n"
+         "\"hard 89\"；算不出 24 时打印 \"no solution\"，退出码为 1。评级来自这手牌的各种\n"
+         "不同解法：最省事的一种，按它用到的分数、除法、乘积、减法和中间结果有多大计算\n"
+         "代价，再看别的解法有多少。不给点数时，每行读一手牌，每手打印\n"
+         "\"A B C D -> BAND SCORE\"。"),
      RunRate},
     {"hint", "hint [A B C D] [--steps N]",
-     "Prints the first N steps (1 to 3; 1 unless given) of the hand's easiest solution, one\n"
-     "per line, such as \"8 / 3 = 8/3\"; \"no solution\" and exit 1 when there is none.\n"
-     "Without values, reads one hand per line and prints \"A B C D -> STEP; STEP; STEP\"\n"
-     "(N steps, 3 unless given).",
+     QT_TRANSLATE_NOOP(
+         "zumeko-cli",
+         "打印这手牌最简单解法的前 N 步（1 到 3；不给时为 1），每行一步，例如\n"
+         "\"8 / 3 = 8/3\"；没有解时打印 \"no solution\"，退出码为 1。不给点数时，每行读\n"
+         "一手牌，打印 \"A B C D -> STEP; STEP; STEP\"（N 步，不给时为 3）。"),
      RunHint},
     {"stats", "stats [--distinct]",
-     "Counts the hands without a solution: among the 715 multisets of four values 1..10,\n"
-     "and among the 28,561 equally likely draws of four ranks, then how many of the\n"
-     "solvable multisets each band holds (see rate). --distinct adds how many multisets\n"
-     "have exactly one distinct solution and which have the most.",
+     QT_TRANSLATE_NOOP("zumeko-cli",
+                       "统计没有解的牌：在 1..10 中四个点数的 715 种组合里，以及四张牌点数的\n"
+                       "28,561 种等可能抽法里；再统计有解的组合在各难度中各有多少（见 rate）。\n"
+                       "--distinct 再加上恰好只有一种不同解法的组合数，以及解法最多的组合。"),
      RunStats},
     {"play", "play [--difficulty any|easy|medium|hard] [--no-record]",
-     "Plays the game of 24 in the terminal: each round deals a hand (in the band given,\n"
-     "as deal does) and shows it; type an answer to have it judged with the time taken,\n"
-     "'h' for a hint (the first step, then the next, then the whole solution), '?' to see\n"
-     "the solution, an empty line to deal again. 'q' or end of input quits. Every round is\n"
-     "kept in the records (see records) when it ends, at the next deal or at the end;\n"
-     "--no-record keeps nothing.",
+     QT_TRANSLATE_NOOP(
+         "zumeko-cli",
+         "在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，\n"
+         "游戏会判定并给出用时；'h' 看提示（先是第一步，再是下一步，然后是整个解法），\n"
+         "'?' 看解法，空行重新发牌。'q' 或输入结束则退出。每局结束时（下一次发牌时或\n"
+         "退出时）都记入成绩记录（见 records）；--no-record 什么都不记。"),
      RunPlay},
     {"records", "records",
-     "Prints the summary of the rounds kept in $XDG_DATA_HOME/zumeko/records.txt\n"
-     "(~/.local/share/zumeko/ by default) as 'key: value' lines: rounds, solved, unaided\n"
-     "(solved without peek or hint), best and median solve time in seconds with one decimal\n"
-     "('-' when none), streak and best streak of unaided rounds in a row. The same lines\n"
-     "follow for each band with the band's name before the key ('easy rounds: 3'); a set of\n"
-     "no rounds prints only its rounds line. Problems with the file are told on standard error.",
+     QT_TRANSLATE_NOOP(
+         "zumeko-cli",
+         "以 'key: value' 行打印 $XDG_DATA_HOME/zumeko/records.txt（默认在\n"
+         "~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、\n"
+         "unaided（没有看解法或提示就解出）、最快和中位解题用时（秒，一位小数，没有时为\n"
+         "'-'），以及连续 unaided 的局数和最长连续局数。各难度接着各有同样的几行，键前\n"
+         "加难度名（'easy rounds: 3'）；没有局的一组只打印它的 rounds 行。文件的问题在\n"
+         "标准错误上说明。"),
      RunRecords},
 };
 
@@ -99,18 +108,29 @@ bool IsHelp(const std::string &arg) {
 }
 
 void PrintOverview(std::ostream &out) {
-    out << "usage: zumeko-cli COMMAND [ARGS...]\n"
-           "The game of 24 in the terminal, over the game's own solver and judge.\n\ncommands:\n";
+    out << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "用法：%1")), {"zumeko-cli COMMAND [ARGS...]"})
+        << '\n'
+        << Text(QT_TRANSLATE_NOOP("zumeko-cli",
+                                  "终端里的 24 点游戏，用的是游戏自己的求解器和判定。"))
+        << "\n\n"
+        << Text(QT_TRANSLATE_NOOP("zumeko-cli", "命令：")) << '\n';
     for (const Command &c : kCommands)
         out << "  zumeko-cli " << c.synopsis << '\n';
-    out << "\n'zumeko-cli help COMMAND' or 'zumeko-cli COMMAND --help' explains one command;\n"
-           "'zumeko-cli --version' prints the version. solve, eval and solutions refuse a line\n"
-           "of standard input longer than 1 MiB. '--lang zh|en', anywhere on the line, chooses\n"
-           "the language of what check and play show (by default the desktop's).\n";
+    out << '\n'
+        << Text(QT_TRANSLATE_NOOP(
+               "zumeko-cli",
+               "'zumeko-cli help COMMAND' 或 'zumeko-cli COMMAND --help' 说明一个命令；\n"
+               "'zumeko-cli --version' 打印版本。solve、eval 和 solutions 拒绝标准输入中长于\n"
+               "1 MiB 的行。'--lang zh|en' 写在命令行的任何位置，选择所有显示文字的语言（默认\n"
+               "用桌面的语言）。"))
+        << '\n';
 }
 
 void PrintCommandHelp(std::ostream &out, const Command &command) {
-    out << "usage: zumeko-cli " << command.synopsis << "\n\n" << command.help << '\n';
+    out << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "用法：%1")),
+                {"zumeko-cli " + std::string(command.synopsis)})
+        << "\n\n"
+        << Text(command.help) << '\n';
 }
 
 const Command *Find(std::string_view name) {
@@ -120,7 +140,11 @@ const Command *Find(std::string_view name) {
 }
 
 int UnknownCommand(std::ostream &err, std::string_view name) {
-    err << "zumeko-cli: unknown command '" << name << "' (try 'zumeko-cli --help')\n";
+    err << "zumeko-cli: "
+        << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli",
+                                       "没有 '%1' 这个命令（试试 'zumeko-cli --help'）")),
+                {name})
+        << '\n';
     return kExitUsage;
 }
 
@@ -131,7 +155,10 @@ int RunHelp(std::span<const std::string> args, std::ostream &out, std::ostream &
         return kExitOk;
     }
     if (args.size() > 1) {
-        err << "zumeko-cli: help: takes one command, not " << args.size() << '\n';
+        err << "zumeko-cli: help: "
+            << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "只接受一个命令，而不是 %1 个")),
+                    {std::to_string(args.size())})
+            << '\n';
         return kExitUsage;
     }
     const Command *command = Find(args[0]);
@@ -169,7 +196,7 @@ std::vector<int> ParseNumbers(std::string_view text) {
         int value = 0;
         const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
         if (ec != std::errc() || ptr != word.data() + word.size())
-            throw UsageError("'" + std::string(word) + "' is not a whole number");
+            throw UsageError(Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "'%1' 不是整数")), {word}));
         numbers.push_back(value);
         k = end;
     }
@@ -179,11 +206,14 @@ std::vector<int> ParseNumbers(std::string_view text) {
 std::array<int, 4> ParseCardValues(std::string_view text) {
     const std::vector<int> numbers = ParseNumbers(text);
     if (numbers.size() != 4)
-        throw UsageError("expected four card values, got " + std::to_string(numbers.size()));
+        throw UsageError(Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "需要四个牌的点数，却有 %1 个")),
+                              {std::to_string(numbers.size())}));
     std::array<int, 4> values{};
     for (std::size_t k = 0; k < 4; ++k) {
         if (numbers[k] < 1 || numbers[k] > 10)
-            throw UsageError("card values are 1 to 10, not " + std::to_string(numbers[k]));
+            throw UsageError(
+                Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "牌的点数是 1 到 10，不是 %1")),
+                     {std::to_string(numbers[k])}));
         values[k] = numbers[k];
     }
     return values;
@@ -201,7 +231,9 @@ int RunCli(std::span<const std::string> args, std::istream &in, std::ostream &ou
            std::ostream &err, const CliEnv &env) {
     using namespace cli;
     if (args.empty()) {
-        err << "zumeko-cli: no command given (try 'zumeko-cli --help')\n";
+        err << "zumeko-cli: "
+            << Text(QT_TRANSLATE_NOOP("zumeko-cli", "没有给出命令（试试 'zumeko-cli --help'）"))
+            << '\n';
         return kExitUsage;
     }
     if (IsHelp(args[0]) || args[0] == "help")
@@ -224,7 +256,10 @@ int RunCli(std::span<const std::string> args, std::istream &in, std::ostream &ou
         return command->run(ctx);
     } catch (const UsageError &e) {
         err << "zumeko-cli: " << command->name << ": " << e.what() << '\n'
-            << "zumeko-cli: usage: zumeko-cli " << command->synopsis << '\n';
+            << "zumeko-cli: "
+            << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "用法：%1")),
+                    {"zumeko-cli " + std::string(command->synopsis)})
+            << '\n';
         return kExitUsage;
     } catch (const std::exception &e) {
         err << "zumeko-cli: " << command->name << ": " << e.what() << '\n';
@@ -239,7 +274,9 @@ int TakeLanguageOption(std::vector<std::string> &args, std::optional<std::string
         std::size_t taken = 1;
         if (args[k] == "--lang") {
             if (k + 1 == args.size()) {
-                err << "zumeko-cli: --lang needs a value: zh or en\n";
+                err << "zumeko-cli: "
+                    << cli::Text(QT_TRANSLATE_NOOP("zumeko-cli", "--lang 需要一个值：zh 或 en"))
+                    << '\n';
                 return cli::kExitUsage;
             }
             value = args[k + 1];
@@ -251,7 +288,11 @@ int TakeLanguageOption(std::vector<std::string> &args, std::optional<std::string
             continue;
         }
         if (value != "zh" && value != "en") {
-            err << "zumeko-cli: --lang takes zh or en, not '" << value << "'\n";
+            err << "zumeko-cli: "
+                << cli::Fill(cli::Text(QT_TRANSLATE_NOOP("zumeko-cli",
+                                                         "--lang 的值是 zh 或 en，不是 '%1'")),
+                             {value})
+                << '\n';
             return cli::kExitUsage;
         }
         language = value;

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/commands.h"
+#include "cli/text.h"
 #include "core/deal.h"
 #include "core/difficulty.h"
 
@@ -23,7 +24,8 @@ int ParseSteps(std::string_view text) {
     int steps = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), steps);
     if (ec != std::errc() || ptr != text.data() + text.size() || steps < 1 || steps > kMaxSteps)
-        throw UsageError("--steps takes 1, 2 or 3, not '" + std::string(text) + "'");
+        throw UsageError(Fill(
+            Text(QT_TRANSLATE_NOOP("zumeko-cli", "--steps 的值是 1、2 或 3，不是 '%1'")), {text}));
     return steps;
 }
 
@@ -33,12 +35,14 @@ HandRequest ParseRequest(std::span<const std::string> args, bool takesSteps) {
         const std::string &arg = args[k];
         if (takesSteps && arg == "--steps") {
             if (k + 1 == args.size())
-                throw UsageError("--steps needs a value");
+                throw UsageError(
+                    Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "%1 需要一个值")), {"--steps"}));
             request.steps = ParseSteps(args[++k]);
         } else if (takesSteps && arg.rfind("--steps=", 0) == 0) {
             request.steps = ParseSteps(std::string_view(arg).substr(8));
         } else if (arg.size() > 1 && arg[0] == '-' && (arg[1] < '0' || arg[1] > '9')) {
-            throw UsageError("unknown option '" + arg + "'");
+            throw UsageError(
+                Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "没有 '%1' 这个选项")), {arg}));
         } else {
             request.values.push_back(arg);
         }
@@ -84,8 +88,10 @@ std::optional<Band> ParseDifficulty(std::string_view keyword) {
         return std::nullopt;
     if (const std::optional<Band> band = ParseBand(keyword))
         return band;
-    throw UsageError("--difficulty takes any, easy, medium or hard, not '" + std::string(keyword) +
-                     "'");
+    throw UsageError(
+        Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli",
+                                    "--difficulty 的值是 any、easy、medium 或 hard，不是 '%1'")),
+             {keyword}));
 }
 
 std::string HintLine(const Hint &hint, int number) {

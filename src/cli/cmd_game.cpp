@@ -72,8 +72,10 @@ std::uint32_t ParseTimeOfDay(std::string_view text) {
     std::uint32_t ms = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), ms);
     if (ec != std::errc() || ptr != text.data() + text.size() || ms >= kMsPerDay)
-        throw UsageError("--time takes milliseconds since midnight, 0 to " +
-                         std::to_string(kMsPerDay - 1) + ", not '" + std::string(text) + "'");
+        throw UsageError(
+            Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli",
+                                        "--time 的值是从午夜起的毫秒数，0 到 %1，不是 '%2'")),
+                 {std::to_string(kMsPerDay - 1), text}));
     return ms;
 }
 
@@ -83,7 +85,8 @@ bool ReadDifficulty(std::span<const std::string> args, std::size_t &k, std::opti
     const std::string &arg = args[k];
     if (arg == "--difficulty") {
         if (k + 1 == args.size())
-            throw UsageError("--difficulty needs a value");
+            throw UsageError(
+                Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "%1 需要一个值")), {"--difficulty"}));
         band = ParseDifficulty(args[++k]);
         return true;
     }
@@ -108,9 +111,11 @@ int RunDeal(Context &ctx) {
         if (ReadDifficulty(ctx.args, k, band))
             continue;
         if (ctx.args[k] != "--time")
-            throw UsageError("unknown argument '" + ctx.args[k] + "'");
+            throw UsageError(
+                Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "没有 '%1' 这个参数")), {ctx.args[k]}));
         if (k + 1 == ctx.args.size())
-            throw UsageError("--time needs a value");
+            throw UsageError(
+                Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "%1 需要一个值")), {"--time"}));
         // A clock that starts at MS and moves on, as a real one would when
         // the hand must be dealt again; a frozen one would deal forever.
         clock = [ms = ParseTimeOfDay(ctx.args[++k])]() mutable {
@@ -136,7 +141,8 @@ int RunPlay(Context &ctx) {
         if (ctx.args[k] == "--no-record")
             record = false;
         else if (!ReadDifficulty(ctx.args, k, band))
-            throw UsageError("unknown argument '" + ctx.args[k] + "'");
+            throw UsageError(
+                Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "没有 '%1' 这个参数")), {ctx.args[k]}));
     }
     std::ostream &out = ctx.out;
     out << Text(

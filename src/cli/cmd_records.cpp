@@ -33,7 +33,8 @@ void PrintFigures(std::ostream &out, std::string_view prefix, const RecordFigure
 
 int RunRecords(Context &ctx) {
     if (!ctx.args.empty())
-        throw UsageError("unknown argument '" + ctx.args[0] + "'");
+        throw UsageError(
+            Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "没有 '%1' 这个参数")), {ctx.args[0]}));
     const std::optional<std::filesystem::path> folder = DefaultRecordsFolder();
     if (!folder) {
         ctx.err << "zumeko-cli records: "

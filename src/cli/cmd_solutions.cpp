@@ -7,6 +7,7 @@
 
 #include "cli/commands.h"
 #include "cli/lines.h"
+#include "cli/text.h"
 #include "core/deal.h"
 #include "core/solutions.h"
 
@@ -22,8 +23,9 @@ int ParseTarget(std::string_view text) {
     int target = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), target);
     if (ec != std::errc() || ptr != text.data() + text.size() || target < 0)
-        throw UsageError("--target takes a whole number from 0 up, not '" + std::string(text) +
-                         "'");
+        throw UsageError(
+            Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "--target 的值是 0 或更大的整数，不是 '%1'")),
+                 {text}));
     return target;
 }
 
@@ -33,12 +35,14 @@ SolutionsRequest ParseRequest(std::span<const std::string> args) {
         const std::string &arg = args[k];
         if (arg == "--target") {
             if (k + 1 == args.size())
-                throw UsageError("--target needs a value");
+                throw UsageError(
+                    Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "%1 需要一个值")), {"--target"}));
             request.target = ParseTarget(args[++k]);
         } else if (arg.rfind("--target=", 0) == 0) {
             request.target = ParseTarget(std::string_view(arg).substr(9));
         } else if (arg.size() > 1 && arg[0] == '-' && (arg[1] < '0' || arg[1] > '9')) {
-            throw UsageError("unknown option '" + arg + "'");
+            throw UsageError(
+                Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "没有 '%1' 这个选项")), {arg}));
         } else {
             request.values.push_back(arg);
         }
@@ -50,10 +54,13 @@ SolutionsRequest ParseRequest(std::span<const std::string> args) {
 std::vector<int> ReadValues(std::string_view text) {
     std::vector<int> values = ParseNumbers(text);
     if (values.size() != 4)
-        throw UsageError("expected four whole numbers, got " + std::to_string(values.size()));
+        throw UsageError(Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "需要四个整数，却有 %1 个")),
+                              {std::to_string(values.size())}));
     for (int v : values) {
         if (v < 0)
-            throw UsageError("values are whole numbers from 0 up, not " + std::to_string(v));
+            throw UsageError(
+                Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "点数是 0 或更大的整数，不是 %1")),
+                     {std::to_string(v)}));
     }
     return values;
 }

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cli/commands.h"
+#include "cli/text.h"
 #include "core/deal.h"
 #include "core/solver.h"
 
@@ -54,7 +55,8 @@ int RunStats(Context &ctx) {
     bool distinct = false;
     for (const std::string &arg : ctx.args) {
         if (arg != "--distinct")
-            throw UsageError("unknown option '" + arg + "'");
+            throw UsageError(
+                Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "没有 '%1' 这个选项")), {arg}));
         distinct = true;
     }
     PrintCount(ctx.out, "multisets", MultisetsWithoutSolution());

@@ -13,6 +13,7 @@
 
 #include "cli/cli.h"
 #include "core/difficulty.h"
+#include "core/evaluator.h"
 #include "core/verdict.h"
 
 namespace zumeko::cli {
@@ -34,7 +35,7 @@ struct Context {
 struct Command {
     std::string_view name;
     std::string_view synopsis;
-    std::string_view help;
+    const char *help;  // marked for translation, shown through Text()
     int (*run)(Context &);
 };
 
@@ -56,6 +57,9 @@ std::array<int, 4> ParseCardValues(std::string_view text);
 
 // Strips a trailing "\r" left by a CRLF line.
 std::string_view ChompLine(std::string_view line);
+
+// Why an entry has no value, in the player's language, on one line.
+std::string EvalErrorText(const EvalError &error);
 
 // A notice in the player's language: its title and its message, which may hold '\n'.
 struct Notice {

@@ -4,6 +4,9 @@
 #include <istream>
 #include <limits>
 #include <ostream>
+#include <string>
+
+#include "cli/text.h"
 
 namespace zumeko::cli {
 
@@ -54,7 +57,9 @@ int AnswerEachLine(Context &ctx, const std::function<std::string(std::string_vie
         if (read == LineRead::End)
             break;
         if (read == LineRead::TooLong) {
-            ctx.out << "error: the line is longer than " << (kMaxLineBytes >> 20) << " MiB"
+            ctx.out << "error: "
+                    << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "这一行超过了 %1 MiB")),
+                            {std::to_string(kMaxLineBytes >> 20)})
                     << std::endl;
             status = kExitUsage;
             SkipRestOfLine(ctx.in);

@@ -1,5 +1,7 @@
 // zumeko-cli: the game of 24 in the terminal.
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,8 +43,13 @@ int main(int argc, char **argv) {
     std::cin.tie(nullptr);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::optional<std::string> language;
-    if (const int status = zumeko::TakeLanguageOption(args, language, std::cerr); status != 0)
-        return status;
+    // A --lang that cannot be taken is told in the desktop's language.
+    std::vector<std::string> asGiven = args;
+    std::ostringstream unused;
+    if (const int status = zumeko::TakeLanguageOption(args, language, unused); status != 0) {
+        UseLanguage(std::nullopt);
+        return zumeko::TakeLanguageOption(asGiven, language, std::cerr);
+    }
     UseLanguage(language);
     const int status = zumeko::RunCli(args, std::cin, std::cout, std::cerr);
     std::cout.flush();

@@ -50,7 +50,8 @@ char AsciiForm(char32_t c) {
     }
 }
 
-std::string Describe(char32_t c, std::string_view raw) {
+// The code point as U+XXXX (at least four digits).
+std::string CodePoint(char32_t c) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string code = "U+";
     int shift = 12;
@@ -58,9 +59,12 @@ std::string Describe(char32_t c, std::string_view raw) {
         shift += 4;
     for (; shift >= 0; shift -= 4)
         code += kHex[(c >> shift) & 15];
-    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0))
-        return code;
-    return "'" + std::string(raw) + "' (" + code + ")";
+    return code;
+}
+
+// A control character is named by its code point alone: as typed it would show nothing.
+bool IsControl(char32_t c) {
+    return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0);
 }
 
 }  // namespace
@@ -80,19 +84,20 @@ std::string NormalizeEntry(std::string_view utf8) {
         const char32_t c = DecodeUtf8(utf8, k, &valid);
         ++position;
         if (!valid)
-            throw EvalError("the text is not valid UTF-8 at character " + std::to_string(position));
+            throw EvalError(EvalErrorKind::InvalidUtf8, position);
         if (IsBlank(c)) {
             blankSinceLast = true;
             continue;
         }
         const char a = AsciiForm(c);
         if (a == 0)
-            throw EvalError("unexpected character " + Describe(c, utf8.substr(start, k - start)) +
-                            " at position " + std::to_string(position));
+            throw EvalError(
+                EvalErrorKind::UnexpectedCharacter, position,
+                IsControl(c) ? std::string() : std::string(utf8.substr(start, k - start)),
+                CodePoint(c));
         const bool digit = a >= '0' && a <= '9';
         if (digit && blankSinceLast && !out.empty() && out.back() >= '0' && out.back() <= '9')
-            throw EvalError("a blank splits the number before position " +
-                            std::to_string(position));
+            throw EvalError(EvalErrorKind::SplitNumber, position);
         out += a;
         blankSinceLast = false;
     }

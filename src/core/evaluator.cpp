@@ -2,11 +2,26 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ascii.h"
 
 namespace zumeko {
+namespace {
+std::string Account(EvalErrorKind kind, std::size_t position, const std::string &symbol,
+                    const std::string &figure);
+}  // namespace
+
+EvalError::EvalError(EvalErrorKind kind, std::size_t position, std::string symbol,
+                     std::string figure)
+    : std::runtime_error(Account(kind, position, symbol, figure)),
+      FKind(kind),
+      FPosition(position),
+      FSymbol(std::move(symbol)),
+      FFigure(std::move(figure)) {}
+
 namespace {
 
 bool IsOperator(char c) {
@@ -25,23 +40,87 @@ int Precedence(char op) {
     }
 }
 
-std::string Quoted(char c) {
-    return std::string("'") + c + "'";
+std::string Quoted(std::string_view symbol) {
+    return "'" + std::string(symbol) + "'";
 }
 
-std::string Position(std::size_t index) {
-    return "position " + std::to_string(index + 1);
+std::string Position(std::size_t position) {
+    return "position " + std::to_string(position);
 }
 
-// How a character that has no place in an expression is named in a message.
-std::string Describe(char c) {
+// The one-line English account of an error, for logs and tests; players get
+// theirs worded by the front end from the kind and figures.
+std::string Account(EvalErrorKind kind, std::size_t position, const std::string &symbol,
+                    const std::string &figure) {
+    switch (kind) {
+        case EvalErrorKind::Empty:
+            return "the expression is empty";
+        case EvalErrorKind::InvalidUtf8:
+            return "the text is not valid UTF-8 at character " + std::to_string(position);
+        case EvalErrorKind::UnexpectedCharacter: {
+            std::string named = symbol.empty()   ? figure
+                                : figure.empty() ? Quoted(symbol)
+                                                 : Quoted(symbol) + " (" + figure + ")";
+            return "unexpected character " + named + " at " + Position(position);
+        }
+        case EvalErrorKind::UnexpectedByte:
+            return "unexpected character byte " + figure + " at " + Position(position);
+        case EvalErrorKind::SplitNumber:
+            return "a blank splits the number before " + Position(position);
+        case EvalErrorKind::NumberAfterClose:
+            return "a number cannot follow ')' at " + Position(position);
+        case EvalErrorKind::StartsWithOperator:
+            return "the expression starts with the operator " + Quoted(symbol) +
+                   " (there are no signs, only operators between two numbers)";
+        case EvalErrorKind::OperatorAfterOpen:
+            return "the operator " + Quoted(symbol) + " at " + Position(position) +
+                   " follows '(' (there are no signs)";
+        case EvalErrorKind::TwoOperators:
+            return "two operators in a row at " + Position(position);
+        case EvalErrorKind::OpenAfterValue:
+            return "'(' at " + Position(position) + " needs an operator before it";
+        case EvalErrorKind::UnmatchedClose:
+            return "')' at " + Position(position) + " has no matching '('";
+        case EvalErrorKind::EmptyParentheses:
+            return "empty parentheses at " + Position(position);
+        case EvalErrorKind::OperatorBeforeClose:
+            return "the operator " + Quoted(symbol) + " before " + Position(position) +
+                   " has no number after it";
+        case EvalErrorKind::EndsWithOperator:
+            return "the expression ends with the operator " + Quoted(symbol);
+        case EvalErrorKind::EndsWithOpen:
+            return "the expression ends with '('";
+        case EvalErrorKind::Unclosed:
+            return figure == "1" ? "a '(' is never closed" : figure + " '(' are never closed";
+        case EvalErrorKind::NumberTooLarge:
+            return "the number at " + Position(position) + " is too large";
+        case EvalErrorKind::DivisionByZero:
+            return "division by zero";
+        case EvalErrorKind::ZeroToNegativePower:
+            return "division by zero (0 to a negative power)";
+        case EvalErrorKind::FractionalExponent:
+            return "the exponent " + figure + " is not a whole number";
+        case EvalErrorKind::OutOfRange:
+            break;
+    }
+    return "a value goes beyond the range of 64-bit fractions";
+}
+
+// How a character that has no place in an expression is named: printable
+// ASCII as itself, other ASCII by its code point, other bytes as bytes.
+[[noreturn]] void Unexpected(char c, std::size_t k) {
     const auto u = static_cast<unsigned char>(c);
-    if (u >= 0x21 && u < 0x7f)
-        return Quoted(c);
     static constexpr char kHex[] = "0123456789ABCDEF";
+    const std::string hex{kHex[u >> 4], kHex[u & 15]};
+    if (u >= 0x21 && u < 0x7f)
+        throw EvalError(EvalErrorKind::UnexpectedCharacter, k + 1, std::string(1, c));
     if (u < 0x80)
-        return std::string("U+00") + kHex[u >> 4] + kHex[u & 15];
-    return std::string("byte 0x") + kHex[u >> 4] + kHex[u & 15];
+        throw EvalError(EvalErrorKind::UnexpectedCharacter, k + 1, {}, "U+00" + hex);
+    throw EvalError(EvalErrorKind::UnexpectedByte, k + 1, {}, "0x" + hex);
+}
+
+std::string Op(char c) {
+    return std::string(1, c);
 }
 
 // The grammar check, done before any arithmetic so that a text is judged by
@@ -55,7 +134,7 @@ public:
 
     void Run(std::string_view text) {
         if (text.empty())
-            throw EvalError("the expression is empty");
+            throw EvalError(EvalErrorKind::Empty);
         for (std::size_t k = 0; k < text.size(); ++k) {
             const char c = text[k];
             if (IsDigit(c)) {
@@ -69,7 +148,7 @@ public:
             } else if (c == kClose) {
                 Close(k);
             } else {
-                throw EvalError("unexpected character " + Describe(c) + " at " + Position(k));
+                Unexpected(c, k);
             }
         }
         End();
@@ -80,51 +159,46 @@ private:
 
     void Number(std::size_t k) {
         if (FLast == Last::Close)
-            throw EvalError("a number cannot follow ')' at " + Position(k));
+            throw EvalError(EvalErrorKind::NumberAfterClose, k + 1);
         FLast = Last::Number;
     }
 
     void Operator(char c, std::size_t k) {
         if (FLast == Last::Start)
-            throw EvalError("the expression starts with the operator " + Quoted(c) +
-                            " (there are no signs, only operators between two numbers)");
+            throw EvalError(EvalErrorKind::StartsWithOperator, k + 1, Op(c));
         if (FLast == Last::Open)
-            throw EvalError("the operator " + Quoted(c) + " at " + Position(k) +
-                            " follows '(' (there are no signs)");
+            throw EvalError(EvalErrorKind::OperatorAfterOpen, k + 1, Op(c));
         if (FLast == Last::Operator)
-            throw EvalError("two operators in a row at " + Position(k));
+            throw EvalError(EvalErrorKind::TwoOperators, k + 1);
         FLast = Last::Operator;
         FLastOperator = c;
     }
 
     void Open(std::size_t k) {
         if (FLast == Last::Number || FLast == Last::Close)
-            throw EvalError("'(' at " + Position(k) + " needs an operator before it");
+            throw EvalError(EvalErrorKind::OpenAfterValue, k + 1);
         ++FDepth;
         FLast = Last::Open;
     }
 
     void Close(std::size_t k) {
         if (FDepth == 0)
-            throw EvalError("')' at " + Position(k) + " has no matching '('");
+            throw EvalError(EvalErrorKind::UnmatchedClose, k + 1);
         if (FLast == Last::Open)
-            throw EvalError("empty parentheses at " + Position(k - 1));
+            throw EvalError(EvalErrorKind::EmptyParentheses, k);
         if (FLast == Last::Operator)
-            throw EvalError("the operator " + Quoted(FLastOperator) + " before " + Position(k) +
-                            " has no number after it");
+            throw EvalError(EvalErrorKind::OperatorBeforeClose, k + 1, Op(FLastOperator));
         --FDepth;
         FLast = Last::Close;
     }
 
     void End() const {
         if (FLast == Last::Operator)
-            throw EvalError("the expression ends with the operator " + Quoted(FLastOperator));
+            throw EvalError(EvalErrorKind::EndsWithOperator, 0, Op(FLastOperator));
         if (FLast == Last::Open)
-            throw EvalError("the expression ends with '('");
-        if (FDepth == 1)
-            throw EvalError("a '(' is never closed");
-        if (FDepth > 1)
-            throw EvalError(std::to_string(FDepth) + " '(' are never closed");
+            throw EvalError(EvalErrorKind::EndsWithOpen);
+        if (FDepth > 0)
+            throw EvalError(EvalErrorKind::Unclosed, 0, {}, std::to_string(FDepth));
     }
 
     Last FLast = Last::Start;
@@ -142,13 +216,13 @@ Fraction ReadNumber(std::string_view text, std::size_t &k) {
     for (; k < text.size() && IsDigit(text[k]); ++k) {
         if (__builtin_mul_overflow(value, 10, &value) ||
             __builtin_add_overflow(value, text[k] - '0', &value))
-            throw EvalError("the number at " + Position(start) + " is too large");
+            throw EvalError(EvalErrorKind::NumberTooLarge, start + 1);
     }
     return Fraction(value);
 }
 
 [[noreturn]] void OutOfRange() {
-    throw EvalError("a value goes beyond the range of 64-bit fractions");
+    throw EvalError(EvalErrorKind::OutOfRange);
 }
 
 Fraction Apply(char op, const Fraction &a, const Fraction &b) {
@@ -165,14 +239,14 @@ Fraction Apply(char op, const Fraction &a, const Fraction &b) {
             break;
         case '/':
             if (b.IsZero())
-                throw EvalError("division by zero");
+                throw EvalError(EvalErrorKind::DivisionByZero);
             r = Divide(a, b);
             break;
         default:
             if (!b.IsInteger())
-                throw EvalError("the exponent " + b.ToString() + " is not a whole number");
+                throw EvalError(EvalErrorKind::FractionalExponent, 0, {}, b.ToString());
             if (a.IsZero() && b.Num() < 0)
-                throw EvalError("division by zero (0 to a negative power)");
+                throw EvalError(EvalErrorKind::ZeroToNegativePower);
             // Power gives up within a few dozen squarings, so no exponent,
             // however large, costs more than that.
             r = Power(a, b.Num());

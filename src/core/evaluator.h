@@ -10,11 +10,53 @@
 
 namespace zumeko {
 
+// What is wrong with an answer that has no value. The figures that go with
+// each kind are in EvalError: `position` (counted in characters from 1),
+// `symbol` (an operator, or the character that has no place) and `figure`.
+enum class EvalErrorKind {
+    Empty,                // nothing to evaluate
+    InvalidUtf8,          // position: the character that is not valid UTF-8
+    UnexpectedCharacter,  // position; symbol: the character ("" for a control one) and/or
+                          // figure: its code point, U+XXXX
+    UnexpectedByte,       // position; figure: a byte that starts no ASCII character, 0xXX
+    SplitNumber,          // position: the digit after the blank
+    NumberAfterClose,     // position: the number that follows ')'
+    StartsWithOperator,   // symbol: the operator
+    OperatorAfterOpen,    // symbol, position: the operator that follows '('
+    TwoOperators,         // position: the second operator
+    OpenAfterValue,       // position: the '(' with no operator before it
+    UnmatchedClose,       // position: the ')' with no '('
+    EmptyParentheses,     // position: their '('
+    OperatorBeforeClose,  // symbol: the operator, position: the ')' after it
+    EndsWithOperator,     // symbol: the operator
+    EndsWithOpen,         // the last character is '('
+    Unclosed,             // figure: how many '(' are never closed
+    NumberTooLarge,       // position: the number's first digit
+    DivisionByZero,       // a division by zero
+    ZeroToNegativePower,  // 0 raised to a negative power
+    FractionalExponent,   // figure: the exponent
+    OutOfRange,           // a value beyond the range of Fraction
+};
+
 // An answer that has no value: bad syntax, division by zero, a non-integer
-// exponent or a value beyond the range of Fraction. what() is one line.
+// exponent or a value beyond the range of Fraction. The kind and its figures
+// are for a front end to word in the player's language; what() is a one-line
+// English account for logs and tests.
 class EvalError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EvalError(EvalErrorKind kind, std::size_t position = 0, std::string symbol = {},
+                       std::string figure = {});
+
+    EvalErrorKind kind() const { return FKind; }
+    std::size_t position() const { return FPosition; }
+    const std::string &symbol() const { return FSymbol; }
+    const std::string &figure() const { return FFigure; }
+
+private:
+    EvalErrorKind FKind;
+    std::size_t FPosition;
+    std::string FSymbol;
+    std::string FFigure;
 };
 
 // Reads ASCII text only: runs of decimal digits (leading zeros allowed), the

@@ -88,16 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 2,
                 "",
-                "zumeko-cli: solve: expected four card values, got 3"},
+                "zumeko-cli: solve: 需要四个牌的点数，却有 3 个"},
         // Only what the game deals, so that eval accepts every answer.
         CliCase{"solve_negative",
                 {"solve", "-1", "2", "3", "4"},
                 "",
                 2,
                 "",
-                "zumeko-cli: solve: card values are 1 to 10, not -1"},
-        CliCase{
-            "solve_word", {"solve", "1", "2", "x", "4"}, "", 2, "", "'x' is not a whole number"},
+                "zumeko-cli: solve: 牌的点数是 1 到 10，不是 -1"},
+        CliCase{"solve_word", {"solve", "1", "2", "x", "4"}, "", 2, "", "'x' 不是整数"},
         CliCase{"solve_lines",
                 {"solve"},
                 "1 2 3 4\n1,1,1,1\r\n3, 3, 8, 8\n",
@@ -108,14 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {"solve"},
                 "11 2 3 4\n0 1 2 3\n",
                 2,
-                "error: card values are 1 to 10, not 11\nerror: card values are 1 to 10, not 0\n",
+                "error: 牌的点数是 1 到 10，不是 11\nerror: 牌的点数是 1 到 10，不是 0\n",
                 ""},
         CliCase{"solve_bad_line",
                 {"solve"},
                 "1 2 3 4\nfoo\n\n6 2 1 1\n",
                 2,
-                "(((1+2)+3)*4)\nerror: 'foo' is not a whole number\nerror: expected four card "
-                "values, got 0\n"
+                "(((1+2)+3)*4)\nerror: 'foo' 不是整数\nerror: 需要四个牌的点数，却有 0 个\n"
                 "((6*2)*(1+1))\n",
                 ""},
         CliCase{"eval_fraction_steps", {"eval", "8/(3-8/3)"}, "", 0, "24\n", ""},
@@ -123,18 +121,43 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"eval_negative", {"eval", "(1-8)/2"}, "", 0, "-7/2\n", ""},
         CliCase{"eval_wide", {"eval", "（６＋６）×２"}, "", 0, "24\n", ""},
         CliCase{"eval_split_by_shell", {"eval", "1", "+", "2"}, "", 0, "3\n", ""},
-        CliCase{"eval_sign",
-                {"eval", "-3+5"},
+        CliCase{
+            "eval_sign", {"eval", "-3+5"}, "", 2, "", "zumeko-cli: eval: 表达式以运算符 '-' 开头"},
+        CliCase{"eval_empty", {"eval", ""}, "", 2, "", "zumeko-cli: eval: 表达式是空的"},
+        // The reasons are worded here from the evaluator's figures, each in its place.
+        CliCase{"eval_sign_after_open",
+                {"eval", "(-1)"},
                 "",
                 2,
                 "",
-                "zumeko-cli: eval: the expression starts with the operator '-'"},
-        CliCase{"eval_empty", {"eval", ""}, "", 2, "", "zumeko-cli: eval: the expression is empty"},
+                "zumeko-cli: eval: 第 2 个字符处的运算符 '-' 紧跟在 '(' 后面"},
+        CliCase{
+            "eval_open_left", {"eval", "((1"}, "", 2, "", "zumeko-cli: eval: 有 2 个 '(' 没有闭合"},
+        CliCase{
+            "eval_exponent", {"eval", "2^(1/2)"}, "", 2, "", "zumeko-cli: eval: 指数 1/2 不是整数"},
+        CliCase{"eval_pasted_comma",
+                {"eval", "6，4"},
+                "",
+                2,
+                "",
+                "zumeko-cli: eval: 第 2 个字符 '，' (U+FF0C) 不能用在算式里"},
+        CliCase{"eval_control_character",
+                {"eval", "1\x01"},
+                "",
+                2,
+                "",
+                "zumeko-cli: eval: 第 2 个字符 U+0001 不能用在算式里"},
+        CliCase{"eval_too_large",
+                {"eval", "1+99999999999999999999"},
+                "",
+                2,
+                "",
+                "zumeko-cli: eval: 第 3 个字符起的数太大"},
         CliCase{"eval_lines",
                 {"eval"},
                 "1+1\n\n2/4\r\n1/0\n",
                 2,
-                "2\nerror: the expression is empty\n1/2\nerror: division by zero\n",
+                "2\nerror: 表达式是空的\n1/2\nerror: 除数为零\n",
                 ""},
         CliCase{"check_right", {"check", "3,3,8,8", "(8/(3-(8/3)))"}, "", 0, kRight, ""},
         CliCase{"check_wrong",
@@ -151,20 +174,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "输入错误\n您的输入有误！请重新校对输入。\n",
                 ""},
         CliCase{"check_empty", {"check", "6,4,1,1", ""}, "", 1, "", ""},
-        CliCase{"check_no_entry",
-                {"check", "6,4,1,1"},
-                "",
-                2,
-                "",
-                "needs the card values and an entry"},
-        CliCase{
-            "check_three_cards", {"check", "6,4,1", "6*4"}, "", 2, "", "expected four card values"},
+        CliCase{"check_no_entry", {"check", "6,4,1,1"}, "", 2, "", "需要牌的点数和一个算式"},
+        CliCase{"check_three_cards", {"check", "6,4,1", "6*4"}, "", 2, "", "需要四个牌的点数"},
         CliCase{"check_card_range",
                 {"check", "0,4,1,11", "1"},
                 "",
                 2,
                 "",
-                "card values are 1 to 10, not 0"},
+                "牌的点数是 1 到 10，不是 0"},
         CliCase{
             "stats",
             {"stats"},
@@ -174,47 +191,43 @@ INSTANTIATE_TEST_SUITE_P(
             "multisets rated easy: 304 of 566\nmultisets rated medium: 176 of 566\n"
             "multisets rated hard: 86 of 566\n",
             ""},
-        CliCase{"stats_option", {"stats", "--fast"}, "", 2, "", "unknown option '--fast'"},
+        CliCase{"stats_option", {"stats", "--fast"}, "", 2, "", "没有 '--fast' 这个选项"},
         CliCase{"deal_bad_time",
                 {"deal", "--time", "86400000"},
                 "",
                 2,
                 "",
-                "--time takes milliseconds"},
-        CliCase{"deal_time_missing", {"deal", "--time"}, "", 2, "", "--time needs a value"},
-        CliCase{"deal_unknown", {"deal", "now"}, "", 2, "", "unknown argument 'now'"},
+                "--time 的值是从午夜起的毫秒数"},
+        CliCase{"deal_time_missing", {"deal", "--time"}, "", 2, "", "--time 需要一个值"},
+        CliCase{"deal_unknown", {"deal", "now"}, "", 2, "", "没有 'now' 这个参数"},
         CliCase{"deal_bad_difficulty",
                 {"deal", "--difficulty", "Hard"},
                 "",
                 2,
                 "",
-                "--difficulty takes any, easy, medium or hard, not 'Hard'"},
+                "--difficulty 的值是 any、easy、medium 或 hard，不是 'Hard'"},
         CliCase{"deal_difficulty_missing",
                 {"deal", "--difficulty"},
                 "",
                 2,
                 "",
-                "--difficulty needs a value"},
-        CliCase{"play_argument", {"play", "fast"}, "", 2, "", "unknown argument 'fast'"},
-        CliCase{"play_bad_difficulty", {"play", "--difficulty=harder"}, "", 2, "", "not 'harder'"},
+                "--difficulty 需要一个值"},
+        CliCase{"play_argument", {"play", "fast"}, "", 2, "", "没有 'fast' 这个参数"},
+        CliCase{"play_bad_difficulty", {"play", "--difficulty=harder"}, "", 2, "", "不是 'harder'"},
         CliCase{"rate_hard", {"rate", "3", "3", "8", "8"}, "", 0, "hard 89\n", ""},
         CliCase{"rate_easy_commas", {"rate", "4,3,2,1"}, "", 0, "easy 7\n", ""},
         CliCase{"rate_medium", {"rate", "9 3 3 3"}, "", 0, "medium 36\n", ""},
         CliCase{"rate_none", {"rate", "1", "1", "1", "1"}, "", 1, "no solution\n", ""},
-        CliCase{"rate_range",
-                {"rate", "1", "2", "3", "11"},
-                "",
-                2,
-                "",
-                "card values are 1 to 10, not 11"},
-        CliCase{"rate_three", {"rate", "1", "2", "3"}, "", 2, "", "expected four card values"},
-        CliCase{"rate_option", {"rate", "--steps", "1"}, "", 2, "", "unknown option '--steps'"},
+        CliCase{
+            "rate_range", {"rate", "1", "2", "3", "11"}, "", 2, "", "牌的点数是 1 到 10，不是 11"},
+        CliCase{"rate_three", {"rate", "1", "2", "3"}, "", 2, "", "需要四个牌的点数"},
+        CliCase{"rate_option", {"rate", "--steps", "1"}, "", 2, "", "没有 '--steps' 这个选项"},
         CliCase{"rate_lines",
                 {"rate"},
                 "1 2 3 4\n8,8,3,3\r\n1 1 1 1\nfoo\n\n",
                 2,
                 "1 2 3 4 -> easy 7\n8 8 3 3 -> hard 89\n1 1 1 1 -> no solution\n"
-                "error: 'foo' is not a whole number\nerror: expected four card values, got 0\n",
+                "error: 'foo' 不是整数\nerror: 需要四个牌的点数，却有 0 个\n",
                 ""},
         CliCase{"hint_first_step", {"hint", "3", "3", "8", "8"}, "", 0, "8 / 3 = 8/3\n", ""},
         CliCase{"hint_all_steps",
@@ -235,14 +248,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 2,
                 "",
-                "--steps takes 1, 2 or 3, not '4'"},
-        CliCase{"hint_steps_missing", {"hint", "--steps"}, "", 2, "", "--steps needs a value"},
+                "--steps 的值是 1、2 或 3，不是 '4'"},
+        CliCase{"hint_steps_missing", {"hint", "--steps"}, "", 2, "", "--steps 需要一个值"},
         CliCase{"hint_lines",
                 {"hint"},
                 "6 6 6 6\n1 1 1 1\n0 1 2 3\n",
                 2,
                 "6 6 6 6 -> 6 + 6 = 12; 12 + 6 = 18; 18 + 6 = 24\n1 1 1 1 -> no solution\n"
-                "error: card values are 1 to 10, not 0\n",
+                "error: 牌的点数是 1 到 10，不是 0\n",
                 ""},
         CliCase{"hint_lines_one_step",
                 {"hint", "--steps", "1"},
@@ -250,12 +263,12 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "3 3 8 8 -> 8 / 3 = 8/3\n",
                 ""},
-        CliCase{"records_argument", {"records", "all"}, "", 2, "", "unknown argument 'all'"},
-        CliCase{"no_command", {}, "", 2, "", "zumeko-cli: no command given"},
-        CliCase{"unknown_command", {"frob"}, "", 2, "", "unknown command 'frob'"},
+        CliCase{"records_argument", {"records", "all"}, "", 2, "", "没有 'all' 这个参数"},
+        CliCase{"no_command", {}, "", 2, "", "zumeko-cli: 没有给出命令"},
+        CliCase{"unknown_command", {"frob"}, "", 2, "", "没有 'frob' 这个命令"},
         CliCase{"version", {"--version"}, "", 0, "zumeko-cli " ZUMEKO_VERSION "\n", ""},
-        CliCase{"help_unknown", {"help", "frob"}, "", 2, "", "unknown command 'frob'"},
-        CliCase{"help_two", {"help", "solve", "eval"}, "", 2, "", "takes one command, not 2"}),
+        CliCase{"help_unknown", {"help", "frob"}, "", 2, "", "没有 'frob' 这个命令"},
+        CliCase{"help_two", {"help", "solve", "eval"}, "", 2, "", "只接受一个命令，而不是 2 个"}),
     [](const auto &info) { return info.param.name; });
 
 TEST(CliHelp, ListsEveryCommandAndExplainsEach) {
@@ -266,7 +279,7 @@ TEST(CliHelp, ListsEveryCommandAndExplainsEach) {
         EXPECT_NE(all.out.find(std::string("zumeko-cli ") + command), std::string::npos) << command;
         const Outcome one = RunCommand({command, "--help"});
         EXPECT_EQ(one.status, 0);
-        EXPECT_EQ(one.out.rfind(std::string("usage: zumeko-cli ") + command, 0), 0u) << one.out;
+        EXPECT_EQ(one.out.rfind(std::string("用法：zumeko-cli ") + command, 0), 0u) << one.out;
         const Outcome viaHelp = RunCommand({"help", command});
         EXPECT_EQ(viaHelp.status, 0);
         EXPECT_EQ(viaHelp.out, one.out);
@@ -304,7 +317,7 @@ std::string Padded(std::size_t bytes) {
 }
 
 constexpr std::size_t kCap = zumeko::cli::kMaxLineBytes;
-const std::string kTooLong = "error: the line is longer than 1 MiB";
+const std::string kTooLong = "error: 这一行超过了 1 MiB";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CliLongLine,
@@ -639,21 +652,18 @@ INSTANTIATE_TEST_SUITE_P(
                            ""},
         // The last one counts, as with any repeated option.
         LanguageOptionCase{{"--lang=zh", "play", "--lang", "en"}, 0, "en", {"play"}, ""},
-        LanguageOptionCase{{"play", "--lang"},
-                           2,
-                           std::nullopt,
-                           {},
-                           "zumeko-cli: --lang needs a value: zh or en\n"},
+        LanguageOptionCase{
+            {"play", "--lang"}, 2, std::nullopt, {}, "zumeko-cli: --lang 需要一个值：zh 或 en\n"},
         LanguageOptionCase{{"--lang", "fr", "play"},
                            2,
                            std::nullopt,
                            {},
-                           "zumeko-cli: --lang takes zh or en, not 'fr'\n"},
+                           "zumeko-cli: --lang 的值是 zh 或 en，不是 'fr'\n"},
         LanguageOptionCase{{"--lang=", "play"},
                            2,
                            std::nullopt,
                            {},
-                           "zumeko-cli: --lang takes zh or en, not ''\n"}));
+                           "zumeko-cli: --lang 的值是 zh 或 en，不是 ''\n"}));
 
 // The texts the commands show go through the installed lookup; a text it
 // does not know, or no lookup at all, reads as written.

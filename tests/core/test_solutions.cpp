@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "1 2 3 4\n1,1,1,1\r\nfoo\n8 3 8 3\n",
                 2,
                 "1 2 3 4 -> 3 distinct solutions\n1 1 1 1 -> 0 distinct solutions\n"
-                "error: 'foo' is not a whole number\n8 3 8 3 -> 1 distinct solution\n",
+                "error: 'foo' 不是整数\n8 3 8 3 -> 1 distinct solution\n",
                 ""},
         CliCase{"lines_target",
                 {"solutions", "--target", "10"},
@@ -289,32 +289,31 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "1 2 3 4 -> 7 distinct solutions\n",
                 ""},
-        CliCase{"three_values",
-                {"solutions", "1", "2", "3"},
+        CliCase{"three_values", {"solutions", "1", "2", "3"}, "", 2, "", "需要四个整数，却有 3 个"},
+        CliCase{"negative_value",
+                {"solutions", "1", "2", "3", "-4"},
                 "",
                 2,
                 "",
-                "expected four whole numbers, got 3"},
-        CliCase{
-            "negative_value", {"solutions", "1", "2", "3", "-4"}, "", 2, "", "from 0 up, not -4"},
+                "点数是 0 或更大的整数，不是 -4"},
         CliCase{"target_missing",
                 {"solutions", "1", "2", "3", "4", "--target"},
                 "",
                 2,
                 "",
-                "--target needs a value"},
+                "--target 需要一个值"},
         CliCase{"target_negative",
                 {"solutions", "1", "2", "3", "4", "--target", "-24"},
                 "",
                 2,
                 "",
-                "not '-24'"},
+                "不是 '-24'"},
         CliCase{"unknown_option",
                 {"solutions", "1", "2", "3", "4", "--all"},
                 "",
                 2,
                 "",
-                "unknown option '--all'"},
+                "没有 '--all' 这个选项"},
         CliCase{
             "stats_distinct",
             {"stats", "--distinct"},
@@ -331,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 2,
                 "",
-                "unknown option '--fast'"}));
+                "没有 '--fast' 这个选项"}));
 
 TEST(SolutionsCli, IsListedAndExplainedInTheHelp) {
     for (const std::vector<std::string> &args :

@@ -1,5 +1,6 @@
 # Runs PROGRAM with ARGS ('|'-separated) and INPUT (one line) on standard input, and
-# prints what it wrote, so that a test can match it. Fails when the program does.
+# prints what it wrote, so that a test can match it. Fails when the program does, unless
+# STATUS says which failure to expect.
 string(REPLACE "|" ";" args "${ARGS}")
 string(MD5 tag "${ARGS}")
 set(input ${CMAKE_CURRENT_BINARY_DIR}/cli-input-${tag}.txt)
@@ -9,6 +10,11 @@ execute_process(COMMAND ${PROGRAM} ${args}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 file(REMOVE ${input})
 message("${out}${err}")
-if(status GREATER 1)
+# STATUS, when given, is the exit status expected (2 for an error the program reports).
+if(DEFINED STATUS)
+    if(NOT status EQUAL STATUS)
+        message(FATAL_ERROR "${PROGRAM} ${args} exited with ${status}, not ${STATUS}")
+    endif()
+elseif(status GREATER 1)
     message(FATAL_ERROR "${PROGRAM} ${args} exited with ${status}")
 endif()
