@@ -1,6 +1,5 @@
 // zumeko-cli rate and hint: how hard a hand is and the steps of its easiest
 // solution; the band figures of stats and the --difficulty option.
-#include <charconv>
 #include <istream>
 #include <ostream>
 
@@ -21,31 +20,24 @@ struct HandRequest {
 };
 
 int ParseSteps(std::string_view text) {
-    int steps = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), steps);
-    if (ec != std::errc() || ptr != text.data() + text.size() || steps < 1 || steps > kMaxSteps)
+    const std::optional<int> steps = WholeNumber<int>(text);
+    if (!steps || *steps < 1 || *steps > kMaxSteps)
         throw UsageError(Fill(
             Text(QT_TRANSLATE_NOOP("zumeko-cli", "--steps 的值是 1、2 或 3，不是 '%1'")), {text}));
-    return steps;
+    return *steps;
 }
 
 HandRequest ParseRequest(std::span<const std::string> args, bool takesSteps) {
     HandRequest request;
     for (std::size_t k = 0; k < args.size(); ++k) {
-        const std::string &arg = args[k];
-        if (takesSteps && arg == "--steps") {
-            if (k + 1 == args.size())
-                throw UsageError(
-                    Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "%1 需要一个值")), {"--steps"}));
-            request.steps = ParseSteps(args[++k]);
-        } else if (takesSteps && arg.rfind("--steps=", 0) == 0) {
-            request.steps = ParseSteps(std::string_view(arg).substr(8));
-        } else if (arg.size() > 1 && arg[0] == '-' && (arg[1] < '0' || arg[1] > '9')) {
-            throw UsageError(
-                Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "没有 '%1' 这个选项")), {arg}));
-        } else {
-            request.values.push_back(arg);
+        if (takesSteps) {
+            if (const std::optional<std::string_view> value = OptionValue(args, k, "--steps")) {
+                request.steps = ParseSteps(*value);
+                continue;
+            }
         }
+        RefuseOption(args[k]);
+        request.values.push_back(args[k]);
     }
     return request;
 }
