@@ -1,9 +1,9 @@
 // zumeko-cli rate and hint: how hard a hand is and the steps of its easiest
 // solution; the band figures of stats and the --difficulty option.
-#include <istream>
 #include <ostream>
 
 #include "cli/commands.h"
+#include "cli/lines.h"
 #include "cli/text.h"
 #include "core/deal.h"
 #include "core/difficulty.h"
@@ -55,22 +55,14 @@ std::string HandText(const std::array<int, 4> &values) {
     return text;
 }
 
-// Runs `one` on each line of standard input as a hand: "A B C D -> ..." for a
-// hand, "error: REASON" for a line that is not one (exit 2 then).
-template <typename Line>
-int ForEachLine(Context &ctx, Line one) {
-    int status = kExitOk;
-    std::string line;
-    while (std::getline(ctx.in, line)) {
-        try {
-            const std::array<int, 4> values = ParseCardValues(ChompLine(line));
-            ctx.out << HandText(values) << "-> " << one(values) << '\n';
-        } catch (const UsageError &e) {
-            ctx.out << "error: " << e.what() << '\n';
-            status = kExitUsage;
-        }
-    }
-    return status;
+// Answers each line of standard input as a hand: "A B C D -> " and what `one`
+// makes of it, as every command that reads lines answers them.
+template <typename Hand>
+int ForEachHand(Context &ctx, Hand one) {
+    return AnswerEachLine(ctx, [&one](std::string_view line) {
+        const std::array<int, 4> values = ParseCardValues(line);
+        return HandText(values) + "-> " + one(values);
+    });
 }
 
 }  // namespace
@@ -99,7 +91,7 @@ int RunRate(Context &ctx) {
         ctx.out << RatingText(rating) << '\n';
         return rating ? kExitOk : kExitNo;
     }
-    return ForEachLine(
+    return ForEachHand(
         ctx, [](const std::array<int, 4> &values) { return RatingText(RateHand(values)); });
 }
 
@@ -117,7 +109,7 @@ int RunHint(Context &ctx) {
         return kExitOk;
     }
     const std::size_t steps = static_cast<std::size_t>(request.steps.value_or(kMaxSteps));
-    return ForEachLine(ctx, [steps](const std::array<int, 4> &values) {
+    return ForEachHand(ctx, [steps](const std::array<int, 4> &values) {
         const Hint hint = HintFor(values);
         if (hint.steps.empty())
             return std::string("no solution");
