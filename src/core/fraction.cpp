@@ -21,44 +21,31 @@ Wide Gcd(Wide a, Wide b) {
     return a;
 }
 
-// Reduces num/den (den != 0) and checks that both parts fit. The numerator
-// is kept within +-INT64_MAX so that negating a value can never overflow.
-std::optional<Fraction> FromWide(Wide num, Wide den) {
+}  // namespace
+
+// The numerator is kept within +-INT64_MAX so that negating a value can never overflow.
+std::optional<Fraction> Reduced(Wide num, Wide den) {
     if (den < 0) {
         num = -num;
         den = -den;
     }
-    Wide g = Gcd(num, den);
+    const Wide g = Gcd(num, den);
     if (g > 1) {
         num /= g;
         den /= g;
     }
     if (num > kMax || num < -static_cast<Wide>(kMax) || den > kMax)
         return std::nullopt;
-    return Fraction::Make(static_cast<std::int64_t>(num), static_cast<std::int64_t>(den));
+    Fraction f;
+    f.FNum = static_cast<std::int64_t>(num);
+    f.FDen = static_cast<std::int64_t>(den);
+    return f;
 }
-
-}  // namespace
 
 std::optional<Fraction> Fraction::Make(std::int64_t num, std::int64_t den) {
     if (den == 0)
         return std::nullopt;
-    Wide n = num, d = den;
-    if (d < 0) {
-        n = -n;
-        d = -d;
-    }
-    Wide g = Gcd(n, d);
-    if (g > 1) {
-        n /= g;
-        d /= g;
-    }
-    if (n > kMax || n < -static_cast<Wide>(kMax) || d > kMax)
-        return std::nullopt;
-    Fraction f;
-    f.FNum = static_cast<std::int64_t>(n);
-    f.FDen = static_cast<std::int64_t>(d);
-    return f;
+    return Reduced(num, den);
 }
 
 std::string Fraction::ToString() const {
@@ -75,7 +62,7 @@ std::optional<Fraction> Add(const Fraction &a, const Fraction &b) {
             return std::nullopt;
         return Fraction(r);
     }
-    return FromWide(Wide(a.Num()) * b.Den() + Wide(b.Num()) * a.Den(), Wide(a.Den()) * b.Den());
+    return Reduced(Wide(a.Num()) * b.Den() + Wide(b.Num()) * a.Den(), Wide(a.Den()) * b.Den());
 }
 
 std::optional<Fraction> Subtract(const Fraction &a, const Fraction &b) {
@@ -87,17 +74,17 @@ std::optional<Fraction> Subtract(const Fraction &a, const Fraction &b) {
             return std::nullopt;
         return Fraction(r);
     }
-    return FromWide(Wide(a.Num()) * b.Den() - Wide(b.Num()) * a.Den(), Wide(a.Den()) * b.Den());
+    return Reduced(Wide(a.Num()) * b.Den() - Wide(b.Num()) * a.Den(), Wide(a.Den()) * b.Den());
 }
 
 std::optional<Fraction> Multiply(const Fraction &a, const Fraction &b) {
-    return FromWide(Wide(a.Num()) * b.Num(), Wide(a.Den()) * b.Den());
+    return Reduced(Wide(a.Num()) * b.Num(), Wide(a.Den()) * b.Den());
 }
 
 std::optional<Fraction> Divide(const Fraction &a, const Fraction &b) {
     if (b.IsZero())
         return std::nullopt;
-    return FromWide(Wide(a.Num()) * b.Den(), Wide(a.Den()) * b.Num());
+    return Reduced(Wide(a.Num()) * b.Den(), Wide(a.Den()) * b.Num());
 }
 
 std::optional<Fraction> Power(const Fraction &base, std::int64_t exponent) {
