@@ -54,27 +54,32 @@ std::string Fraction::ToString() const {
     return std::to_string(FNum) + "/" + std::to_string(FDen);
 }
 
-std::optional<Fraction> Add(const Fraction &a, const Fraction &b) {
+namespace {
+
+// a + b, or a - b when `minus`. Not a + (-b): negating b's numerator could
+// itself overflow. Two whole numbers take the 64-bit path.
+std::optional<Fraction> SumOf(const Fraction &a, const Fraction &b, bool minus) {
     if (a.Den() == 1 && b.Den() == 1) {
         std::int64_t r;
-        if (__builtin_add_overflow(a.Num(), b.Num(), &r) ||
-            r == std::numeric_limits<std::int64_t>::min())
+        const bool overflow = minus ? __builtin_sub_overflow(a.Num(), b.Num(), &r)
+                                    : __builtin_add_overflow(a.Num(), b.Num(), &r);
+        if (overflow || r == std::numeric_limits<std::int64_t>::min())
             return std::nullopt;
         return Fraction(r);
     }
-    return Reduced(Wide(a.Num()) * b.Den() + Wide(b.Num()) * a.Den(), Wide(a.Den()) * b.Den());
+    const Wide x = Wide(a.Num()) * b.Den();
+    const Wide y = Wide(b.Num()) * a.Den();
+    return Reduced(minus ? x - y : x + y, Wide(a.Den()) * b.Den());
+}
+
+}  // namespace
+
+std::optional<Fraction> Add(const Fraction &a, const Fraction &b) {
+    return SumOf(a, b, false);
 }
 
 std::optional<Fraction> Subtract(const Fraction &a, const Fraction &b) {
-    // Not a + (-b): negating b's numerator could itself overflow.
-    if (a.Den() == 1 && b.Den() == 1) {
-        std::int64_t r;
-        if (__builtin_sub_overflow(a.Num(), b.Num(), &r) ||
-            r == std::numeric_limits<std::int64_t>::min())
-            return std::nullopt;
-        return Fraction(r);
-    }
-    return Reduced(Wide(a.Num()) * b.Den() - Wide(b.Num()) * a.Den(), Wide(a.Den()) * b.Den());
+    return SumOf(a, b, true);
 }
 
 std::optional<Fraction> Multiply(const Fraction &a, const Fraction &b) {
