@@ -235,6 +235,15 @@ void RefuseOption(std::string_view arg) {
         throw UsageError(Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "没有 '%1' 这个选项")), {arg}));
 }
 
+std::string ValuesAnswer(std::span<const int> values, std::string_view answer) {
+    std::string text;
+    for (int v : values)
+        text += std::to_string(v) + ' ';
+    text += "-> ";
+    text += answer;
+    return text;
+}
+
 std::string_view ChompLine(std::string_view line) {
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);

@@ -48,20 +48,13 @@ std::string RatingText(const std::optional<Rating> &rating) {
     return std::string(BandKeyword(rating->band)) + ' ' + std::to_string(rating->score);
 }
 
-std::string HandText(const std::array<int, 4> &values) {
-    std::string text;
-    for (int v : values)
-        text += std::to_string(v) + ' ';
-    return text;
-}
-
 // Answers each line of standard input as a hand: "A B C D -> " and what `one`
 // makes of it, as every command that reads lines answers them.
 template <typename Hand>
 int ForEachHand(Context &ctx, Hand one) {
     return AnswerEachLine(ctx, [&one](std::string_view line) {
         const std::array<int, 4> values = ParseCardValues(line);
-        return HandText(values) + "-> " + one(values);
+        return ValuesAnswer(values, one(values));
     });
 }
 

@@ -74,10 +74,7 @@ int RunSolutions(Context &ctx) {
     return AnswerEachLine(ctx, [&](std::string_view line) {
         const std::vector<int> values = ReadValues(line);
         const std::size_t count = DistinctSolutions(values, request.target).size();
-        std::string text;
-        for (int v : values)
-            text += std::to_string(v) + ' ';
-        return text + "-> " + CountLine(count);
+        return ValuesAnswer(values, CountLine(count));
     });
 }
 

@@ -77,6 +77,10 @@ std::optional<std::string_view> OptionValue(std::span<const std::string> args, s
 // then anything but a digit, so that a negative number still reads as a value.
 void RefuseOption(std::string_view arg);
 
+// A line's answer as the commands that read values line by line print it:
+// "A B C D -> ANSWER".
+std::string ValuesAnswer(std::span<const int> values, std::string_view answer);
+
 // Strips a trailing "\r" left by a CRLF line.
 std::string_view ChompLine(std::string_view line);
 
