@@ -1,7 +1,6 @@
 #include "cli/cli.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <exception>
 #include <istream>
@@ -193,11 +192,10 @@ std::vector<int> ParseNumbers(std::string_view text) {
         while (end < text.size() && !isSeparator(text[end]))
             ++end;
         const std::string_view word = text.substr(k, end - k);
-        int value = 0;
-        const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (ec != std::errc() || ptr != word.data() + word.size())
+        const std::optional<int> value = WholeNumber<int>(word);
+        if (!value)
             throw UsageError(Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "'%1' 不是整数")), {word}));
-        numbers.push_back(value);
+        numbers.push_back(*value);
         k = end;
     }
     return numbers;
@@ -217,6 +215,33 @@ std::array<int, 4> ParseCardValues(std::string_view text) {
         values[k] = numbers[k];
     }
     return values;
+}
+
+std::optional<std::string_view> OptionValue(std::span<const std::string> args, std::size_t &k,
+                                            std::string_view name) {
+    const std::string_view arg = args[k];
+    if (arg == name) {
+        if (k + 1 == args.size())
+            throw UsageError(Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "%1 需要一个值")), {name}));
+        return args[++k];
+    }
+    if (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=')
+        return arg.substr(name.size() + 1);
+    return std::nullopt;
+}
+
+void RefuseOption(std::string_view arg) {
+    if (arg.size() > 1 && arg[0] == '-' && (arg[1] < '0' || arg[1] > '9'))
+        throw UsageError(Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "没有 '%1' 这个选项")), {arg}));
+}
+
+std::string ValuesAnswer(std::span<const int> values, std::string_view answer) {
+    std::string text;
+    for (int v : values)
+        text += std::to_string(v) + ' ';
+    text += "-> ";
+    text += answer;
+    return text;
 }
 
 std::string_view ChompLine(std::string_view line) {

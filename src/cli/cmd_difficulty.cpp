@@ -1,10 +1,9 @@
 // zumeko-cli rate and hint: how hard a hand is and the steps of its easiest
 // solution; the band figures of stats and the --difficulty option.
-#include <charconv>
-#include <istream>
 #include <ostream>
 
 #include "cli/commands.h"
+#include "cli/lines.h"
 #include "cli/text.h"
 #include "core/deal.h"
 #include "core/difficulty.h"
@@ -21,31 +20,24 @@ struct HandRequest {
 };
 
 int ParseSteps(std::string_view text) {
-    int steps = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), steps);
-    if (ec != std::errc() || ptr != text.data() + text.size() || steps < 1 || steps > kMaxSteps)
+    const std::optional<int> steps = WholeNumber<int>(text);
+    if (!steps || *steps < 1 || *steps > kMaxSteps)
         throw UsageError(Fill(
             Text(QT_TRANSLATE_NOOP("zumeko-cli", "--steps 的值是 1、2 或 3，不是 '%1'")), {text}));
-    return steps;
+    return *steps;
 }
 
 HandRequest ParseRequest(std::span<const std::string> args, bool takesSteps) {
     HandRequest request;
     for (std::size_t k = 0; k < args.size(); ++k) {
-        const std::string &arg = args[k];
-        if (takesSteps && arg == "--steps") {
-            if (k + 1 == args.size())
-                throw UsageError(
-                    Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "%1 需要一个值")), {"--steps"}));
-            request.steps = ParseSteps(args[++k]);
-        } else if (takesSteps && arg.rfind("--steps=", 0) == 0) {
-            request.steps = ParseSteps(std::string_view(arg).substr(8));
-        } else if (arg.size() > 1 && arg[0] == '-' && (arg[1] < '0' || arg[1] > '9')) {
-            throw UsageError(
-                Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "没有 '%1' 这个选项")), {arg}));
-        } else {
-            request.values.push_back(arg);
+        if (takesSteps) {
+            if (const std::optional<std::string_view> value = OptionValue(args, k, "--steps")) {
+                request.steps = ParseSteps(*value);
+                continue;
+            }
         }
+        RefuseOption(args[k]);
+        request.values.push_back(args[k]);
     }
     return request;
 }
@@ -56,29 +48,14 @@ std::string RatingText(const std::optional<Rating> &rating) {
     return std::string(BandKeyword(rating->band)) + ' ' + std::to_string(rating->score);
 }
 
-std::string HandText(const std::array<int, 4> &values) {
-    std::string text;
-    for (int v : values)
-        text += std::to_string(v) + ' ';
-    return text;
-}
-
-// Runs `one` on each line of standard input as a hand: "A B C D -> ..." for a
-// hand, "error: REASON" for a line that is not one (exit 2 then).
-template <typename Line>
-int ForEachLine(Context &ctx, Line one) {
-    int status = kExitOk;
-    std::string line;
-    while (std::getline(ctx.in, line)) {
-        try {
-            const std::array<int, 4> values = ParseCardValues(ChompLine(line));
-            ctx.out << HandText(values) << "-> " << one(values) << '\n';
-        } catch (const UsageError &e) {
-            ctx.out << "error: " << e.what() << '\n';
-            status = kExitUsage;
-        }
-    }
-    return status;
+// Answers each line of standard input as a hand: "A B C D -> " and what `one`
+// makes of it, as every command that reads lines answers them.
+template <typename Hand>
+int ForEachHand(Context &ctx, Hand one) {
+    return AnswerEachLine(ctx, [&one](std::string_view line) {
+        const std::array<int, 4> values = ParseCardValues(line);
+        return ValuesAnswer(values, one(values));
+    });
 }
 
 }  // namespace
@@ -107,7 +84,7 @@ int RunRate(Context &ctx) {
         ctx.out << RatingText(rating) << '\n';
         return rating ? kExitOk : kExitNo;
     }
-    return ForEachLine(
+    return ForEachHand(
         ctx, [](const std::array<int, 4> &values) { return RatingText(RateHand(values)); });
 }
 
@@ -125,7 +102,7 @@ int RunHint(Context &ctx) {
         return kExitOk;
     }
     const std::size_t steps = static_cast<std::size_t>(request.steps.value_or(kMaxSteps));
-    return ForEachLine(ctx, [steps](const std::array<int, 4> &values) {
+    return ForEachHand(ctx, [steps](const std::array<int, 4> &values) {
         const Hint hint = HintFor(values);
         if (hint.steps.empty())
             return std::string("no solution");

@@ -1,5 +1,4 @@
 // zumeko-cli deal and play: the deal button's hand, and rounds of the game.
-#include <charconv>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -69,32 +68,22 @@ std::string ValuesText(const DealtHand &hand) {
 }
 
 std::uint32_t ParseTimeOfDay(std::string_view text) {
-    std::uint32_t ms = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), ms);
-    if (ec != std::errc() || ptr != text.data() + text.size() || ms >= kMsPerDay)
+    const std::optional<std::uint32_t> ms = WholeNumber<std::uint32_t>(text);
+    if (!ms || *ms >= kMsPerDay)
         throw UsageError(
             Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli",
                                         "--time 的值是从午夜起的毫秒数，0 到 %1，不是 '%2'")),
                  {std::to_string(kMsPerDay - 1), text}));
-    return ms;
+    return *ms;
 }
 
 // --difficulty BAND or --difficulty=BAND at args[k]; moves k past its value.
 // False when args[k] is not that option.
 bool ReadDifficulty(std::span<const std::string> args, std::size_t &k, std::optional<Band> &band) {
-    const std::string &arg = args[k];
-    if (arg == "--difficulty") {
-        if (k + 1 == args.size())
-            throw UsageError(
-                Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "%1 需要一个值")), {"--difficulty"}));
-        band = ParseDifficulty(args[++k]);
-        return true;
-    }
-    if (arg.rfind("--difficulty=", 0) == 0) {
-        band = ParseDifficulty(std::string_view(arg).substr(13));
-        return true;
-    }
-    return false;
+    const std::optional<std::string_view> value = OptionValue(args, k, "--difficulty");
+    if (value)
+        band = ParseDifficulty(*value);
+    return value.has_value();
 }
 
 std::string RatingLine(const std::array<int, 4> &values) {

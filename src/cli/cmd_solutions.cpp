@@ -1,6 +1,5 @@
 // zumeko-cli solutions: every distinct solution of a hand, or the count for each
 // line; and the distinct-solution figures of stats --distinct.
-#include <charconv>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,32 +19,23 @@ struct SolutionsRequest {
 };
 
 int ParseTarget(std::string_view text) {
-    int target = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), target);
-    if (ec != std::errc() || ptr != text.data() + text.size() || target < 0)
+    const std::optional<int> target = WholeNumber<int>(text);
+    if (!target || *target < 0)
         throw UsageError(
             Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "--target 的值是 0 或更大的整数，不是 '%1'")),
                  {text}));
-    return target;
+    return *target;
 }
 
 SolutionsRequest ParseRequest(std::span<const std::string> args) {
     SolutionsRequest request;
     for (std::size_t k = 0; k < args.size(); ++k) {
-        const std::string &arg = args[k];
-        if (arg == "--target") {
-            if (k + 1 == args.size())
-                throw UsageError(
-                    Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "%1 需要一个值")), {"--target"}));
-            request.target = ParseTarget(args[++k]);
-        } else if (arg.rfind("--target=", 0) == 0) {
-            request.target = ParseTarget(std::string_view(arg).substr(9));
-        } else if (arg.size() > 1 && arg[0] == '-' && (arg[1] < '0' || arg[1] > '9')) {
-            throw UsageError(
-                Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "没有 '%1' 这个选项")), {arg}));
-        } else {
-            request.values.push_back(arg);
+        if (const std::optional<std::string_view> value = OptionValue(args, k, "--target")) {
+            request.target = ParseTarget(*value);
+            continue;
         }
+        RefuseOption(args[k]);
+        request.values.push_back(args[k]);
     }
     return request;
 }
@@ -84,10 +74,7 @@ int RunSolutions(Context &ctx) {
     return AnswerEachLine(ctx, [&](std::string_view line) {
         const std::vector<int> values = ReadValues(line);
         const std::size_t count = DistinctSolutions(values, request.target).size();
-        std::string text;
-        for (int v : values)
-            text += std::to_string(v) + ' ';
-        return text + "-> " + CountLine(count);
+        return ValuesAnswer(values, CountLine(count));
     });
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <iosfwd>
 #include <optional>
 #include <span>
@@ -54,6 +55,31 @@ std::vector<int> ParseNumbers(std::string_view text);
 
 // Four values in 1..10, as ParseNumbers reads them; throws UsageError.
 std::array<int, 4> ParseCardValues(std::string_view text);
+
+// The whole of `text` as a T: digits, with a '-' first for a signed T, and
+// nothing else, within T's range; no value otherwise.
+template <typename T>
+std::optional<T> WholeNumber(std::string_view text) {
+    T value{};
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// The value of the option `name` when args[k] is it, written "NAME VALUE" or
+// "NAME=VALUE"; moves k past a value given as a word of its own. No value
+// when args[k] is another word; throws UsageError when NAME is the last word.
+std::optional<std::string_view> OptionValue(std::span<const std::string> args, std::size_t &k,
+                                            std::string_view name);
+
+// Throws UsageError naming `arg` when it is written as an option: a '-' and
+// then anything but a digit, so that a negative number still reads as a value.
+void RefuseOption(std::string_view arg);
+
+// A line's answer as the commands that read values line by line print it:
+// "A B C D -> ANSWER".
+std::string ValuesAnswer(std::span<const int> values, std::string_view answer);
 
 // Strips a trailing "\r" left by a CRLF line.
 std::string_view ChompLine(std::string_view line);

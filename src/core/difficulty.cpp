@@ -53,25 +53,20 @@ private:
         return result;
     }
 
-    std::optional<Fraction> Sum() {
-        std::optional<Fraction> value = Product();
-        while (value && (Peek() == '+' || Peek() == '-')) {
+    // Operands read by `next`, joined left to right by `op1` or `op2`.
+    std::optional<Fraction> Chain(std::optional<Fraction> (StepReader::*next)(), char op1,
+                                  char op2) {
+        std::optional<Fraction> value = (this->*next)();
+        while (value && (Peek() == op1 || Peek() == op2)) {
             const char op = FText[FPos++];
-            const std::optional<Fraction> right = Product();
+            const std::optional<Fraction> right = (this->*next)();
             value = right ? Record(*value, op, *right) : std::nullopt;
         }
         return value;
     }
 
-    std::optional<Fraction> Product() {
-        std::optional<Fraction> value = Operand();
-        while (value && (Peek() == '*' || Peek() == '/')) {
-            const char op = FText[FPos++];
-            const std::optional<Fraction> right = Operand();
-            value = right ? Record(*value, op, *right) : std::nullopt;
-        }
-        return value;
-    }
+    std::optional<Fraction> Sum() { return Chain(&StepReader::Product, '+', '-'); }
+    std::optional<Fraction> Product() { return Chain(&StepReader::Operand, '*', '/'); }
 
     std::optional<Fraction> Operand() {
         if (Peek() == '(') {

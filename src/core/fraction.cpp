@@ -21,44 +21,31 @@ Wide Gcd(Wide a, Wide b) {
     return a;
 }
 
-// Reduces num/den (den != 0) and checks that both parts fit. The numerator
-// is kept within +-INT64_MAX so that negating a value can never overflow.
-std::optional<Fraction> FromWide(Wide num, Wide den) {
+}  // namespace
+
+// The numerator is kept within +-INT64_MAX so that negating a value can never overflow.
+std::optional<Fraction> Reduced(Wide num, Wide den) {
     if (den < 0) {
         num = -num;
         den = -den;
     }
-    Wide g = Gcd(num, den);
+    const Wide g = Gcd(num, den);
     if (g > 1) {
         num /= g;
         den /= g;
     }
     if (num > kMax || num < -static_cast<Wide>(kMax) || den > kMax)
         return std::nullopt;
-    return Fraction::Make(static_cast<std::int64_t>(num), static_cast<std::int64_t>(den));
+    Fraction f;
+    f.FNum = static_cast<std::int64_t>(num);
+    f.FDen = static_cast<std::int64_t>(den);
+    return f;
 }
-
-}  // namespace
 
 std::optional<Fraction> Fraction::Make(std::int64_t num, std::int64_t den) {
     if (den == 0)
         return std::nullopt;
-    Wide n = num, d = den;
-    if (d < 0) {
-        n = -n;
-        d = -d;
-    }
-    Wide g = Gcd(n, d);
-    if (g > 1) {
-        n /= g;
-        d /= g;
-    }
-    if (n > kMax || n < -static_cast<Wide>(kMax) || d > kMax)
-        return std::nullopt;
-    Fraction f;
-    f.FNum = static_cast<std::int64_t>(n);
-    f.FDen = static_cast<std::int64_t>(d);
-    return f;
+    return Reduced(num, den);
 }
 
 std::string Fraction::ToString() const {
@@ -67,37 +54,42 @@ std::string Fraction::ToString() const {
     return std::to_string(FNum) + "/" + std::to_string(FDen);
 }
 
-std::optional<Fraction> Add(const Fraction &a, const Fraction &b) {
+namespace {
+
+// a + b, or a - b when `minus`. Not a + (-b): negating b's numerator could
+// itself overflow. Two whole numbers take the 64-bit path.
+std::optional<Fraction> SumOf(const Fraction &a, const Fraction &b, bool minus) {
     if (a.Den() == 1 && b.Den() == 1) {
         std::int64_t r;
-        if (__builtin_add_overflow(a.Num(), b.Num(), &r) ||
-            r == std::numeric_limits<std::int64_t>::min())
+        const bool overflow = minus ? __builtin_sub_overflow(a.Num(), b.Num(), &r)
+                                    : __builtin_add_overflow(a.Num(), b.Num(), &r);
+        if (overflow || r == std::numeric_limits<std::int64_t>::min())
             return std::nullopt;
         return Fraction(r);
     }
-    return FromWide(Wide(a.Num()) * b.Den() + Wide(b.Num()) * a.Den(), Wide(a.Den()) * b.Den());
+    const Wide x = Wide(a.Num()) * b.Den();
+    const Wide y = Wide(b.Num()) * a.Den();
+    return Reduced(minus ? x - y : x + y, Wide(a.Den()) * b.Den());
+}
+
+}  // namespace
+
+std::optional<Fraction> Add(const Fraction &a, const Fraction &b) {
+    return SumOf(a, b, false);
 }
 
 std::optional<Fraction> Subtract(const Fraction &a, const Fraction &b) {
-    // Not a + (-b): negating b's numerator could itself overflow.
-    if (a.Den() == 1 && b.Den() == 1) {
-        std::int64_t r;
-        if (__builtin_sub_overflow(a.Num(), b.Num(), &r) ||
-            r == std::numeric_limits<std::int64_t>::min())
-            return std::nullopt;
-        return Fraction(r);
-    }
-    return FromWide(Wide(a.Num()) * b.Den() - Wide(b.Num()) * a.Den(), Wide(a.Den()) * b.Den());
+    return SumOf(a, b, true);
 }
 
 std::optional<Fraction> Multiply(const Fraction &a, const Fraction &b) {
-    return FromWide(Wide(a.Num()) * b.Num(), Wide(a.Den()) * b.Den());
+    return Reduced(Wide(a.Num()) * b.Num(), Wide(a.Den()) * b.Den());
 }
 
 std::optional<Fraction> Divide(const Fraction &a, const Fraction &b) {
     if (b.IsZero())
         return std::nullopt;
-    return FromWide(Wide(a.Num()) * b.Den(), Wide(a.Den()) * b.Num());
+    return Reduced(Wide(a.Num()) * b.Den(), Wide(a.Den()) * b.Num());
 }
 
 std::optional<Fraction> Power(const Fraction &base, std::int64_t exponent) {

@@ -29,6 +29,11 @@ public:
     friend bool operator==(const Fraction &, const Fraction &) = default;
 
 private:
+    // num/den (den != 0) reduced, from parts as wide as a product of two
+    // fractions' parts; no value when the reduced form does not fit. Make and
+    // the arithmetic all end here.
+    friend std::optional<Fraction> Reduced(__int128 num, __int128 den);
+
     std::int64_t FNum = 0;
     std::int64_t FDen = 1;
 };

@@ -222,6 +222,22 @@ std::optional<fs::path> MoveAside(const fs::path &folder, std::error_code &error
     return std::nullopt;
 }
 
+// Moves a damaged store aside and starts a new one holding `keep`: the report
+// says where the old one went, or that the store is unavailable. Answers the
+// move's error, none when the file was moved.
+std::error_code SetAside(const fs::path &folder, std::span<const RoundRecord> keep,
+                         StoreReport &report) {
+    std::error_code error;
+    if (auto moved = MoveAside(folder, error)) {
+        report.kind = StoreReport::Kind::MovedAside;
+        report.movedTo = *moved;
+        WriteStore(folder, keep);
+    } else {
+        report.kind = StoreReport::Kind::Unavailable;
+    }
+    return error;
+}
+
 enum class HeaderKind { Current, Newer, Bad };
 
 HeaderKind ParseHeader(std::string_view line, int &version) {
@@ -338,14 +354,7 @@ StoreLoad RecordStore::Load() const {
             report.kind = StoreReport::Kind::Unavailable;
             return load;
         }
-        std::error_code moveError;
-        if (auto moved = MoveAside(folder_, moveError)) {
-            report.kind = StoreReport::Kind::MovedAside;
-            report.movedTo = *moved;
-            WriteStore(folder_, {});
-        } else {
-            report.kind = StoreReport::Kind::Unavailable;
-        }
+        SetAside(folder_, {}, report);  // the reading error stays the reason
         return load;
     }
 
@@ -369,15 +378,8 @@ StoreLoad RecordStore::Load() const {
         return load;
     }
     if (damaged) {
-        std::error_code moveError;
-        if (auto moved = MoveAside(folder_, moveError)) {
-            report.kind = StoreReport::Kind::MovedAside;
-            report.movedTo = *moved;
-            WriteStore(folder_, load.rounds);
-        } else {
-            report.kind = StoreReport::Kind::Unavailable;
+        if (const std::error_code moveError = SetAside(folder_, load.rounds, report))
             report.error = moveError;
-        }
         return load;
     }
     if (file.bytes.size() > cap_ * kCompactBytesPerRound)
