@@ -296,6 +296,10 @@
         <source>未知错误</source>
         <translation>Unknown error</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>TCardsLib</name>
@@ -618,6 +622,10 @@
         <source>成绩记录无法清除（%1）。</source>
         <translation>The records could not be cleared (%1).</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -787,6 +795,14 @@
     <message>
         <source>要清除全部成绩记录吗？清除后无法恢复。</source>
         <translation>Clear all records? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

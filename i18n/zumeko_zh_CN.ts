@@ -296,6 +296,10 @@
         <source>未知错误</source>
         <translation>未知错误</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>TCardsLib</name>
@@ -618,6 +622,10 @@
         <source>成绩记录无法清除（%1）。</source>
         <translation>成绩记录无法清除（%1）。</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -787,6 +795,14 @@
     <message>
         <source>要清除全部成绩记录吗？清除后无法恢复。</source>
         <translation>要清除全部成绩记录吗？清除后无法恢复。</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>否</translation>
     </message>
 </context>
 <context>

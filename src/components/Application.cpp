@@ -1,5 +1,6 @@
 #include "components/Application.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -134,6 +135,8 @@ void TApplication::Tell(QMessageBox::Icon icon, const QString &caption, const QS
     QMessageBox box(icon, caption, message, QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(icon == QMessageBox::Critical ? QStringLiteral("ErrorBox")
                                                     : QStringLiteral("WarningBox"));
+    // Qt's own caption would stay English in the Chinese window.
+    box.button(QMessageBox::Ok)->setText(tr("确定"));
     box.exec();
 }
 

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "components/AccessibleFactory.h"
 #include "components/BitBtn.h"
@@ -223,9 +224,11 @@ void TForm::showEvent(QShowEvent *event) {
                 const QRect area = screen->availableGeometry();
                 // move() places the frame, so centre the frame where its
                 // size is known already.
+                // A window larger than the screen (a small screen, a large
+                // scale) keeps its title bar on it, where it can be dragged.
                 const QSize outer = frameGeometry().size();
-                move(area.x() + (area.width() - outer.width()) / 2,
-                     area.y() + (area.height() - outer.height()) / 2);
+                move(std::max(area.x(), area.x() + (area.width() - outer.width()) / 2),
+                     std::max(area.y(), area.y() + (area.height() - outer.height()) / 2));
             }
         }
     }

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QVariant>
 
@@ -75,6 +77,25 @@ QString HintText(const zumeko::Hint &hint, int given) {
     return TForm1::tr("完整算式：%1").arg(ExpressionText(hint.expression));
 }
 
+// The X11 desktop turns the Menu key into a context-menu request for the focus
+// before the key itself arrives. In the entry that request would open the
+// entry's editing menu and swallow the key, so the game menu would never
+// come; the request is dropped there and the key opens the game menu, as
+// Shift+F10 does. A right click still opens the editing menu.
+class KeyboardMenuToGame : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::ContextMenu &&
+            static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard) {
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 void TForm1::CreateGameMenu() {
@@ -141,6 +162,7 @@ void TForm1::CreateGameMenu() {
                 }
                 PopupGameMenu(at);
             }));
+    Edit1->installEventFilter(new KeyboardMenuToGame(Edit1));
     // A right click anywhere on the panel but in the entry, which keeps its
     // own editing menu.
     FlatPanel3->setContextMenuPolicy(Qt::CustomContextMenu);

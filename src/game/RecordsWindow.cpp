@@ -4,6 +4,7 @@
 // the picture shows.
 #include "game/RecordsWindow.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
 #include <QShowEvent>
@@ -71,8 +72,13 @@ bool AskWithABox(QWidget *parent, const QString &title, const QString &question)
     if (TApplication::Headless(QGuiApplication::platformName())) {
         return false;
     }
-    return QMessageBox::question(parent, title, question, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setDefaultButton(QMessageBox::No);
+    // Qt's own captions would stay English in the Chinese window.
+    box.button(QMessageBox::Yes)->setText(TRecordsWindow::tr("是"));
+    box.button(QMessageBox::No)->setText(TRecordsWindow::tr("否"));
+    return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace

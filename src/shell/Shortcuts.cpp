@@ -1,5 +1,6 @@
 #include "shell/Shortcuts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -102,6 +103,8 @@ void TForm1::ShowRules() {
         FRulesBox->setIcon(QMessageBox::Information);
         FRulesBox->setStandardButtons(QMessageBox::Ok);
         FRulesBox->setEscapeButton(QMessageBox::Ok);
+        // Qt's own caption would stay English in the Chinese window.
+        FRulesBox->button(QMessageBox::Ok)->setText(tr("确定"));
         FRulesBox->setWindowModality(Qt::NonModal);
         FRulesBox->setFont(font());
         // Back to the game window, so its keys work at once.

@@ -407,6 +407,14 @@ void ComponentsTest::formAtDesktopCenter() {
     QVERIFY(form.AtDesktopCenter());
     form.move(form.pos() + QPoint(60, 0));
     QVERIFY(!form.AtDesktopCenter());
+
+    // Taller and wider than the screen: its title bar stays on it.
+    TForm large;
+    large.SetClientSize(900, 1000);
+    large.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&large));
+    const QRect area = large.screen()->availableGeometry();
+    QCOMPARE(large.frameGeometry().topLeft(), area.topLeft());
 }
 
 void ComponentsTest::flatPanelFrameAndTransparency() {

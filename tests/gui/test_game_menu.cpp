@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -183,7 +185,9 @@ void GameMenuTest::VerifyFirstStartSettings() {
 
 // --- the menu --------------------------------------------------------------
 
-enum class Trigger { RightClick, Key };
+// DesktopKey: the key as the X11 desktop delivers it, a keyboard
+// context-menu request for the focus first, then the key.
+enum class Trigger { RightClick, Key, DesktopKey };
 
 void GameMenuTest::menuOpens_data() {
     QTest::addColumn<Trigger>("trigger");
@@ -204,6 +208,10 @@ void GameMenuTest::menuOpens_data() {
         << Trigger::Key << "Edit1" << int(Qt::Key_Menu) << none << false << true;
     QTest::newRow("Shift+F10 in the entry")
         << Trigger::Key << "Edit1" << int(Qt::Key_F10) << shift << false << true;
+    QTest::newRow("Menu key in the entry, from the X11 desktop")
+        << Trigger::DesktopKey << "Edit1" << int(Qt::Key_Menu) << none << false << true;
+    QTest::newRow("Menu key on the deal button, from the X11 desktop")
+        << Trigger::DesktopKey << "BitBtn1" << int(Qt::Key_Menu) << none << false << true;
     QTest::newRow("Menu key on the deal button")
         << Trigger::Key << "BitBtn1" << int(Qt::Key_Menu) << none << false << true;
     QTest::newRow("Shift+F10 on the peek button")
@@ -236,7 +244,15 @@ void GameMenuTest::menuOpens() {
     } else {
         widget->setFocus();
         QTRY_VERIFY(widget->hasFocus());
-        QTest::keyClick(widget, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (trigger == Trigger::DesktopKey) {
+            const QPoint at = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
+            QApplication::sendEvent(widget, &request);
+        }
+        // Into the popup when the request opened one, as the desktop sends it.
+        QWidget *receiver = QApplication::activePopupWidget();
+        QTest::keyClick(receiver ? receiver : widget, Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
     }
     if (!opens) {
         QTest::qWait(50);
@@ -244,6 +260,8 @@ void GameMenuTest::menuOpens() {
         return;
     }
     QTRY_VERIFY(Menu()->isVisible());
+    // The game menu, not another one over it.
+    QCOMPARE(QApplication::activePopupWidget(), Menu());
     // Where the player looked: at the click or the focus.
     const QRect place(widget->mapToGlobal(QPoint(0, 0)), widget->size());
     QVERIFY2(Menu()->geometry().adjusted(-1, -1, 1, 1).intersects(place),

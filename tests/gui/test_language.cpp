@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
 #include <QTranslator>
@@ -183,6 +184,8 @@ private slots:
     void noticesFit();
     void fortuneTexts_data();
     void fortuneTexts();
+    void rulesBoxButton_data();
+    void rulesBoxButton();
 
 private:
     void Use(Language language);
@@ -310,6 +313,29 @@ void LanguageTest::textsFitTheLayout() {
                 .filePath(QStringLiteral("skins/%1.skn").arg(item->data().toString()))));
         QCOMPARE(item->text() == item->data().toString(), language == Language::Chinese);
     }
+}
+
+void LanguageTest::rulesBoxButton_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Chinese") << Language::Chinese << QStringLiteral("确定");
+    QTest::newRow("English") << Language::English << QStringLiteral("OK");
+}
+
+// The box F1 opens closes with a button in the window's language, not in
+// the one Qt's own catalogue would give (none is loaded).
+void LanguageTest::rulesBoxButton() {
+    QFETCH(Language, language);
+    QFETCH(QString, caption);
+    Use(language);
+    TForm1 form(QStringLiteral(ZUMEKO_BIN_DIR));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::keySequence(&form, QKeySequence(Qt::Key_F1));
+    auto *rules = form.findChild<QMessageBox *>(QStringLiteral("RulesBox"));
+    QVERIFY(rules && rules->isVisible());
+    QCOMPARE(rules->button(QMessageBox::Ok)->text(), caption);
+    rules->close();
 }
 
 void LanguageTest::noticesFit_data() {
