@@ -626,6 +626,34 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>撤销</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select All</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

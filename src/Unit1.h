@@ -221,6 +221,8 @@ private:
     // `globalPos`.
     void CreateGameMenu();
     void PopupGameMenu(const QPoint &globalPos);
+    // Opens the answer entry's editing menu at `at`, a point of the entry.
+    void PopupEntryMenu(const QPoint &at);
     // Sets the band the deal keeps to and moves the difficulty mark.
     void SetDifficulty(std::optional<zumeko::Band> band);
     // shell/Settings.cpp: the skin, the fortune speed and the difficulty as

@@ -4,7 +4,14 @@
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <iterator>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "components/AccessibleTree.h"
 #include "components/Form.h"
@@ -49,13 +56,78 @@ TApplication::UrlOpener &OpenerStore() {
     return opener;
 }
 
+// The signals that end the program the normal way.
+constexpr int kTerminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// The socket pair between the signal handler, which writes to [1], and the
+// event loop, which reads [0]; -1 while not made.
+int gSignalSockets[2] = {-1, -1};
+// The handling each signal had before, given back at the end.
+struct sigaction gEarlierHandling[std::size(kTerminationSignals)];
+
+extern "C" void WriteSignalByte(int) {
+    // Only what is async-signal-safe: write(), keeping errno for the code
+    // the signal interrupted.
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(gSignalSockets[1], &byte, 1);
+    errno = saved;
+}
+
 }  // namespace
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
     InstallAccessibility();
+    EndOnTerminationSignals();
 }
 
-TApplication::~TApplication() = default;
+TApplication::~TApplication() {
+    if (gSignalSockets[0] < 0) {
+        return;
+    }
+    for (std::size_t k = 0; k < std::size(kTerminationSignals); ++k) {
+        ::sigaction(kTerminationSignals[k], &gEarlierHandling[k], nullptr);
+    }
+    ::close(gSignalSockets[0]);
+    ::close(gSignalSockets[1]);
+    gSignalSockets[0] = gSignalSockets[1] = -1;
+}
+
+void TApplication::EndOnTerminationSignals() {
+    if (gSignalSockets[0] >= 0) {
+        return;
+    }
+    // Non-blocking, so that a flood of signals cannot stall the handler on a
+    // full socket: one byte waiting is enough.
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, gSignalSockets) != 0) {
+        gSignalSockets[0] = gSignalSockets[1] = -1;
+        return;
+    }
+    auto *notifier = new QSocketNotifier(gSignalSockets[0], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this] { EndOnSignal(); });
+
+    struct sigaction handling {};
+    handling.sa_handler = WriteSignalByte;
+    sigemptyset(&handling.sa_mask);
+    handling.sa_flags = SA_RESTART;
+    for (std::size_t k = 0; k < std::size(kTerminationSignals); ++k) {
+        const int signal = kTerminationSignals[k];
+        ::sigaction(signal, nullptr, &gEarlierHandling[k]);
+        if (gEarlierHandling[k].sa_handler != SIG_IGN) {
+            ::sigaction(signal, &handling, nullptr);
+        }
+    }
+}
+
+void TApplication::EndOnSignal() {
+    char bytes[64];
+    while (::read(gSignalSockets[0], bytes, sizeof bytes) > 0) {
+    }
+    // As the player closing them would: each window keeps what it keeps on
+    // closing. Quitting as well ends a program whose windows were hidden.
+    closeAllWindows();
+    quit();
+}
 
 void TApplication::SetTitle(const QString &title) {
     // Not the display name: Qt would append that to every window caption.

@@ -1,5 +1,6 @@
 // TApplication: the application object with its title, the default
-// exception handling and every process-wide hook of the components. Handlers
+// exception handling, the ending on a termination signal and every
+// process-wide hook of the components. Handlers
 // run behind Guarded(), so an exception stops the handler that raised it,
 // is reported under the title, and never crosses Qt's event loop.
 #pragma once
@@ -18,8 +19,10 @@ class TApplication : public QApplication {
     Q_OBJECT
 
 public:
-    // Installs the components' accessibility (InstallAccessibility).
+    // Installs the components' accessibility (InstallAccessibility) and the
+    // ending on a termination signal (EndOnTerminationSignals).
     TApplication(int &argc, char **argv);
+    // Gives the termination signals back their earlier handling.
     ~TApplication() override;
 
     // The program's name on the taskbar and the caption of error boxes;
@@ -58,6 +61,17 @@ public:
     // nothing.
     static void InstallAccessibility();
 
+    // SIGTERM (a desktop session logging out, `kill`), SIGINT (Ctrl+C in
+    // the terminal) and SIGHUP (the terminal going away) end the program the
+    // way closing its windows does: every top-level window is closed, so
+    // what a window keeps on closing is kept, and the event loop returns 0.
+    // Without this the signals would kill the process on the spot. The
+    // handler only write()s a byte to a socket pair; a QSocketNotifier
+    // reads it in the event loop and does the closing there. A signal that
+    // was ignored when the program started (nohup) stays ignored. The
+    // constructor calls it; calls after the first do nothing.
+    void EndOnTerminationSignals();
+
     // Tells the player a message: a modal box over the active window, or,
     // on the offscreen and minimal platforms, where nobody could close a
     // box and the program would wait for ever, a line on standard error.
@@ -87,4 +101,8 @@ public:
 
     // The last line of defence for code not wired through Guarded.
     bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    // Closes the windows and quits, once a signal's byte has arrived.
+    void EndOnSignal();
 };

@@ -2,7 +2,8 @@
 // (Ctrl+H). It opens on a right click on the game panel, on the Menu key and
 // on Shift+F10, the desktop's keys for a context menu; its keys follow the
 // desktop's standard game actions. The hints lead to the hand's easiest
-// solution one step at a time and are counted on the round.
+// solution one step at a time and are counted on the round. And the answer
+// entry's editing menu, in the window's language and look.
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -96,6 +97,37 @@ protected:
     }
 };
 
+// The items of a line edit's standard editing menu, by the names newer Qt
+// gives them and by Qt's own captions, with the captions they take here:
+// Qt's would stay English, since no catalogue of Qt's is loaded.
+struct EditingItem {
+    const char *name;
+    const char *qtCaption;
+    const char *caption;
+};
+
+const EditingItem kEditingItems[] = {
+    {"edit-undo", "&Undo", QT_TRANSLATE_NOOP("TForm1", "撤销")},
+    {"edit-redo", "&Redo", QT_TRANSLATE_NOOP("TForm1", "重做")},
+    {"edit-cut", "Cu&t", QT_TRANSLATE_NOOP("TForm1", "剪切")},
+    {"edit-copy", "&Copy", QT_TRANSLATE_NOOP("TForm1", "复制")},
+    {"edit-paste", "&Paste", QT_TRANSLATE_NOOP("TForm1", "粘贴")},
+    {"edit-delete", "Delete", QT_TRANSLATE_NOOP("TForm1", "删除")},
+    {"select-all", "Select All", QT_TRANSLATE_NOOP("TForm1", "全选")},
+};
+
+const EditingItem *ItemOf(const QAction &action) {
+    const QString caption = action.text().section(QLatin1Char('\t'), 0, 0);
+    for (const EditingItem &item : kEditingItems) {
+        if (action.objectName() == QLatin1String(item.name) ||
+            (action.objectName().isEmpty() &&
+             caption == QCoreApplication::translate("QLineEdit", item.qtCaption))) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void TForm1::CreateGameMenu() {
@@ -163,12 +195,34 @@ void TForm1::CreateGameMenu() {
                 PopupGameMenu(at);
             }));
     Edit1->installEventFilter(new KeyboardMenuToGame(Edit1));
+    Edit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Edit1, &QWidget::customContextMenuRequested, this,
+            TApplication::Guarded([this](const QPoint &at) { PopupEntryMenu(at); }));
     // A right click anywhere on the panel but in the entry, which keeps its
     // own editing menu.
     FlatPanel3->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FlatPanel3, &QWidget::customContextMenuRequested, this,
             TApplication::Guarded(
                 [this](const QPoint &at) { PopupGameMenu(FlatPanel3->mapToGlobal(at)); }));
+}
+
+void TForm1::PopupEntryMenu(const QPoint &at) {
+    QMenu *menu = Edit1->createStandardContextMenu();
+    menu->setObjectName(QStringLiteral("EntryMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction *action : menu->actions()) {
+        if (const EditingItem *item = ItemOf(*action)) {
+            // The shortcut Qt shows after a tab stays.
+            const QString text = action->text();
+            const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+            action->setText(tr(item->caption) + (tab >= 0 ? text.mid(tab) : QString()));
+            action->setObjectName(QLatin1String(item->name));
+        }
+    }
+    // A child of the window, so that its menu drawing takes it over as it
+    // does the game menu.
+    menu->setParent(this, menu->windowFlags());
+    menu->popup(Edit1->mapToGlobal(at));
 }
 
 void TForm1::PopupGameMenu(const QPoint &globalPos) {

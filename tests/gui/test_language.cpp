@@ -2,6 +2,8 @@
 // catalogue is built in, and that every text of either language fits the
 // fixed layout (this program runs once at scale 1 and once at scale 2).
 #include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -186,6 +188,8 @@ private slots:
     void fortuneTexts();
     void rulesBoxButton_data();
     void rulesBoxButton();
+    void entryMenu_data();
+    void entryMenu();
 
 private:
     void Use(Language language);
@@ -336,6 +340,65 @@ void LanguageTest::rulesBoxButton() {
     QVERIFY(rules && rules->isVisible());
     QCOMPARE(rules->button(QMessageBox::Ok)->text(), caption);
     rules->close();
+}
+
+void LanguageTest::entryMenu_data() {
+    QTest::addColumn<Language>("language");
+    // In the order of the items below.
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("Chinese") << Language::Chinese
+                             << QStringList{"撤销", "重做", "剪切", "复制", "粘贴", "删除", "全选"};
+    QTest::newRow("English") << Language::English
+                             << QStringList{"&Undo",  "&Redo",  "Cu&t",      "&Copy",
+                                            "&Paste", "Delete", "Select All"};
+}
+
+// A right click in the answer entry opens its editing menu in the window's
+// language (Qt's own captions would be English) and look, each item still
+// showing its shortcut and doing its work.
+void LanguageTest::entryMenu() {
+    QFETCH(Language, language);
+    QFETCH(QStringList, captions);
+    Use(language);
+    TForm1 form(QStringLiteral(ZUMEKO_BIN_DIR));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const Form1Controls c(form);
+    c.Edit1->setText(QStringLiteral("6*4"));
+    const QPoint at = c.Edit1->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, c.Edit1->mapToGlobal(at));
+    QApplication::sendEvent(c.Edit1, &click);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QStringLiteral("EntryMenu"));
+    QVERIFY(c.XPBarMenu1->Draws(menu));
+
+    const struct {
+        const char *name;
+        QKeySequence::StandardKey key;
+    } items[] = {{"edit-undo", QKeySequence::Undo},      {"edit-redo", QKeySequence::Redo},
+                 {"edit-cut", QKeySequence::Cut},        {"edit-copy", QKeySequence::Copy},
+                 {"edit-paste", QKeySequence::Paste},    {"edit-delete", QKeySequence::UnknownKey},
+                 {"select-all", QKeySequence::SelectAll}};
+    QStringList shown;
+    for (const auto &item : items) {
+        auto *action = menu->findChild<QAction *>(QLatin1String(item.name));
+        QVERIFY2(action, item.name);
+        const QStringList parts = action->text().split(QLatin1Char('\t'));
+        shown << parts.first();
+        const QString shortcut = QKeySequence(item.key).toString(QKeySequence::NativeText);
+        QCOMPARE(parts.value(1), shortcut);
+    }
+    QCOMPARE(shown, captions);
+    // Nothing else in the menu is left in Qt's words.
+    for (const QAction *action : menu->actions()) {
+        QVERIFY2(action->isSeparator() || shown.contains(action->text().section('\t', 0, 0)),
+                 qPrintable(action->text()));
+    }
+
+    menu->findChild<QAction *>(QStringLiteral("select-all"))->trigger();
+    QCOMPARE(c.Edit1->selectedText(), QStringLiteral("6*4"));
+    menu->close();
 }
 
 void LanguageTest::noticesFit_data() {

@@ -1,0 +1,164 @@
+// The game told to end by a signal (a session logging out, `kill`, Ctrl+C in
+// its terminal, the terminal closing) ends the way a closed window does: the
+// round in progress reaches the records and the status is 0. The game runs as
+// a real child process: either the installed program itself, or this test
+// program started again as a dealt game (a TApplication with the main window,
+// one round dealt), because nothing outside an offscreen game can deal.
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "Form1Access.h"
+#include "TestHome.h"
+#include "components/Application.h"
+#include "core/records.h"
+
+namespace {
+
+constexpr char kDealtGameFlag[] = "--dealt-game";
+
+// The child: the main window in a TApplication, as the game starts it, keeping
+// its records in `folder`; deals once, then says "dealt" and the four values
+// on standard output and waits in the event loop.
+int RunDealtGame(char *program, const char *folder) {
+    int argc = 1;
+    char *argv[] = {program, nullptr};
+    TApplication application(argc, argv);
+    TForm1 form(QStringLiteral(ZUMEKO_BIN_DIR));
+    form.SetRecordsFolder(std::filesystem::path(folder));
+    form.setAttribute(Qt::WA_QuitOnClose, true);
+    form.show();
+    QTimer::singleShot(0, &form, [&form] {
+        const Form1Controls c(form);
+        c.BitBtn1->click();
+        std::printf("dealt %s %s %s %s\n", qPrintable(c.Label1->text()),
+                    qPrintable(c.Label2->text()), qPrintable(c.Label3->text()),
+                    qPrintable(c.Label4->text()));
+        std::fflush(stdout);
+    });
+    return application.exec();
+}
+
+// Reads the child's standard output until a line starts with `start`;
+// returns that line, or an empty one when the child ended or 60 s went by.
+QByteArray WaitForLine(QProcess &child, const QByteArray &start) {
+    QByteArray seen;
+    const QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired()) {
+        seen += child.readAllStandardOutput();
+        for (const QByteArray &line : seen.split('\n')) {
+            if (line.startsWith(start) && seen.contains(line + '\n')) {
+                return line;
+            }
+        }
+        if (child.state() == QProcess::NotRunning) {
+            return {};
+        }
+        child.waitForReadyRead(1000);
+    }
+    return {};
+}
+
+// Sends `signal` and waits for the end; checks a normal exit with status 0.
+void EndWith(QProcess &child, int signal) {
+    QVERIFY(::kill(child.processId(), signal) == 0);
+    QVERIFY2(child.waitForFinished(60000), "the program did not end after the signal");
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit,
+             qPrintable(QStringLiteral("killed by the signal; stderr: ") +
+                        QString::fromLocal8Bit(child.readAllStandardError())));
+    QCOMPARE(child.exitCode(), 0);
+}
+
+void AddSignalRows() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+}  // namespace
+
+class TestSignals : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The round dealt before the signal is in the records afterwards, with
+    // the values the window showed.
+    void signalKeepsTheRound_data() { AddSignalRows(); }
+    void signalKeepsTheRound() {
+        QFETCH(int, signal);
+        QTemporaryDir records;
+        QVERIFY(records.isValid());
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QLatin1String(kDealtGameFlag), records.path()});
+        QVERIFY(child.waitForStarted());
+        const QByteArray dealt = WaitForLine(child, "dealt ");
+        QVERIFY2(!dealt.isEmpty(), child.readAllStandardError().constData());
+        EndWith(child, signal);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+
+        zumeko::RecordStore store(std::filesystem::path(records.path().toStdString()));
+        const zumeko::StoreLoad load = store.Load();
+        QCOMPARE(load.rounds.size(), std::size_t(1));
+        const std::array<int, 4> &values = load.rounds[0].values;
+        QCOMPARE(QByteArray("dealt ") + QByteArray::number(values[0]) + ' ' +
+                     QByteArray::number(values[1]) + ' ' + QByteArray::number(values[2]) + ' ' +
+                     QByteArray::number(values[3]),
+                 dealt);
+        QVERIFY(!load.rounds[0].solved);
+    }
+
+    // The program itself, once its window is shown, ends with status 0.
+    void signalEndsTheGame_data() { AddSignalRows(); }
+    void signalEndsTheGame() {
+        QFETCH(int, signal);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ZUMEKO_STARTUP_PROBE"), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.start(QDir(ZUMEKO_BIN_DIR).filePath(QStringLiteral("zumeko")), {});
+        QVERIFY(child.waitForStarted());
+        QVERIFY2(!WaitForLine(child, "zumeko-startup-probe: window=Form1 ").isEmpty(),
+                 child.readAllStandardError().constData());
+        EndWith(child, signal);
+    }
+
+    // A hangup ignored when the game started (nohup) is left ignored: the
+    // game plays on, and still ends normally on SIGTERM.
+    void ignoredHangupStaysIgnored() {
+        QTemporaryDir records;
+        QVERIFY(records.isValid());
+        QProcess child;
+        child.setChildProcessModifier([] { std::signal(SIGHUP, SIG_IGN); });
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QLatin1String(kDealtGameFlag), records.path()});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(!WaitForLine(child, "dealt ").isEmpty());
+        QVERIFY(::kill(child.processId(), SIGHUP) == 0);
+        QVERIFY2(!child.waitForFinished(1500), "a hangup ignored from the start ended the game");
+        EndWith(child, SIGTERM);
+    }
+};
+
+int main(int argc, char **argv) {
+    if (argc == 3 && std::strcmp(argv[1], kDealtGameFlag) == 0) {
+        return RunDealtGame(argv[0], argv[2]);
+    }
+    QApplication application(argc, argv);
+    TestSignals test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_signals.moc"
