@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,7 +13,32 @@
 
 #include "components/SkinStyleSheet.h"
 
+// Resources of a static library are registered by hand, at global scope.
+static void InitFonts() {
+    Q_INIT_RESOURCE(fonts);
+}
+
 namespace {
+
+// The caption's face: the glyphs of the windows' captions cut from bold
+// "Noto Sans CJK SC", which the bar used to open whole (a 20 MB collection
+// whose tables FreeType and HarfBuzz read for a few dozen glyphs). Any other
+// character comes from the whole face, next in the list.
+const QStringList &CaptionFamilies() {
+    static const QStringList families = [] {
+        InitFonts();
+        QStringList out = {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei"),
+                           QStringLiteral("WenQuanYi Micro Hei"), QApplication::font().family()};
+        const int id =
+            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ZumekoCaption-Bold.otf"));
+        const QStringList cut = QFontDatabase::applicationFontFamilies(id);
+        if (!cut.isEmpty()) {
+            out.prepend(cut.front());
+        }
+        return out;
+    }();
+    return families;
+}
 
 // The close box: a real button, so that a screen reader can find and press
 // it, drawn in the colours of the title bar it sits on.
@@ -115,8 +141,7 @@ void TSkinTitleBar::paintEvent(QPaintEvent *) {
     // A clean sans face reads better in bold on a coloured bar than the
     // window's Song face.
     QFont font = FWindow->font();
-    font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei"),
-                      QStringLiteral("WenQuanYi Micro Hei"), QApplication::font().family()});
+    font.setFamilies(CaptionFamilies());
     font.setPixelSize(13);
     font.setBold(true);
     p.setFont(font);
