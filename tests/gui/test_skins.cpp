@@ -9,10 +9,13 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -190,6 +193,8 @@ private slots:
     void exclusion();
     void captionColoursOfTheirOwnStay();
     void titleBarDragsAndCloses();
+    void captionFaceDrawsAsTheWholeFace_data();
+    void captionFaceDrawsAsTheWholeFace();
     // the flat bar menu
     void barMenuBands();
     void barMenuTakesOverMenus();
@@ -682,6 +687,54 @@ void SkinsTest::captionColoursOfTheirOwnStay() {
         QCOMPARE(form.Button->palette().color(QPalette::ButtonText),
                  ToColor(ReadShipped(name).button.text));
     }
+}
+
+void SkinsTest::captionFaceDrawsAsTheWholeFace_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("smooth");
+    QTest::addColumn<bool>("cutAlone");
+    QTest::newRow("main window") << QStringLiteral("Zumeko  V2005 build 02.02") << false << true;
+    QTest::newRow("about window") << QStringLiteral("关于软件") << false << true;
+    QTest::newRow("smoothed, as on a HiDPI screen")
+        << QStringLiteral("关于软件 Zumeko") << true << true;
+    QTest::newRow("latin punctuation")
+        << QStringLiteral("Options (1/2): [x] ~ 100%") << false << true;
+    // Characters the cut lacks come from the whole face, in the same caption.
+    QTest::newRow("characters beyond the cut")
+        << QStringLiteral("统计 Zumeko 关于") << false << false;
+    QTest::newRow("cut short") << QStringLiteral("关于软件……") << false << true;
+}
+
+void SkinsTest::captionFaceDrawsAsTheWholeFace() {
+    QFETCH(QString, caption);
+    QFETCH(bool, smooth);
+    QFETCH(bool, cutAlone);
+    QFont windowFont = TForm::WindowFont(13);
+    windowFont.setStyleStrategy(smooth ? QFont::PreferDefault : QFont::NoAntialias);
+    const QFont cut = TSkinTitleBar::CaptionFont(windowFont, caption);
+    QCOMPARE(cut.families().size() == 1, cutAlone);
+    QVERIFY2(cut.families().front() != QLatin1String("Noto Sans CJK SC"),
+             qPrintable(cut.families().join(", ")));
+    QCOMPARE(cut.pixelSize(), 13);
+    QVERIFY(cut.bold());
+    QFont whole = cut;
+    whole.setFamilies({QStringLiteral("Noto Sans CJK SC")});
+    if (QFontInfo(whole).family() != QLatin1String("Noto Sans CJK SC")) {
+        QSKIP("the sans face the caption face was cut from is not installed");
+    }
+    const auto draw = [&caption](const QFont &font) {
+        QImage image(360, 24, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, caption);
+        return image;
+    };
+    const QImage fromCut = draw(cut);
+    QCOMPARE(fromCut, draw(whole));
+    // Something was drawn at all.
+    QVERIFY(fromCut != draw(QFont()) || caption.isEmpty());
 }
 
 void SkinsTest::titleBarDragsAndCloses() {

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Writes resources/fonts/ZumekoCaption-Bold.otf: the glyphs of the skinned title
+"""Writes resources/fonts/ZumekoCaption-Bold.otf (and .chars, the characters it
+holds, as UTF-8 text): the glyphs of the skinned title
 bars' captions, cut from the bold Noto Sans CJK SC face the bars draw them in.
 
 The bar draws its caption in that face; opening the whole 20 MB collection for a
@@ -62,5 +63,10 @@ for record in list(names.names):
 names.names = [r for r in names.names
                if r.nameID not in (1, 2, 4, 16, 17) or (r.platformID, r.langID) in ((3, 0x409), (1, 0))]
 font["CFF "].cff.fontNames = [(FAMILY + "-" + style).replace(" ", "")]
+font.recalcTimestamp = False  # the same bytes on every run
 font.save(out)
+# The characters it holds, for the bar to tell the captions it can draw alone.
+cmap = font.getBestCmap()
+with open(os.path.splitext(out)[0] + ".chars", "w", encoding="utf-8") as chars:
+    chars.write("".join(sorted({c for c in TEXT if ord(c) in cmap})))
 print(out, os.path.getsize(out), "bytes", len(font.getGlyphOrder()), "glyphs")
