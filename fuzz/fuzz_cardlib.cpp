@@ -46,7 +46,7 @@ Outcome Read(Open open) {
             }
         }
     } catch (const zumeko::CardLibError &error) {
-        outcome.error = error.GetKind();
+        outcome.error = error.kind();
     }
     return outcome;
 }

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             Check(!verdict);
             continue;
         }
-        Check(verdict.has_value() && !verdict->title.empty() && !verdict->message.empty());
+        Check(verdict.has_value());
         const bool match = zumeko::NumbersMatchCards(text, cards);
         switch (verdict->kind) {
             case zumeko::VerdictKind::NumberMismatch:
@@ -60,11 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 Check(match && (!readable || !pasted));
                 break;
             case zumeko::VerdictKind::Right:
-                Check(match && pasted == zumeko::Fraction(24));
+                Check(match && pasted == zumeko::Fraction(24) && verdict->value == *pasted);
                 break;
             case zumeko::VerdictKind::WrongValue:
                 Check(match && pasted && *pasted != zumeko::Fraction(24));
-                Check(verdict->message.find(pasted->ToString()) != std::string::npos);
+                Check(verdict->value == *pasted);
                 break;
         }
     }

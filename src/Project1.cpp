@@ -4,24 +4,35 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
+#include <QTranslator>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "StartupProbe.h"
 #include "Unit1.h"
 #include "components/Application.h"
+#include "i18n/Language.h"
 
 namespace {
 
-// The game takes no arguments of its own, only --help and --version (and the
-// options every Qt program takes, such as -platform).
+const QCommandLineOption kLanguageOption(
+    QStringLiteral("lang"),
+    QStringLiteral("The language of the window: zh (Chinese) or en (English). By default\n"
+                   "English when the desktop's language is English, otherwise Chinese."),
+    QStringLiteral("zh|en"));
+
+// The game takes one argument of its own, --lang, besides --help and --version
+// (and the options every Qt program takes, such as -platform).
 void Describe(QCommandLineParser &parser) {
     parser.setApplicationDescription(
         QStringLiteral("The card game of 24, with a fortune draw and six skins.\n"
                        "zumeko-cli(6) plays, solves and checks hands in the terminal."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(kLanguageOption);
 }
 
 bool AsksForHelpOrVersion(int argc, char **argv) {
@@ -54,11 +65,28 @@ int main(int argc, char **argv) {
     }
     TApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(ZUMEKO_VERSION));
+    std::optional<zumeko::i18n::Language> language;
     {
         // Refuses an unknown argument with a message on standard error.
         QCommandLineParser parser;
         Describe(parser);
         parser.process(application);
+        if (parser.isSet(kLanguageOption)) {
+            language = zumeko::i18n::ParseLanguage(parser.value(kLanguageOption));
+            if (!language) {
+                std::fprintf(stderr, "zumeko: --lang takes zh or en, not '%s'\n",
+                             qUtf8Printable(parser.value(kLanguageOption)));
+                return 2;
+            }
+        }
+    }
+    // Before any window is made, so that every text is read in the chosen language.
+    QTranslator catalogue;
+    if (zumeko::i18n::LoadCatalogue(catalogue, zumeko::i18n::ChooseLanguage(language))) {
+        QCoreApplication::installTranslator(&catalogue);
+    } else {
+        std::fprintf(stderr,
+                     "zumeko: the English catalogue is missing; the window stays Chinese\n");
     }
     InstallStartupProbe();
     TApplication::SetTitle(QStringLiteral("Zumeko"));

@@ -6,13 +6,17 @@
 
 #include <QIcon>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <array>
+#include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "components/Form.h"
 #include "core/fortunedraw.h"
 #include "core/random.h"
+#include "core/records.h"
 #include "core/round.h"
 #include "shell/CardsLib.h"
 
@@ -21,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QMessageBox;
 class QPlainTextEdit;
 class QPoint;
 class QPushButton;
@@ -35,6 +40,7 @@ class TTimer;
 class TWinSkinForm;
 class TXPBarMenu;
 class TsuiMSNPopForm;
+class TRecordsWindow;
 
 class TForm1 : public TForm {
     Q_OBJECT
@@ -51,6 +57,11 @@ public:
     void SetEpochClock(zumeko::EpochClock clock) { FEpochClock = std::move(clock); }
 
     QString ProgramDir() const { return FProgramDir; }
+
+    // Where the player's records are kept; by default DefaultRecordsFolder()
+    // (the data folder of the environment), read when first needed. None:
+    // nowhere, nothing is kept. Tests point it at a folder of their own.
+    void SetRecordsFolder(std::optional<std::filesystem::path> folder);
 
     // The skin engine; the about window wears the skin it holds.
     TSkinData *SkinData1 = nullptr;
@@ -87,14 +98,18 @@ public:
     void HintClick(QObject *Sender);
     void DifficultyClick(QObject *Sender);
 
-    // The records window (成绩), from the game menu and Ctrl+H. Nothing to
-    // show yet: the window comes with the records.
+    // game/Records.cpp: opens the statistics window 成绩, or brings it to
+    // the front with its figures read again.
     void ShowRecords();
 
     // Puts picture `number` of the card library into `image` and tells screen
     // readers which card it shows; throws a std::runtime_error with a
     // readable message when it cannot be had.
     void LoadCardPicture(TImage *image, int number);
+
+protected:
+    // Closing the window ends the program, and with it the round in force.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Tests reach the state no control shows through this (tests/gui).
@@ -161,6 +176,7 @@ private:
     TsuiMSNPopForm *suiMSNPopForm1 = nullptr;
     TXPBarMenu *XPBarMenu1 = nullptr;
     TTimer *Timer2 = nullptr;
+    QMessageBox *FRulesBox = nullptr;  // made the first time F1 is pressed
 
     // The game menu (game/GameMenu.cpp): a right click on the game panel,
     // the Menu key or Shift+F10.
@@ -175,6 +191,12 @@ private:
     QAction *GameMenuKey = nullptr;  // the keys that open it
 
     bool NumbersMatchCards();
+    // Shows the round's seconds in Label5.
+    void ShowClock();
+    // The window's shortcuts and Enter on its buttons (shell/Shortcuts.cpp).
+    void CreateShortcuts();
+    // The rules of the panel in view, in a small window of their own.
+    void ShowRules();
     void ShowNotice(const QString &title, const QString &message);
     // Shows the four cards of `cardIds` slot by slot, picture then value;
     // throws as LoadCardPicture does, leaving the later slots as they were.
@@ -212,6 +234,25 @@ private:
     zumeko::FortuneDraw FFortune;
     // The band the deal keeps to; none: any solvable hand (随机).
     std::optional<zumeko::Band> FDifficulty;
+
+    // game/Records.cpp: the player's records. A round ends at the next deal
+    // or when the program ends (the window closes or goes), and is then
+    // appended to the store. The store is opened, and what it reports
+    // told, the first time it is needed.
+    void KeepRound();
+    std::optional<zumeko::StoreLoad> OpenRecords();
+    std::vector<zumeko::RoundRecord> LoadRecords();
+    void ClearRecords();
+    void TellStoreLoad(const zumeko::StoreLoad &load);
+    void TellRecordsOnce(unsigned problem, const QString &message);
+    std::optional<std::filesystem::path> FRecordsFolder;
+    bool FRecordsFolderSet = false;
+    bool FRecordsOpened = false;
+    std::optional<zumeko::RecordStore> FRecordStore;
+    bool FRecordsOff = false;   // rounds are not kept for the rest of the run
+    bool FRoundKept = false;    // FRound has ended and was handed to the store
+    unsigned FRecordsTold = 0;  // the problems told so far, one bit each
+    QPointer<TRecordsWindow> FRecordsWindow;
 
     QString FProgramDir;
     zumeko::TimeOfDayClock FClock = zumeko::SystemTimeOfDayMs;

@@ -36,7 +36,7 @@ QImage Portrait() {
 // A mail link to the maker with a subject naming the maker and the game,
 // percent-encoded so that every mail program reads it alike.
 QString MailUrl(const QString &name, const QString &email) {
-    const QString subject = QStringLiteral("致%1：关于 Zumeko 算24点游戏").arg(name);
+    const QString subject = TForm3::tr("致%1：关于 Zumeko 算24点游戏").arg(name);
     return QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(email, "@")) +
            QStringLiteral("?subject=") + QString::fromLatin1(QUrl::toPercentEncoding(subject));
 }
@@ -77,7 +77,7 @@ TsuiURLLabel *MakeLink(QWidget *parent, const char *name, QPoint at, const QStri
 TForm3::TForm3(TSkinData *skinData, QWidget *parent) : TForm(parent) {
     InitAboutResources();
     setObjectName(QStringLiteral("Form3"));
-    SetCaption(QStringLiteral("关于软件"));
+    SetCaption(tr("关于软件"));
     SetClientSize(372, 195);
     SetDesktopCenter(false);
     SetEscapeCloses(true);
@@ -105,27 +105,27 @@ TForm3::TForm3(TSkinData *skinData, QWidget *parent) : TForm(parent) {
     Image2->setGeometry(16, 8, 89, 111);
     Image2->SetAutoSize(true);
     Image2->SetPicture(Portrait());
-    Image2->setAccessibleName(QStringLiteral("作者像"));
+    Image2->setAccessibleName(tr("作者像"));
 
-    suiURLLabel1 = MakeLink(FlatPanel1, "suiURLLabel1", QPoint(24, 144),
-                            QStringLiteral("下载更多软件"), website);
-    suiURLLabel2 = MakeLink(FlatPanel1, "suiURLLabel2", QPoint(128, 144),
-                            QStringLiteral("马上联系作者"), MailUrl(name, email));
-    suiURLLabel3 = MakeLink(FlatPanel1, "suiURLLabel3", QPoint(232, 144),
-                            QStringLiteral("访问软件主页"), website);
+    suiURLLabel1 =
+        MakeLink(FlatPanel1, "suiURLLabel1", QPoint(24, 144), tr("下载更多软件"), website);
+    suiURLLabel2 = MakeLink(FlatPanel1, "suiURLLabel2", QPoint(128, 144), tr("马上联系作者"),
+                            MailUrl(name, email));
+    suiURLLabel3 =
+        MakeLink(FlatPanel1, "suiURLLabel3", QPoint(232, 144), tr("访问软件主页"), website);
 
     FlatPanel2 = new TFlatPanel(FlatPanel1);
     FlatPanel2->setObjectName(QStringLiteral("FlatPanel2"));
     FlatPanel2->setGeometry(120, 8, 217, 111);
 
     Label8 = MakeLine(FlatPanel2, "Label8", QRect(17, 84, 166, 13),
-                      QStringLiteral("4、EMAIL：") + email.toUpper(), true);
-    Label10 = MakeLine(FlatPanel2, "Label10", QRect(17, 60, 176, 13),
-                       QStringLiteral("3、作者：") + name + QStringLiteral("。"), true);
+                      tr("4、EMAIL：%1").arg(email.toUpper()), true);
+    Label10 = MakeLine(FlatPanel2, "Label10", QRect(17, 60, 176, 13), tr("3、作者：%1。").arg(name),
+                       true);
     Label7 = MakeLine(FlatPanel2, "Label7", QRect(17, 36, 176, 13),
-                      QStringLiteral("2、版本：") + QString::fromUtf8(kProgramVersion), true);
-    Label6 = MakeLine(FlatPanel2, "Label6", QRect(17, 12, 176, 13),
-                      QStringLiteral("1、软件：Zumeko 算24点"), false);
+                      tr("2、版本：%1").arg(QString::fromUtf8(kProgramVersion)), true);
+    Label6 = MakeLine(FlatPanel2, "Label6", QRect(17, 12, 176, 13), tr("1、软件：Zumeko 算24点"),
+                      false);
 
     // Bound last, so that a skin already loaded reaches every control.
     WinSkinForm1 = new TWinSkinForm(this);

@@ -19,14 +19,18 @@ namespace {
 
 struct SkinItem {
     const char *name;
-    const char16_t *caption;
+    const char *caption;  // the menu's words; the skin file keeps its Chinese name
     int imageIndex;
 };
 
 // In menu order. The pictures are stored by index, as the items refer to them.
 constexpr SkinItem kSkinItems[] = {
-    {"N1", u"古色古香", 5}, {"N2", u"海洋之心", 1}, {"N3", u"金属时代", 2},
-    {"N4", u"蓝色妖姬", 3}, {"N5", u"天然淡雅", 4}, {"N6", u"新奇前卫", 0},
+    {"N1", QT_TRANSLATE_NOOP("TForm1", "古色古香"), 5},
+    {"N2", QT_TRANSLATE_NOOP("TForm1", "海洋之心"), 1},
+    {"N3", QT_TRANSLATE_NOOP("TForm1", "金属时代"), 2},
+    {"N4", QT_TRANSLATE_NOOP("TForm1", "蓝色妖姬"), 3},
+    {"N5", QT_TRANSLATE_NOOP("TForm1", "天然淡雅"), 4},
+    {"N6", QT_TRANSLATE_NOOP("TForm1", "新奇前卫"), 0},
 };
 
 const char *const kImageList[] = {"skin-novel", "skin-ocean",   "skin-metal",
@@ -56,8 +60,9 @@ void TForm1::CreateAppearanceLayout() {
     QAction **const members[] = {&N1, &N2, &N3, &N4, &N5, &N6};
     for (std::size_t i = 0; i < std::size(kSkinItems); ++i) {
         const SkinItem &item = kSkinItems[i];
-        auto *action = new QAction(QString::fromUtf16(item.caption), PopupMenu1);
+        auto *action = new QAction(tr(item.caption), PopupMenu1);
         action->setObjectName(QString::fromLatin1(item.name));
+        action->setData(QString::fromUtf8(item.caption));  // the skin file's name
         action->setCheckable(true);
         action->setChecked(i == 0);
         action->setProperty("ImageIndex", item.imageIndex);

@@ -1,4 +1,4 @@
-// The skin menu: popping it up at the mouse cursor, and each item's choice:
+// The skin menu: popping it up at the mouse cursor or under its button, and each item's choice:
 // hand that skin's file to the engine and move the check mark to the item.
 #include <QAction>
 #include <QCursor>
@@ -6,12 +6,19 @@
 #include <QMenu>
 
 #include "Unit1.h"
+#include "components/Application.h"
+#include "components/BitBtn.h"
 #include "components/SkinData.h"
+#include "shell/Shortcuts.h"
 
 void TForm1::BitBtn4Click(QObject * /*Sender*/) {
-    // The cursor, not the button: the menu opens where the mouse is also
-    // when the button was pressed from the keyboard.
-    PopupMenu1->popup(QCursor::pos());
+    // Pressed from the keyboard the menu opens under its button, where the
+    // player's eyes are; clicked, at the pointer.
+    if (PressedFromKeyboard(BitBtn4)) {
+        PopupMenu1->popup(BitBtn4->mapToGlobal(QPoint(0, BitBtn4->height())));
+    } else {
+        PopupMenu1->popup(QCursor::pos());
+    }
 }
 
 QString TForm1::SkinPath(const QString &skinName) const {
@@ -19,7 +26,11 @@ QString TForm1::SkinPath(const QString &skinName) const {
 }
 
 void TForm1::ChooseSkin(QAction *item) {
-    SkinData1->SetSkinFile(SkinPath(item->text()));
+    try {
+        SkinData1->SetSkinFile(SkinPath(item->data().toString()));
+    } catch (const TSkinRefused &refusal) {
+        TApplication::ReportSkinMessage(QString::fromStdString(refusal.what()));
+    }
     // The mark moves whatever the engine made of the file.
     item->setChecked(true);
     for (QAction *other : {N1, N2, N3, N4, N5, N6}) {

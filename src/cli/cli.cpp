@@ -105,7 +105,8 @@ void PrintOverview(std::ostream &out) {
         out << "  zumeko-cli " << c.synopsis << '\n';
     out << "\n'zumeko-cli help COMMAND' or 'zumeko-cli COMMAND --help' explains one command;\n"
            "'zumeko-cli --version' prints the version. solve, eval and solutions refuse a line\n"
-           "of standard input longer than 1 MiB.\n";
+           "of standard input longer than 1 MiB. '--lang zh|en', anywhere on the line, chooses\n"
+           "the language of what check and play show (by default the desktop's).\n";
 }
 
 void PrintCommandHelp(std::ostream &out, const Command &command) {
@@ -229,6 +230,34 @@ int RunCli(std::span<const std::string> args, std::istream &in, std::ostream &ou
         err << "zumeko-cli: " << command->name << ": " << e.what() << '\n';
         return kExitUsage;
     }
+}
+
+int TakeLanguageOption(std::vector<std::string> &args, std::optional<std::string> &language,
+                       std::ostream &err) {
+    for (std::size_t k = 0; k < args.size();) {
+        std::string value;
+        std::size_t taken = 1;
+        if (args[k] == "--lang") {
+            if (k + 1 == args.size()) {
+                err << "zumeko-cli: --lang needs a value: zh or en\n";
+                return cli::kExitUsage;
+            }
+            value = args[k + 1];
+            taken = 2;
+        } else if (args[k].rfind("--lang=", 0) == 0) {
+            value = args[k].substr(7);
+        } else {
+            ++k;
+            continue;
+        }
+        if (value != "zh" && value != "en") {
+            err << "zumeko-cli: --lang takes zh or en, not '" << value << "'\n";
+            return cli::kExitUsage;
+        }
+        language = value;
+        args.erase(args.begin() + std::ptrdiff_t(k), args.begin() + std::ptrdiff_t(k + taken));
+    }
+    return cli::kExitOk;
 }
 
 double SteadySeconds() {

@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/random.h"
 
@@ -26,6 +28,12 @@ struct CliEnv {
 // wrong answer), 2 a usage or input error, reported on err.
 int RunCli(std::span<const std::string> args, std::istream &in, std::ostream &out,
            std::ostream &err);
+
+// Takes "--lang zh|en" or "--lang=zh|en" (the language of every text shown, wherever it
+// stands) out of `args` into `language`. Answers 0, or 2 after telling err when the option
+// lacks its value or names another language.
+int TakeLanguageOption(std::vector<std::string> &args, std::optional<std::string> &language,
+                       std::ostream &err);
 int RunCli(std::span<const std::string> args, std::istream &in, std::ostream &out,
            std::ostream &err, const CliEnv &env);
 

@@ -4,6 +4,7 @@
 
 #include "cli/commands.h"
 #include "cli/lines.h"
+#include "cli/text.h"
 #include "core/entry.h"
 #include "core/evaluator.h"
 #include "core/verdict.h"
@@ -18,12 +19,33 @@ Fraction ValueOf(std::string_view entry) {
 
 }  // namespace
 
+Notice NoticeOf(const Verdict &verdict) {
+    switch (verdict.kind) {
+        case VerdictKind::Right:
+            return {Text("Verdict", QT_TRANSLATE_NOOP("Verdict", "你真行！！")),
+                    Text("Verdict", QT_TRANSLATE_NOOP("Verdict", "正确，恭喜你！"))};
+        case VerdictKind::WrongValue:
+            return {Text("Verdict", QT_TRANSLATE_NOOP("Verdict", "输入错误！")),
+                    Fill(Text("Verdict", QT_TRANSLATE_NOOP(
+                                             "Verdict", "答案错误，请校对！\n\n计算结果为：%1 ！")),
+                         {verdict.value.ToString()})};
+        case VerdictKind::NumberMismatch:
+            return {Text("Verdict", QT_TRANSLATE_NOOP("Verdict", "输入错误")),
+                    Text("Verdict", QT_TRANSLATE_NOOP("Verdict", "数字至少有一个与扑克牌不符！"))};
+        case VerdictKind::InputError:
+            break;
+    }
+    return {Text("Verdict", QT_TRANSLATE_NOOP("Verdict", "输入错误")),
+            Text("Verdict", QT_TRANSLATE_NOOP("Verdict", "您的输入有误！请重新校对输入。"))};
+}
+
 // The message's lines joined into one, as a terminal reader expects a notice:
 // no blank line inside, and a blank between two lines only where the first
 // ends in a narrow character (the Chinese texts end in full-width punctuation).
 void PrintVerdict(std::ostream &out, const Verdict &verdict) {
-    out << verdict.title << '\n';
-    std::string_view rest = verdict.message;
+    const Notice notice = NoticeOf(verdict);
+    out << notice.title << '\n';
+    std::string_view rest = notice.message;
     bool first = true;
     char last = ' ';
     while (!rest.empty()) {

@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/recorder.h"
+#include "cli/text.h"
 #include "core/deal.h"
 #include "core/difficulty.h"
 
@@ -13,7 +14,6 @@ namespace zumeko::cli {
 namespace {
 
 constexpr std::uint32_t kMsPerDay = 24u * 60 * 60 * 1000;
-constexpr std::string_view kTitleHint = "提示";
 
 std::string CardsText(const DealtHand &hand) {
     std::string text;
@@ -23,6 +23,37 @@ std::string CardsText(const DealtHand &hand) {
         text += SuitName(SuitOf(hand.cardIds[slot]));
         text += ' ';
         text += RankName(RankOf(hand.cardIds[slot]));
+    }
+    return text;
+}
+
+// A rank as a player reads it: the face cards and the ace in the player's language.
+std::string RankWord(int rank) {
+    switch (rank) {
+        case 0:
+            return Text("Cards", QT_TRANSLATE_NOOP("Cards", "A"));
+        case 10:
+            return Text("Cards", QT_TRANSLATE_NOOP("Cards", "J"));
+        case 11:
+            return Text("Cards", QT_TRANSLATE_NOOP("Cards", "Q"));
+        case 12:
+            return Text("Cards", QT_TRANSLATE_NOOP("Cards", "K"));
+        default:
+            return std::string(RankName(rank));
+    }
+}
+
+// The cards as a player reads them: suit and rank in the player's language.
+std::string PlayerCardsText(const DealtHand &hand) {
+    static const char *const kSuits[] = {
+        QT_TRANSLATE_NOOP("Cards", "梅花 %1"), QT_TRANSLATE_NOOP("Cards", "方块 %1"),
+        QT_TRANSLATE_NOOP("Cards", "红桃 %1"), QT_TRANSLATE_NOOP("Cards", "黑桃 %1")};
+    std::string text;
+    for (int slot = 0; slot < 4; ++slot) {
+        if (slot > 0)
+            text += Text(QT_TRANSLATE_NOOP("zumeko-cli", "，"));
+        text += Fill(Text("Cards", kSuits[SuitOf(hand.cardIds[slot])]),
+                     {RankWord(RankOf(hand.cardIds[slot]))});
     }
     return text;
 }
@@ -108,10 +139,11 @@ int RunPlay(Context &ctx) {
             throw UsageError("unknown argument '" + ctx.args[k] + "'");
     }
     std::ostream &out = ctx.out;
-    out << "The game of 24: make 24 from the four values with + - * / ^ and parentheses,\n"
-           "each value used once. 'h' gives a hint (the first step, the next, then the\n"
-           "whole solution), '?' shows the solution, an empty line deals again, 'q' or\n"
-           "end of input quits.\n";
+    out << Text(
+        QT_TRANSLATE_NOOP("zumeko-cli",
+                          "算24点：用 + - * / ^ 和括号把四个点数算成 24，每个点数只用一次。\n"
+                          "输入 h 看提示（先是第一步，再是下一步，最后是整个答案），? 查看答案，\n"
+                          "空行重新发牌，q 或输入结束时退出。\n"));
     std::optional<RecordStore> store;
     if (const auto folder = DefaultRecordsFolder(); record && folder)
         store.emplace(*folder);
@@ -134,8 +166,11 @@ int RunPlay(Context &ctx) {
         dealtAt = ctx.env.secondsNow();
         clockStopped = false;
         recorder.Dealt(hand.values, BandOfHand(hand.values), dealtAt);
-        out << "\nround " << ++round << ": " << CardsText(hand) << '\n'
-            << "values: " << ValuesText(hand) << '\n';
+        out << '\n'
+            << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "第 %1 局：%2")),
+                    {std::to_string(++round), PlayerCardsText(hand)})
+            << '\n'
+            << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "点数：%1")), {ValuesText(hand)}) << '\n';
     };
     deal();
     std::string line;
@@ -151,14 +186,16 @@ int RunPlay(Context &ctx) {
         if (entry == "q")
             break;
         if (entry == "?") {
-            out << kTitlePeek << '\n' << hand.solution << '\n';
+            out << Text("Verdict", QT_TRANSLATE_NOOP("Verdict", "查看答案")) << '\n'
+                << hand.solution << '\n';
             recorder.Peeked();
             continue;
         }
         if (entry == "h") {
             if (hint.steps.empty())
                 hint = HintFor(hand.values);
-            out << kTitleHint << '\n' << HintLine(hint, ++hints) << '\n';
+            out << Text(QT_TRANSLATE_NOOP("zumeko-cli", "提示")) << '\n'
+                << HintLine(hint, ++hints) << '\n';
             recorder.Hinted();
             continue;
         }
@@ -169,7 +206,9 @@ int RunPlay(Context &ctx) {
             seconds = static_cast<int>(std::floor(*checkedAt - dealtAt));
             clockStopped = true;
         }
-        out << "计算用时：" << seconds << " 秒\n";
+        out << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "计算用时：%1 秒")),
+                    {std::to_string(seconds)})
+            << '\n';
         const Verdict verdict = *JudgeEntry(entry, hand.values);
         PrintVerdict(out, verdict);
         if (verdict.kind == VerdictKind::Right)

@@ -57,6 +57,13 @@ std::array<int, 4> ParseCardValues(std::string_view text);
 // Strips a trailing "\r" left by a CRLF line.
 std::string_view ChompLine(std::string_view line);
 
+// A notice in the player's language: its title and its message, which may hold '\n'.
+struct Notice {
+    std::string title;
+    std::string message;
+};
+Notice NoticeOf(const Verdict &verdict);
+
 // A notice as the terminal shows it: the title line, then the message.
 void PrintVerdict(std::ostream &out, const Verdict &verdict);
 

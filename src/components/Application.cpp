@@ -2,8 +2,10 @@
 
 #include <QAccessible>
 #include <QDesktopServices>
+
 #include <QMessageBox>
 #include <cstdio>
+#include "components/AccessibleTree.h"
 
 #include "components/Image.h"
 #include "components/SkinTitleBar.h"
@@ -65,7 +67,7 @@ QString TApplication::Title() {
 void TApplication::ShowException(const std::exception &error) {
     QString message = QString::fromUtf8(error.what());
     if (message.isEmpty()) {
-        message = QStringLiteral("未知错误");
+        message = tr("未知错误");
     }
     // A reporter that throws must not turn one error into a crash.
     try {
@@ -107,6 +109,7 @@ void TApplication::InstallAccessibility() {
         QAccessible::installFactory(TImage::Accessible);
         QAccessible::installFactory(TsuiURLLabel::Accessible);
         QAccessible::installFactory(TSkinTitleBar::Accessible);
+        InstallAccessibleTree();
         return true;
     }();
     (void)installed;
@@ -135,7 +138,7 @@ bool TApplication::notify(QObject *receiver, QEvent *event) {
     } catch (const std::exception &error) {
         ShowException(error);
     } catch (...) {
-        ShowException(std::runtime_error("未知错误"));
+        ShowException(std::runtime_error(tr("未知错误").toStdString()));
     }
     return false;
 }

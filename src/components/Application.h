@@ -80,7 +80,7 @@ public:
             } catch (const std::exception &error) {
                 ShowException(error);
             } catch (...) {
-                ShowException(std::runtime_error("未知错误"));
+                ShowException(std::runtime_error(tr("未知错误").toStdString()));
             }
         };
     }

@@ -1,8 +1,31 @@
 #include "components/BitBtn.h"
 
+#include <QPainter>
+#include <QPen>
+
 #include "components/SvgIcon.h"
 
-TBitBtn::TBitBtn(QWidget *parent) : QPushButton(parent) {
+TButton::TButton(QWidget *parent) : QPushButton(parent) {}
+
+QRect TButton::FocusMarkRect() const {
+    return rect().adjusted(3, 3, -4, -4);
+}
+
+void TButton::paintEvent(QPaintEvent *event) {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) {
+        return;
+    }
+    QPainter painter(this);
+    QPen pen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    pen.setStyle(Qt::DotLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.drawRect(FocusMarkRect());
+}
+
+TBitBtn::TBitBtn(QWidget *parent) : TButton(parent) {
     setIconSize(QSize(16, 16));
     setAutoDefault(false);
     setDefault(false);

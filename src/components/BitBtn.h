@@ -7,7 +7,24 @@
 #include <QPushButton>
 #include <QString>
 
-class TBitBtn : public QPushButton {
+// TButton: a push button that marks the focus the classic desktop way, a
+// dotted rectangle inside its edge in the caption colour, whatever the style
+// or skin draws: the mark tells the focus apart from the pressed look (a
+// darker face) and from the hover look.
+class TButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit TButton(QWidget *parent = nullptr);
+
+    // Where the focus mark goes inside the button.
+    QRect FocusMarkRect() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+class TBitBtn : public TButton {
     Q_OBJECT
 
 public:

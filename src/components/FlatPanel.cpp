@@ -17,6 +17,11 @@ void TFlatPanel::SetColorShadow(const QColor &color) {
     update();
 }
 
+void TFlatPanel::SetSkinFrameColor(const QColor &color) {
+    FSkinFrame = color;
+    update();
+}
+
 void TFlatPanel::paintEvent(QPaintEvent *) {
     if (width() <= 0 || height() <= 0) {
         return;
@@ -24,10 +29,10 @@ void TFlatPanel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     const int right = width() - 1;
     const int bottom = height() - 1;
-    painter.setPen(FHighLight);
+    painter.setPen(ShownHighLight());
     painter.drawLine(0, 0, right, 0);
     painter.drawLine(0, 0, 0, bottom);
-    painter.setPen(FShadow);
+    painter.setPen(ShownShadow());
     painter.drawLine(right, 0, right, bottom);
     painter.drawLine(0, bottom, right, bottom);
 }

@@ -1,7 +1,8 @@
 // TFlatPanel: a transparent container (it shows its parent's background) with
 // a one-pixel frame: the top and left edges in the highlight colour, the
 // bottom and right edges in the shadow colour, both RGB(160, 150, 131) unless
-// set.
+// set. A panel that follows the skin takes the skin's frame colour for both
+// edges while its window wears a skin, and its own colours without one.
 #pragma once
 
 #include <QColor>
@@ -20,10 +21,22 @@ public:
     void SetColorShadow(const QColor &color);
     QColor ColorShadow() const { return FShadow; }
 
+    // Whether the skin engine may recolour the frame (off by default).
+    void SetFollowsSkin(bool on) { FFollowsSkin = on; }
+    bool FollowsSkin() const { return FFollowsSkin; }
+    // Set by the skin engine; an invalid colour gives back the own colours.
+    void SetSkinFrameColor(const QColor &color);
+    QColor SkinFrameColor() const { return FSkinFrame; }
+    // The colours the edges are drawn in now.
+    QColor ShownHighLight() const { return FSkinFrame.isValid() ? FSkinFrame : FHighLight; }
+    QColor ShownShadow() const { return FSkinFrame.isValid() ? FSkinFrame : FShadow; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QColor FHighLight = kDefaultFrameColor;
     QColor FShadow = kDefaultFrameColor;
+    QColor FSkinFrame;
+    bool FFollowsSkin = false;
 };

@@ -20,8 +20,8 @@ public:
     explicit NoticeCloseBox(TsuiMSNPopForm *parent) : QAbstractButton(parent), FNotice(parent) {
         setFocusPolicy(Qt::NoFocus);
         setCursor(Qt::PointingHandCursor);
-        setAccessibleName(QStringLiteral("关闭"));
-        setToolTip(QStringLiteral("关闭"));
+        setAccessibleName(TsuiMSNPopForm::tr("关闭"));
+        setToolTip(TsuiMSNPopForm::tr("关闭"));
         setAttribute(Qt::WA_Hover);
     }
 

@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <filesystem>
 
-#include "components/Application.h"
-
 namespace {
 
 // The folder on the way to `path` that cannot be entered (one that is a
@@ -33,20 +31,37 @@ QString BarredFolder(const QString &path) {
 QString PictureFault(const QString &folder, const QString &picture) {
     const QFileInfo info(QDir(folder).filePath(picture));
     if (!info.exists()) {
-        return QStringLiteral("The picture \"%1\" it names does not exist.").arg(picture);
+        return TSkinData::tr("它用到的图片“%1”不存在。").arg(picture);
     }
     if (info.isDir()) {
-        return QStringLiteral("The picture \"%1\" it names is a folder.").arg(picture);
+        return TSkinData::tr("它用到的图片“%1”是一个文件夹。").arg(picture);
     }
     if (!info.isFile()) {
-        return QStringLiteral("The picture \"%1\" it names is a pipe or a device, not a file.")
-            .arg(picture);
+        return TSkinData::tr("它用到的图片“%1”是管道或设备，不是文件。").arg(picture);
     }
     if (QFileInfo(info.canonicalFilePath()).absolutePath() != folder) {
-        return QStringLiteral("The picture \"%1\" it names is not in the skin's folder.")
-            .arg(picture);
+        return TSkinData::tr("它用到的图片“%1”不在皮肤所在的文件夹里。").arg(picture);
     }
     return QString();
+}
+
+// A refusal of the file checker in the player's language. What is wrong on a
+// line is quoted in the checker's words: the format's own key and section
+// names are English.
+QString Refusal(const zumeko::SkinFileError &error) {
+    const QString name = QString::fromStdString(error.fileName());
+    const QString detail = QString::fromStdString(error.detail());
+    switch (error.kind()) {
+        case zumeko::SkinFileError::Kind::Older:
+            return TSkinData::tr("This is Older Skin File\nPlease update to new version !");
+        case zumeko::SkinFileError::Kind::Unreadable:
+            return TSkinData::tr("无法读取皮肤文件“%1”。").arg(name);
+        case zumeko::SkinFileError::Kind::Damaged:
+            break;
+    }
+    const QString where =
+        error.line() > 0 ? TSkinData::tr("第 %1 行：%2").arg(error.line()).arg(detail) : detail;
+    return TSkinData::tr("皮肤文件“%1”已损坏，没有载入。").arg(name) + QLatin1Char('\n') + where;
 }
 
 }  // namespace
@@ -56,7 +71,7 @@ TSkinData::TSkinData(QObject *parent) : QObject(parent) {}
 TSkinData::~TSkinData() = default;
 
 void TSkinData::Refuse(const QString &message) {
-    TApplication::ReportSkinMessage(message);
+    throw TSkinRefused(message.toStdString());
 }
 
 void TSkinData::SetSkinFile(const QString &path) {
@@ -69,22 +84,21 @@ void TSkinData::SetSkinFile(const QString &path) {
     if (!info.exists()) {
         const QString barred = BarredFolder(path);
         if (!barred.isEmpty()) {
-            Refuse(QStringLiteral("The skin file \"%1\" cannot be reached: the folder \"%2\" "
-                                  "cannot be entered.")
+            Refuse(tr("无法找到皮肤文件“%1”：文件夹“%2”无法进入。")
                        .arg(name, QDir::toNativeSeparators(barred)));
         }
         return;
     }
     if (!info.isFile() && !info.isDir()) {
         // Opening a pipe nobody writes to would wait for ever.
-        Refuse(QStringLiteral("The skin file \"%1\" is a pipe or a device, not a file.").arg(name));
+        Refuse(tr("皮肤文件“%1”是管道或设备，不是文件。").arg(name));
         return;
     }
     std::optional<zumeko::Skin> skin;
     try {
         skin = zumeko::ReadSkinFile(std::filesystem::path(QFile::encodeName(path).toStdString()));
     } catch (const zumeko::SkinFileError &error) {
-        Refuse(QString::fromUtf8(error.what()));
+        Refuse(Refusal(error));
         return;
     }
 
@@ -92,16 +106,13 @@ void TSkinData::SetSkinFile(const QString &path) {
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
     if (!skin->pictures.empty() &&
         (folder.contains(QLatin1Char('"')) || folder.contains(QLatin1Char('\\')))) {
-        Refuse(QStringLiteral("The skin file \"%1\" names pictures, but its folder's name holds a"
-                              " quotation mark or backslash.")
-                   .arg(name));
+        Refuse(tr("皮肤文件“%1”用到图片，但它所在文件夹的名字含有引号或反斜杠。").arg(name));
         return;
     }
     for (const std::string &picture : skin->pictures) {
         const QString fault = PictureFault(folder, QString::fromStdString(picture));
         if (!fault.isEmpty()) {
-            Refuse(QStringLiteral("The skin file \"%1\" is damaged and was not loaded.\n%2")
-                       .arg(name, fault));
+            Refuse(tr("皮肤文件“%1”已损坏，没有载入。").arg(name) + QLatin1Char('\n') + fault);
             return;
         }
     }

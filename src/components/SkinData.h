@@ -1,6 +1,8 @@
 // The skin engine. TSkinData holds the one loaded skin and, the moment a skin
 // loads, restyles every window bound to it through a TWinSkinForm, shown or
-// hidden: its own title bar and frame, the skin's background, its controls.
+// hidden: its own title bar and frame, the skin's background, its controls
+// (colours and edges; each control keeps its font) and the frames of the
+// flat panels that follow the skin.
 #pragma once
 
 #include <QFlags>
@@ -10,6 +12,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 #include "core/skinfile.h"
 
@@ -22,6 +25,13 @@ inline constexpr char kOwnerDrawProperty[] = "ownerDraw";
 // The engine reads a component's tag from this integer property (0 if unset).
 inline constexpr char kTagProperty[] = "Tag";
 
+// A skin file that was not loaded; what() is the message for the player
+// (UTF-8, in the player's language), and the skin in force stays.
+class TSkinRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class TSkinData : public QObject {
     Q_OBJECT
 
@@ -31,9 +41,10 @@ public:
 
     // Reads the skin file at `path`. No file there: nothing happens and
     // nothing is said. A file that cannot be reached or read (its folder
-    // cannot be entered, say), an older or a damaged one:
-    // TApplication::ReportSkinMessage says why and the loaded skin stays. A valid skin: it replaces
-    // the loaded one and every bound window is restyled before this returns.
+    // cannot be entered, say), an older or a damaged one: throws TSkinRefused
+    // saying why, and the loaded skin stays (the windows hand the message to
+    // TApplication::ReportSkinMessage). A valid skin: it replaces the loaded
+    // one and every bound window is restyled before this returns.
     void SetSkinFile(const QString &path);
     QString SkinFile() const { return FSkinFile; }  // the path last set
 
@@ -49,7 +60,7 @@ signals:
     void SkinLoaded();
 
 private:
-    void Refuse(const QString &message);
+    [[noreturn]] void Refuse(const QString &message);
 
     QString FSkinFile;
     QString FLoadedFile;

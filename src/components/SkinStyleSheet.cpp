@@ -73,11 +73,14 @@ QString EditSheet(const Skin &s, const QString &sel) {
 
 QString ListSheet(const Skin &s) {
     const auto &l = s.list;
+    // The frame shows the focus, as an entry's does.
     return QStringLiteral(
                "QAbstractItemView { background: %1; color: %2; border: 1px solid %3;"
                " selection-background-color: %4; selection-color: %5; outline: 0; }\n"
+               "QAbstractItemView:focus { border-color: %6; }\n"
                "QAbstractItemView::item:selected { background: %4; color: %5; }\n")
-        .arg(Css(l.background), Css(l.text), Css(l.border), Css(l.selection), Css(l.selectionText));
+        .arg(Css(l.background), Css(l.text), Css(l.border), Css(l.selection), Css(l.selectionText),
+             Css(s.edit.focusBorder));
 }
 
 QString IndicatorSheet(const Skin &s, const QString &sel, bool round) {
@@ -88,8 +91,12 @@ QString IndicatorSheet(const Skin &s, const QString &sel, bool round) {
                     " stop:0.42 %1, stop:0.55 %2, stop:1 %2)")
                     .arg(Css(r.mark), Css(r.indicator))
               : Css(r.mark);
+    // A dotted frame marks the focus; unfocused the frame is there but
+    // clear, so the focus does not shift the caption.
     return QStringLiteral(
-               "%1 { color: %2; background: transparent; spacing: 4px; }\n"
+               "%1 { color: %2; background: transparent; spacing: 4px;"
+               " border: 1px solid transparent; }\n"
+               "%1:focus { border: 1px dotted %2; }\n"
                "%1:disabled { color: %3; }\n"
                "%1::indicator { width: 11px; height: 11px; border: 1px solid %4; background: %5;"
                " border-radius: %6px; }\n"

@@ -75,8 +75,8 @@ public:
         setObjectName(QStringLiteral("SkinCloseBox"));
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_Hover);
-        setAccessibleName(QStringLiteral("关闭"));
-        setToolTip(QStringLiteral("关闭"));
+        setAccessibleName(TSkinTitleBar::tr("关闭"));
+        setToolTip(TSkinTitleBar::tr("关闭"));
     }
 
 protected:

@@ -23,8 +23,11 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <utility>
+#include <vector>
 
 #include "components/BitBtn.h"
+#include "components/FlatPanel.h"
 #include "components/Form.h"
 #include "components/SkinData.h"
 #include "components/SkinStyleSheet.h"
@@ -39,6 +42,7 @@ namespace {
 constexpr char kOwnSheetProperty[] = "zumekoOwnStyleSheet";
 constexpr char kOwnTextColorProperty[] = "zumekoOwnTextColor";
 constexpr char kSerialProperty[] = "zumekoSkinSerial";
+constexpr char kFontPinnedProperty[] = "zumekoFontPinned";
 
 using Kind = TWinSkinForm::SkinControl;
 
@@ -107,6 +111,17 @@ QColor OwnTextColor(QWidget *w) {
     return own;
 }
 
+// A skin changes colours and edges, never the face. Under a parent with a
+// style sheet a widget no longer inherits its parent's font (it falls back
+// to the application's), so every widget of the window keeps the font it
+// has before the first sheet as a font of its own.
+void PinFont(QWidget *w) {
+    if (!w->property(kFontPinnedProperty).toBool()) {
+        w->setFont(w->font());
+        w->setProperty(kFontPinnedProperty, true);
+    }
+}
+
 }  // namespace
 
 TWinSkinForm::TWinSkinForm(TForm *form) : QObject(form), FForm(form) {
@@ -160,8 +175,9 @@ void TWinSkinForm::Apply() {
 void TWinSkinForm::RestyleControls(bool onlyNew) {
     const Skin &skin = FData->Skin();
     const QString fragment = FData->StyleSheetFragment();
-    const auto widgets = FForm->findChildren<QWidget *>();
-    for (QWidget *w : widgets) {
+    const auto all = FForm->findChildren<QWidget *>();
+    std::vector<std::pair<QWidget *, Kind>> targets;
+    for (QWidget *w : all) {
         if (w == FTitleBar || FTitleBar->isAncestorOf(w)) {
             continue;
         }
@@ -173,10 +189,23 @@ void TWinSkinForm::RestyleControls(bool onlyNew) {
         if (onlyNew && w->property(kSerialProperty).toInt() == FSerial) {
             continue;
         }
+        // Parents come before their children here, so each keeps the font
+        // it inherits before any sheet is set.
+        PinFont(w);
+        if (auto *panel = qobject_cast<TFlatPanel *>(w)) {
+            if ((FKinds & xcPanel) && panel->FollowsSkin() && !Excluded(w)) {
+                panel->SetSkinFrameColor(SkinColor(skin.frame.color));
+            }
+            w->setProperty(kSerialProperty, FSerial);
+            continue;
+        }
         const std::optional<Kind> kind = KindOf(w);
         if (!kind || !(FKinds & *kind) || Excluded(w)) {
             continue;
         }
+        targets.emplace_back(w, *kind);
+    }
+    for (const auto &[w, kind] : std::as_const(targets)) {
         if (!w->property(kOwnSheetProperty).isValid()) {
             w->setProperty(kOwnSheetProperty, w->styleSheet());
         }
@@ -185,7 +214,7 @@ void TWinSkinForm::RestyleControls(bool onlyNew) {
         if (!sheet.isEmpty()) {
             sheet += QLatin1Char('\n');
         }
-        sheet += SkinControlSheet(*kind, skin, ownText);
+        sheet += SkinControlSheet(kind, skin, ownText);
         if (!fragment.isEmpty()) {
             sheet += QLatin1Char('\n') + fragment;
         }

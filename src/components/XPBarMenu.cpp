@@ -169,7 +169,9 @@ private:
         if (checked) {
             const QColor mark = FOwner->CheckedColor();
             const QRect box = cell.adjusted(0, 0, -1, -1);
-            p->fillRect(box, Blend(mark, ground, selected ? 0.6 : 0.8));
+            // Stronger than the selection's wash, so the chosen item still
+            // stands out while another one is highlighted.
+            p->fillRect(box, Blend(mark, ground, 0.55));
             p->setPen(mark);
             p->drawRect(box);
             if (item.icon.isNull() && item.checkType == QStyleOptionMenuItem::Exclusive) {
@@ -198,6 +200,24 @@ private:
                                                     enabled ? QIcon::Normal : QIcon::Disabled);
             const QRect at(QPoint(0, 0), QSize(kIconSize, kIconSize));
             p->drawPixmap(at.translated(cell.center() - at.center()), pixmap);
+            if (checked) {
+                // A tick badge on the picture's corner: the mark reads as a
+                // choice, not as a highlight.
+                p->save();
+                p->setRenderHint(QPainter::Antialiasing);
+                const QRectF badge(cell.right() - 9.5, cell.bottom() - 9.5, 9, 9);
+                p->setPen(QPen(FOwner->MenuColor(), 1));
+                p->setBrush(FOwner->CheckedColor());
+                p->drawEllipse(badge);
+                QPen tickPen(FOwner->MenuColor(), 1.4);
+                tickPen.setCapStyle(Qt::RoundCap);
+                p->setPen(tickPen);
+                const QPointF c = badge.center();
+                const QPointF tick[] = {c + QPointF(-2.2, 0), c + QPointF(-0.6, 1.8),
+                                        c + QPointF(2.4, -1.8)};
+                p->drawPolyline(tick, 3);
+                p->restore();
+            }
         }
 
         QString text = item.text;

@@ -39,7 +39,7 @@ std::string Hex(std::uint64_t value) {
 }
 
 [[noreturn]] void Damaged(std::uint64_t at, const std::string &what) {
-    throw CardLibError(Kind::Damaged, "damaged at " + Hex(at) + ": " + what);
+    throw CardLibError(Kind::Damaged, "damaged at " + Hex(at) + ": " + what, what, at);
 }
 
 struct Section {
@@ -459,7 +459,8 @@ const CardLibrary::Entry &CardLibrary::Find(int number) const {
     const auto it = std::lower_bound(FEntries.begin(), FEntries.end(), number,
                                      [](const Entry &e, int n) { return e.number < n; });
     if (it == FEntries.end() || it->number != number) {
-        throw CardLibError(Kind::NoSuchPicture, "no such picture " + std::to_string(number));
+        throw CardLibError(Kind::NoSuchPicture, "no such picture " + std::to_string(number), {}, 0,
+                           number);
     }
     return *it;
 }
@@ -480,7 +481,8 @@ Pixmap CardLibrary::Picture(int number) const {
                             try {
                                 return DecodeDib(dib);
                             } catch (const DibError &e) {
-                                throw CardLibError(Kind::BadPicture, picture + ": " + e.what());
+                                throw CardLibError(Kind::BadPicture, picture + ": " + e.what(), e.what(), 0,
+                                                   number);
                             }
                         });
 }

@@ -15,7 +15,9 @@
 
 namespace zumeko {
 
-// What went wrong with a library; what() is one line, e.g. "not a resource file (no MZ
+// What went wrong with a library, as a value: its kind and figures (the offset where a damaged
+// file stops making sense, the number of a picture), which the windows word for the player.
+// what() is a one-line English diagnostic for developers, e.g. "not a resource file (no MZ
 // signature)", "damaged at 0x1F8: ...", "no such picture 70".
 class CardLibError : public std::runtime_error {
 public:
@@ -28,18 +30,27 @@ public:
         BadPicture,       // the resource is there but its bitmap cannot be decoded
     };
 
-    CardLibError(Kind kind, const std::string &message, std::string detail = {})
+    CardLibError(Kind kind, const std::string &message, std::string detail = {},
+                 std::uint64_t offset = 0, int number = 0)
         : std::runtime_error(message),
           FKind(kind),
-          FDetail(detail.empty() ? message : std::move(detail)) {}
-    Kind GetKind() const { return FKind; }
-    // The message without the words that only name the kind ("the file is empty" where what()
-    // says "not a resource file (the file is empty)").
-    const std::string &Detail() const { return FDetail; }
+          FDetail(detail.empty() ? message : std::move(detail)),
+          FOffset(offset),
+          FNumber(number) {}
+    Kind kind() const { return FKind; }
+    // The diagnostic without the words that only name the kind ("the file is empty" where
+    // what() says "not a resource file (the file is empty)").
+    const std::string &detail() const { return FDetail; }
+    // Damaged: the byte offset in the file where it goes wrong; 0 for the other kinds.
+    std::uint64_t offset() const { return FOffset; }
+    // NoSuchPicture and BadPicture: the picture's number; 0 for the other kinds.
+    int number() const { return FNumber; }
 
 private:
     Kind FKind;
     std::string FDetail;
+    std::uint64_t FOffset;
+    int FNumber;
 };
 
 // A real card library is a few hundred kilobytes; a file far beyond that is not one, and is

@@ -335,7 +335,9 @@ private:
     }
 
     // Run-length pictures are always bottom-up; pixels that the stream skips with a
-    // delta or leaves out at the end of a line keep colour 0.
+    // delta or leaves out at the end of a line keep colour 0. A run that goes past the end
+    // of its line is cut there, as Windows and the common image libraries do: some writers
+    // (ImageMagick among them) end each line with a run that also covers the row's padding.
     void DecodeRle(std::span<const std::uint8_t> data) {
         const bool rle4 = FH.compression == kBiRle4;
         const char *kind = rle4 ? "RLE4" : "RLE8";
@@ -350,14 +352,11 @@ private:
         std::int64_t x = 0;
         std::int64_t row = 0;
         std::size_t at = 0;
-        const auto place = [&](std::int64_t count, const char *what) {
+        // How many of `count` pixels from the current place fall on the picture.
+        const auto placed = [&](std::int64_t count, const char *what) {
             if (row >= FH.height)
                 Fail(std::string(kind) + " " + what + " below the last line");
-            if (x + count > FH.width) {
-                Fail(std::string(kind) + " " + what + " of " + std::to_string(count) +
-                     " pixels at column " + std::to_string(x) + " runs past the line of " +
-                     std::to_string(FH.width));
-            }
+            return std::min(count, FH.width - x);
         };
         // Every step consumes at least two bytes, so the loop always ends.
         while (data.size() - at >= 2) {
@@ -365,12 +364,12 @@ private:
             const std::uint8_t value = data[at + 1];
             at += 2;
             if (count > 0) {
-                place(count, "run");
-                for (int i = 0; i < count; ++i) {
+                const std::int64_t shown = placed(count, "run");
+                for (int i = 0; i < shown; ++i) {
                     const int index = rle4 ? ((i & 1) ? value & 0xF : value >> 4) : value;
                     Out(x + i, row) = FPalette[index];
                 }
-                x += count;
+                x += shown;
                 continue;
             }
             if (value == 0) {  // end of line
@@ -392,13 +391,13 @@ private:
                 if (data.size() - at < bytes) {
                     Fail(std::string(kind) + " literal run cut short");
                 }
-                place(value, "literal run");
-                for (int i = 0; i < value; ++i) {
+                const std::int64_t shown = placed(value, "literal run");
+                for (int i = 0; i < shown; ++i) {
                     const std::uint8_t b = data[at + (rle4 ? i / 2 : i)];
                     const int index = rle4 ? ((i & 1) ? b & 0xF : b >> 4) : b;
                     Out(x + i, row) = FPalette[index];
                 }
-                x += value;
+                x += shown;
                 at += std::min(bytes + (bytes & 1), data.size() - at);
             }
         }

@@ -34,7 +34,9 @@ inline constexpr std::int64_t kMaxDibPixels = std::int64_t(1) << 22;
 // Decodes BITMAPCOREHEADER, BITMAPINFOHEADER and its V2 to V5 extensions at 1, 4, 8, 16, 24
 // and 32 bits per pixel, uncompressed, RLE4, RLE8 and bit fields, top-down or bottom-up.
 // Alpha comes only from an alpha mask of a bit-field picture; everything else is opaque.
-// Throws DibError on anything damaged or unsupported; never reads outside `dib`.
+// A run-length run that passes the end of its line is cut at the line's end; one below the
+// last line, or a stream cut short, is damage. Throws DibError on anything damaged or unsupported;
+// never reads outside `dib`.
 Pixmap DecodeDib(std::span<const std::uint8_t> dib);
 
 enum class DibEncoding {

@@ -7,8 +7,11 @@
 
 namespace zumeko {
 
-// The characters a keystroke may put into the entry: Backspace (8), the
-// digits, + - * / ^ and the parentheses. Everything else is dropped.
+// The character a Backspace keystroke brings, which the entry lets through.
+inline constexpr char32_t kBackspace = U'\b';
+
+// The characters a keystroke may put into the entry: Backspace, the digits,
+// + - * / ^ and the parentheses. Everything else is dropped.
 bool KeystrokeAllowed(char32_t c);
 
 // Turns UTF-8 entry text into the ASCII form EvalExpression reads: the
@@ -19,9 +22,5 @@ bool KeystrokeAllowed(char32_t c);
 // and for a blank between two digits (two numbers with nothing between them
 // must not silently read as one).
 std::string NormalizeEntry(std::string_view utf8);
-
-// Decodes one code point at text[k], advancing k; answers U+FFFD and skips a
-// byte when the text is not valid UTF-8 there (overlong, surrogate, cut off).
-char32_t DecodeUtf8(std::string_view text, std::size_t &k, bool *valid = nullptr);
 
 }  // namespace zumeko

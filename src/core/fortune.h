@@ -1,5 +1,6 @@
-// The fortune draw without its window: the draw order, the 52 fortune texts,
-// and the rules of one tick and one step (suit, slot, speed, when it ends).
+// The fortune draw without its window: the draw order, the lines of the list
+// (each the fortune of a card, worded by the window), and the rules of one tick and one step (suit,
+// slot, speed, when it ends).
 #pragma once
 
 #include <array>
@@ -31,9 +32,9 @@ inline constexpr std::array<int, kFortuneCards> kFortuneOrder = [] {
     return order;
 }();
 
-// The fortune text of each CardIndex (UTF-8): the card's name, a full-width
-// comma, then the verdict on the rank's subject.
-extern const std::array<std::string_view, kFortuneCards> kFortuneTexts;
+// A line of the draw's list that stands empty; every other line holds the
+// CardIndex whose fortune it shows.
+inline constexpr int kBlankFortuneLine = -1;
 
 // The order memo's lines as decimal text, "0", "13", "26", "39", "1", ...
 std::vector<std::string> FortuneOrderLines();
@@ -42,10 +43,10 @@ std::vector<std::string> FortuneOrderLines();
 // line when it is not a CardIndex written in decimal (0 to 51).
 int ParseFortuneOrderLine(std::string_view text);
 
-// The lines a card adds to the list: a king gets an empty line before its
-// text, every other card its text alone. Throws std::out_of_range when
+// The lines a card adds to the list: a king gets a blank line before its
+// fortune, every other card its fortune alone. Throws std::out_of_range when
 // cardIndex is not 0 to 51.
-std::vector<std::string> FortuneLines(int cardIndex);
+std::vector<int> FortuneLines(int cardIndex);
 
 // The suit (0 to 3) of one tick: the generator seeded afresh from the time
 // of day, so the suit depends only on the millisecond the tick runs at.

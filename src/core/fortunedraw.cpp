@@ -7,7 +7,7 @@ namespace zumeko {
 void FortuneDraw::Start() {
     FSlot = 0;
     FRounds = 0;
-    FLines.assign(1, std::string());
+    FLines.assign(1, kBlankFortuneLine);
 }
 
 void FortuneDraw::Pick(int suit) {
@@ -18,8 +18,8 @@ int FortuneDraw::PickedCard() const {
     return kFortuneOrder[FSlot];
 }
 
-std::vector<std::string> FortuneDraw::Step() {
-    std::vector<std::string> added = FortuneLines(PickedCard());
+std::vector<int> FortuneDraw::Step() {
+    std::vector<int> added = FortuneLines(PickedCard());
     FLines.insert(FLines.end(), added.begin(), added.end());
     ++FRounds;
     return added;

@@ -1,9 +1,9 @@
 // One fortune draw as the window runs it: which order line the last tick
-// picked, how many cards have been drawn, and the lines the list shows.
+// picked, how many cards have been drawn, and the lines the list shows
+// (see FortuneLines: a CardIndex each, or kBlankFortuneLine).
 // A value, like Round.
 #pragma once
 
-#include <string>
 #include <vector>
 
 namespace zumeko {
@@ -14,7 +14,7 @@ public:
     FortuneDraw() = default;
 
     // A new draw: slot and rounds back to 0, and the list down to the one
-    // empty line it starts with.
+    // blank line it starts with.
     void Start();
 
     // A tick: picks the order line of `suit` (0 to 3) in the current round.
@@ -24,20 +24,20 @@ public:
     int PickedCard() const;
     // A step: adds the picked card's lines and counts the round. Answers the
     // lines added.
-    std::vector<std::string> Step();
+    std::vector<int> Step();
     // Whether another tick follows.
     bool GoesOn() const;
 
     int Slot() const { return FSlot; }
     int Rounds() const { return FRounds; }
-    const std::vector<std::string> &Lines() const { return FLines; }
+    const std::vector<int> &Lines() const { return FLines; }
 
     friend bool operator==(const FortuneDraw &, const FortuneDraw &) = default;
 
 private:
     int FSlot = 0;
     int FRounds = 0;
-    std::vector<std::string> FLines;
+    std::vector<int> FLines;
 };
 
 }  // namespace zumeko

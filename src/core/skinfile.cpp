@@ -1,5 +1,8 @@
 #include "core/skinfile.h"
 
+#include "core/stylesheet.h"
+#include "core/utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -177,39 +180,6 @@ std::string ByteHex(unsigned char b) {
     return buf;
 }
 
-// Decodes one UTF-8 sequence at `pos`; nullopt when it is malformed, overlong,
-// a surrogate or beyond U+10FFFF.
-std::optional<char32_t> DecodeUtf8(std::string_view s, std::size_t &pos) {
-    const auto lead = static_cast<unsigned char>(s[pos]);
-    int extra;
-    char32_t cp;
-    char32_t least;
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1, cp = lead & 0x1F, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2, cp = lead & 0x0F, least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3, cp = lead & 0x07, least = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (pos + extra >= s.size())
-        return std::nullopt;
-    for (int i = 1; i <= extra; ++i) {
-        const auto b = static_cast<unsigned char>(s[pos + i]);
-        if ((b & 0xC0) != 0x80)
-            return std::nullopt;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return std::nullopt;
-    pos += extra + 1;
-    return cp;
-}
-
 class Parser {
 public:
     explicit Parser(std::string_view fileName) : FFileName(fileName) {}
@@ -222,7 +192,7 @@ private:
             "The skin file \"" + FFileName + "\" is damaged and was not loaded.\n";
         if (line > 0)
             message += "Line " + std::to_string(line) + ": ";
-        throw SkinFileError(SkinFileError::Kind::Damaged, message + what);
+        throw SkinFileError(SkinFileError::Kind::Damaged, message + what, FFileName, line, what);
     }
 
     void CheckText(std::string_view line, int lineNo) const;
@@ -254,14 +224,15 @@ void Parser::CheckText(std::string_view line, int lineNo) const {
                                "endings); save the file with plain line feeds."
                              : "A carriage return that does not end the line.");
         }
-        const auto cp = DecodeUtf8(line, pos);
-        if (!cp) {
+        bool valid = true;
+        const char32_t cp = DecodeUtf8(line, pos, &valid);
+        if (!valid) {
             Fail(lineNo, "The file holds binary data or text that is not UTF-8 (byte " +
                              ByteHex(byte) + ").");
         }
-        if (*cp == 0xFEFF)
+        if (cp == 0xFEFF)
             Fail(lineNo, "A byte-order mark in the middle of the file.");
-        if ((*cp < 0x20 && *cp != '\t') || (*cp >= 0x7F && *cp < 0xA0)) {
+        if ((cp < 0x20 && cp != '\t') || (cp >= 0x7F && cp < 0xA0)) {
             Fail(lineNo, "The file holds binary data (control character " + ByteHex(byte) + ").");
         }
     }
@@ -310,7 +281,8 @@ void Parser::ReadFormat(std::string_view key, std::string_view value, int lineNo
     }
     const int format = std::stoi(std::string(value));
     if (format < kSkinFormatVersion) {
-        throw SkinFileError(SkinFileError::Kind::Older, std::string(kOlderSkinMessage));
+        throw SkinFileError(SkinFileError::Kind::Older, std::string(kOlderSkinMessage), FFileName,
+                            lineNo);
     }
     if (format > kSkinFormatVersion) {
         Fail(lineNo, "The file is made for a newer version of Zumeko (format " +
@@ -459,90 +431,23 @@ void Parser::StoreValue(const KeyRule &rule, std::string_view value, int lineNo)
     }
 }
 
-// Finds every url(...) of a style-sheet fragment and hands the bare name and
-// the span it takes (from "url(" to ")") to `onUrl`; returns the offset and
-// the reason of the first one that is not a bare picture name.
-struct UrlProblem {
-    std::size_t offset;
-    std::string what;
-};
-
-template <class OnUrl>
-std::optional<UrlProblem> ScanUrls(std::string_view sheet, OnUrl onUrl) {
-    for (std::size_t at = 0; at + 4 <= sheet.size(); ++at) {
-        if (!StartsWithCaseBlind(sheet.substr(at), "url("))
-            continue;
-        const std::size_t close = sheet.find(')', at);
-        if (close == std::string_view::npos)
-            return UrlProblem{at, "url( without its ')'."};
-        std::string_view name = Trim(sheet.substr(at + 4, close - at - 4));
-        if (name.size() >= 2 && (name.front() == '"' || name.front() == '\'') &&
-            name.back() == name.front()) {
-            name = name.substr(1, name.size() - 2);
-        }
-        const std::size_t dot = name.rfind('.');
-        const bool bare = !name.empty() && name.size() <= 64 && name.front() != '.' &&
-                          std::all_of(name.begin(), name.end(),
-                                      [](char c) {
-                                          return IsAsciiLetter(c) || IsDigit(c) || c == '_' ||
-                                                 c == '-' || c == '.';
-                                      }) &&
-                          name.find("..") == std::string_view::npos &&
-                          dot != std::string_view::npos;
-        const std::string_view ext = bare ? name.substr(dot + 1) : std::string_view{};
-        const bool picture = SameName(ext, "png") || SameName(ext, "jpg") ||
-                             SameName(ext, "jpeg") || SameName(ext, "bmp") || SameName(ext, "gif");
-        if (!bare || !picture) {
-            return UrlProblem{at, "url(" + std::string(sheet.substr(at + 4, close - at - 4)) +
-                                      ") must name a picture in the skin's own folder, like "
-                                      "url(button.png)."};
-        }
-        onUrl(name, at, close + 1);
-        at = close;
-    }
-    return std::nullopt;
-}
-
 void Parser::ReadStyleSheet(std::string_view rest, int firstLine) {
     auto lineOf = [&](std::size_t offset) {
         return firstLine + static_cast<int>(std::count(rest.begin(), rest.begin() + offset, '\n'));
     };
-    // Structure first: a fragment that Qt cannot parse would drop the whole look.
-    int depth = 0;
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        const char c = rest[i];
-        if (c == '\\')
-            Fail(lineOf(i), "Backslashes are not allowed in [StyleSheet].");
-        if (c == '@')
-            Fail(lineOf(i), "At-rules such as @import are not allowed in [StyleSheet].");
-        if (c == '/' && i + 1 < rest.size() && rest[i + 1] == '*') {
-            const std::size_t end = rest.find("*/", i + 2);
-            if (end == std::string_view::npos)
-                Fail(lineOf(i), "A comment that never ends.");
-            i = end + 1;
-        } else if (c == '"' || c == '\'') {
-            const std::size_t end = rest.find_first_of(std::string{c, '\n'}, i + 1);
-            if (end == std::string_view::npos || rest[end] != c) {
-                Fail(lineOf(i), "A quoted text that does not end on its line.");
-            }
-            i = end;
-        } else if (c == '{') {
-            ++depth;
-        } else if (c == '}') {
-            if (--depth < 0)
-                Fail(lineOf(i), "A '}' without its '{'.");
+    // A fragment that Qt cannot parse would drop the whole look, so only what it reads passes.
+    const StyleSheetScan scan = ScanStyleSheet(rest);
+    for (const StyleSheetUrl &url : scan.urls) {
+        if (!IsSkinPictureName(url.target)) {
+            Fail(lineOf(url.begin),
+                 "url(" + std::string(rest.substr(url.begin + 4, url.end - url.begin - 5)) +
+                     ") must name a picture in the skin's own folder, like "
+                     "url(button.png).");
         }
-        if (StartsWithCaseBlind(rest.substr(i), "qproperty-")) {
-            Fail(lineOf(i), "qproperty- settings are not allowed in [StyleSheet].");
-        }
+        FSkin.pictures.push_back(url.target);
     }
-    if (depth != 0)
-        Fail(lineOf(rest.size()), "A '{' without its '}' in [StyleSheet].");
-    const auto problem = ScanUrls(rest, [&](std::string_view name, std::size_t, std::size_t) {
-        FSkin.pictures.emplace_back(name);
-    });
-    if (problem)
-        Fail(lineOf(problem->offset), problem->what);
+    if (scan.problem)
+        Fail(lineOf(scan.problem->offset), scan.problem->what);
     FSkin.styleSheet = std::string(rest);
 }
 
@@ -644,7 +549,7 @@ Skin ReadSkinFile(const std::filesystem::path &path) {
     std::error_code ec;
     if (!in || std::filesystem::is_directory(path, ec)) {
         throw SkinFileError(SkinFileError::Kind::Unreadable,
-                            "The skin file \"" + name + "\" cannot be read.");
+                            "The skin file \"" + name + "\" cannot be read.", name);
     }
     // One byte more than allowed tells a too-large file from a full one.
     std::string bytes(kMaxSkinFileBytes + 1, '\0');
@@ -652,25 +557,13 @@ Skin ReadSkinFile(const std::filesystem::path &path) {
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (in.bad()) {
         throw SkinFileError(SkinFileError::Kind::Unreadable,
-                            "The skin file \"" + name + "\" cannot be read.");
+                            "The skin file \"" + name + "\" cannot be read.", name);
     }
     return ParseSkin(bytes, name);
 }
 
 std::string ResolveStyleSheet(const Skin &skin, std::string_view folder) {
-    std::string out;
-    std::size_t copied = 0;
-    const std::string_view sheet = skin.styleSheet;
-    std::string base(folder);
-    if (!base.empty() && base.back() != '/')
-        base.push_back('/');
-    ScanUrls(sheet, [&](std::string_view name, std::size_t from, std::size_t to) {
-        out.append(sheet.substr(copied, from - copied));
-        out += "url(\"" + base + std::string(name) + "\")";
-        copied = to;
-    });
-    out.append(sheet.substr(copied));
-    return out;
+    return ResolveStyleSheet(skin.styleSheet, folder);
 }
 
 }  // namespace zumeko

@@ -28,7 +28,8 @@
 //     url(name.png) (or url("name.png")): a bare file name, looked up in the
 //     skin's own folder. Backslashes, at-rules ("@import") and
 //     "qproperty-" settings are refused there, so a skin can restyle the
-//     windows but never read another file or change what a control does.
+//     windows but never read another file or change what a control does;
+//     and only rules Qt is known to read pass (core/stylesheet.h).
 #pragma once
 
 #include <cstddef>
@@ -134,15 +135,31 @@ struct Skin {
     std::vector<std::string> pictures;  // bare file names its url()s name, in order
 };
 
+// A refused skin file, as a value: its kind, the file's name, and for a damaged
+// file the line (0 when the fault is the file's as a whole) and what is wrong
+// there, in the words of the format (key and section names, the values read).
+// The windows word the refusal for the player; what() is the whole refusal in
+// English, for developers and tests.
 class SkinFileError : public std::runtime_error {
 public:
     enum class Kind { Older, Damaged, Unreadable };
-    SkinFileError(Kind kind, const std::string &message)
-        : std::runtime_error(message), FKind(kind) {}
+    SkinFileError(Kind kind, const std::string &message, std::string fileName = {}, int line = 0,
+                  std::string detail = {})
+        : std::runtime_error(message),
+          FKind(kind),
+          FFileName(std::move(fileName)),
+          FLine(line),
+          FDetail(std::move(detail)) {}
     Kind kind() const { return FKind; }
+    const std::string &fileName() const { return FFileName; }
+    int line() const { return FLine; }
+    const std::string &detail() const { return FDetail; }
 
 private:
     Kind FKind;
+    std::string FFileName;
+    int FLine;
+    std::string FDetail;
 };
 
 // Checks and reads the bytes of a skin file. `fileName` only names the file in
@@ -155,7 +172,7 @@ Skin ParseSkin(std::string_view bytes, std::string_view fileName);
 Skin ReadSkinFile(const std::filesystem::path &path);
 
 // The style-sheet fragment with each url(name) turned into an absolute,
-// quoted path inside `folder` (UTF-8). `folder` must not hold '"' or '\'.
+// quoted path inside `folder` (UTF-8), which must fit (FolderFitsStyleSheet).
 std::string ResolveStyleSheet(const Skin &skin, std::string_view folder);
 
 }  // namespace zumeko

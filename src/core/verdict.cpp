@@ -6,6 +6,7 @@
 #include "core/deal.h"
 #include "core/entry.h"
 #include "core/evaluator.h"
+#include "core/utf8.h"
 
 namespace zumeko {
 namespace {
@@ -20,10 +21,6 @@ int DigitOf(char32_t c) {
     if (c >= 0xFF10 && c <= 0xFF19)
         return int(c - 0xFF10);
     return -1;
-}
-
-Verdict Make(VerdictKind kind, std::string_view title, std::string message) {
-    return Verdict{kind, std::string(title), std::move(message)};
 }
 
 }  // namespace
@@ -63,22 +60,18 @@ std::optional<Verdict> JudgeEntry(std::string_view entry, const std::optional<Ca
     if (entry.empty())
         return std::nullopt;
     if (!cards || !NumbersMatchCards(entry, *cards))
-        return Make(VerdictKind::NumberMismatch, kTitleInputError,
-                    std::string(kMessageNumberMismatch));
+        return Verdict{VerdictKind::NumberMismatch, Fraction()};
     Fraction value;
     try {
         value = EvalExpression(NormalizeEntry(entry));
     } catch (const std::exception &) {
         // Every reason an answer has no value gets the same notice; the
         // terminal companion is where the reason itself is shown.
-        return Make(VerdictKind::InputError, kTitleInputError, std::string(kMessageInputError));
+        return Verdict{VerdictKind::InputError, Fraction()};
     }
-    if (value == Fraction(kTarget))
-        return Make(VerdictKind::Right, kTitleRight, std::string(kMessageRight));
-    std::string message(kMessageWrongValueHead);
-    message += value.ToString();
-    message += kMessageWrongValueTail;
-    return Make(VerdictKind::WrongValue, kTitleWrongValue, std::move(message));
+    const VerdictKind kind =
+        value == Fraction(kTarget) ? VerdictKind::Right : VerdictKind::WrongValue;
+    return Verdict{kind, value};
 }
 
 }  // namespace zumeko

@@ -3,19 +3,19 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include <string>
-
 #include "Unit1.h"
+#include "components/AccessibleTree.h"
 #include "components/Image.h"
 #include "components/RadioGroup.h"
 #include "components/Timer.h"
 #include "core/fortune.h"
+#include "fortune/FortuneTexts.h"
 
 void TForm1::Button2Click(QObject * /*Sender*/) {
     FFortune.Start();
     ListBox1->clear();
-    for (const std::string &line : FFortune.Lines()) {
-        ListBox1->addItem(QString::fromStdString(line));
+    for (const int line : FFortune.Lines()) {
+        ListBox1->addItem(FortuneText(line));
     }
     // During a draw the timer is already on; its countdown runs on, so the
     // tick that was due draws the new draw's ace.
@@ -35,8 +35,18 @@ void TForm1::Button3Click(QObject * /*Sender*/) {
     // The picture first: when it cannot be had the step ends here, with no
     // text added, the round not counted and the timer left off.
     LoadCardPicture(Image5, FFortune.PickedCard() + 1);
-    for (const std::string &line : FFortune.Step()) {
-        ListBox1->addItem(QString::fromStdString(line));
+    for (const int line : FFortune.Step()) {
+        const QString text = FortuneText(line);
+        // The list's text is its lines, each ended by a line break.
+        int position = 0;
+        for (int row = 0; row < ListBox1->count(); ++row) {
+            position += int(ListBox1->item(row)->text().size()) + 1;
+        }
+        ListBox1->addItem(text);
+        // A screen reader reads each line of the draw as it comes.
+        if (!text.isEmpty()) {
+            AnnounceAppended(ListBox1, position, text + QLatin1Char('\n'));
+        }
     }
     if (FFortune.GoesOn()) {
         Timer2->SetEnabled(true);

@@ -1,9 +1,11 @@
 // The player's side of a round: the entry's keystroke filter and Enter key,
 // the input method kept off in the entry, the check and the peek against the
 // round the window holds, each verdict shown in the pop-up notice.
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QLineEdit>
+#include <utility>
 
 #include "Unit1.h"
 #include "components/BitBtn.h"
@@ -14,8 +16,28 @@
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+QString Tr(const char *text) {
+    return QCoreApplication::translate("Verdict", text);
+}
+
+// The notice of a verdict, in the player's language: its title and message.
+std::pair<QString, QString> NoticeOf(const zumeko::Verdict &verdict) {
+    switch (verdict.kind) {
+        case zumeko::VerdictKind::Right:
+            return {Tr(QT_TRANSLATE_NOOP("Verdict", "你真行！！")),
+                    Tr(QT_TRANSLATE_NOOP("Verdict", "正确，恭喜你！"))};
+        case zumeko::VerdictKind::WrongValue:
+            return {Tr(QT_TRANSLATE_NOOP("Verdict", "输入错误！")),
+                    Tr(QT_TRANSLATE_NOOP("Verdict", "答案错误，请校对！\n\n计算结果为：%1 ！"))
+                        .arg(QString::fromStdString(verdict.value.ToString()))};
+        case zumeko::VerdictKind::NumberMismatch:
+            return {Tr(QT_TRANSLATE_NOOP("Verdict", "输入错误")),
+                    Tr(QT_TRANSLATE_NOOP("Verdict", "数字至少有一个与扑克牌不符！"))};
+        case zumeko::VerdictKind::InputError:
+            break;
+    }
+    return {Tr(QT_TRANSLATE_NOOP("Verdict", "输入错误")),
+            Tr(QT_TRANSLATE_NOOP("Verdict", "您的输入有误！请重新校对输入。"))};
 }
 
 }  // namespace
@@ -55,7 +77,8 @@ void TForm1::BitBtn2Click(QObject * /*Sender*/) {
     }
     Timer1->SetEnabled(false);
     if (!NumbersMatchCards()) {
-        ShowNotice(FromUtf8(zumeko::kTitleInputError), FromUtf8(zumeko::kMessageNumberMismatch));
+        const auto [title, message] = NoticeOf({zumeko::VerdictKind::NumberMismatch, {}});
+        ShowNotice(title, message);
         return;
     }
     const std::optional<zumeko::Verdict> verdict =
@@ -66,14 +89,16 @@ void TForm1::BitBtn2Click(QObject * /*Sender*/) {
     if (verdict->kind == zumeko::VerdictKind::Right) {
         FRound.MarkSolved(FEpochClock());
     }
-    ShowNotice(QString::fromStdString(verdict->title), QString::fromStdString(verdict->message));
+    const auto [title, message] = NoticeOf(*verdict);
+    ShowNotice(title, message);
 }
 
 void TForm1::BitBtn3Click(QObject * /*Sender*/) {
     if (FRound.IsDealt()) {
         FRound.CountPeek();
     }
-    ShowNotice(FromUtf8(zumeko::kTitlePeek), QString::fromStdString(FRound.Solution()));
+    ShowNotice(Tr(QT_TRANSLATE_NOOP("Verdict", "查看答案")),
+               QString::fromStdString(FRound.Solution()));
 }
 
 void TForm1::ShowNotice(const QString &title, const QString &message) {

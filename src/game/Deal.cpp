@@ -1,7 +1,9 @@
 // The deal: four cards, one per suit, dealt again until the solver finds 24
+// The deal: four cards, one per suit, dealt again until the solver finds 24
 // and, with a difficulty chosen, the hand is in its band (the core's
 // DealSolvableHand); then the hand is shown, the round begins, rated, and its
-// clock starts. And the clock's tick.
+// clock starts at 0 seconds, and the focus goes to the answer entry. And the
+// clock's tick.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,27 +17,38 @@
 #include "core/difficulty.h"
 
 void TForm1::BitBtn1Click(QObject * /*Sender*/) {
-    BitBtn1->setText(QStringLiteral("重新发牌"));
+    BitBtn1->setText(tr("重新发牌"));
     Edit1->clear();
     zumeko::DealtHand hand;
     try {
         hand = zumeko::DealSolvableHand(FClock, FDifficulty);
     } catch (const std::runtime_error &) {
         // The only way the deal fails: a clock stuck on an unsolvable hand.
-        throw std::runtime_error("无法发出可解的牌：系统时钟停止不前。");
+        throw std::runtime_error(tr("无法发出可解的牌：系统时钟停止不前。").toStdString());
     }
     // A picture that cannot be had stops the deal there: the round in force
     // and its clock carry on.
     ShowCards(hand.cardIds);
+    // The round in force ends with this deal and goes to the records.
+    KeepRound();
     FRound = zumeko::Round(hand.cardIds, std::move(hand.solution), FEpochClock());
     if (const std::optional<zumeko::Rating> rating = zumeko::RateHand(hand.values)) {
         FRound.SetRatedBand(rating->band);
     }
+    FRoundKept = false;
     Button6Click(Button6);
 
     Timer1->SetEnabled(true);
     Timer1->SetInterval(1000);
+    ShowClock();
     Label5->show();
+    // Typing the answer can start at once.
+    Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::ShowClock() {
+    Label5->setText(tr("计算用时：%1 秒").arg(FRound.Seconds()));
+    Label5->resize(Label5->sizeHint());
 }
 
 void TForm1::ShowCards(const std::array<int, 4> &cardIds) {
@@ -49,13 +62,12 @@ void TForm1::ShowCards(const std::array<int, 4> &cardIds) {
 
 void TForm1::Button6Click(QObject * /*Sender*/) {
     if (!FRound.IsDealt()) {
-        throw std::runtime_error("还没有发牌，没有可求解的点数。");
+        throw std::runtime_error(tr("还没有发牌，没有可求解的点数。").toStdString());
     }
     Edit2->setText(QString::fromStdString(FRound.Solution()));
 }
 
 void TForm1::Timer1Timer(QObject * /*Sender*/) {
     FRound.CountSecond();
-    Label5->setText(QStringLiteral("计算用时：%1 秒").arg(FRound.Seconds()));
-    Label5->resize(Label5->sizeHint());
+    ShowClock();
 }

@@ -177,5 +177,3 @@ void TForm1::HintClick(QObject * /*Sender*/) {
     FRound.CountHint();
     ShowNotice(kHintTitle, HintText(hint, given));
 }
-
-void TForm1::ShowRecords() {}

@@ -1,5 +1,6 @@
 #include "shell/CardsLib.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <cstring>
@@ -9,64 +10,78 @@ namespace {
 
 using zumeko::CardLibError;
 
-QString Shown(const QString &path) {
-    return QStringLiteral("“%1”").arg(QDir::toNativeSeparators(path));
+QString Tr(const char *text) {
+    return QCoreApplication::translate("TCardsLib", text);
 }
 
-// The reader's own wording stays in brackets: it says where a damaged file goes wrong.
+QString Shown(const QString &path) {
+    return Tr(QT_TRANSLATE_NOOP("TCardsLib", "“%1”")).arg(QDir::toNativeSeparators(path));
+}
+
+// The reader's diagnostic stays in brackets: it says, in the words of the file format, what a
+// damaged file gets wrong.
 QString LoadReason(const CardLibError &error) {
-    const QString detail = QString::fromStdString(error.Detail());
-    switch (error.GetKind()) {
+    const QString detail = QString::fromStdString(error.detail());
+    switch (error.kind()) {
         case CardLibError::Kind::NotFound:
-            return QStringLiteral("找不到这个文件");
+            return Tr(QT_TRANSLATE_NOOP("TCardsLib", "找不到这个文件"));
         case CardLibError::Kind::CannotOpen:
-            return QStringLiteral("无法读取这个文件（%1）").arg(detail);
+            return Tr(QT_TRANSLATE_NOOP("TCardsLib", "无法读取这个文件（%1）")).arg(detail);
         case CardLibError::Kind::NotResourceFile:
-            return QStringLiteral("这不是纸牌图片库（%1）").arg(detail);
+            return Tr(QT_TRANSLATE_NOOP("TCardsLib", "这不是纸牌图片库（%1）")).arg(detail);
+        case CardLibError::Kind::Damaged:
+            return Tr(QT_TRANSLATE_NOOP("TCardsLib", "文件在第 0x%1 字节处已损坏（%2）"))
+                .arg(QString::number(error.offset(), 16).toUpper(), detail);
         default:
-            return QStringLiteral("文件已损坏（%1）").arg(detail);
+            return Tr(QT_TRANSLATE_NOOP("TCardsLib", "文件已损坏（%1）")).arg(detail);
     }
 }
 
 }  // namespace
 
-bool TCardsLib::Load(const QString &path) {
+void TCardsLib::Load(const QString &path) {
     FLibrary.reset();
     FPath = path;
     FError.clear();
     QString reason;
     try {
         FLibrary.emplace(zumeko::CardLibrary::Open(QFile::encodeName(path).toStdString()));
-        return true;
+        return;
     } catch (const CardLibError &error) {
         reason = LoadReason(error);
     } catch (const std::bad_alloc &) {
-        reason = QStringLiteral("内存不足");
+        reason = Tr(QT_TRANSLATE_NOOP("TCardsLib", "内存不足"));
     } catch (const std::exception &error) {
         reason = QString::fromStdString(error.what());
     }
-    FError = QStringLiteral("无法载入纸牌图片库 %1：%2").arg(Shown(path), reason);
-    return false;
+    FError =
+        Tr(QT_TRANSLATE_NOOP("TCardsLib", "无法载入纸牌图片库 %1：%2")).arg(Shown(path), reason);
+    throw std::runtime_error(FError.toStdString());
 }
 
 QImage TCardsLib::Picture(int number) const {
     if (!FLibrary) {
-        const QString why = FError.isEmpty() ? QStringLiteral("纸牌图片库还没有载入") : FError;
-        throw std::runtime_error(
-            QStringLiteral("无法显示第 %1 号纸牌图片：%2").arg(number).arg(why).toStdString());
+        const QString why =
+            FError.isEmpty() ? Tr(QT_TRANSLATE_NOOP("TCardsLib", "纸牌图片库还没有载入")) : FError;
+        throw std::runtime_error(Tr(QT_TRANSLATE_NOOP("TCardsLib", "无法显示第 %1 号纸牌图片：%2"))
+                                     .arg(number)
+                                     .arg(why)
+                                     .toStdString());
     }
     try {
         return ToImage(FLibrary->Picture(number));
     } catch (const CardLibError &error) {
         QString message;
-        if (error.GetKind() == CardLibError::Kind::NoSuchPicture) {
-            message =
-                QStringLiteral("纸牌图片库 %1 里没有第 %2 号图片").arg(Shown(FPath)).arg(number);
-        } else {
-            message = QStringLiteral("纸牌图片库 %1 里的第 %2 号图片已损坏（%3）")
+        if (error.kind() == CardLibError::Kind::NoSuchPicture) {
+            message = Tr(QT_TRANSLATE_NOOP("TCardsLib", "纸牌图片库 %1 里没有第 %2 号图片"))
                           .arg(Shown(FPath))
-                          .arg(number)
-                          .arg(QString::fromStdString(error.what()));
+                          .arg(number);
+        } else {
+            message =
+                Tr(QT_TRANSLATE_NOOP("TCardsLib", "纸牌图片库 %1 里的第 %2 号图片已损坏（%3）"))
+                    .arg(Shown(FPath))
+                    .arg(number)
+                    .arg(QString::fromStdString(error.what()));
         }
         throw std::runtime_error(message.toStdString());
     }
@@ -75,7 +90,8 @@ QImage TCardsLib::Picture(int number) const {
 QImage TCardsLib::ToImage(const zumeko::Pixmap &pixmap) {
     QImage image(pixmap.width, pixmap.height, QImage::Format_ARGB32);
     if (image.isNull())
-        throw std::runtime_error("纸牌图片太大，内存不足");
+        throw std::runtime_error(
+            Tr(QT_TRANSLATE_NOOP("TCardsLib", "纸牌图片太大，内存不足")).toStdString());
     for (int y = 0; y < pixmap.height; ++y) {
         std::memcpy(image.scanLine(y), pixmap.pixels.data() + std::size_t(y) * pixmap.width,
                     std::size_t(pixmap.width) * sizeof(std::uint32_t));

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "Unit1.h"
+#include "components/AccessibleTree.h"
 #include "components/Application.h"
 #include "components/BitBtn.h"
 #include "components/Image.h"
@@ -15,6 +16,7 @@
 #include "components/Timer.h"
 #include "core/cardbacks.h"
 #include "shell/WindowNotice.h"
+#include "game/RecordsWindow.h"
 
 // Resources of a static library are registered by hand, at global scope.
 static void InitGlyphs() {
@@ -24,40 +26,47 @@ static void InitGlyphs() {
 TForm1::TForm1(const QString &programDir, QWidget *parent)
     : TForm(parent), FProgramDir(programDir) {
     InitGlyphs();
+    InstallAccessibleTree();
     setObjectName(QStringLiteral("Form1"));
     if (FProgramDir.isEmpty()) {
         FProgramDir = QCoreApplication::applicationDirPath();
     }
     CreateLayout();
     WireHandlers();
+    CreateShortcuts();
     TApplication::Guarded([this] { FormCreate(this); })();
     TieNoticeToWindow(*this);
     KeepSettings();
+    // A program told to quit (the session ends, say) ends the round as a
+    // closed window does.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            [this] { KeepRound(); });
     // The first control in tab order that can take the focus.
     BitBtn1->setFocus();
 }
 
-TForm1::~TForm1() = default;
+// The end of the program ends the round in force.
+TForm1::~TForm1() {
+    KeepRound();
+    delete FRecordsWindow;
+}
 
 void TForm1::FormCreate(QObject * /*Sender*/) {
     // The library is checked here, once: without it no picture can be shown,
     // and one clear message beats an error at every card. Everything that
     // needs no picture is still set up.
     const QString libraryPath = QDir(FProgramDir).filePath(QStringLiteral("cards.dll"));
-    if (!FCardsLib.Load(libraryPath)) {
+    try {
         // The message names the file and the reason.
-        TApplication::ShowException(std::runtime_error(FCardsLib.Error().toStdString()));
-    } else {
-        try {
-            // Right to left, then the fortune panel's.
-            TImage *const table[] = {Image1, Image2, Image3, Image4};
-            for (int slot = 3; slot >= 0; --slot) {
-                LoadCardPicture(table[slot], zumeko::kTableBacks[slot]);
-            }
-            LoadCardPicture(Image5, zumeko::kFortuneBack);
-        } catch (const std::exception &error) {
-            TApplication::ShowException(error);
+        FCardsLib.Load(libraryPath);
+        // Right to left, then the fortune panel's.
+        TImage *const table[] = {Image1, Image2, Image3, Image4};
+        for (int slot = 3; slot >= 0; --slot) {
+            LoadCardPicture(table[slot], zumeko::kTableBacks[slot]);
         }
+        LoadCardPicture(Image5, zumeko::kFortuneBack);
+    } catch (const std::exception &error) {
+        TApplication::ShowException(error);
     }
 
     FRound = zumeko::Round();

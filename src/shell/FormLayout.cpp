@@ -16,6 +16,7 @@
 #include <variant>
 
 #include "Unit1.h"
+#include "components/AccessibleTree.h"
 #include "components/Application.h"
 #include "components/BitBtn.h"
 #include "components/FlatPanel.h"
@@ -28,7 +29,9 @@
 
 namespace {
 
-// The frame colour of the rules, play and help panels: RGB(240, 202, 166).
+// The frame colour of the rules, play and help panels without a skin:
+// RGB(240, 202, 166). Under a skin every flat panel takes the skin's frame
+// colour.
 const QColor kPanelFrame(240, 202, 166);
 
 // A plain panel with the raised edge and a caption drawn at its centre,
@@ -89,6 +92,37 @@ protected:
         painter.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
         painter.drawText(area, flags, text());
     }
+};
+
+// The plain list's box frame takes the highlight colour while the list has
+// the focus, so the focus shows without a skin too (a skin's sheet draws
+// the frame then, its focus included).
+class TFocusFrame : public QObject {
+public:
+    TFocusFrame(QFrame *frame, const QColor &rest) : QObject(frame), FFrame(frame), FRest(rest) {
+        frame->installEventFilter(this);
+        Paint(false);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == FFrame &&
+            (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+            Paint(event->type() == QEvent::FocusIn);
+        }
+        return false;
+    }
+
+private:
+    void Paint(bool focused) {
+        QPalette palette = FFrame->palette();
+        palette.setColor(QPalette::WindowText,
+                         focused ? palette.color(QPalette::Active, QPalette::Highlight) : FRest);
+        FFrame->setPalette(palette);
+    }
+
+    QFrame *FFrame;
+    QColor FRest;
 };
 
 // Labels without a fixed size follow their text: a word-wrapping one keeps
@@ -156,7 +190,7 @@ QWidget *New(Kind kind, QWidget *parent) {
         case Kind::Paragraph:
             return new QLabel(parent);
         case Kind::Button:
-            return new QPushButton(parent);
+            return new TButton(parent);
         case Kind::BitBtn:
             return new TBitBtn(parent);
         case Kind::Entry:
@@ -173,11 +207,15 @@ QWidget *New(Kind kind, QWidget *parent) {
 
 // The settings a control of `kind` takes beyond its place and name.
 void SetUp(QWidget *made, const Row &row) {
-    const QString text = QString::fromUtf8(row.text);
+    const QString text = QCoreApplication::translate("TForm1", row.text);
     switch (row.kind) {
+        case Kind::Panel:
+            static_cast<TFlatPanel *>(made)->SetFollowsSkin(true);
+            break;
         case Kind::FramedPanel:
             static_cast<TFlatPanel *>(made)->SetColorHighLight(kPanelFrame);
             static_cast<TFlatPanel *>(made)->SetColorShadow(kPanelFrame);
+            static_cast<TFlatPanel *>(made)->SetFollowsSkin(true);
             break;
         case Kind::CaptionPanel:
             static_cast<TPanel *>(made)->FCaption = QString::fromUtf8(row.name);
@@ -192,7 +230,7 @@ void SetUp(QWidget *made, const Row &row) {
             label->setWordWrap(row.kind == Kind::Value);
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             label->setEnabled(false);
-            label->setAccessibleDescription(QString::fromUtf8(row.detail));
+            label->setAccessibleDescription(QCoreApplication::translate("TForm1", row.detail));
             break;
         }
         case Kind::Label:
@@ -220,7 +258,8 @@ void SetUp(QWidget *made, const Row &row) {
         case Kind::RadioGroup: {
             // The choices go in at once, so that their buttons take the
             // group's place in the focus chain.
-            const QStringList items = QString::fromUtf8(row.detail).split(QLatin1Char('|'));
+            const QStringList items =
+                QCoreApplication::translate("TForm1", row.detail).split(QLatin1Char('|'));
             static_cast<TRadioGroup *>(made)->SetColumns(int(items.size()));
             static_cast<TRadioGroup *>(made)->SetItems(items);
             break;
@@ -238,6 +277,17 @@ void SetUp(QWidget *made, const Row &row) {
 QWidget *Make(const Row &row, QWidget *parent) {
     QWidget *made = New(row.kind, parent);
     made->setObjectName(QString::fromUtf8(row.name));
+    // The made order is the stacking order, not the reading order (the
+    // values, the rules' lines): panels tell screen readers their children
+    // as the player reads them. Set before anything asks for the panel.
+    if (row.kind == Kind::Panel || row.kind == Kind::FramedPanel) {
+        SetReadingOrder(made, QAccessible::Client);
+    } else if (row.kind == Kind::CaptionPanel) {
+        SetReadingOrder(made, QAccessible::Border);
+    } else if (row.kind == Kind::List) {
+        // Read as its lines, so each line a draw adds can be announced.
+        SetReadAsLines(static_cast<QListWidget *>(made));
+    }
     made->setGeometry(row.geometry);
     SetUp(made, row);
     return made;
@@ -260,6 +310,11 @@ void TForm1::CreateLayout() {
         setPalette(pal);
     }
     PlaceControls();
+    // Hidden machinery kept from the first design is nothing a player can
+    // reach: screen readers do not find it either.
+    for (QWidget *machinery : std::initializer_list<QWidget *>{Button6, Edit2, Memo1, Button3}) {
+        SetAccessibleHidden(machinery);
+    }
 
     Label9->setBuddy(Edit1);
     QFont bold = BitBtn1->font();
@@ -273,9 +328,7 @@ void TForm1::CreateLayout() {
     RadioGroup2->SetItemIndex(1);
     ListBox1->setFrameStyle(QFrame::Box | QFrame::Plain);
     ListBox1->setLineWidth(1);
-    QPalette listPalette = ListBox1->palette();
-    listPalette.setColor(QPalette::WindowText, QColor(160, 160, 160));
-    ListBox1->setPalette(listPalette);
+    new TFocusFrame(ListBox1, QColor(160, 160, 160));
     ListBox1->setItemDelegate(new FixedRowDelegate(13, ListBox1));
     ListBox1->setUniformItemSizes(true);
     // The hidden memo keeps the fortune draw's order, one card number a line.
@@ -310,59 +363,59 @@ void TForm1::PlaceControls() {
     // clang-format off
     static const Row rows[] = {
         // the game panel with the four cards and their values
-        {&TForm1::FlatPanel3, K::Panel, "FlatPanel3", "Client", {8, 8, 439, 379}, "算24点游戏"},
-        {&TForm1::Image1, K::Card, "Image1", "FlatPanel3", {26, 12, 73, 97}, "第一张牌"},
-        {&TForm1::Image2, K::Card, "Image2", "FlatPanel3", {134, 12, 73, 97}, "第二张牌"},
-        {&TForm1::Image3, K::Card, "Image3", "FlatPanel3", {242, 12, 73, 97}, "第三张牌"},
-        {&TForm1::Image4, K::Card, "Image4", "FlatPanel3", {351, 12, 73, 97}, "第四张牌"},
-        {&TForm1::Label2, K::Value, "Label2", "FlatPanel3", {134, 117, 73, 13}, "", "第二张牌的点数"},
-        {&TForm1::Label3, K::Value, "Label3", "FlatPanel3", {242, 117, 73, 13}, "", "第三张牌的点数"},
-        {&TForm1::Label4, K::ValueLine, "Label4", "FlatPanel3", {351, 117, 73, 13}, "", "第四张牌的点数"},
-        {&TForm1::Label1, K::ValueLine, "Label1", "FlatPanel3", {26, 117, 73, 13}, "", "第一张牌的点数"},
+        {&TForm1::FlatPanel3, K::Panel, "FlatPanel3", "Client", {8, 8, 439, 379}, QT_TRANSLATE_NOOP("TForm1", "算24点游戏")},
+        {&TForm1::Image1, K::Card, "Image1", "FlatPanel3", {26, 12, 73, 97}, QT_TRANSLATE_NOOP("TForm1", "第一张牌")},
+        {&TForm1::Image2, K::Card, "Image2", "FlatPanel3", {134, 12, 73, 97}, QT_TRANSLATE_NOOP("TForm1", "第二张牌")},
+        {&TForm1::Image3, K::Card, "Image3", "FlatPanel3", {242, 12, 73, 97}, QT_TRANSLATE_NOOP("TForm1", "第三张牌")},
+        {&TForm1::Image4, K::Card, "Image4", "FlatPanel3", {351, 12, 73, 97}, QT_TRANSLATE_NOOP("TForm1", "第四张牌")},
+        {&TForm1::Label2, K::Value, "Label2", "FlatPanel3", {134, 117, 73, 13}, "", QT_TRANSLATE_NOOP("TForm1", "第二张牌的点数")},
+        {&TForm1::Label3, K::Value, "Label3", "FlatPanel3", {242, 117, 73, 13}, "", QT_TRANSLATE_NOOP("TForm1", "第三张牌的点数")},
+        {&TForm1::Label4, K::ValueLine, "Label4", "FlatPanel3", {351, 117, 73, 13}, "", QT_TRANSLATE_NOOP("TForm1", "第四张牌的点数")},
+        {&TForm1::Label1, K::ValueLine, "Label1", "FlatPanel3", {26, 117, 73, 13}, "", QT_TRANSLATE_NOOP("TForm1", "第一张牌的点数")},
         // a second check button and entry, kept hidden from the first design
-        {&TForm1::Button6, K::Button, "Button6", "FlatPanel3", {40, 320, 75, 25}, "检测是否24", nullptr, false},
+        {&TForm1::Button6, K::Button, "Button6", "FlatPanel3", {40, 320, 75, 25}, QT_TRANSLATE_NOOP("TForm1", "检测是否24"), nullptr, false},
         {&TForm1::Edit2, K::Entry, "Edit2", "FlatPanel3", {25, 278, 248, 24}, "", nullptr, false},
         // the rules
-        {&TForm1::FlatPanel1, K::FramedPanel, "FlatPanel1", "FlatPanel3", {11, 256, 417, 113}, "游戏规则"},
+        {&TForm1::FlatPanel1, K::FramedPanel, "FlatPanel1", "FlatPanel3", {11, 256, 417, 113}, QT_TRANSLATE_NOOP("TForm1", "游戏规则")},
         {&TForm1::Label8, K::Paragraph, "Label8", "FlatPanel1", {17, 84, 391, 13},
-         "4、请你相信每一次的牌都可运算,不可算的牌系统会自动重新出牌。"},
+         QT_TRANSLATE_NOOP("TForm1", "4、请你相信每一次的牌都可运算,不可算的牌系统会自动重新出牌。")},
         {&TForm1::Label10, K::Paragraph, "Label10", "FlatPanel1", {17, 60, 390, 13},
-         "3、1-10的点牌按点数计，特别提示注意其中J Q K 三种牌以10计。"},
+         QT_TRANSLATE_NOOP("TForm1", "3、1-10的点牌按点数计，特别提示注意其中J Q K 三种牌以10计。")},
         {&TForm1::Label7, K::Paragraph, "Label7", "FlatPanel1", {17, 36, 387, 13},
-         "2、请使用1-10 数字及下列下列符号进行计算：+ - * / ( ) ^ 。"},
+         QT_TRANSLATE_NOOP("TForm1", "2、请使用1-10 数字及下列符号进行计算：+ - * / ( ) ^ 。")},
         {&TForm1::Label6, K::Label, "Label6", "FlatPanel1", {17, 12, 391, 13},
-         "1、点击“开始发牌”按钮，游戏开始，系统将随机发出4张扑克牌。"},
+         QT_TRANSLATE_NOOP("TForm1", "1、点击“开始发牌”按钮，游戏开始，系统将随机发出4张扑克牌。")},
         // the answer
-        {&TForm1::FlatPanel2, K::FramedPanel, "FlatPanel2", "FlatPanel3", {11, 136, 417, 117}, "答题"},
-        {&TForm1::Label9, K::Label, "Label9", "FlatPanel2", {17, 16, 156, 13}, "请在下面输入你的计算式子"},
-        {&TForm1::Label5, K::Label, "Label5", "FlatPanel2", {193, 16, 52, 13}, "计算用时", nullptr, false},
-        {&TForm1::Edit1, K::Entry, "Edit1", "FlatPanel2", {17, 47, 280, 24}, "计算式子"},
-        {&TForm1::BitBtn2, K::BitBtn, "BitBtn2", "FlatPanel2", {312, 46, 89, 25}, "检测答案", "check"},
-        {&TForm1::BitBtn1, K::BitBtn, "BitBtn1", "FlatPanel2", {312, 4, 89, 29}, "开始发牌", "deal"},
-        {&TForm1::BitBtn3, K::BitBtn, "BitBtn3", "FlatPanel2", {16, 84, 89, 25}, "偷看答案", "peek"},
-        {&TForm1::BitBtn4, K::BitBtn, "BitBtn4", "FlatPanel2", {114, 84, 89, 25}, "界面设置", "skin"},
-        {&TForm1::BitBtn5, K::BitBtn, "BitBtn5", "FlatPanel2", {312, 84, 89, 25}, "关于软件", "about"},
-        {&TForm1::BitBtn6, K::BitBtn, "BitBtn6", "FlatPanel2", {213, 84, 89, 25}, "扑克游戏", "fortune"},
+        {&TForm1::FlatPanel2, K::FramedPanel, "FlatPanel2", "FlatPanel3", {11, 136, 417, 117}, QT_TRANSLATE_NOOP("TForm1", "答题")},
+        {&TForm1::Label9, K::Label, "Label9", "FlatPanel2", {17, 16, 156, 13}, QT_TRANSLATE_NOOP("TForm1", "请在下面输入你的计算式子")},
+        {&TForm1::Label5, K::Label, "Label5", "FlatPanel2", {193, 16, 52, 13}, QT_TRANSLATE_NOOP("TForm1", "计算用时"), nullptr, false},
+        {&TForm1::Edit1, K::Entry, "Edit1", "FlatPanel2", {17, 47, 280, 24}, QT_TRANSLATE_NOOP("TForm1", "计算式子")},
+        {&TForm1::BitBtn2, K::BitBtn, "BitBtn2", "FlatPanel2", {312, 46, 89, 25}, QT_TRANSLATE_NOOP("TForm1", "检测答案"), "check"},
+        {&TForm1::BitBtn1, K::BitBtn, "BitBtn1", "FlatPanel2", {312, 4, 89, 29}, QT_TRANSLATE_NOOP("TForm1", "开始发牌"), "deal"},
+        {&TForm1::BitBtn3, K::BitBtn, "BitBtn3", "FlatPanel2", {16, 84, 89, 25}, QT_TRANSLATE_NOOP("TForm1", "偷看答案"), "peek"},
+        {&TForm1::BitBtn4, K::BitBtn, "BitBtn4", "FlatPanel2", {114, 84, 89, 25}, QT_TRANSLATE_NOOP("TForm1", "界面设置"), "skin"},
+        {&TForm1::BitBtn5, K::BitBtn, "BitBtn5", "FlatPanel2", {312, 84, 89, 25}, QT_TRANSLATE_NOOP("TForm1", "关于软件"), "about"},
+        {&TForm1::BitBtn6, K::BitBtn, "BitBtn6", "FlatPanel2", {213, 84, 89, 25}, QT_TRANSLATE_NOOP("TForm1", "扑克游戏"), "fortune"},
         // the fortune panel, hidden until the player opens it
-        {&TForm1::Panel1, K::CaptionPanel, "Panel1", "Client", {8, 8, 439, 379}, "扑克游戏", nullptr, false},
-        {&TForm1::Image5, K::Picture, "Image5", "Panel1", {24, 16, 73, 97}, "抽出的牌"},
-        {&TForm1::Button2, K::Button, "Button2", "Panel1", {24, 128, 89, 25}, "开始游戏"},
-        {&TForm1::Button1, K::Button, "Button1", "Panel1", {128, 128, 89, 25}, "返回算24"},
-        {&TForm1::RadioGroup2, K::RadioGroup, "RadioGroup2", "Panel1", {248, 122, 177, 33}, "速度", "慢|中|快"},
-        {&TForm1::ListBox1, K::List, "ListBox1", "Panel1", {6, 168, 427, 205}, "算命结果"},
+        {&TForm1::Panel1, K::CaptionPanel, "Panel1", "Client", {8, 8, 439, 379}, QT_TRANSLATE_NOOP("TForm1", "扑克游戏"), nullptr, false},
+        {&TForm1::Image5, K::Picture, "Image5", "Panel1", {24, 16, 73, 97}, QT_TRANSLATE_NOOP("TForm1", "抽出的牌")},
+        {&TForm1::Button2, K::Button, "Button2", "Panel1", {24, 128, 89, 25}, QT_TRANSLATE_NOOP("TForm1", "开始游戏")},
+        {&TForm1::Button1, K::Button, "Button1", "Panel1", {128, 128, 89, 25}, QT_TRANSLATE_NOOP("TForm1", "返回算24")},
+        {&TForm1::RadioGroup2, K::RadioGroup, "RadioGroup2", "Panel1", {248, 122, 177, 33}, QT_TRANSLATE_NOOP("TForm1", "速度"), QT_TRANSLATE_NOOP("TForm1", "慢|中|快")},
+        {&TForm1::ListBox1, K::List, "ListBox1", "Panel1", {6, 168, 427, 205}, QT_TRANSLATE_NOOP("TForm1", "算命结果")},
         // the draw order and a button, both hidden, kept from the first design
         {&TForm1::Memo1, K::Memo, "Memo1", "Panel1", {88, 200, 97, 73}, "", nullptr, false},
         {&TForm1::Button3, K::Button, "Button3", "Panel1", {40, 328, 75, 25}, "Button3", nullptr, false},
         // the help
-        {&TForm1::FlatPanel4, K::FramedPanel, "FlatPanel4", "Panel1", {120, 8, 305, 113}, "游戏说明"},
+        {&TForm1::FlatPanel4, K::FramedPanel, "FlatPanel4", "Panel1", {120, 8, 305, 113}, QT_TRANSLATE_NOOP("TForm1", "游戏说明")},
         {&TForm1::Label11, K::Label, "Label11", "FlatPanel4", {11, 12, 280, 13},
-         "1、纯属娱乐、纯属游戏、纯属迷信、纯属博笑。"},
+         QT_TRANSLATE_NOOP("TForm1", "1、纯属娱乐、纯属游戏、纯属迷信、纯属博笑。")},
         {&TForm1::Label12, K::Paragraph, "Label12", "FlatPanel4", {11, 36, 280, 13},
-         "2、按“开始游戏”即可开始，随时选择快中慢。"},
+         QT_TRANSLATE_NOOP("TForm1", "2、按“开始游戏”即可开始，随时选择快中慢。")},
         {&TForm1::Label13, K::Paragraph, "Label13", "FlatPanel4", {11, 60, 280, 13},
-         "3、游戏用于少男少女们测试心中人是否有姻缘。"},
+         QT_TRANSLATE_NOOP("TForm1", "3、游戏用于少男少女们测试心中人是否有姻缘。")},
         {&TForm1::Label14, K::Paragraph, "Label14", "FlatPanel4", {11, 84, 280, 13},
-         "4、任何意见、建议、疑问、看法随时联系作者。"},
+         QT_TRANSLATE_NOOP("TForm1", "4、任何意见、建议、疑问、看法随时联系作者。")},
     };
     // clang-format on
     for (const Row &row : rows) {

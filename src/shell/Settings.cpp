@@ -42,13 +42,15 @@ void TSettings::SetValue(const char *key, const QString &value) {
 }
 
 void TForm1::RestoreSettings() {
-    // A skin counts only while its file is there: the default otherwise,
-    // without a word, as on a first start.
+    // A skin is kept by its file's name, the same in every language, and
+    // counts only while its file is there: the default otherwise, without a
+    // word, as on a first start.
     if (SkinData1) {
         QAction *skin = N1;
         const QString kept = TSettings::Value(TSettings::kSkin);
         for (QAction *item : {N1, N2, N3, N4, N5, N6}) {
-            if (!kept.isEmpty() && item->text() == kept && QFileInfo(SkinPath(kept)).isFile()) {
+            if (!kept.isEmpty() && item->data().toString() == kept &&
+                QFileInfo(SkinPath(kept)).isFile()) {
                 skin = item;
             }
         }
@@ -76,7 +78,7 @@ void TForm1::KeepSettings() {
     for (QAction *item : {N1, N2, N3, N4, N5, N6}) {
         if (item) {
             connect(item, &QAction::triggered, this,
-                    [item] { TSettings::SetValue(TSettings::kSkin, item->text()); });
+                    [item] { TSettings::SetValue(TSettings::kSkin, item->data().toString()); });
         }
     }
     connect(RadioGroup2, &TRadioGroup::Click, this, [this] {

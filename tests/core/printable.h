@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/entry.h"
+#include "core/utf8.h"
 
 inline std::string Printable(std::string_view text, std::size_t limit = 40) {
     static constexpr char kHex[] = "0123456789ABCDEF";

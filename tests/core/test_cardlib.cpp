@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -159,7 +160,8 @@ TEST(CardLibReader, NamesAMissingPicture) {
         library.Picture(64);
         FAIL();
     } catch (const CardLibError &e) {
-        EXPECT_EQ(e.GetKind(), Kind::NoSuchPicture);
+        EXPECT_EQ(e.kind(), Kind::NoSuchPicture);
+        EXPECT_EQ(e.number(), 64);
         EXPECT_STREQ(e.what(), "no such picture 64");
     }
 }
@@ -173,7 +175,8 @@ TEST(CardLibReader, NamesAPictureThatCannotBeDecoded) {
         library.Picture(7);
         FAIL();
     } catch (const CardLibError &e) {
-        EXPECT_EQ(e.GetKind(), Kind::BadPicture);
+        EXPECT_EQ(e.kind(), Kind::BadPicture);
+        EXPECT_EQ(e.number(), 7);
         EXPECT_STREQ(e.what(), "picture 7: bad bitmap: width 0 is not positive");
     }
 }
@@ -282,6 +285,25 @@ TEST(CardLibReader, ReadsAModuleMadeByOtherTools) {
               (std::vector<std::uint32_t>{0xFF000000, 0xFFFF0000, 0xFF000000, 0xFFFF0000,
                                           0xFF000000, 0xFF000000}));
     EXPECT_EQ(library.Picture(53).pixels, std::vector<std::uint32_t>{0xFF008000});
+}
+
+// ImageMagick writes RLE8 pictures whose lines each end with a run over the padding pixel
+// (72 pixels on a line of 71); a library of them, put together by windres, must load.
+TEST(CardLibReader, ReadsRunLengthPicturesWhoseRunsCoverThePadding) {
+    test::DibBuilder rle = {.width = 71,
+                            .height = 2,
+                            .bitCount = 8,
+                            .compression = 1,
+                            .colorsUsed = 2,
+                            .palette = {0x000000, 0xFF0000},
+                            .bits = {70, 1, 2, 0, 0, 0, 72, 1, 0, 1}};
+    const Bytes picture = rle.Build();
+    const CardLibrary library = CardLibrary::Parse(
+        ForeignLibrary(picture, picture, EncodeDib(Tiny(9), DibEncoding::Rgb24)));
+    std::vector<std::uint32_t> expected(2 * 71, 0xFFFF0000);
+    expected[71 + 70] = 0xFF000000;  // the bottom line's last pixel
+    EXPECT_EQ(library.Picture(1).pixels, expected);
+    EXPECT_EQ(library.Picture(53).width, 3);
 }
 
 // The writer's headers around a resource section of the test's own making.
@@ -472,8 +494,16 @@ TEST_P(DamagedLibraryTest, GivesItsError) {
         Read(file, source);
         FAIL() << "read without an error";
     } catch (const CardLibError &e) {
-        EXPECT_EQ(e.GetKind(), c.kind) << e.what();
+        EXPECT_EQ(e.kind(), c.kind) << e.what();
         EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        EXPECT_NE(e.detail().find(c.reason), std::string::npos) << e.detail();
+        // A damaged file's offset is the one the diagnostic names, and lies within the file.
+        if (c.kind == Kind::Damaged) {
+            std::ostringstream at;
+            at << "damaged at 0x" << std::uppercase << std::hex << e.offset() << ':';
+            EXPECT_EQ(std::string(e.what()).rfind(at.str(), 0), 0u) << e.what();
+            EXPECT_LE(e.offset(), file.size());
+        }
     }
 }
 
@@ -521,7 +551,7 @@ TEST(CardLibReader, SaysWhenTheFileChangedAfterOpening) {
         library.Picture(65);
         FAIL() << "read a picture the file no longer holds";
     } catch (const CardLibError &e) {
-        EXPECT_EQ(e.GetKind(), Kind::Damaged) << e.what();
+        EXPECT_EQ(e.kind(), Kind::Damaged) << e.what();
         EXPECT_NE(std::string(e.what()).find("picture 65"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("changed after opening"), std::string::npos)
             << e.what();
@@ -572,7 +602,7 @@ TEST_F(CardLibOpen, SaysWhyAFileCannotBeOpened) {
             CardLibrary::Open(c.path.string());
             FAIL() << c.path;
         } catch (const CardLibError &e) {
-            EXPECT_EQ(e.GetKind(), c.kind);
+            EXPECT_EQ(e.kind(), c.kind);
             EXPECT_STREQ(e.what(), c.reason);
         }
     }

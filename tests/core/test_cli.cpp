@@ -9,6 +9,7 @@
 
 #include "cli/cli.h"
 #include "cli/lines.h"
+#include "cli/text.h"
 #include "core/deal.h"
 #include "core/difficulty.h"
 #include "core/records.h"
@@ -325,6 +326,17 @@ std::string CardsText(const zumeko::DealtHand &hand) {
     return cards;
 }
 
+// The cards as play shows them to the player, one per suit in slot order.
+std::string PlayCardsText(const zumeko::DealtHand &hand) {
+    static const char *const kSuits[] = {"梅花 ", "方块 ", "红桃 ", "黑桃 "};
+    std::string cards;
+    for (int slot = 0; slot < 4; ++slot) {
+        cards += std::string(slot ? "，" : "") + kSuits[slot] +
+                 std::string(zumeko::RankName(zumeko::RankOf(hand.cardIds[slot])));
+    }
+    return cards;
+}
+
 // What `deal` prints for a hand.
 std::string DealText(const zumeko::DealtHand &hand) {
     std::string values;
@@ -394,10 +406,10 @@ TEST(CliPlay, RoundsWithPeekVerdictAndFrozenTime) {
         {"play"}, "?\n" + first.solution + "\n1+2+3+4\n\n" + second.solution + "\n", env);
     EXPECT_EQ(got.status, 0);
     EXPECT_EQ(got.err, "");
-    ExpectInOrder(got.out, {"round 1: " + CardsText(first), "查看答案\n" + first.solution + "\n",
-                            "计算用时：7 秒\n" + kRight,
+    ExpectInOrder(got.out, {"第 1 局：" + PlayCardsText(first),
+                            "查看答案\n" + first.solution + "\n", "计算用时：7 秒\n" + kRight,
                             // the clock stopped at the first check, so the time stays at 7
-                            "计算用时：7 秒\n" + kMismatch, "round 2: " + CardsText(second),
+                            "计算用时：7 秒\n" + kMismatch, "第 2 局：" + PlayCardsText(second),
                             "计算用时：1 秒\n" + kRight});
     EXPECT_EQ(next, times.size());
 }
@@ -413,7 +425,7 @@ TEST(CliPlay, DealsWithinOneMillisecondNeverRepeatAHand) {
     std::uint32_t from = 20'000;
     for (int round = 1; round <= 3; ++round) {
         const zumeko::DealtHand hand = zumeko::DealSolvableHand(ClockFrom(from));
-        rounds.push_back("round " + std::to_string(round) + ": " + CardsText(hand) + "\n");
+        rounds.push_back("第 " + std::to_string(round) + " 局：" + PlayCardsText(hand) + "\n");
         from = hand.seed + 1;
     }
     const Outcome got = RunCommand({"play"}, "\n\n", env);
@@ -431,7 +443,7 @@ TEST(CliPlay, HintsLeadToTheSolutionAndQQuits) {
         RunCommand({"play", "--difficulty", "hard"}, "h\nh\nh\nh\nq\n" + hand.solution + "\n", env);
     EXPECT_EQ(got.status, 0);
     EXPECT_EQ(got.err, "");
-    ExpectInOrder(got.out, {"round 1: " + CardsText(hand), "提示\n" + FormatStep(hint.steps[0]),
+    ExpectInOrder(got.out, {"第 1 局：" + PlayCardsText(hand), "提示\n" + FormatStep(hint.steps[0]),
                             "提示\n" + FormatStep(hint.steps[1]), "提示\n" + hint.expression,
                             "提示\n" + hint.expression});
     // Nothing after q is read: the answer is never judged.
@@ -442,8 +454,8 @@ TEST(CliPlay, HintsLeadToTheSolutionAndQQuits) {
     const zumeko::DealtHand round2 = zumeko::DealSolvableHand(ClockFrom(round1.seed + 1));
     ExpectInOrder(
         RunCommand({"play"}, "h\n\nh\n", env).out,
-        {"提示\n" + FormatStep(zumeko::HintFor(round1.values).steps[0]) + "\n",
-         "round 2: ", "提示\n" + FormatStep(zumeko::HintFor(round2.values).steps[0]) + "\n"});
+        {"提示\n" + FormatStep(zumeko::HintFor(round1.values).steps[0]) + "\n", "第 2 局：",
+         "提示\n" + FormatStep(zumeko::HintFor(round2.values).steps[0]) + "\n"});
 }
 
 }  // namespace
@@ -596,6 +608,90 @@ TEST_F(CliRecords, PlayTellsOnceWhenRoundsCannotBeKept) {
     const std::size_t at = play.err.find(sentence);
     EXPECT_NE(at, std::string::npos) << play.err;
     EXPECT_EQ(play.err.find(sentence, at + 1), std::string::npos) << play.err;
+}
+
+}  // namespace
+
+namespace {
+
+struct LanguageOptionCase {
+    std::vector<std::string> args;
+    int status;
+    std::optional<std::string> language;
+    std::vector<std::string> rest;  // what the commands get
+    std::string err;
+};
+
+class CliLanguageOption : public ::testing::TestWithParam<LanguageOptionCase> {};
+
+TEST_P(CliLanguageOption, IsTakenOutWhereverItStands) {
+    const LanguageOptionCase &c = GetParam();
+    std::vector<std::string> args = c.args;
+    std::optional<std::string> language;
+    std::ostringstream err;
+    EXPECT_EQ(zumeko::TakeLanguageOption(args, language, err), c.status);
+    EXPECT_EQ(err.str(), c.err);
+    if (c.status == 0) {
+        EXPECT_EQ(language, c.language);
+        EXPECT_EQ(args, c.rest);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliLanguageOption,
+    ::testing::Values(
+        LanguageOptionCase{{"play"}, 0, std::nullopt, {"play"}, ""},
+        LanguageOptionCase{{"--lang", "en", "play"}, 0, "en", {"play"}, ""},
+        LanguageOptionCase{
+            {"play", "--lang", "zh", "--no-record"}, 0, "zh", {"play", "--no-record"}, ""},
+        LanguageOptionCase{{"check", "6,4,1,1", "6*4*1*1", "--lang=en"},
+                           0,
+                           "en",
+                           {"check", "6,4,1,1", "6*4*1*1"},
+                           ""},
+        // The last one counts, as with any repeated option.
+        LanguageOptionCase{{"--lang=zh", "play", "--lang", "en"}, 0, "en", {"play"}, ""},
+        LanguageOptionCase{{"play", "--lang"},
+                           2,
+                           std::nullopt,
+                           {},
+                           "zumeko-cli: --lang needs a value: zh or en\n"},
+        LanguageOptionCase{{"--lang", "fr", "play"},
+                           2,
+                           std::nullopt,
+                           {},
+                           "zumeko-cli: --lang takes zh or en, not 'fr'\n"},
+        LanguageOptionCase{{"--lang=", "play"},
+                           2,
+                           std::nullopt,
+                           {},
+                           "zumeko-cli: --lang takes zh or en, not ''\n"}));
+
+// The texts the commands show go through the installed lookup; a text it
+// does not know, or no lookup at all, reads as written.
+TEST(CliText, TranslatedThroughTheLookupElseAsWritten) {
+    zumeko::cli::SetTextLookup([](const char *context, const char *source) {
+        return std::string(context) == "Verdict" && std::string(source) == "你真行！！"
+                   ? std::string("Well done!!")
+                   : std::string();
+    });
+    EXPECT_EQ(zumeko::cli::Text("Verdict", "你真行！！"), "Well done!!");
+    EXPECT_EQ(zumeko::cli::Text("zumeko-cli", "你真行！！"), "你真行！！");
+    EXPECT_EQ(zumeko::cli::Text("Verdict", "输入错误"), "输入错误");
+    const Outcome english = RunCommand({"check", "6,4,1,1", "6*4*1*1"});
+    EXPECT_EQ(english.out, "Well done!!\n正确，恭喜你！\n");
+    zumeko::cli::SetTextLookup({});
+    EXPECT_EQ(zumeko::cli::Text("Verdict", "你真行！！"), "你真行！！");
+}
+
+TEST(CliText, FillPutsEachArgumentInItsPlace) {
+    using zumeko::cli::Fill;
+    EXPECT_EQ(Fill("第 %1 局：%2", {"3", "梅花 A"}), "第 3 局：梅花 A");
+    EXPECT_EQ(Fill("%2 before %1", {"a", "b"}), "b before a");
+    EXPECT_EQ(Fill("%1 and %1", {"x"}), "x and x");
+    // An argument is never read as a marker, and a marker without one stays.
+    EXPECT_EQ(Fill("%1, %2", {"%2", "y"}), "%2, y");
+    EXPECT_EQ(Fill("%1 %3 100%", {"a", "b"}), "a %3 100%");
 }
 
 }  // namespace

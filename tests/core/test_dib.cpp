@@ -114,6 +114,21 @@ std::vector<DecodeCase> DecodeCases() {
     d.bits = {5, 0x12, 0, 0, 0, 3, 0x31, 0x20, 2, 0x33, 0, 1};
     add("Rle4", d, 5, 2, {B, R, G, B, B, R, G, R, G, R});
 
+    // ImageMagick and others encode each line with its padding, so the last run of a line
+    // may pass the line's end; the pixels beyond it are dropped. Bottom line: a run, then a
+    // run of three from column 1 (one too many) and a run wholly past the end; top line: a
+    // run of the padded width.
+    d = {.width = 3, .height = 2, .bitCount = 8, .compression = 1, .colorsUsed = 4};
+    d.palette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
+    d.bits = {1, 1, 3, 2, 2, 1, 0, 0, 4, 3, 0, 0, 0, 1};
+    add("Rle8RunsPastTheLineAreCut", d, 3, 2, {B, B, B, R, G, G});
+
+    // The same for RLE4, with a padded literal run of six on a line of five.
+    d = {.width = 5, .height = 2, .bitCount = 4, .compression = 2, .colorsUsed = 4};
+    d.palette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
+    d.bits = {0, 6, 0x31, 0x23, 0x12, 0, 0, 0, 8, 0x12, 0, 1};
+    add("Rle4RunsPastTheLineAreCut", d, 5, 2, {R, G, R, G, R, B, R, G, B, R});
+
     // Writers often leave out the end marker.
     d = {.width = 2, .height = 1, .bitCount = 8, .compression = 1, .colorsUsed = 2};
     d.palette = {0x000000, 0xFF0000};
@@ -268,12 +283,12 @@ std::vector<DamagedCase> DamagedCases() {
         {"PixelsShorterThanClaimed", shortPixels, "pixel data of 15 bytes, 16 needed"},
         {"HugeClaimWithLittleData", with([](DibBuilder &d) { d.width = d.height = 2000; }),
          "needed for 2000 x 2000"},
-        {"RleRunPastTheLine", withRle8({5, 1}), "run of 5 pixels at column 0 runs past the line"},
-        {"RleLiteralPastTheLine", withRle8({2, 1, 0, 3, 1, 1, 1, 0}), "literal run of 3 pixels"},
         {"RleLiteralCutShort", withRle8({0, 4, 1, 1}), "literal run cut short"},
         {"RleDeltaOutside", withRle8({0, 2, 5, 0}), "delta moves outside"},
         {"RleDeltaCutShort", withRle8({0, 2, 1}), "delta cut short"},
         {"RleBelowTheLastLine", withRle8({0, 0, 0, 0, 1, 1}), "run below the last line"},
+        {"RleLiteralBelowTheLastLine", withRle8({0, 0, 0, 0, 0, 3, 1, 1, 1, 0}),
+         "literal run below the last line"},
         {"RleShorterThanClaimed",
          [&] {
              DibBuilder d = rle8;

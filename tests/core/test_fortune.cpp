@@ -1,4 +1,4 @@
-// The fortune draw's tables and rules: order memo, texts, tick and step.
+// The fortune draw's tables and rules: order memo, lines, tick and step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,11 +13,6 @@
 namespace {
 
 using zumeko::kFortuneOrder;
-using zumeko::kFortuneTexts;
-
-const std::array<std::string, 4> kSuitNames = {"草花", "方片", "红桃", "黑桃"};
-const std::array<std::string, 13> kRankNames = {"A", "2", "3",  "4", "5", "6", "7",
-                                                "8", "9", "10", "J", "Q", "K"};
 
 TEST(FortuneOrder, LinesReadAsTheRoundsNeedThem) {
     const std::vector<std::string> lines = zumeko::FortuneOrderLines();
@@ -55,7 +50,7 @@ TEST_P(BadOrderLine, IsRejectedWithTheLineInTheMessage) {
         zumeko::ParseFortuneOrderLine(text);
         FAIL() << "accepted \"" << text << "\"";
     } catch (const std::runtime_error &error) {
-        EXPECT_NE(std::string(error.what()).find("“" + text + "”"), std::string::npos)
+        EXPECT_NE(std::string(error.what()).find("'" + text + "'"), std::string::npos)
             << error.what();
     }
 }
@@ -64,42 +59,13 @@ INSTANTIATE_TEST_SUITE_P(Fortune, BadOrderLine,
                          testing::Values("", "52", "-1", "1a", " 3", "3 ", "+3", "abc",
                                          "99999999999", "0x1", "１"));
 
-TEST(FortuneTexts, SomeTextsLetterByLetter) {
-    EXPECT_EQ(kFortuneTexts[0], "草花A，她/他的身高较低噢，中等偏下！");
-    EXPECT_EQ(kFortuneTexts[9], "草花10，她/他对对方的爱不怎么的，偏下！");
-    EXPECT_EQ(kFortuneTexts[17], "方片5，她/他的前途未扑，中等！");
-    EXPECT_EQ(kFortuneTexts[25], "方片K，结局：你们不会结婚，但成为很好的朋友！");
-    EXPECT_EQ(kFortuneTexts[31], "红桃6，她/他的衰运当头，穷死啦！");
-    EXPECT_EQ(kFortuneTexts[38], "红桃K，结局：哈哈，你们结婚罗，恭喜恭喜！");
-    EXPECT_EQ(kFortuneTexts[48], "黑桃10，她/他对对方的爱一点没有！");
-    EXPECT_EQ(kFortuneTexts[51], "黑桃K，结局：结婚？不可能！仇家道是可能！");
-}
-
-// Every text names its own card, and a king's text is the outcome.
-TEST(FortuneTexts, EachNamesItsCardThenAFullWidthComma) {
-    std::set<std::string_view> distinct;
+TEST(FortuneLines, KingsGetABlankLineFirst) {
     for (int cardIndex = 0; cardIndex < 52; ++cardIndex) {
-        const std::string_view text = kFortuneTexts[cardIndex];
-        const int suit = cardIndex / 13;
-        const int rank = cardIndex % 13;
-        const std::string name = kSuitNames[suit] + kRankNames[rank] + "，";
-        EXPECT_TRUE(text.starts_with(name)) << cardIndex << ": " << text;
-        EXPECT_TRUE(text.ends_with("！")) << cardIndex << ": " << text;
-        const bool outcome = text.substr(name.size()).starts_with("结局：");
-        EXPECT_EQ(outcome, rank == 12) << cardIndex << ": " << text;
-        distinct.insert(text);
-    }
-    EXPECT_EQ(distinct.size(), 52u);
-}
-
-TEST(FortuneLines, KingsGetAnEmptyLineFirst) {
-    for (int cardIndex = 0; cardIndex < 52; ++cardIndex) {
-        const std::vector<std::string> lines = zumeko::FortuneLines(cardIndex);
-        const std::string text(kFortuneTexts[cardIndex]);
+        const std::vector<int> lines = zumeko::FortuneLines(cardIndex);
         if (cardIndex % 13 == 12) {
-            EXPECT_EQ(lines, (std::vector<std::string>{"", text})) << cardIndex;
+            EXPECT_EQ(lines, (std::vector<int>{zumeko::kBlankFortuneLine, cardIndex})) << cardIndex;
         } else {
-            EXPECT_EQ(lines, std::vector<std::string>{text}) << cardIndex;
+            EXPECT_EQ(lines, std::vector<int>{cardIndex}) << cardIndex;
         }
     }
 }
@@ -163,7 +129,7 @@ TEST_P(FullDraw, ListsAceToKingInFifteenLines) {
     const zumeko::TimeOfDayClock clock = [&now] { return now; };
     const std::vector<std::string> order = zumeko::FortuneOrderLines();
 
-    std::vector<std::string> list = {""};
+    std::vector<int> list = {zumeko::kBlankFortuneLine};
     std::vector<int> suits;
     int round = 0;
     while (zumeko::FortuneDrawGoesOn(round)) {
@@ -171,8 +137,8 @@ TEST_P(FullDraw, ListsAceToKingInFifteenLines) {
         EXPECT_EQ(suit, zumeko::Random(now).Below(4));
         const int card = zumeko::ParseFortuneOrderLine(order[zumeko::FortuneSlotOf(suit, round)]);
         EXPECT_EQ(card, 13 * suit + round);
-        for (std::string &line : zumeko::FortuneLines(card)) {
-            list.push_back(std::move(line));
+        for (const int line : zumeko::FortuneLines(card)) {
+            list.push_back(line);
         }
         suits.push_back(suit);
         ++round;
@@ -181,12 +147,10 @@ TEST_P(FullDraw, ListsAceToKingInFifteenLines) {
 
     ASSERT_EQ(round, 13);
     ASSERT_EQ(list.size(), 15u);
-    EXPECT_EQ(list[0], "");
-    EXPECT_EQ(list[13], "");
+    EXPECT_EQ(list[0], zumeko::kBlankFortuneLine);
+    EXPECT_EQ(list[13], zumeko::kBlankFortuneLine);
     for (int rank = 0; rank < 13; ++rank) {
-        const std::string &line = list[rank < 12 ? rank + 1 : 14];
-        const std::string name = kSuitNames[suits[rank]] + kRankNames[rank] + "，";
-        EXPECT_TRUE(line.starts_with(name)) << "rank " << rank << ": " << line;
+        EXPECT_EQ(list[rank < 12 ? rank + 1 : 14], 13 * suits[rank] + rank) << "rank " << rank;
     }
 }
 

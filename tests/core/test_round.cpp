@@ -106,24 +106,24 @@ TEST_P(FortuneDrawRun, ListsAceToKingAfterOneEmptyLine) {
     FortuneDraw draw;
     EXPECT_TRUE(draw.Lines().empty());
     draw.Start();
-    EXPECT_EQ(draw.Lines(), std::vector<std::string>{""});
+    EXPECT_EQ(draw.Lines(), std::vector<int>{zumeko::kBlankFortuneLine});
 
-    std::vector<std::string> expected = {""};
+    std::vector<int> expected = {zumeko::kBlankFortuneLine};
     for (int round = 0; round < kFortuneRounds; ++round) {
         ASSERT_TRUE(draw.GoesOn());
         const int suit = suits[round % suits.size()];
         draw.Pick(suit);
         EXPECT_EQ(draw.Slot(), suit + 4 * round);
         EXPECT_EQ(draw.PickedCard(), 13 * suit + round);
-        const std::vector<std::string> added = draw.Step();
+        const std::vector<int> added = draw.Step();
         EXPECT_EQ(added, FortuneLines(13 * suit + round));
         expected.insert(expected.end(), added.begin(), added.end());
         EXPECT_EQ(draw.Rounds(), round + 1);
     }
     EXPECT_FALSE(draw.GoesOn());
     EXPECT_EQ(draw.Lines(), expected);
-    EXPECT_EQ(draw.Lines().size(), 15u);  // the king brings an empty line of its own
-    EXPECT_EQ(draw.Lines()[13], "");
+    EXPECT_EQ(draw.Lines().size(), 15u);  // the king brings a blank line of its own
+    EXPECT_EQ(draw.Lines()[13], zumeko::kBlankFortuneLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(Suits, FortuneDrawRun,

@@ -168,14 +168,16 @@ TEST(SkinFile, KeepsTheStyleSheetFragmentAndResolvesItsPictures) {
     const std::string sheet =
         "QPushButton { border-image: url(button.png) 3; }\n"
         "/* a comment with {braces} */\n"
-        "QLineEdit { background: url( \"edit-bg.png\" ); font: \"宋体\"; }\n";
+        "QLineEdit { background: url( \"edit-bg.png\" ); font: \"宋体\"; }\n"
+        "QLabel { font-family: \"url(label.png)\"; }\n";
     const Skin skin = ParseSkin(kValid + "[StyleSheet]\n" + sheet, "t.skn");
     EXPECT_EQ(skin.styleSheet, sheet);
     EXPECT_EQ(skin.pictures, (std::vector<std::string>{"button.png", "edit-bg.png"}));
     EXPECT_EQ(zumeko::ResolveStyleSheet(skin, "/opt/z/skins"),
               "QPushButton { border-image: url(\"/opt/z/skins/button.png\") 3; }\n"
               "/* a comment with {braces} */\n"
-              "QLineEdit { background: url(\"/opt/z/skins/edit-bg.png\"); font: \"宋体\"; }\n");
+              "QLineEdit { background: url(\"/opt/z/skins/edit-bg.png\"); font: \"宋体\"; }\n"
+              "QLabel { font-family: \"url(label.png)\"; }\n");
 }
 
 // --- older files: refused with the engine's exact message, whatever follows ---
@@ -319,6 +321,11 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"sheet_comment_unclosed", kSheet + "/* no end\n", "A comment that never ends."},
         Damage{"sheet_string_unclosed", kSheet + "QLabel { font: \"宋体; }\n", "quoted text"},
         Damage{"sheet_binary", kSheet + std::string("QLabel {}\n\0", 11), "control character 0x00"},
+        Damage{"sheet_nested_braces",
+               kSheet + "QLabel {}\n" + std::string(20000, '{') + std::string(20000, '}'),
+               "Line 77: A '{' without a selector before it."},
+        Damage{"sheet_blank_before_url", kSheet + "QLabel { image: url (x.png); }\n",
+               "Line 76: A '(' must follow its function's name with no blank between"},
         Damage{"sheet_line_number", kSheet + "QLabel {}\n\nQLabel { qproperty-x: 1; }\n",
                "Line 78: qproperty-"},
         Damage{"too_large", kValid + std::string(zumeko::kMaxSkinFileBytes, ';'), "too large"}),

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "printable.h"
 #include "core/verdict.h"
+#include "printable.h"
 
 using zumeko::CardValues;
 using zumeko::JudgeEntry;
@@ -16,7 +16,7 @@ struct VerdictCase {
     CardValues cards;
     std::string entry;
     VerdictKind kind;
-    std::string message;  // for a wrong value: the value as shown
+    std::string value;  // for a wrong value: the value it comes to
 };
 void PrintTo(const VerdictCase &c, std::ostream *os) {
     *os << c.cards[0] << ',' << c.cards[1] << ',' << c.cards[2] << ',' << c.cards[3] << ' '
@@ -25,27 +25,21 @@ void PrintTo(const VerdictCase &c, std::ostream *os) {
 
 class Judge : public ::testing::TestWithParam<VerdictCase> {};
 
-TEST_P(Judge, ShowsTheNoticeOfTheCase) {
+TEST_P(Judge, GivesTheKindAndValueOfTheCase) {
     const auto &c = GetParam();
     const auto verdict = JudgeEntry(c.entry, c.cards);
     ASSERT_TRUE(verdict);
     EXPECT_EQ(verdict->kind, c.kind) << c.entry;
     switch (c.kind) {
         case VerdictKind::Right:
-            EXPECT_EQ(verdict->title, "你真行！！");
-            EXPECT_EQ(verdict->message, "正确，恭喜你！");
+            EXPECT_EQ(verdict->value, zumeko::Fraction(24));
             break;
         case VerdictKind::WrongValue:
-            EXPECT_EQ(verdict->title, "输入错误！");
-            EXPECT_EQ(verdict->message, "答案错误，请校对！\n\n计算结果为：" + c.message + " ！");
+            EXPECT_EQ(verdict->value.ToString(), c.value);
             break;
         case VerdictKind::NumberMismatch:
-            EXPECT_EQ(verdict->title, "输入错误");
-            EXPECT_EQ(verdict->message, "数字至少有一个与扑克牌不符！");
-            break;
         case VerdictKind::InputError:
-            EXPECT_EQ(verdict->title, "输入错误");
-            EXPECT_EQ(verdict->message, "您的输入有误！请重新校对输入。");
+            EXPECT_EQ(verdict->value, zumeko::Fraction());
             break;
     }
 }
@@ -98,7 +92,6 @@ TEST(Judge, BeforeTheFirstDealNoNumberMatches) {
     const auto verdict = JudgeEntry("6*4*1*1", std::nullopt);
     ASSERT_TRUE(verdict);
     EXPECT_EQ(verdict->kind, VerdictKind::NumberMismatch);
-    EXPECT_EQ(verdict->message, "数字至少有一个与扑克牌不符！");
 }
 
 TEST(NumbersMatch, IsAMultisetComparison) {

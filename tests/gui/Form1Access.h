@@ -22,6 +22,7 @@
 #include "components/SkinData.h"
 #include "components/Timer.h"
 #include "components/XPBarMenu.h"
+#include "game/RecordsWindow.h"
 
 struct TForm1TestAccess {
     // The library the window draws its pictures from; a test may load
@@ -30,6 +31,8 @@ struct TForm1TestAccess {
     static const zumeko::Round &Round(const TForm1 &form) { return form.FRound; }
     static const zumeko::FortuneDraw &Fortune(const TForm1 &form) { return form.FFortune; }
     static const QList<QIcon> &ImageList1(const TForm1 &form) { return form.ImageList1; }
+    // The statistics window, once ShowRecords has made it.
+    static TRecordsWindow *RecordsWindow(const TForm1 &form) { return form.FRecordsWindow; }
 };
 
 // The child of `root` named `name`; a missing or renamed control ends the

@@ -18,9 +18,11 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "DesktopShot.h"
 #include "Form1Access.h"
@@ -31,6 +33,7 @@
 #include "components/MsnPopForm.h"
 #include "components/RadioGroup.h"
 #include "components/Timer.h"
+#include "i18n/Language.h"
 
 namespace {
 
@@ -197,12 +200,15 @@ int main(int argc, char **argv) {
     });
     QString out = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../screenshots");
     QStringList wanted;
+    std::optional<zumeko::i18n::Language> language = zumeko::i18n::Language::Chinese;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == "--out" && i + 1 < args.size()) {
             out = args[++i];
+        } else if (args[i] == "--lang" && i + 1 < args.size()) {
+            language = zumeko::i18n::ParseLanguage(args[++i]);
         } else if (args[i] == "--help" || args[i] == "-h") {
-            std::printf("usage: zumeko-shots [--out DIR] [NAME...]\nshots:");
+            std::printf("usage: zumeko-shots [--out DIR] [--lang zh|en] [NAME...]\nshots:");
             for (const Shot &shot : Shots()) {
                 std::printf(" %s", shot.name);
             }
@@ -212,6 +218,12 @@ int main(int argc, char **argv) {
             wanted << args[i];
         }
     }
+    QTranslator catalogue;
+    if (!language || !zumeko::i18n::LoadCatalogue(catalogue, *language)) {
+        std::fprintf(stderr, "%s: --lang takes zh or en\n", "zumeko-shots");
+        return 2;
+    }
+    QCoreApplication::installTranslator(&catalogue);
     QDir().mkpath(out);
     const QList<Shot> shots = Shots();
     int failures = 0;

@@ -67,7 +67,9 @@ void CardsLibTest::ReportsWhyTheLibraryCannotBeLoaded_data() {
                            << QStringLiteral("这不是纸牌图片库（the file is empty）");
     QTest::newRow("text") << 1 << QByteArray("[cards]\nace=1\n")
                           << QStringLiteral("no MZ signature");
-    QTest::newRow("cut short") << 1 << Bytes(cut) << QStringLiteral("文件已损坏（damaged at 0x");
+    QTest::newRow("cut short") << 1 << Bytes(cut)
+                               << QStringLiteral(
+                                      "文件在第 0x210 字节处已损坏（the file ends inside");
 }
 
 void CardsLibTest::ReportsWhyTheLibraryCannotBeLoaded() {
@@ -82,18 +84,18 @@ void CardsLibTest::ReportsWhyTheLibraryCannotBeLoaded() {
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("cards.dll")));
 
     TCardsLib library;
-    QVERIFY(!library.Load(path));
+    const QString error = ThrownBy([&] { library.Load(path); });
     QVERIFY(!library.IsLoaded());
     QCOMPARE(library.Path(), path);
     const QString shown = QDir::toNativeSeparators(path);
-    QVERIFY2(library.Error().startsWith(QStringLiteral("无法载入纸牌图片库 “%1”：").arg(shown)),
-             qPrintable(library.Error()));
-    QVERIFY2(library.Error().contains(reason), qPrintable(library.Error()));
+    QVERIFY2(error.startsWith(QStringLiteral("无法载入纸牌图片库 “%1”：").arg(shown)),
+             qPrintable(error));
+    QVERIFY2(error.contains(reason), qPrintable(error));
 
     // Every later request repeats the reason, with the number asked for.
     const QString message = ThrownBy([&] { library.Picture(64); });
     QVERIFY2(message.startsWith(QStringLiteral("无法显示第 64 号纸牌图片：")), qPrintable(message));
-    QVERIFY(message.contains(library.Error()));
+    QVERIFY(message.contains(error));
 }
 
 void CardsLibTest::GivesPicturesWithTheirAlpha() {
@@ -104,8 +106,7 @@ void CardsLibTest::GivesPicturesWithTheirAlpha() {
                         {{5, zumeko::EncodeDib(kArgb, zumeko::DibEncoding::Argb32)},
                          {53, zumeko::EncodeDib(opaque, zumeko::DibEncoding::Rgb24)}})));
     TCardsLib library;
-    QVERIFY(library.Load(path));
-    QVERIFY(library.Error().isEmpty());
+    QCOMPARE(ThrownBy([&] { library.Load(path); }), QString());
 
     const QImage image = library.Picture(5);
     QCOMPARE(image.format(), QImage::Format_ARGB32);
@@ -124,7 +125,7 @@ void CardsLibTest::NamesTheFileWhenAPictureCannotBeHad() {
     broken[8] = broken[9] = broken[10] = broken[11] = 0;  // height 0
     WriteFile(path, Bytes(zumeko::WriteCardLibrary({{1, broken}})));
     TCardsLib library;
-    QVERIFY(library.Load(path));
+    library.Load(path);
     const QString shown = QDir::toNativeSeparators(path);
     QCOMPARE(ThrownBy([&] { library.Picture(99); }),
              QStringLiteral("纸牌图片库 “%1” 里没有第 99 号图片").arg(shown));
@@ -140,18 +141,19 @@ void CardsLibTest::ALaterLoadReplacesTheFirst() {
     WriteFile(good, Bytes(zumeko::WriteCardLibrary(
                         {{1, zumeko::EncodeDib(kArgb, zumeko::DibEncoding::Argb32)}})));
     TCardsLib library;
-    QVERIFY(!library.Load(dir.filePath(QStringLiteral("missing.dll"))));
-    QVERIFY(library.Load(good));
-    QVERIFY(library.Error().isEmpty());
+    QVERIFY(
+        !ThrownBy([&] { library.Load(dir.filePath(QStringLiteral("missing.dll"))); }).isEmpty());
+    QCOMPARE(ThrownBy([&] { library.Load(good); }), QString());
     QCOMPARE(library.Picture(1).size(), QSize(2, 2));
-    QVERIFY(!library.Load(dir.filePath(QStringLiteral("missing.dll"))));
+    QVERIFY(
+        !ThrownBy([&] { library.Load(dir.filePath(QStringLiteral("missing.dll"))); }).isEmpty());
     QVERIFY(!ThrownBy([&] { library.Picture(1); }).isEmpty());
 }
 
 void CardsLibTest::AFailedLoadLeavesThePictureShown() {
     TForm1 form(QStringLiteral(ZUMEKO_BIN_DIR));
     TCardsLib &library = TForm1TestAccess::CardsLib(form);
-    QVERIFY2(library.IsLoaded(), qPrintable(library.Error()));
+    QVERIFY(library.IsLoaded());
     TImage *const image = Named<TImage>(form, "Image1");
     form.LoadCardPicture(image, 5);
     const QImage five = library.Picture(5);

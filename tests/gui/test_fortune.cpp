@@ -21,6 +21,7 @@
 #include "Form1Access.h"
 #include "TestHome.h"
 #include "Unit1.h"
+#include "components/AccessibleTree.h"
 #include "components/Application.h"
 #include "components/BitBtn.h"
 #include "components/FlatPanel.h"
@@ -29,6 +30,7 @@
 #include "components/Timer.h"
 #include "core/fortune.h"
 #include "core/random.h"
+#include "fortune/FortuneTexts.h"
 
 namespace {
 
@@ -37,11 +39,11 @@ constexpr int kSlow = 0, kMedium = 1, kFast = 2;
 constexpr int kEarly = 30;
 
 int CardOfText(const QString &text) {
-    const std::string utf8 = text.toStdString();
-    const auto found = std::find(zumeko::kFortuneTexts.begin(), zumeko::kFortuneTexts.end(), utf8);
-    return found == zumeko::kFortuneTexts.end()
-               ? -1
-               : static_cast<int>(found - zumeko::kFortuneTexts.begin());
+    for (int card = 0; card < zumeko::kFortuneCards; ++card) {
+        if (FortuneText(card) == text)
+            return card;
+    }
+    return -1;
 }
 
 QStringList ListLines(const QListWidget &list) {
@@ -128,6 +130,7 @@ private slots:
     void spoiledOrderMemoDoesNotSteerTheDraw_data();
     void spoiledOrderMemoDoesNotSteerTheDraw();
     void realTimeKeepsThePace();
+    void eachLineIsAnnouncedAsItComes();
 
 private:
     void PickSpeed(int item);
@@ -236,8 +239,7 @@ void TestFortune::firstCardComesOneIntervalAfterStart() {
 
     const int ace = 13 * zumeko::Random(FSeeds.at(0)).Below(4);
     QCOMPARE(watch.Steps()[0].card, ace);
-    QCOMPARE(ListLines(*FControls->ListBox1),
-             (QStringList{QString(), QString::fromUtf8(zumeko::kFortuneTexts[ace])}));
+    QCOMPARE(ListLines(*FControls->ListBox1), (QStringList{QString(), FortuneText(ace)}));
     QCOMPARE(watch.PictureMismatches(), 0);
 }
 
@@ -259,7 +261,7 @@ void TestFortune::fullDrawAtFast() {
         if (round == 12) {
             expected << QString();
         }
-        expected << QString::fromUtf8(zumeko::kFortuneTexts[card]);
+        expected << FortuneText(card);
     }
     QCOMPARE(ListLines(*FControls->ListBox1), expected);
     QCOMPARE(TForm1TestAccess::Fortune(*FForm).Lines().size(), std::size_t(expected.size()));
@@ -414,7 +416,7 @@ void TestFortune::missingPictureStopsTheDraw() {
 
     // The library goes away under the running draw.
     const QString missing = QDir(QDir::tempPath()).filePath("zumeko-no-such-folder/cards.dll");
-    TForm1TestAccess::CardsLib(*FForm).Load(missing);
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, TForm1TestAccess::CardsLib(*FForm).Load(missing));
     QVERIFY(!TForm1TestAccess::CardsLib(*FForm).IsLoaded());
 
     FTime->Advance(200);
@@ -429,7 +431,7 @@ void TestFortune::missingPictureStopsTheDraw() {
     QCOMPARE(FControls->Image5->Picture(), shown);
 
     // With the library back, "开始游戏" starts a whole new draw.
-    QVERIFY(TForm1TestAccess::CardsLib(*FForm).Load(FLibraryPath));
+    TForm1TestAccess::CardsLib(*FForm).Load(FLibraryPath);
     FControls->Button2->click();
     QVERIFY(RunUntilCards(watch, cardsBefore + 13, 13 * 200));
     QCOMPARE(FControls->ListBox1->count(), 15);
@@ -482,6 +484,60 @@ void TestFortune::realTimeKeepsThePace() {
             watch.Steps()[i].ms - previous >= 200 - kEarly,
             qPrintable(QString("card %1 after %2 ms").arg(i).arg(watch.Steps()[i].ms - previous)));
         previous = watch.Steps()[i].ms;
+    }
+}
+
+// Screen readers hear each line of a draw as it appears: an insertion into
+// the list's text (its lines, each ended by a line break) at the place the
+// line takes, and nothing for the empty line before the king.
+void TestFortune::eachLineIsAnnouncedAsItComes() {
+    std::vector<std::pair<int, QString>> heard;
+    const AnnouncementSink previous =
+        SetAnnouncementSink([&](QWidget *widget, int position, const QString &line) {
+            QCOMPARE(widget, FControls->ListBox1);
+            heard.emplace_back(position, line);
+        });
+    FControls->Button2->click();
+    FControls->Timer2->SetEnabled(false);
+    std::vector<std::size_t> heardAfterStep;
+    for (int step = 0; step < 13; ++step) {
+        FForm->Timer2Timer(FControls->Timer2);
+        FControls->Timer2->SetEnabled(false);
+        heardAfterStep.push_back(heard.size());
+    }
+    SetAnnouncementSink(previous);
+    QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
+
+    const QStringList lines = ListLines(*FControls->ListBox1);
+    QCOMPARE(lines.size(), 15);
+    int position = 0;
+    std::vector<std::pair<int, QString>> expected;
+    for (const QString &line : lines) {
+        if (!line.isEmpty()) {
+            expected.emplace_back(position, line + '\n');
+        }
+        position += int(line.size()) + 1;
+    }
+    QCOMPARE(expected.size(), std::size_t(13));
+    QCOMPARE(heard.size(), std::size_t(13));
+    // What a screen reader then reads from the list agrees with what it heard.
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(FControls->ListBox1);
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->childCount(), 15);
+    QCOMPARE(list->child(11)->text(QAccessible::Name), lines[11]);
+    QCOMPARE(list->child(11)->role(), QAccessible::ListItem);
+    QCOMPARE(list->indexOfChild(list->child(11)), 11);
+    QCOMPARE(list->child(11)->parent(), list);
+    QAccessibleTextInterface *text = list->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), position);
+    for (const auto &[at, line] : heard) {
+        QCOMPARE(text->text(at, at + int(line.size())), line);
+    }
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        QCOMPARE(heard[i].second, expected[i].second);
+        QCOMPARE(heard[i].first, expected[i].first);
+        QCOMPARE(heardAfterStep[i], i + 1);  // at its own step, not later
     }
 }
 

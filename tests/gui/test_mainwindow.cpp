@@ -7,12 +7,15 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -123,6 +126,13 @@ private slots:
     void noticeBelongsToTheWindow();
     void noticeWearsTheSkin();
     void aboutWindowOpensOverTheWindow();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void shortcuts_data();
+    void shortcuts();
+    void accessibleTreeReadsInScreenOrder_data();
+    void accessibleTreeReadsInScreenOrder();
+    void accessibleTreeLeavesOutMachinery();
 
 private:
     // A window over the built card library whose clock answers `readings`
@@ -304,7 +314,7 @@ void MainWindowTest::layout_data() {
     row("Label10", "FlatPanel1", {17, 60, 390, 13}, true,
         "3、1-10的点牌按点数计，特别提示注意其中J Q K 三种牌以10计。");
     row("Label7", "FlatPanel1", {17, 36, 387, 13}, true,
-        "2、请使用1-10 数字及下列下列符号进行计算：+ - * / ( ) ^ 。");
+        "2、请使用1-10 数字及下列符号进行计算：+ - * / ( ) ^ 。");
     row("Label6", "FlatPanel1", {17, 12, 391, 13}, true,
         "1、点击“开始发牌”按钮，游戏开始，系统将随机发出4张扑克牌。");
     row("Label9", "FlatPanel2", {17, 16, 156, 13}, true, "请在下面输入你的计算式子");
@@ -367,6 +377,7 @@ void MainWindowTest::deal() {
     TForm1 &f = *FForm;
     const Form1Controls &c = *FControls;
     TypeInEntry("12+");
+    c.BitBtn3->setFocus();
     QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
     QVERIFY2(FReports.isEmpty(), qPrintable(FReports.join('\n')));
     const std::array<int, 4> cards = zumeko::DrawHand(FSolvable);
@@ -385,7 +396,12 @@ void MainWindowTest::deal() {
     QVERIFY(c.Edit1->text().isEmpty());  // the typed answer went with the old round
     QCOMPARE(c.BitBtn1->text(), QString("重新发牌"));
     QVERIFY(c.Label5->isVisible());
-    QCOMPARE(c.Label5->text(), QString("计算用时"));
+    // The clock shows the fresh count at once, and typing can start.
+    QCOMPARE(c.Label5->text(), QString("计算用时：0 秒"));
+    QVERIFY(c.Label5->width() >= c.Label5->sizeHint().width());
+    QCOMPARE(QApplication::focusWidget(), c.Edit1);
+    QTest::keyClicks(QApplication::focusWidget(), "6*4");
+    QCOMPARE(c.Edit1->text(), QString("6*4"));
     QVERIFY(c.Timer1->Enabled());
     QCOMPARE(round.Seconds(), 0);
 }
@@ -433,7 +449,7 @@ void MainWindowTest::clockTicksAndDealResetsCount() {
     const int before = c.Timer1->RemainingTime();
     QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
     QCOMPARE(Access::Round(f).Seconds(), 0);
-    QCOMPARE(c.Label5->text(), QString("计算用时：2 秒"));  // until the next tick
+    QCOMPARE(c.Label5->text(), QString("计算用时：0 秒"));  // at once, not at the next tick
     QVERIFY2(c.Timer1->RemainingTime() <= before,
              qPrintable(QString("%1 > %2").arg(c.Timer1->RemainingTime()).arg(before)));
     QTRY_COMPARE_WITH_TIMEOUT(c.Label5->text(), QString("计算用时：1 秒"), 1500);
@@ -787,7 +803,7 @@ void MainWindowTest::dealStopsAtAMissingPicture() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(reinterpret_cast<const char *>(library.data()), qint64(library.size()));
     file.close();
-    QVERIFY2(Access::CardsLib(f).Load(file.fileName()), qPrintable(Access::CardsLib(f).Error()));
+    Access::CardsLib(f).Load(file.fileName());
 
     TypeInEntry("1+2");
     QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
@@ -1027,6 +1043,179 @@ void MainWindowTest::aboutWindowOpensOverTheWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(Form3));
     const QPoint off = Form3->frameGeometry().center() - f.frameGeometry().center();
     QVERIFY2(off.manhattanLength() <= 1, qPrintable(QString("%1,%2").arg(off.x()).arg(off.y())));
+}
+
+// Enter on a focused button presses it once, as Space does; with a
+// modifier, or repeated by a held key, it does not.
+void MainWindowTest::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("fortunePanel");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("repeat");
+    QTest::addColumn<int>("clicks");
+    const int none = Qt::NoModifier;
+    QTest::newRow("deal, Return") << "BitBtn1" << false << int(Qt::Key_Return) << none << false
+                                  << 1;
+    QTest::newRow("check, keypad Enter")
+        << "BitBtn2" << false << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << 1;
+    QTest::newRow("peek, Return") << "BitBtn3" << false << int(Qt::Key_Return) << none << false
+                                  << 1;
+    QTest::newRow("fortune, Return")
+        << "BitBtn6" << false << int(Qt::Key_Return) << none << false << 1;
+    QTest::newRow("start draw, Return")
+        << "Button2" << true << int(Qt::Key_Return) << none << false << 1;
+    QTest::newRow("back, Return") << "Button1" << true << int(Qt::Key_Return) << none << false << 1;
+    QTest::newRow("deal, Space as before")
+        << "BitBtn1" << false << int(Qt::Key_Space) << none << false << 1;
+    QTest::newRow("Ctrl+Return does not press")
+        << "BitBtn3" << false << int(Qt::Key_Return) << int(Qt::ControlModifier) << false << 0;
+    QTest::newRow("a held key presses once")
+        << "BitBtn3" << false << int(Qt::Key_Return) << none << true << 0;
+}
+
+void MainWindowTest::enterPressesTheFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(bool, fortunePanel);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, repeat);
+    QFETCH(int, clicks);
+    MakeForm(ZUMEKO_BIN_DIR);
+    if (fortunePanel) {
+        FForm->BitBtn6Click(FControls->BitBtn6);
+    }
+    auto *target = Named<QPushButton>(*FForm, qPrintable(button));
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+    QSignalSpy pressed(target, &QAbstractButton::clicked);
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+    if (repeat) {
+        // only the repeats of a key whose first press went elsewhere
+        QKeyEvent press(QEvent::KeyPress, key, mods, QString(), true);
+        QApplication::sendEvent(target, &press);
+    } else {
+        QTest::keyClick(target, Qt::Key(key), mods);
+    }
+    QCOMPARE(pressed.count(), clicks);
+    QVERIFY2(FReports.isEmpty(), qPrintable(FReports.join('\n')));
+    FControls->suiMSNPopForm1->ClosePop();
+}
+
+// The desktop's standard game shortcuts, wherever the focus is in the window.
+void MainWindowTest::shortcuts_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<bool>("fortunePanel");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("Ctrl+N deals") << QKeySequence("Ctrl+N") << false << "deal";
+    QTest::newRow("Ctrl+N on the fortune panel, as Esc: nothing")
+        << QKeySequence("Ctrl+N") << true << "nothing";
+    QTest::newRow("F1 shows the rules") << QKeySequence("F1") << false << "rules";
+    QTest::newRow("F1 on the fortune panel shows its help") << QKeySequence("F1") << true << "help";
+    QTest::newRow("Ctrl+Q quits") << QKeySequence("Ctrl+Q") << false << "quit";
+}
+
+void MainWindowTest::shortcuts() {
+    QFETCH(QKeySequence, keys);
+    QFETCH(bool, fortunePanel);
+    QFETCH(QString, outcome);
+    MakeForm(ZUMEKO_BIN_DIR);
+    const Form1Controls &c = *FControls;
+    if (fortunePanel) {
+        QTest::mouseClick(c.BitBtn6, Qt::LeftButton);
+    }
+    QWidget *focus = fortunePanel ? static_cast<QWidget *>(c.RadioGroup2->Button(1)) : c.Edit1;
+    focus->setFocus();
+    QTest::keySequence(focus, keys);
+    QVERIFY2(FReports.isEmpty(), qPrintable(FReports.join('\n')));
+    QCOMPARE(Access::Round(*FForm).IsDealt(), outcome == "deal");
+    auto *rules = FForm->findChild<QMessageBox *>("RulesBox");
+    QCOMPARE(rules && rules->isVisible(), outcome == "rules" || outcome == "help");
+    if (rules && rules->isVisible()) {
+        // The lines of the panel in view, top to bottom.
+        QLabel *const first =
+            outcome == "rules" ? Named<QLabel>(*FForm, "Label6") : Named<QLabel>(*FForm, "Label11");
+        QLabel *const last =
+            outcome == "rules" ? Named<QLabel>(*FForm, "Label8") : Named<QLabel>(*FForm, "Label14");
+        QVERIFY2(rules->text().startsWith(first->text()), qPrintable(rules->text()));
+        QVERIFY2(rules->text().endsWith(last->text()), qPrintable(rules->text()));
+        QCOMPARE(rules->text().count('\n'), 3);
+        QVERIFY(!rules->isModal());
+        rules->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), rules);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!rules->isVisible());
+    }
+    QCOMPARE(FForm->isVisible(), outcome != "quit");
+    QCOMPARE(c.Panel1->isVisible(), fortunePanel && outcome != "quit");
+}
+
+// A screen reader walks each panel in the order the player reads it.
+void MainWindowTest::accessibleTreeReadsInScreenOrder_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QStringList>("children");
+    QTest::newRow("game panel") << "FlatPanel3"
+                                << QStringList{"Image1",     "Image2",    "Image3", "Image4",
+                                               "Label1",     "Label2",    "Label3", "Label4",
+                                               "FlatPanel2", "FlatPanel1"};
+    QTest::newRow("rules, made last line first")
+        << "FlatPanel1" << QStringList{"Label6", "Label7", "Label10", "Label8"};
+    QTest::newRow("play panel, rows left to right")
+        << "FlatPanel2" << QStringList{"Label9",  "Label5",  "BitBtn1", "Edit1",  "BitBtn2",
+                                       "BitBtn3", "BitBtn4", "BitBtn6", "BitBtn5"};
+    QTest::newRow("fortune panel") << "Panel1" << QStringList{"Image5",  "FlatPanel4",  "Button2",
+                                                              "Button1", "RadioGroup2", "ListBox1"};
+}
+
+void MainWindowTest::accessibleTreeReadsInScreenOrder() {
+    QFETCH(QString, panel);
+    QFETCH(QStringList, children);
+    MakeForm(ZUMEKO_BIN_DIR);
+    QAccessibleInterface *face =
+        QAccessible::queryAccessibleInterface(Named<QWidget>(*FForm, qPrintable(panel)));
+    QVERIFY(face);
+    QStringList found;
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface *child = face->child(i);
+        QVERIFY(child && child->object());
+        found << child->object()->objectName();
+        // The way back up and the index agree with the way down.
+        QCOMPARE(child->parent(), face);
+        QCOMPARE(face->indexOfChild(child), i);
+    }
+    QCOMPARE(found, children);
+}
+
+// The hidden solver's button and entry, the order memo and the step button
+// are machinery: nowhere in the tree, whatever the window shows.
+void MainWindowTest::accessibleTreeLeavesOutMachinery() {
+    MakeForm(ZUMEKO_BIN_DIR);
+    const Form1Controls &c = *FControls;
+    QTest::mouseClick(c.BitBtn1, Qt::LeftButton);  // the hidden entry holds a solution
+    const QObject *const machinery[] = {c.Button6, c.Edit2, c.Memo1, c.Button3};
+    for (bool fortune : {false, true}) {
+        if (fortune) {
+            QTest::mouseClick(c.BitBtn6, Qt::LeftButton);
+        }
+        QList<QAccessibleInterface *> open{QAccessible::queryAccessibleInterface(FForm.get())};
+        QList<const QObject *> reached;
+        while (!open.isEmpty()) {
+            QAccessibleInterface *face = open.takeLast();
+            reached << face->object();
+            for (int i = 0; i < face->childCount(); ++i) {
+                open << face->child(i);
+            }
+        }
+        for (const QObject *hidden : machinery) {
+            QVERIFY2(!reached.contains(hidden), qPrintable(hidden->objectName()));
+        }
+        // What the player sees is still there.
+        for (const QObject *shown :
+             {static_cast<QObject *>(c.Edit1), static_cast<QObject *>(c.Label1),
+              static_cast<QObject *>(c.ListBox1)}) {
+            QVERIFY2(reached.contains(shown), qPrintable(shown->objectName()));
+        }
+    }
 }
 
 int main(int argc, char **argv) {

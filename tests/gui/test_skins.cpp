@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -31,18 +32,30 @@
 #include <unistd.h>
 
 #include "Form1Access.h"
+#include "fortune/FortuneTexts.h"
 #include "TestHome.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "components/Application.h"
 #include "components/BitBtn.h"
+#include "components/FlatPanel.h"
 #include "components/Form.h"
 #include "components/SkinData.h"
 #include "components/SkinTitleBar.h"
 #include "components/XPBarMenu.h"
+#include "core/fortune.h"
 #include "core/skinfile.h"
 
 namespace {
+
+// A skin chosen as the window chooses one: a refusal goes to the message sink.
+void Choose(TSkinData &data, const QString &path) {
+    try {
+        data.SetSkinFile(path);
+    } catch (const TSkinRefused &refusal) {
+        TApplication::ReportSkinMessage(QString::fromStdString(refusal.what()));
+    }
+}
 
 const QStringList kSkinNames = {"古色古香", "海洋之心", "金属时代",
                                 "蓝色妖姬", "天然淡雅", "新奇前卫"};
@@ -210,6 +223,13 @@ private slots:
     void menuLooksTheSameUnderEverySkin();
     void finishedDrawFitsTheListUnderEverySkin_data();
     void finishedDrawFitsTheListUnderEverySkin();
+    void flatPanelFramesFollowTheSkin_data();
+    void flatPanelFramesFollowTheSkin();
+    void fortunePanelKeepsTheWindowFace_data();
+    void fortunePanelKeepsTheWindowFace();
+    void chosenMarkStandsOutFromTheHighlight();
+    void focusIsVisibleAndNotPressed_data();
+    void focusIsVisibleAndNotPressed();
 
 private:
     QString WriteSkin(const QString &name, const QByteArray &bytes);
@@ -276,7 +296,7 @@ void SkinsTest::loadsEachShippedSkin() {
     binding.SetSkinData(&data);
     const QSize clientSize = form.Client()->size();
 
-    data.SetSkinFile(ShippedSkin(name));
+    Choose(data, ShippedSkin(name));
 
     QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
     QVERIFY(data.Loaded());
@@ -312,13 +332,13 @@ void SkinsTest::missingFileChangesNothing() {
     TWinSkinForm binding(&form);
     binding.SetSkinData(&data);
     if (!before.isEmpty()) {
-        data.SetSkinFile(ShippedSkin(before));
+        Choose(data, ShippedSkin(before));
     }
     const QImage look = Look(&form);
 
     for (const QString &path :
          {FDir->filePath("无.skn"), FDir->filePath("no/such/folder/x.skn"), QString()}) {
-        data.SetSkinFile(path);
+        Choose(data, path);
         QCOMPARE(data.SkinFile(), path);
     }
 
@@ -339,13 +359,13 @@ void SkinsTest::olderFileIsRefused() {
     TWinSkinForm binding(&form);
     binding.SetSkinData(&data);
     if (!before.isEmpty()) {
-        data.SetSkinFile(ShippedSkin(before));
+        Choose(data, ShippedSkin(before));
     }
     const QImage look = Look(&form);
 
     QByteArray old = ShippedBytes("金属时代");
     old.replace("Format = 2", "Format = 1");
-    data.SetSkinFile(WriteSkin("旧.skn", old));
+    Choose(data, WriteSkin("旧.skn", old));
 
     QCOMPARE(FMessages, QStringList{"This is Older Skin File\nPlease update to new version !"});
     QCOMPARE(binding.SkinName(), before);
@@ -383,34 +403,29 @@ void SkinsTest::damagedFileIsRefused_data() {
     QTest::newRow("picture outside the folder")
         << sheet + "QPushButton { border-image: url(../x.png); }\n"
         << QString() << "own folder";
-    QTest::newRow("picture missing")
-        << sheet + "QPushButton { border-image: url(x.png); }\n"
-        << QString() << "The picture \"x.png\" it names does not exist";
+    QTest::newRow("picture missing") << sheet + "QPushButton { border-image: url(x.png); }\n"
+                                     << QString() << "它用到的图片“x.png”不存在";
     QTest::newRow("picture linked from elsewhere")
         << sheet + "QPushButton { border-image: url(link.png); }\n"
-        << QStringLiteral("link") << "The picture \"link.png\" it names is not";
-    QTest::newRow("a folder, not a file")
-        << QByteArray() << QStringLiteral("folder") << "cannot be read";
+        << QStringLiteral("link") << "它用到的图片“link.png”不在";
+    QTest::newRow("a folder, not a file") << QByteArray() << QStringLiteral("folder") << "无法读取";
     // Opening a pipe nobody writes to would wait for ever.
-    QTest::newRow("a named pipe") << QByteArray() << QStringLiteral("pipe")
-                                  << "is a pipe or a device";
+    QTest::newRow("a named pipe") << QByteArray() << QStringLiteral("pipe") << "是管道或设备";
     QTest::newRow("too large") << good + QByteArray(70 * 1024, ';') << QString() << "too large";
     // Pictures that are there but are no pictures say what they are.
     QTest::newRow("picture is a folder")
         << sheet + "QPushButton { border-image: url(dir.png); }\n"
-        << QStringLiteral("picture folder") << "The picture \"dir.png\" it names is a folder.";
-    QTest::newRow("picture is a pipe") << sheet + "QPushButton { border-image: url(pipe.png); }\n"
-                                       << QStringLiteral("picture pipe")
-                                       << "The picture \"pipe.png\" it names is a pipe or a device";
+        << QStringLiteral("picture folder") << "它用到的图片“dir.png”是一个文件夹。";
+    QTest::newRow("picture is a pipe")
+        << sheet + "QPushButton { border-image: url(pipe.png); }\n"
+        << QStringLiteral("picture pipe") << "它用到的图片“pipe.png”是管道或设备";
     QTest::newRow("picture is a device")
         << sheet + "QPushButton { border-image: url(dev.png); }\n"
-        << QStringLiteral("picture device")
-        << "The picture \"dev.png\" it names is a pipe or a device";
+        << QStringLiteral("picture device") << "它用到的图片“dev.png”是管道或设备";
     // A folder on the way that cannot be entered is not a missing file.
-    QTest::newRow("folder is a file")
-        << good << QStringLiteral("under a file") << "cannot be entered";
+    QTest::newRow("folder is a file") << good << QStringLiteral("under a file") << "无法进入";
     QTest::newRow("folder without search permission")
-        << good << QStringLiteral("locked folder") << "cannot be entered";
+        << good << QStringLiteral("locked folder") << "无法进入";
 }
 
 void SkinsTest::damagedFileIsRefused() {
@@ -421,7 +436,7 @@ void SkinsTest::damagedFileIsRefused() {
     TSkinData data;
     TWinSkinForm binding(&form);
     binding.SetSkinData(&data);
-    data.SetSkinFile(ShippedSkin("海洋之心"));
+    Choose(data, ShippedSkin("海洋之心"));
     const QImage look = Look(&form);
 
     QString path = FDir->filePath("坏.skn");
@@ -455,9 +470,9 @@ void SkinsTest::damagedFileIsRefused() {
         const QString outside = elsewhere.filePath("real.png");
         QImage(4, 4, QImage::Format_RGB32).save(outside);
         QVERIFY(QFile::link(outside, FDir->filePath("link.png")));
-        data.SetSkinFile(path);
+        Choose(data, path);
     } else {
-        data.SetSkinFile(path);
+        Choose(data, path);
     }
     if (setup == "locked folder") {
         QFile::setPermissions(FDir->filePath("locked"), QFileDevice::ReadOwner |
@@ -466,7 +481,7 @@ void SkinsTest::damagedFileIsRefused() {
     }
 
     QCOMPARE(FMessages.size(), 1);
-    QVERIFY2(FMessages[0].contains("\"坏.skn\""), qPrintable(FMessages[0]));
+    QVERIFY2(FMessages[0].contains("“坏.skn”"), qPrintable(FMessages[0]));
     QVERIFY2(FMessages[0].contains(reason), qPrintable(FMessages[0]));
     QCOMPARE(binding.SkinName(), QStringLiteral("海洋之心"));
     QCOMPARE(data.LoadedFile(), QFileInfo(ShippedSkin("海洋之心")).absoluteFilePath());
@@ -525,7 +540,7 @@ void SkinsTest::headlessRunOpensNoBox() {
         written = StandardError([&] {
             if (skin) {
                 TSkinData data;
-                data.SetSkinFile(path);
+                Choose(data, path);
             } else {
                 TApplication::Guarded([] { throw std::runtime_error("出错了"); })();
             }
@@ -560,8 +575,8 @@ void SkinsTest::startupSaysWhenTheSkinsFolderCannotBeEntered() {
     QFile::setPermissions(skins,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(FMessages.size(), 1);
-    QVERIFY2(FMessages[0].contains("\"古色古香.skn\" cannot be reached") &&
-                 FMessages[0].contains("cannot be entered"),
+    QVERIFY2(FMessages[0].contains("无法找到皮肤文件“古色古香.skn”") &&
+                 FMessages[0].contains("无法进入"),
              qPrintable(FMessages[0]));
     const Form1Controls c(*form);
     QVERIFY(!form->SkinData1->Loaded());
@@ -574,9 +589,9 @@ void SkinsTest::pictureFromTheSkinFolder() {
     TSkinData data;
     TWinSkinForm binding(&form);
     binding.SetSkinData(&data);
-    data.SetSkinFile(WriteSkin(
-        "图.skn",
-        ShippedBytes("天然淡雅") + "[StyleSheet]\nQLineEdit { border-image: url(edge.png); }\n"));
+    Choose(data,
+           WriteSkin("图.skn", ShippedBytes("天然淡雅") +
+                                   "[StyleSheet]\nQLineEdit { border-image: url(edge.png); }\n"));
 
     QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
     QCOMPARE(binding.SkinName(), QStringLiteral("天然淡雅"));
@@ -595,7 +610,7 @@ void SkinsTest::restylesShownAndHiddenWindowsAtOnce() {
     QVERIFY(QTest::qWaitForWindowExposed(&shown));
 
     for (const QString &name : {QStringLiteral("蓝色妖姬"), QStringLiteral("新奇前卫")}) {
-        data.SetSkinFile(ShippedSkin(name));
+        Choose(data, ShippedSkin(name));
         // No event loop in between: the change is made inside the call.
         QCOMPARE(a.SkinName(), name);
         QCOMPARE(b.SkinName(), name);
@@ -609,7 +624,7 @@ void SkinsTest::restylesShownAndHiddenWindowsAtOnce() {
 
 void SkinsTest::windowBuiltAfterALoadIsSkinnedAtOnce() {
     TSkinData data;
-    data.SetSkinFile(ShippedSkin("古色古香"));
+    Choose(data, ShippedSkin("古色古香"));
     MockForm form;
     TWinSkinForm binding(&form);
     binding.SetSkinData(&data);
@@ -657,7 +672,7 @@ void SkinsTest::exclusion() {
     TWinSkinForm binding(&form);
     binding.SetDisableTag(99);
     binding.SetSkinData(&data);
-    data.SetSkinFile(ShippedSkin("金属时代"));
+    Choose(data, ShippedSkin("金属时代"));
 
     QCOMPARE(!form.Button->styleSheet().isEmpty(), skinned);
     QCOMPARE(!form.Menu->styleSheet().isEmpty(), skinned);
@@ -677,7 +692,7 @@ void SkinsTest::captionColoursOfTheirOwnStay() {
     binding.SetSkinData(&data);
 
     for (const QString &name : {QStringLiteral("古色古香"), QStringLiteral("新奇前卫")}) {
-        data.SetSkinFile(ShippedSkin(name));
+        Choose(data, ShippedSkin(name));
         for (QWidget *w : {static_cast<QWidget *>(red), static_cast<QWidget *>(green),
                            static_cast<QWidget *>(form.Button)}) {
             w->ensurePolished();
@@ -743,7 +758,7 @@ void SkinsTest::titleBarDragsAndCloses() {
     TSkinData data;
     TWinSkinForm binding(&form);
     binding.SetSkinData(&data);
-    data.SetSkinFile(ShippedSkin("海洋之心"));
+    Choose(data, ShippedSkin("海洋之心"));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     TSkinTitleBar *bar = binding.TitleBar();
@@ -918,13 +933,16 @@ void SkinsTest::aboutWindowFollowsWhileHidden() {
 }
 
 void SkinsTest::menuPopsUpAtTheCursor_data() {
-    QTest::addColumn<bool>("keyboard");
-    QTest::newRow("mouse") << false;
-    QTest::newRow("keyboard") << true;
+    QTest::addColumn<int>("key");  // 0: a mouse click
+    QTest::newRow("mouse") << 0;
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
 }
 
+// Clicked, the skin menu opens at the pointer; pressed from the keyboard,
+// under its button.
 void SkinsTest::menuPopsUpAtTheCursor() {
-    QFETCH(bool, keyboard);
+    QFETCH(int, key);
     auto form = MakeMainWindow(kSkinNames);
     const Form1Controls c(*form);
     form->show();
@@ -934,15 +952,206 @@ void SkinsTest::menuPopsUpAtTheCursor() {
     QCursor::setPos(cursor);
     QCOMPARE(QCursor::pos(), cursor);
 
-    if (keyboard) {
+    if (key != 0) {
         c.BitBtn4->setFocus();
-        QTest::keyClick(c.BitBtn4, Qt::Key_Space);
+        QTest::keyClick(c.BitBtn4, Qt::Key(key));
     } else {
-        c.BitBtn4->click();
+        QTest::mouseClick(c.BitBtn4, Qt::LeftButton);
     }
     QTRY_VERIFY(c.PopupMenu1->isVisible());
-    QCOMPARE(c.PopupMenu1->pos(), cursor);
+    QCOMPARE(c.PopupMenu1->pos(),
+             key != 0 ? c.BitBtn4->mapToGlobal(QPoint(0, c.BitBtn4->height())) : cursor);
+
+    // While it is open a screen reader finds it from the application down.
+    auto reachable = [](const QObject *wanted) {
+        QList<QAccessibleInterface *> open{QAccessible::queryAccessibleInterface(qApp)};
+        while (!open.isEmpty()) {
+            QAccessibleInterface *face = open.takeLast();
+            if (face->object() == wanted) {
+                return face->parent() && face->parent()->indexOfChild(face) >= 0;
+            }
+            for (int i = 0; i < face->childCount(); ++i) {
+                open << face->child(i);
+            }
+        }
+        return false;
+    };
+    QVERIFY(reachable(c.PopupMenu1));
+    QVERIFY(reachable(form.get()));
     c.PopupMenu1->hide();
+    QVERIFY(!reachable(c.PopupMenu1));
+    QVERIFY(reachable(form.get()));
+}
+
+// The skin's frame colour on every flat panel of the main window; without a
+// skin their own colours. The about window's black frame stays black.
+void SkinsTest::flatPanelFramesFollowTheSkin_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << QString();
+    for (const QString &name : kSkinNames) {
+        QTest::newRow(qPrintable(name)) << name;
+    }
+}
+
+void SkinsTest::flatPanelFramesFollowTheSkin() {
+    QFETCH(QString, name);
+    auto form = MakeMainWindow(name.isEmpty() ? std::optional<QStringList>() : kSkinNames);
+    if (!name.isEmpty()) {
+        form->SkinData1->SetSkinFile(ShippedSkin(name));
+    }
+    TForm3 about(form->SkinData1);
+    const QColor peach(240, 202, 166);
+    const std::pair<const char *, QColor> panels[] = {
+        {"FlatPanel1", peach},
+        {"FlatPanel2", peach},
+        {"FlatPanel4", peach},
+        {"FlatPanel3", TFlatPanel::kDefaultFrameColor}};
+    for (const auto &[panelName, own] : panels) {
+        auto *panel = Named<TFlatPanel>(*form, panelName);
+        const QColor want = name.isEmpty() ? own : ToColor(ReadShipped(name).frame.color);
+        QCOMPARE(panel->ShownHighLight(), want);
+        QCOMPARE(panel->ShownShadow(), want);
+        const QImage look = Look(panel);
+        QCOMPARE(QColor(look.pixel(0, look.height() / 2)), want);
+        QCOMPARE(QColor(look.pixel(look.width() - 1, look.height() / 2)), want);
+    }
+    auto *aboutFrame = Named<TFlatPanel>(about, "FlatPanel1");
+    QCOMPARE(aboutFrame->ShownHighLight(), QColor(Qt::black));
+    QCOMPARE(aboutFrame->ShownShadow(), QColor(Qt::black));
+}
+
+// Skins change colours, never the face: the fortune panel's list and
+// buttons draw in the game panel's crisp face, and the list's 13-pixel rows
+// hold the whole of every line ("黑桃J" with its hook).
+void SkinsTest::fortunePanelKeepsTheWindowFace_data() {
+    finishedDrawFitsTheListUnderEverySkin_data();
+}
+
+void SkinsTest::fortunePanelKeepsTheWindowFace() {
+    QFETCH(QString, name);
+    auto form = MakeMainWindow(name.isEmpty() ? std::optional<QStringList>() : kSkinNames);
+    const Form1Controls c(*form);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    // Every skin in turn, ending at the one under test: a face lost on the
+    // way would stay lost.
+    if (!name.isEmpty()) {
+        for (const QString &skin : kSkinNames) {
+            form->SkinData1->SetSkinFile(ShippedSkin(skin));
+        }
+        form->SkinData1->SetSkinFile(ShippedSkin(name));
+    }
+    form->BitBtn6Click(c.BitBtn6);
+    QCoreApplication::processEvents();
+    const QFont face = Named<QLabel>(*form, "Label6")->font();
+    for (QWidget *w : {static_cast<QWidget *>(c.ListBox1), static_cast<QWidget *>(c.Button2),
+                       static_cast<QWidget *>(c.RadioGroup2->Button(0)),
+                       static_cast<QWidget *>(Named<QLabel>(*form, "Label11"))}) {
+        QCOMPARE(QFontInfo(w->font()).family(), QFontInfo(face).family());
+        QCOMPARE(QFontInfo(w->font()).pixelSize(), QFontInfo(face).pixelSize());
+        QCOMPARE(w->font().styleStrategy(), face.styleStrategy());
+    }
+
+    // The spade jack, a ten, the hearts king's outcome.
+    c.ListBox1->clear();
+    for (int card : {49, 48, 38}) {
+        c.ListBox1->addItem(FortuneText(card));
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(QFontMetrics(c.ListBox1->font()).height() <= 13);
+    const QImage look =
+        c.ListBox1->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int line = 0; line < c.ListBox1->count(); ++line) {
+        const QRect row = c.ListBox1->visualItemRect(c.ListBox1->item(line));
+        QCOMPARE(row.height(), 13);
+        // A clipped glyph leaves ink on the row's last line; a whole one
+        // ends above it.
+        const QRgb ground = look.pixel(row.right() - 2, row.top() + 1);
+        int inkRows = 0;
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            bool ink = false;
+            for (int x = row.left(); x < row.left() + 300 && !ink; ++x) {
+                ink = qAbs(qGray(look.pixel(x, y)) - qGray(ground)) > 60;
+            }
+            inkRows += ink;
+            QVERIFY2(!ink || y < row.bottom(),
+                     qPrintable(c.ListBox1->item(line)->text() + " reaches its row's bottom"));
+        }
+        QVERIFY(inkRows >= 8);  // the line is drawn at all
+    }
+}
+
+// The chosen skin's mark stands out from the highlight, while another item
+// is highlighted too.
+void SkinsTest::chosenMarkStandsOutFromTheHighlight() {
+    auto form = MakeMainWindow(kSkinNames);
+    const Form1Controls c(*form);
+    c.N2->trigger();
+    QMenu *menu = c.PopupMenu1;
+    menu->popup(QPoint(10, 10));
+    QTRY_VERIFY(menu->isVisible());
+    menu->setActiveAction(c.N4);
+    const QImage look = Look(menu);
+    menu->hide();
+    const QRect chosen = menu->actionGeometry(c.N2);
+    const QRect lit = menu->actionGeometry(c.N4);
+    // A corner of the icon cell of each: the mark's box against the wash.
+    const QPoint corner(3, 3);
+    const QColor mark = look.pixel(chosen.topLeft() + corner);
+    const QColor wash = look.pixel(lit.topLeft() + corner);
+    QVERIFY2(qAbs(mark.lightness() - wash.lightness()) >= 20,
+             qPrintable(QString("%1 against %2").arg(mark.name(), wash.name())));
+}
+
+// The focused button shows a mark of its own under every skin and without
+// one: unlike its resting look, and unlike a pressed button. The other
+// controls a Tab reaches show their focus as well.
+void SkinsTest::focusIsVisibleAndNotPressed_data() {
+    finishedDrawFitsTheListUnderEverySkin_data();
+}
+
+void SkinsTest::focusIsVisibleAndNotPressed() {
+    QFETCH(QString, name);
+    auto form = MakeMainWindow(name.isEmpty() ? std::optional<QStringList>() : kSkinNames);
+    const Form1Controls c(*form);
+    if (!name.isEmpty()) {
+        form->SkinData1->SetSkinFile(ShippedSkin(name));
+    }
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    TBitBtn *button = c.BitBtn3;
+    c.Edit1->setFocus();
+    const QImage resting = Look(button);
+    button->setDown(true);
+    const QImage pressed = Look(button);
+    button->setDown(false);
+    button->setFocus();
+    QCOMPARE(QApplication::focusWidget(), button);
+    const QImage focused = Look(button);
+    QVERIFY(focused != resting);
+    QVERIFY(focused != pressed);
+    QVERIFY(pressed != resting);
+    // The mark runs along the top inside the edge, beside the glyph.
+    const QRect mark = button->FocusMarkRect();
+    int changed = 0;
+    for (int x = mark.left(); x <= mark.right(); ++x) {
+        changed += focused.pixel(x, mark.top()) != resting.pixel(x, mark.top());
+    }
+    QVERIFY2(changed >= mark.width() / 3, qPrintable(QString::number(changed)));
+
+    // Tab on through the fortune panel: the speed and the list show the
+    // focus too.
+    form->BitBtn6Click(c.BitBtn6);
+    QWidget *const speed = c.RadioGroup2->Button(c.RadioGroup2->ItemIndex());
+    c.Button1->setFocus(Qt::TabFocusReason);
+    const QImage speedResting = Look(speed);
+    const QImage listResting = Look(c.ListBox1);
+    QTest::keyClick(c.Button1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), speed);
+    QVERIFY(Look(speed) != speedResting);
+    QTest::keyClick(speed, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), c.ListBox1);
+    QVERIFY(Look(c.ListBox1) != listResting);
 }
 
 void SkinsTest::menuLooksTheSameUnderEverySkin() {

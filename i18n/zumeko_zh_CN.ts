@@ -1,0 +1,677 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
+<context>
+    <name>Cards</name>
+    <message>
+        <source>梅花 %1</source>
+        <translation>梅花 %1</translation>
+    </message>
+    <message>
+        <source>方块 %1</source>
+        <translation>方块 %1</translation>
+    </message>
+    <message>
+        <source>红桃 %1</source>
+        <translation>红桃 %1</translation>
+    </message>
+    <message>
+        <source>黑桃 %1</source>
+        <translation>黑桃 %1</translation>
+    </message>
+    <message>
+        <source>牌背</source>
+        <translation>牌背</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+</context>
+<context>
+    <name>FortuneTexts</name>
+    <message>
+        <source>草花A，她/他的身高较低噢，中等偏下！</source>
+        <translation>草花A，她/他的身高较低噢，中等偏下！</translation>
+    </message>
+    <message>
+        <source>草花2，她/他的相貌不怎么样噢，只能勉强接受！</source>
+        <translation>草花2，她/他的相貌不怎么样噢，只能勉强接受！</translation>
+    </message>
+    <message>
+        <source>草花3，她/他的心地有点黑噢，注意一点！</source>
+        <translation>草花3，她/他的心地有点黑噢，注意一点！</translation>
+    </message>
+    <message>
+        <source>草花4，她/他的事业很一般噢，中等偏下！</source>
+        <translation>草花4，她/他的事业很一般噢，中等偏下！</translation>
+    </message>
+    <message>
+        <source>草花5，她/他的前途太一般了，中等偏下！</source>
+        <translation>草花5，她/他的前途太一般了，中等偏下！</translation>
+    </message>
+    <message>
+        <source>草花6，她/他的富裕般般，普通白领！</source>
+        <translation>草花6，她/他的富裕般般，普通白领！</translation>
+    </message>
+    <message>
+        <source>草花7，她/他的运气中等偏下，踏实点吧！</source>
+        <translation>草花7，她/他的运气中等偏下，踏实点吧！</translation>
+    </message>
+    <message>
+        <source>草花8，她/他的嗜烟一般噢，抽着玩而已！</source>
+        <translation>草花8，她/他的嗜烟一般噢，抽着玩而已！</translation>
+    </message>
+    <message>
+        <source>草花9，她/他的嗜酒一般噢，喝着玩而已！</source>
+        <translation>草花9，她/他的嗜酒一般噢，喝着玩而已！</translation>
+    </message>
+    <message>
+        <source>草花10，她/他对对方的爱不怎么的，偏下！</source>
+        <translation>草花10，她/他对对方的爱不怎么的，偏下！</translation>
+    </message>
+    <message>
+        <source>草花J，她/他的母亲不太看好对方，感觉偏下！</source>
+        <translation>草花J，她/他的母亲不太看好对方，感觉偏下！</translation>
+    </message>
+    <message>
+        <source>草花Q，她/他的父亲不太看好对方，感觉偏下！</source>
+        <translation>草花Q，她/他的父亲不太看好对方，感觉偏下！</translation>
+    </message>
+    <message>
+        <source>草花K，结局：你们不会结婚，成为很普通的朋友！</source>
+        <translation>草花K，结局：你们不会结婚，成为很普通的朋友！</translation>
+    </message>
+    <message>
+        <source>方片A，她/他的身高不错噢，中等！</source>
+        <translation>方片A，她/他的身高不错噢，中等！</translation>
+    </message>
+    <message>
+        <source>方片2，她/他的相貌不错，中等水平！</source>
+        <translation>方片2，她/他的相貌不错，中等水平！</translation>
+    </message>
+    <message>
+        <source>方片3，她/他的心地一般般，中等！</source>
+        <translation>方片3，她/他的心地一般般，中等！</translation>
+    </message>
+    <message>
+        <source>方片4，她/他的事业平平庸庸，中等！</source>
+        <translation>方片4，她/他的事业平平庸庸，中等！</translation>
+    </message>
+    <message>
+        <source>方片5，她/他的前途未卜，中等！</source>
+        <translation>方片5，她/他的前途未卜，中等！</translation>
+    </message>
+    <message>
+        <source>方片6，她/他的富裕程度中等偏下，普通老百姓！</source>
+        <translation>方片6，她/他的富裕程度中等偏下，普通老百姓！</translation>
+    </message>
+    <message>
+        <source>方片7，她/他的运气一般般罗，中等！</source>
+        <translation>方片7，她/他的运气一般般罗，中等！</translation>
+    </message>
+    <message>
+        <source>方片8，她/他的嗜烟可以噢，小烟民一个！</source>
+        <translation>方片8，她/他的嗜烟可以噢，小烟民一个！</translation>
+    </message>
+    <message>
+        <source>方片9，她/他的嗜酒可以噢，小酒鬼一个！</source>
+        <translation>方片9，她/他的嗜酒可以噢，小酒鬼一个！</translation>
+    </message>
+    <message>
+        <source>方片10，她/他对对方的爱一般般，可以啦！</source>
+        <translation>方片10，她/他对对方的爱一般般，可以啦！</translation>
+    </message>
+    <message>
+        <source>方片J，她/他的母亲较看好对方，偏上！</source>
+        <translation>方片J，她/他的母亲较看好对方，偏上！</translation>
+    </message>
+    <message>
+        <source>方片Q，她/他的父亲较看好对方，偏上！</source>
+        <translation>方片Q，她/他的父亲较看好对方，偏上！</translation>
+    </message>
+    <message>
+        <source>方片K，结局：你们不会结婚，但成为很好的朋友！</source>
+        <translation>方片K，结局：你们不会结婚，但成为很好的朋友！</translation>
+    </message>
+    <message>
+        <source>红桃A，她/他的身高好高高，绝对高！</source>
+        <translation>红桃A，她/他的身高好高高，绝对高！</translation>
+    </message>
+    <message>
+        <source>红桃2，她/他的相貌好好噢，不是帅哥就是靓妹！</source>
+        <translation>红桃2，她/他的相貌好好噢，不是帅哥就是靓妹！</translation>
+    </message>
+    <message>
+        <source>红桃3，她/他的心地善良噢，绝对好人一个！</source>
+        <translation>红桃3，她/他的心地善良噢，绝对好人一个！</translation>
+    </message>
+    <message>
+        <source>红桃4，她/他的事业如日东升，好！</source>
+        <translation>红桃4，她/他的事业如日东升，好！</translation>
+    </message>
+    <message>
+        <source>红桃5，她/他的前途一片光明，栋梁之才！</source>
+        <translation>红桃5，她/他的前途一片光明，栋梁之才！</translation>
+    </message>
+    <message>
+        <source>红桃6，她/他的衰运当头，穷死啦！</source>
+        <translation>红桃6，她/他的衰运当头，穷死啦！</translation>
+    </message>
+    <message>
+        <source>红桃7，她/他的福星高照，运气好好！</source>
+        <translation>红桃7，她/他的福星高照，运气好好！</translation>
+    </message>
+    <message>
+        <source>红桃8，她/他的嗜烟如命，不抽烟会死人的！</source>
+        <translation>红桃8，她/他的嗜烟如命，不抽烟会死人的！</translation>
+    </message>
+    <message>
+        <source>红桃9，她/他的嗜酒如命，不喝酒会死人的！</source>
+        <translation>红桃9，她/他的嗜酒如命，不喝酒会死人的！</translation>
+    </message>
+    <message>
+        <source>红桃10，她/他对对方的爱好深，爱死啦！</source>
+        <translation>红桃10，她/他对对方的爱好深，爱死啦！</translation>
+    </message>
+    <message>
+        <source>红桃J，她/他的母亲好喜欢对方，满意！</source>
+        <translation>红桃J，她/他的母亲好喜欢对方，满意！</translation>
+    </message>
+    <message>
+        <source>红桃Q，她/他的父亲好喜欢对方，满意！</source>
+        <translation>红桃Q，她/他的父亲好喜欢对方，满意！</translation>
+    </message>
+    <message>
+        <source>红桃K，结局：哈哈，你们结婚罗，恭喜恭喜！</source>
+        <translation>红桃K，结局：哈哈，你们结婚罗，恭喜恭喜！</translation>
+    </message>
+    <message>
+        <source>黑桃A，她/他好矮，二级残废！</source>
+        <translation>黑桃A，她/他好矮，二级残废！</translation>
+    </message>
+    <message>
+        <source>黑桃2，她/他的相貌好差，丑八怪！</source>
+        <translation>黑桃2，她/他的相貌好差，丑八怪！</translation>
+    </message>
+    <message>
+        <source>黑桃3，她/他的良心大大的黑，坏儿童！</source>
+        <translation>黑桃3，她/他的良心大大的黑，坏儿童！</translation>
+    </message>
+    <message>
+        <source>黑桃4，她/他的事业将一事无成，悲惨！</source>
+        <translation>黑桃4，她/他的事业将一事无成，悲惨！</translation>
+    </message>
+    <message>
+        <source>黑桃5，她/他的前途黑暗，没得混了！</source>
+        <translation>黑桃5，她/他的前途黑暗，没得混了！</translation>
+    </message>
+    <message>
+        <source>黑桃6，她/他的财运当头，发达啦！</source>
+        <translation>黑桃6，她/他的财运当头，发达啦！</translation>
+    </message>
+    <message>
+        <source>黑桃7，她/他的运气惨惨不忍睹，哭吧！</source>
+        <translation>黑桃7，她/他的运气惨惨不忍睹，哭吧！</translation>
+    </message>
+    <message>
+        <source>黑桃8，她/他的嗜烟没有，一根不抽！</source>
+        <translation>黑桃8，她/他的嗜烟没有，一根不抽！</translation>
+    </message>
+    <message>
+        <source>黑桃9，她/他的嗜酒没有，滴酒不沾！</source>
+        <translation>黑桃9，她/他的嗜酒没有，滴酒不沾！</translation>
+    </message>
+    <message>
+        <source>黑桃10，她/他对对方的爱一点没有！</source>
+        <translation>黑桃10，她/他对对方的爱一点没有！</translation>
+    </message>
+    <message>
+        <source>黑桃J，她/他的母亲好讨厌对方，没戏！</source>
+        <translation>黑桃J，她/他的母亲好讨厌对方，没戏！</translation>
+    </message>
+    <message>
+        <source>黑桃Q，她/他的父亲好讨厌对方，没戏！</source>
+        <translation>黑桃Q，她/他的父亲好讨厌对方，没戏！</translation>
+    </message>
+    <message>
+        <source>黑桃K，结局：结婚？不可能！仇家道是可能！</source>
+        <translation>黑桃K，结局：结婚？不可能！仇家道是可能！</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>未知错误</source>
+        <translation>未知错误</translation>
+    </message>
+</context>
+<context>
+    <name>TCardsLib</name>
+    <message>
+        <source>找不到这个文件</source>
+        <translation>找不到这个文件</translation>
+    </message>
+    <message>
+        <source>无法读取这个文件（%1）</source>
+        <translation>无法读取这个文件（%1）</translation>
+    </message>
+    <message>
+        <source>这不是纸牌图片库（%1）</source>
+        <translation>这不是纸牌图片库（%1）</translation>
+    </message>
+    <message>
+        <source>文件已损坏（%1）</source>
+        <translation>文件已损坏（%1）</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>无法载入纸牌图片库 %1：%2</source>
+        <translation>无法载入纸牌图片库 %1：%2</translation>
+    </message>
+    <message>
+        <source>纸牌图片库还没有载入</source>
+        <translation>纸牌图片库还没有载入</translation>
+    </message>
+    <message>
+        <source>无法显示第 %1 号纸牌图片：%2</source>
+        <translation>无法显示第 %1 号纸牌图片：%2</translation>
+    </message>
+    <message>
+        <source>纸牌图片库 %1 里没有第 %2 号图片</source>
+        <translation>纸牌图片库 %1 里没有第 %2 号图片</translation>
+    </message>
+    <message>
+        <source>纸牌图片库 %1 里的第 %2 号图片已损坏（%3）</source>
+        <translation>纸牌图片库 %1 里的第 %2 号图片已损坏（%3）</translation>
+    </message>
+    <message>
+        <source>纸牌图片太大，内存不足</source>
+        <translation>纸牌图片太大，内存不足</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>文件在第 0x%1 字节处已损坏（%2）</source>
+        <translation>文件在第 0x%1 字节处已损坏（%2）</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>古色古香</source>
+        <translation>古色古香</translation>
+    </message>
+    <message>
+        <source>海洋之心</source>
+        <translation>海洋之心</translation>
+    </message>
+    <message>
+        <source>金属时代</source>
+        <translation>金属时代</translation>
+    </message>
+    <message>
+        <source>蓝色妖姬</source>
+        <translation>蓝色妖姬</translation>
+    </message>
+    <message>
+        <source>天然淡雅</source>
+        <translation>天然淡雅</translation>
+    </message>
+    <message>
+        <source>新奇前卫</source>
+        <translation>新奇前卫</translation>
+    </message>
+    <message>
+        <source>重新发牌</source>
+        <translation>重新发牌</translation>
+    </message>
+    <message>
+        <source>无法发出可解的牌：系统时钟停止不前。</source>
+        <translation>无法发出可解的牌：系统时钟停止不前。</translation>
+    </message>
+    <message>
+        <source>还没有发牌，没有可求解的点数。</source>
+        <translation>还没有发牌，没有可求解的点数。</translation>
+    </message>
+    <message>
+        <source>计算用时：%1 秒</source>
+        <translation>计算用时：%1 秒</translation>
+    </message>
+    <message>
+        <source>算24点游戏</source>
+        <translation>算24点游戏</translation>
+    </message>
+    <message>
+        <source>第一张牌</source>
+        <translation>第一张牌</translation>
+    </message>
+    <message>
+        <source>第二张牌</source>
+        <translation>第二张牌</translation>
+    </message>
+    <message>
+        <source>第三张牌</source>
+        <translation>第三张牌</translation>
+    </message>
+    <message>
+        <source>第四张牌</source>
+        <translation>第四张牌</translation>
+    </message>
+    <message>
+        <source>第二张牌的点数</source>
+        <translation>第二张牌的点数</translation>
+    </message>
+    <message>
+        <source>第三张牌的点数</source>
+        <translation>第三张牌的点数</translation>
+    </message>
+    <message>
+        <source>第四张牌的点数</source>
+        <translation>第四张牌的点数</translation>
+    </message>
+    <message>
+        <source>第一张牌的点数</source>
+        <translation>第一张牌的点数</translation>
+    </message>
+    <message>
+        <source>检测是否24</source>
+        <translation>检测是否24</translation>
+    </message>
+    <message>
+        <source>游戏规则</source>
+        <translation>游戏规则</translation>
+    </message>
+    <message>
+        <source>答题</source>
+        <translation>答题</translation>
+    </message>
+    <message>
+        <source>请在下面输入你的计算式子</source>
+        <translation>请在下面输入你的计算式子</translation>
+    </message>
+    <message>
+        <source>计算用时</source>
+        <translation>计算用时</translation>
+    </message>
+    <message>
+        <source>计算式子</source>
+        <translation>计算式子</translation>
+    </message>
+    <message>
+        <source>检测答案</source>
+        <translation>检测答案</translation>
+    </message>
+    <message>
+        <source>开始发牌</source>
+        <translation>开始发牌</translation>
+    </message>
+    <message>
+        <source>偷看答案</source>
+        <translation>偷看答案</translation>
+    </message>
+    <message>
+        <source>界面设置</source>
+        <translation>界面设置</translation>
+    </message>
+    <message>
+        <source>关于软件</source>
+        <translation>关于软件</translation>
+    </message>
+    <message>
+        <source>扑克游戏</source>
+        <translation>扑克游戏</translation>
+    </message>
+    <message>
+        <source>抽出的牌</source>
+        <translation>抽出的牌</translation>
+    </message>
+    <message>
+        <source>开始游戏</source>
+        <translation>开始游戏</translation>
+    </message>
+    <message>
+        <source>返回算24</source>
+        <translation>返回算24</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>慢|中|快</source>
+        <translation>慢|中|快</translation>
+    </message>
+    <message>
+        <source>算命结果</source>
+        <translation>算命结果</translation>
+    </message>
+    <message>
+        <source>游戏说明</source>
+        <translation>游戏说明</translation>
+    </message>
+    <message>
+        <source>4、请你相信每一次的牌都可运算,不可算的牌系统会自动重新出牌。</source>
+        <translation>4、请你相信每一次的牌都可运算,不可算的牌系统会自动重新出牌。</translation>
+    </message>
+    <message>
+        <source>3、1-10的点牌按点数计，特别提示注意其中J Q K 三种牌以10计。</source>
+        <translation>3、1-10的点牌按点数计，特别提示注意其中J Q K 三种牌以10计。</translation>
+    </message>
+    <message>
+        <source>2、请使用1-10 数字及下列符号进行计算：+ - * / ( ) ^ 。</source>
+        <translation>2、请使用1-10 数字及下列符号进行计算：+ - * / ( ) ^ 。</translation>
+    </message>
+    <message>
+        <source>1、点击“开始发牌”按钮，游戏开始，系统将随机发出4张扑克牌。</source>
+        <translation>1、点击“开始发牌”按钮，游戏开始，系统将随机发出4张扑克牌。</translation>
+    </message>
+    <message>
+        <source>1、纯属娱乐、纯属游戏、纯属迷信、纯属博笑。</source>
+        <translation>1、纯属娱乐、纯属游戏、纯属迷信、纯属博笑。</translation>
+    </message>
+    <message>
+        <source>2、按“开始游戏”即可开始，随时选择快中慢。</source>
+        <translation>2、按“开始游戏”即可开始，随时选择快中慢。</translation>
+    </message>
+    <message>
+        <source>3、游戏用于少男少女们测试心中人是否有姻缘。</source>
+        <translation>3、游戏用于少男少女们测试心中人是否有姻缘。</translation>
+    </message>
+    <message>
+        <source>4、任何意见、建议、疑问、看法随时联系作者。</source>
+        <translation>4、任何意见、建议、疑问、看法随时联系作者。</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>致%1：关于 Zumeko 算24点游戏</source>
+        <translation>致%1：关于 Zumeko 算24点游戏</translation>
+    </message>
+    <message>
+        <source>关于软件</source>
+        <translation>关于软件</translation>
+    </message>
+    <message>
+        <source>作者像</source>
+        <translation>作者像</translation>
+    </message>
+    <message>
+        <source>下载更多软件</source>
+        <translation>下载更多软件</translation>
+    </message>
+    <message>
+        <source>马上联系作者</source>
+        <translation>马上联系作者</translation>
+    </message>
+    <message>
+        <source>访问软件主页</source>
+        <translation>访问软件主页</translation>
+    </message>
+    <message>
+        <source>4、EMAIL：%1</source>
+        <translation>4、EMAIL：%1</translation>
+    </message>
+    <message>
+        <source>3、作者：%1。</source>
+        <translation>3、作者：%1。</translation>
+    </message>
+</context>
+<context>
+    <name>TSkinData</name>
+    <message>
+        <source>它用到的图片“%1”不存在。</source>
+        <translation>它用到的图片“%1”不存在。</translation>
+    </message>
+    <message>
+        <source>它用到的图片“%1”是一个文件夹。</source>
+        <translation>它用到的图片“%1”是一个文件夹。</translation>
+    </message>
+    <message>
+        <source>它用到的图片“%1”是管道或设备，不是文件。</source>
+        <translation>它用到的图片“%1”是管道或设备，不是文件。</translation>
+    </message>
+    <message>
+        <source>它用到的图片“%1”不在皮肤所在的文件夹里。</source>
+        <translation>它用到的图片“%1”不在皮肤所在的文件夹里。</translation>
+    </message>
+    <message>
+        <source>This is Older Skin File
+Please update to new version !</source>
+        <translation>This is Older Skin File
+Please update to new version !</translation>
+    </message>
+    <message>
+        <source>无法读取皮肤文件“%1”。</source>
+        <translation>无法读取皮肤文件“%1”。</translation>
+    </message>
+    <message>
+        <source>第 %1 行：%2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>皮肤文件“%1”已损坏，没有载入。</source>
+        <translation>皮肤文件“%1”已损坏，没有载入。</translation>
+    </message>
+    <message>
+        <source>无法找到皮肤文件“%1”：文件夹“%2”无法进入。</source>
+        <translation>无法找到皮肤文件“%1”：文件夹“%2”无法进入。</translation>
+    </message>
+    <message>
+        <source>皮肤文件“%1”是管道或设备，不是文件。</source>
+        <translation>皮肤文件“%1”是管道或设备，不是文件。</translation>
+    </message>
+    <message>
+        <source>皮肤文件“%1”用到图片，但它所在文件夹的名字含有引号或反斜杠。</source>
+        <translation>皮肤文件“%1”用到图片，但它所在文件夹的名字含有引号或反斜杠。</translation>
+    </message>
+</context>
+<context>
+    <name>TSkinTitleBar</name>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>TsuiMSNPopForm</name>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>你真行！！</source>
+        <translation>你真行！！</translation>
+    </message>
+    <message>
+        <source>正确，恭喜你！</source>
+        <translation>正确，恭喜你！</translation>
+    </message>
+    <message>
+        <source>输入错误！</source>
+        <translation>输入错误！</translation>
+    </message>
+    <message>
+        <source>答案错误，请校对！
+
+计算结果为：%1 ！</source>
+        <translation>答案错误，请校对！
+
+计算结果为：%1 ！</translation>
+    </message>
+    <message>
+        <source>输入错误</source>
+        <translation>输入错误</translation>
+    </message>
+    <message>
+        <source>数字至少有一个与扑克牌不符！</source>
+        <translation>数字至少有一个与扑克牌不符！</translation>
+    </message>
+    <message>
+        <source>您的输入有误！请重新校对输入。</source>
+        <translation>您的输入有误！请重新校对输入。</translation>
+    </message>
+    <message>
+        <source>查看答案</source>
+        <translation>查看答案</translation>
+    </message>
+</context>
+<context>
+    <name>zumeko-cli</name>
+    <message>
+        <source>，</source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>算24点：用 + - * / ^ 和括号把四个点数算成 24，每个点数只用一次。
+输入 h 看提示（先是第一步，再是下一步，最后是整个答案），? 查看答案，
+空行重新发牌，q 或输入结束时退出。
+</source>
+        <translation>算24点：用 + - * / ^ 和括号把四个点数算成 24，每个点数只用一次。
+输入 h 看提示（先是第一步，再是下一步，最后是整个答案），? 查看答案，
+空行重新发牌，q 或输入结束时退出。
+</translation>
+    </message>
+    <message>
+        <source>第 %1 局：%2</source>
+        <translation>第 %1 局：%2</translation>
+    </message>
+    <message>
+        <source>点数：%1</source>
+        <translation>点数：%1</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>计算用时：%1 秒</source>
+        <translation>计算用时：%1 秒</translation>
+    </message>
+</context>
+</TS>

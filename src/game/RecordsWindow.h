@@ -1,0 +1,76 @@
+// TRecordsWindow, the statistics window 成绩: the player's figures overall
+// and for each band, a chart of the last solve times and bars for the bands,
+// and 清除记录. It shows what its loader reads each time it is shown; the
+// records themselves belong to whoever hands it the loader (the main
+// window). Skinned like the other windows; Esc closes it.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "components/Form.h"
+#include "core/records.h"
+
+class QLabel;
+class TBarChart;
+class TBitBtn;
+class TFlatPanel;
+class TSkinData;
+class TWinSkinForm;
+
+class TRecordsWindow : public TForm {
+    Q_OBJECT
+
+public:
+    // The rounds to show, oldest first; the loader reports its own problems.
+    using Loader = std::function<std::vector<zumeko::RoundRecord>()>;
+    // Empties the records.
+    using Clearer = std::function<void()>;
+    // Asks the player a yes-or-no question; true for yes.
+    using Confirm =
+        std::function<bool(QWidget *parent, const QString &title, const QString &question)>;
+
+    TRecordsWindow(Loader load, Clearer clear, TSkinData *skinData, QWidget *parent = nullptr);
+    ~TRecordsWindow() override;
+
+    // Who asks before the records are cleared; empty: a question box.
+    void SetConfirm(Confirm confirm) { FConfirm = std::move(confirm); }
+
+    // Reads the records again and shows them.
+    void Refresh();
+    const zumeko::RecordSummary &Summary() const { return FSummary; }
+
+    // The figures' labels are named "<row>_<column>": rows rounds, solved,
+    // unaided, best, median, streak, bestStreak; columns overall, easy,
+    // medium, hard.
+    static constexpr int kRows = 7;
+    static constexpr int kColumns = 4;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void ClearClick();
+    void DressCharts();
+    void ShowSummary();
+    void ShowFigures(int column, const zumeko::RecordFigures &figures);
+    void ShowCharts();
+
+    Loader FLoad;
+    Clearer FClear;
+    Confirm FConfirm;
+    zumeko::RecordSummary FSummary;
+
+    TFlatPanel *FFigures = nullptr;
+    std::array<std::array<QLabel *, kColumns>, kRows> FCells{};
+    QLabel *FNote = nullptr;
+    QLabel *FTimesCaption = nullptr;
+    TBarChart *FTimes = nullptr;
+    QLabel *FBandsCaption = nullptr;
+    TBarChart *FBands = nullptr;
+    TBitBtn *FClearButton = nullptr;
+    TBitBtn *FCloseButton = nullptr;
+    TWinSkinForm *WinSkinForm1 = nullptr;
+};

@@ -1,0 +1,130 @@
+// zumeko-records-shots: plays some rounds through the main window's buttons,
+// then renders the statistics window 成绩 to PNG files under the offscreen
+// platform, without a skin and in each skin. Usage:
+// zumeko-records-shots [--out DIR] [ROUNDS]; 40 rounds unless told.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+#include <memory>
+
+#include "DesktopShot.h"
+#include "Form1Access.h"
+#include "Unit1.h"
+#include "components/Application.h"
+#include "components/MsnPopForm.h"
+#include "game/RecordsWindow.h"
+
+namespace {
+
+// A program folder with the card library and, if asked, the shipped skins.
+QString ProgramDir(bool withSkins) {
+    static QTemporaryDir plain;
+    if (withSkins) {
+        return QCoreApplication::applicationDirPath();
+    }
+    const QString cards = plain.filePath("cards.dll");
+    if (!QFile::exists(cards)) {
+        QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath("cards.dll"), cards);
+    }
+    return plain.path();
+}
+
+// Rounds of a made-up player: mostly solved, in 4 to 70 seconds, now and
+// then with a peek, now and then given up.
+void PlayRounds(TForm1 &form, int rounds, std::int64_t &now) {
+    const Form1Controls c(form);
+    for (int k = 0; k < rounds; ++k) {
+        now += 90'000;
+        c.BitBtn1->click();
+        const std::int64_t dealt = now;
+        if (k % 9 == 4) {
+            continue;  // given up
+        }
+        if (k % 7 == 3) {
+            c.BitBtn3->click();
+        }
+        now = dealt + 4'000 + (k * 7'919) % 66'000;
+        c.Edit1->setText(QString::fromStdString(TForm1TestAccess::Round(form).Solution()));
+        c.BitBtn2->click();
+        c.suiMSNPopForm1->ClosePop();
+    }
+    c.BitBtn1->click();  // ends the last round
+}
+
+bool Save(QWidget *window, const QString &path) {
+    QTest::qWait(30);
+    const QImage image = Desktop({window});
+    if (!image.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    TApplication app(argc, argv);
+    TApplication::SetReporter([](const QString &caption, const QString &message) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(message));
+    });
+    TApplication::SetSkinMessageSink(
+        [](const QString &text) { std::fprintf(stderr, "skin: %s\n", qPrintable(text)); });
+    QString out = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../screenshots");
+    int rounds = 40;
+    const QStringList args = app.arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == "--out" && i + 1 < args.size()) {
+            out = args[++i];
+        } else if (args[i] == "--help" || args[i] == "-h") {
+            std::printf("usage: zumeko-records-shots [--out DIR] [ROUNDS]\n");
+            return 0;
+        } else {
+            rounds = std::max(0, args[i].toInt());
+        }
+    }
+    QDir().mkpath(out);
+    bool ok = true;
+    std::int64_t now = 1'766'390'000'000;
+    std::uint32_t clock = 45'296'789;  // the same cards every run
+    for (const bool withSkins : {false, true}) {
+        auto form = std::make_unique<TForm1>(ProgramDir(withSkins));
+        form->SetClock([&clock] { return clock++; });
+        form->SetEpochClock([&now] { return now; });
+        Form1 = form.get();
+        form->show();
+        (void)QTest::qWaitForWindowExposed(form.get());
+        if (!withSkins) {
+            PlayRounds(*form, rounds, now);
+        }
+        form->ShowRecords();
+        TRecordsWindow *window = TForm1TestAccess::RecordsWindow(*form);
+        (void)QTest::qWaitForWindowExposed(window);
+        if (!withSkins) {
+            ok &= Save(window, QDir(out).filePath("records-plain.png"));
+        } else {
+            // The skin menu's items, in its order.
+            const char *const skins[] = {"antique", "ocean", "metal", "blue", "natural", "novel"};
+            for (int k = 0; k < 6; ++k) {
+                Named<QAction>(*form, qPrintable(QStringLiteral("N%1").arg(k + 1)))->trigger();
+                ok &=
+                    Save(window,
+                         QDir(out).filePath(
+                             QStringLiteral("records-%1.png").arg(QString::fromLatin1(skins[k]))));
+            }
+        }
+        Form1 = nullptr;
+    }
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,347 @@
+// The two languages of the windows: which one a desktop gets, that the English
+// catalogue is built in, and that every text of either language fits the
+// fixed layout (this program runs once at scale 1 and once at scale 2).
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+#include <QTranslator>
+#include <memory>
+
+#include "Form1Access.h"
+#include "Unit1.h"
+#include "Unit3.h"
+#include "components/Application.h"
+#include "components/MsnPopForm.h"
+#include "core/fortune.h"
+#include "fortune/FortuneTexts.h"
+#include "i18n/Language.h"
+
+using zumeko::i18n::Language;
+Q_DECLARE_METATYPE(Language)
+
+namespace {
+
+// Room a push button keeps between its frame and its caption, each side.
+constexpr int kButtonMargin = 3;
+// Room between a button's glyph and its caption.
+constexpr int kGlyphGap = 4;
+
+QString Describe(const QWidget *widget, const QString &text) {
+    return QStringLiteral("%1 \"%2\"").arg(widget->objectName(), text);
+}
+
+// Every text of `root` that does not fit its control: one line each, naming
+// the control. Hidden controls count too: each is shown at some point.
+QStringList Misfits(const QWidget &root) {
+    QStringList misfits;
+    for (const QLabel *label : root.findChildren<QLabel *>()) {
+        const QString text = label->text();
+        if (text.isEmpty() || label->textFormat() == Qt::RichText)
+            continue;
+        const QRect room = label->contentsRect();
+        const QFontMetrics metrics = label->fontMetrics();
+        if (label->wordWrap()) {
+            const QRect needed =
+                metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text);
+            if (needed.height() > room.height() || needed.width() > room.width())
+                misfits << Describe(label, text) +
+                               QStringLiteral(" needs %1 lines' height").arg(needed.height());
+        } else if (metrics.horizontalAdvance(text) > room.width()) {
+            misfits << Describe(label, text) + QStringLiteral(" is %1 wide in %2")
+                                                   .arg(metrics.horizontalAdvance(text))
+                                                   .arg(room.width());
+        }
+        // A label that grew with its text must stay inside its panel.
+        if (const QWidget *parent = label->parentWidget();
+            parent && !parent->contentsRect().contains(label->geometry()))
+            misfits << Describe(label, text) +
+                           QStringLiteral(" runs out of %1").arg(parent->objectName());
+    }
+    for (const QAbstractButton *button : root.findChildren<QAbstractButton *>()) {
+        const QString text = button->text();
+        if (text.isEmpty())
+            continue;
+        int needed = button->fontMetrics().horizontalAdvance(text);
+        if (qobject_cast<const QRadioButton *>(button))
+            needed += button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                      button->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+        else
+            needed += 2 * kButtonMargin;
+        if (!button->icon().isNull())
+            needed += button->iconSize().width() + kGlyphGap;
+        if (needed > button->width())
+            misfits << Describe(button, text) +
+                           QStringLiteral(" needs %1 of %2").arg(needed).arg(button->width());
+    }
+    return misfits;
+}
+
+// Two controls of one panel that cover each other (the panel's own frames and
+// pictures aside): a text grown too long reaches into its neighbour.
+QStringList Overlaps(const QWidget &root) {
+    QStringList overlaps;
+    for (const QWidget *panel : root.findChildren<QWidget *>()) {
+        QList<const QWidget *> texts;
+        for (const QObject *child : panel->children()) {
+            if (qobject_cast<const QLabel *>(child) || qobject_cast<const QAbstractButton *>(child))
+                texts << static_cast<const QWidget *>(child);
+        }
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            for (qsizetype j = i + 1; j < texts.size(); ++j) {
+                if (texts[i]->geometry().intersects(texts[j]->geometry()))
+                    overlaps << texts[i]->objectName() + QStringLiteral(" and ") +
+                                    texts[j]->objectName();
+            }
+        }
+    }
+    return overlaps;
+}
+
+// Where each label of a window made without a catalogue stands: the layout
+// as it was made for its Chinese texts.
+QHash<QString, QRect> ChinesePlaces(const QWidget &root) {
+    QHash<QString, QRect> places;
+    for (const QLabel *label : root.findChildren<QLabel *>())
+        places.insert(label->objectName(), label->geometry());
+    return places;
+}
+
+// Labels that grew taller than in Chinese: a wrapped text that takes more
+// lines than the layout gives it runs into the frame below.
+QStringList Taller(const QWidget &root, const QHash<QString, QRect> &chinese) {
+    QStringList taller;
+    for (const QLabel *label : root.findChildren<QLabel *>()) {
+        const auto place = chinese.constFind(label->objectName());
+        if (place != chinese.cend() && label->height() > place->height())
+            taller << Describe(label, label->text()) + QStringLiteral(" is %1 high, not %2")
+                                                           .arg(label->height())
+                                                           .arg(place->height());
+    }
+    return taller;
+}
+
+}  // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void desktopLanguage_data();
+    void desktopLanguage();
+    void keyword_data();
+    void keyword();
+    void textsFitTheLayout_data();
+    void textsFitTheLayout();
+    void noticesFit_data();
+    void noticesFit();
+    void fortuneTexts_data();
+    void fortuneTexts();
+
+private:
+    void Use(Language language);
+
+    std::unique_ptr<QTranslator> FCatalogue;
+};
+
+void LanguageTest::init() {
+    TApplication::SetReporter([](const QString &, const QString &) {});
+}
+
+void LanguageTest::cleanup() {
+    if (FCatalogue)
+        QCoreApplication::removeTranslator(FCatalogue.get());
+    FCatalogue.reset();
+    TApplication::SetReporter({});
+}
+
+void LanguageTest::Use(Language language) {
+    FCatalogue = std::make_unique<QTranslator>();
+    QVERIFY(zumeko::i18n::LoadCatalogue(*FCatalogue, language));
+    QCOMPARE(FCatalogue->isEmpty(), language == Language::Chinese);
+    if (!FCatalogue->isEmpty())
+        QCoreApplication::installTranslator(FCatalogue.get());
+}
+
+void LanguageTest::desktopLanguage_data() {
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<Language>("expected");
+    QTest::newRow("none set") << QStringList() << Language::Chinese;
+    QTest::newRow("C locale") << QStringList{"C"} << Language::Chinese;
+    QTest::newRow("POSIX locale") << QStringList{"POSIX"} << Language::Chinese;
+    QTest::newRow("Chinese") << QStringList{"zh-CN", "zh"} << Language::Chinese;
+    QTest::newRow("American English") << QStringList{"en-US", "en"} << Language::English;
+    QTest::newRow("British English") << QStringList{"en-GB"} << Language::English;
+    QTest::newRow("bare English") << QStringList{"en"} << Language::English;
+    QTest::newRow("Chinese before English") << QStringList{"zh-TW", "en-US"} << Language::Chinese;
+    QTest::newRow("German before English") << QStringList{"de-DE", "en-US"} << Language::Chinese;
+    // A language whose code only begins with the letters e and n is not English.
+    QTest::newRow("not English") << QStringList{"eno"} << Language::Chinese;
+}
+
+void LanguageTest::desktopLanguage() {
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(Language, expected);
+    QCOMPARE(zumeko::i18n::LanguageOfDesktop(uiLanguages), expected);
+}
+
+void LanguageTest::keyword_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<int>("expected");  // -1 refused
+    QTest::newRow("zh") << "zh" << int(Language::Chinese);
+    QTest::newRow("en") << "en" << int(Language::English);
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("upper case") << "EN" << -1;
+    QTest::newRow("a locale") << "en_US" << -1;
+    QTest::newRow("another language") << "de" << -1;
+}
+
+void LanguageTest::keyword() {
+    QFETCH(QString, keyword);
+    QFETCH(int, expected);
+    const std::optional<Language> parsed = zumeko::i18n::ParseLanguage(keyword);
+    QCOMPARE(parsed ? int(*parsed) : -1, expected);
+    // Asked for, a language wins over the desktop's.
+    if (parsed)
+        QCOMPARE(zumeko::i18n::ChooseLanguage(parsed), *parsed);
+}
+
+void LanguageTest::textsFitTheLayout_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("deal");  // the deal button's caption once dealt
+    QTest::newRow("Chinese") << Language::Chinese << QStringLiteral("重新发牌");
+    QTest::newRow("English") << Language::English << QStringLiteral("Redeal");
+}
+
+void LanguageTest::textsFitTheLayout() {
+    QFETCH(Language, language);
+    QFETCH(QString, deal);
+    QHash<QString, QRect> chinese;
+    {
+        const TForm1 plain(QStringLiteral(ZUMEKO_BIN_DIR));
+        const TForm3 plainAbout;
+        chinese = ChinesePlaces(plain);
+        chinese.insert(ChinesePlaces(plainAbout));
+    }
+    Use(language);
+    auto about = std::make_unique<TForm3>();
+    TForm1 form(QStringLiteral(ZUMEKO_BIN_DIR));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const Form1Controls c(form);
+    // The longest texts the window shows once a round is on: a dealt hand and
+    // a clock that has run long.
+    c.BitBtn1->click();
+    QCOMPARE(c.BitBtn1->text(), deal);
+    c.Label5->setText(form.tr("计算用时：%1 秒").arg(999));
+    c.Label5->resize(c.Label5->sizeHint());
+
+    const QStringList misfits =
+        Misfits(form) + Misfits(*about) + Taller(form, chinese) + Taller(*about, chinese);
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+    const QStringList overlaps = Overlaps(form) + Overlaps(*about);
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QLatin1Char('\n'))));
+    // The skin menu's items carry the translated names, the files keep theirs.
+    QCOMPARE(c.PopupMenu1->actions().size(), 6);
+    for (const QAction *item : c.PopupMenu1->actions()) {
+        QVERIFY(!item->text().isEmpty());
+        QVERIFY(QFile::exists(
+            QDir(QStringLiteral(ZUMEKO_BIN_DIR))
+                .filePath(QStringLiteral("skins/%1.skn").arg(item->data().toString()))));
+        QCOMPARE(item->text() == item->data().toString(), language == Language::Chinese);
+    }
+}
+
+void LanguageTest::noticesFit_data() {
+    QTest::addColumn<Language>("language");
+    QTest::newRow("Chinese") << Language::Chinese;
+    QTest::newRow("English") << Language::English;
+}
+
+// Every notice's message, with the longest value a wrong answer shows, inside
+// the notice's message area; every title on its line.
+void LanguageTest::noticesFit() {
+    QFETCH(Language, language);
+    Use(language);
+    TsuiMSNPopForm notice;
+    notice.SetTitleFont(TForm::WindowFont(13), Qt::black);
+    notice.SetMessageFont(TForm::WindowFont(13), Qt::black);
+    const auto tr = [](const char *text) { return QCoreApplication::translate("Verdict", text); };
+    const QStringList titles{tr("你真行！！"), tr("输入错误！"), tr("输入错误"), tr("查看答案")};
+    const QStringList messages{
+        tr("正确，恭喜你！"),
+        tr("答案错误，请校对！\n\n计算结果为：%1 ！").arg(QStringLiteral("-10000000/729")),
+        tr("数字至少有一个与扑克牌不符！"), tr("您的输入有误！请重新校对输入。"),
+        QStringLiteral("(((10-4)*(10-4))-((10+2)))")};
+    const QRect titleRoom(0, 0, TsuiMSNPopForm::kWidth - 2 - 8 - 28, TsuiMSNPopForm::kTitleHeight);
+    const QRect messageRoom(0, 0, TsuiMSNPopForm::kWidth - 20,
+                            TsuiMSNPopForm::kHeight - TsuiMSNPopForm::kTitleHeight - 16);
+    const QFontMetrics titleMetrics(notice.TitleFont());
+    for (const QString &title : titles)
+        QVERIFY2(titleMetrics.horizontalAdvance(title) <= titleRoom.width(), qPrintable(title));
+    const QFontMetrics messageMetrics(notice.MessageFont());
+    for (const QString &message : messages) {
+        const QRect needed =
+            messageMetrics.boundingRect(messageRoom, Qt::AlignCenter | Qt::TextWordWrap, message);
+        QVERIFY2(messageRoom.contains(needed), qPrintable(message));
+    }
+}
+
+void LanguageTest::fortuneTexts_data() {
+    QTest::addColumn<Language>("language");
+    QTest::newRow("Chinese") << Language::Chinese;
+    QTest::newRow("English") << Language::English;
+}
+
+// Each card's fortune names that card, the kings' tell the ending, no two are
+// alike, and each fits one line of the list.
+void LanguageTest::fortuneTexts() {
+    QFETCH(Language, language);
+    Use(language);
+    const QStringList zhSuits{"草花", "方片", "红桃", "黑桃"};
+    const QStringList enSuits{"clubs", "diamonds", "hearts", "spades"};
+    const QStringList zhRanks{"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    const QStringList enRanks{"Ace", "2", "3",  "4",    "5",     "6",   "7",
+                              "8",   "9", "10", "Jack", "Queen", "King"};
+    TForm1 form(QStringLiteral(ZUMEKO_BIN_DIR));
+    const Form1Controls c(form);
+    const int room = c.ListBox1->viewport()->width();
+    QSet<QString> distinct;
+    QStringList tooWide;
+    for (int card = 0; card < zumeko::kFortuneCards; ++card) {
+        const QString text = FortuneText(card);
+        const int suit = card / 13, rank = card % 13;
+        const QString name = language == Language::Chinese
+                                 ? zhSuits[suit] + zhRanks[rank] + QStringLiteral("，")
+                                 : enRanks[rank] + QStringLiteral(" of ") + enSuits[suit];
+        QVERIFY2(text.startsWith(name), qPrintable(text));
+        const QString ending =
+            language == Language::Chinese ? QStringLiteral("结局：") : QStringLiteral("the ending");
+        QCOMPARE(text.contains(ending), rank == 12);
+        if (c.ListBox1->fontMetrics().horizontalAdvance(text) > room)
+            tooWide << QStringLiteral("%1 (%2 of %3)")
+                           .arg(text)
+                           .arg(c.ListBox1->fontMetrics().horizontalAdvance(text))
+                           .arg(room);
+        distinct.insert(text);
+    }
+    QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QLatin1Char('\n'))));
+    QCOMPARE(distinct.size(), zumeko::kFortuneCards);
+    QCOMPARE(FortuneText(zumeko::kBlankFortuneLine), QString());
+}
+
+int main(int argc, char **argv) {
+    TApplication app(argc, argv);
+    if (!Form3)
+        Form3 = new TForm3();
+    LanguageTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_language.moc"
