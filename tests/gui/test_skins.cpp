@@ -32,7 +32,6 @@
 #include <unistd.h>
 
 #include "Form1Access.h"
-#include "fortune/FortuneTexts.h"
 #include "TestHome.h"
 #include "Unit1.h"
 #include "Unit3.h"
@@ -40,13 +39,33 @@
 #include "components/BitBtn.h"
 #include "components/FlatPanel.h"
 #include "components/Form.h"
+#include "components/RadioGroup.h"
 #include "components/SkinData.h"
 #include "components/SkinTitleBar.h"
 #include "components/XPBarMenu.h"
 #include "core/fortune.h"
 #include "core/skinfile.h"
+#include "fortune/FortuneTexts.h"
 
 namespace {
+
+// Calls `seen` when its widget is painted the first time.
+class TPaintProbe : public QObject {
+public:
+    TPaintProbe(QWidget *widget, std::function<void()> seen) : FSeen(std::move(seen)) {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint && FSeen) {
+            FSeen();
+            FSeen = nullptr;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> FSeen;
+};
 
 // A skin chosen as the window chooses one: a refusal goes to the message sink.
 void Choose(TSkinData &data, const QString &path) {
@@ -202,6 +221,7 @@ private slots:
     void pictureFromTheSkinFolder();
     void restylesShownAndHiddenWindowsAtOnce();
     void windowBuiltAfterALoadIsSkinnedAtOnce();
+    void hiddenPanelIsSkinnedWhenItShows();
     void exclusion_data();
     void exclusion();
     void captionColoursOfTheirOwnStay();
@@ -638,6 +658,54 @@ void SkinsTest::windowBuiltAfterALoadIsSkinnedAtOnce() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(late->styleSheet(), form.Edit->styleSheet());
+}
+
+// A panel hidden when a skin comes gets the skin, the latest one, when it
+// shows and before it is painted; a group placing its items by their size
+// hint places them for the skin's look, as if skinned from the start.
+void SkinsTest::hiddenPanelIsSkinnedWhenItShows() {
+    TSkinData data;
+    MockForm form, reference;
+    auto makeGroup = [](QWidget *parent) {
+        auto *group = new TRadioGroup(parent);
+        group->setGeometry(4, 30, 130, 28);
+        group->SetColumns(2);
+        group->SetItems({QStringLiteral("慢"), QStringLiteral("快")});
+        return group;
+    };
+    auto *panel = new QFrame(form.Client());
+    panel->setGeometry(150, 10, 140, 60);
+    auto *button = new QPushButton(QStringLiteral("按钮"), panel);
+    button->setGeometry(4, 4, 80, 25);
+    TRadioGroup *group = makeGroup(panel);
+    panel->hide();
+    // The same group, shown from the start.
+    auto *referencePanel = new QFrame(reference.Client());
+    referencePanel->setGeometry(150, 10, 140, 60);
+    TRadioGroup *referenceGroup = makeGroup(referencePanel);
+    TWinSkinForm binding(&form), referenceBinding(&reference);
+    binding.SetSkinData(&data);
+    referenceBinding.SetSkinData(&data);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Choose(data, ShippedSkin("蓝色妖姬"));
+    Choose(data, ShippedSkin("新奇前卫"));
+    reference.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&reference));
+
+    // Painted the moment it shows: what the player sees first.
+    bool skinnedWhenPainted = false;
+    QRect itemWhenPainted;
+    TPaintProbe probe(group->Button(1), [&] {
+        skinnedWhenPainted = button->styleSheet() == reference.Button->styleSheet();
+        itemWhenPainted = group->Button(1)->geometry();
+    });
+    panel->show();
+    QTRY_VERIFY(itemWhenPainted.isValid());
+    QVERIFY(skinnedWhenPainted);
+    QCOMPARE(group->Button(0)->styleSheet(), reference.Radio->styleSheet());
+    QCOMPARE(itemWhenPainted, referenceGroup->Button(1)->geometry());
+    QCOMPARE(group->Button(0)->geometry(), referenceGroup->Button(0)->geometry());
 }
 
 void SkinsTest::exclusion_data() {
