@@ -55,8 +55,12 @@ QFont TForm::WindowFont(int pixelSize) {
                                    QStringLiteral("Noto Sans CJK SC")};
         // Other fonts that name the face reach the same stand-ins.
         QFont::insertSubstitutions(faces.front(), faces.mid(1));
+        // Looked up in the list of installed families by name: hasFamily
+        // would first ask fontconfig for what each name stands for, once
+        // per name tried.
+        const QStringList installed = QFontDatabase::families();
         for (const QString &face : faces) {
-            if (QFontDatabase::hasFamily(face)) {
+            if (installed.contains(face, Qt::CaseInsensitive)) {
                 return face;
             }
         }
