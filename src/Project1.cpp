@@ -3,7 +3,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QIcon>
 #include <QTranslator>
 
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include "StartupProbe.h"
 #include "Unit1.h"
 #include "components/Application.h"
+#include "components/SvgIcon.h"
 #include "i18n/Language.h"
 
 namespace {
@@ -93,7 +93,9 @@ int main(int argc, char **argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zumeko.Zumeko"));
     const QString icon = QStringLiteral(":/icons/org.zumeko.Zumeko.svg");
     if (QFile::exists(icon)) {
-        QApplication::setWindowIcon(QIcon(icon));
+        // Drawn by the program's own SVG icons: renders made at build time, the
+        // drawing itself only for other sizes.
+        QApplication::setWindowIcon(SvgIcon(icon));
     }
 
     // Both windows live until the program ends; closing the main window ends

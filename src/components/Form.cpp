@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -41,16 +42,32 @@ constexpr int kCenterSlack = 16;
 }  // namespace
 
 QFont TForm::WindowFont(int pixelSize) {
-    static const bool substituted = [] {
-        QFont::insertSubstitutions(
-            QStringLiteral("宋体"),
-            {QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
-             QStringLiteral("AR PL UMing TW"), QStringLiteral("Noto Serif CJK SC"),
-             QStringLiteral("Noto Sans CJK SC")});
-        return true;
+    // "宋体" and the Song/Ming faces that stand in for it, best first. The
+    // first one installed is looked up once and asked for by its own name:
+    // a font naming a missing face, or a list of faces, makes every lookup
+    // (each size, weight and script) first ask fontconfig for substitutes,
+    // the dearest part of drawing the first window's text.
+    static const QString family = [] {
+        const QStringList faces = {QStringLiteral("宋体"),
+                                   QStringLiteral("SimSun"),
+                                   QStringLiteral("AR PL UMing CN"),
+                                   QStringLiteral("AR PL UMing TW"),
+                                   QStringLiteral("Noto Serif CJK SC"),
+                                   QStringLiteral("Noto Sans CJK SC")};
+        // Other fonts that name the face reach the same stand-ins.
+        QFont::insertSubstitutions(faces.front(), faces.mid(1));
+        // Looked up in the list of installed families by name: hasFamily
+        // would first ask fontconfig for what each name stands for, once
+        // per name tried.
+        const QStringList installed = QFontDatabase::families();
+        for (const QString &face : faces) {
+            if (installed.contains(face, Qt::CaseInsensitive)) {
+                return face;
+            }
+        }
+        return faces.front();
     }();
-    (void)substituted;
-    QFont font(QStringLiteral("宋体"));
+    QFont font(family);
     font.setPixelSize(pixelSize);
     font.setStyleHint(QFont::Serif);
     // Drawn without smoothing, like the classic bitmap Song face: at these

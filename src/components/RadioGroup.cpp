@@ -1,6 +1,7 @@
 #include "components/RadioGroup.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QRadioButton>
 
 TRadioGroup::TRadioGroup(QWidget *parent) : QGroupBox(parent) {
@@ -85,6 +86,14 @@ void TRadioGroup::ButtonPicked(int index) {
     }
     FItemIndex = index;
     emit Click();
+}
+
+// A button's size hint changed (a new look, say): the rows follow it.
+bool TRadioGroup::event(QEvent *event) {
+    if (event->type() == QEvent::LayoutRequest) {
+        ArrangeButtons();
+    }
+    return QGroupBox::event(event);
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent *event) {

@@ -32,6 +32,7 @@ signals:
     void Click();
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

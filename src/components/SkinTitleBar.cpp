@@ -5,6 +5,8 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
+#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,7 +15,58 @@
 #include "components/AccessibleFactory.h"
 #include "components/SkinStyleSheet.h"
 
+// Resources of a static library are registered by hand, at global scope.
+static void InitFonts() {
+    Q_INIT_RESOURCE(fonts);
+}
+
 namespace {
+
+// The caption's face: the glyphs of the windows' captions cut from bold
+// "Noto Sans CJK SC", which the bar used to open whole (a 20 MB collection
+// whose tables FreeType and HarfBuzz read for a few dozen glyphs). A caption
+// with any other character gets the whole face and its stand-ins after it.
+class TCaptionFace {
+public:
+    TCaptionFace() {
+        InitFonts();
+        QFile file(QStringLiteral(":/fonts/ZumekoCaption-Bold.otf"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return;
+        }
+        const QByteArray data = file.readAll();
+        const QStringList families =
+            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(data));
+        if (!families.isEmpty()) {
+            QFile chars(QStringLiteral(":/fonts/ZumekoCaption-Bold.chars"));
+            if (chars.open(QIODevice::ReadOnly)) {
+                FCut = families.front();
+                FCharacters = QString::fromUtf8(chars.readAll()).toUcs4();
+            }
+        }
+    }
+
+    QStringList FamiliesFor(const QString &caption) const {
+        const QStringList whole = {
+            QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei"),
+            QStringLiteral("WenQuanYi Micro Hei"), QApplication::font().family()};
+        if (FCut.isEmpty()) {
+            return whole;
+        }
+        // Naming one face only spares the lookup of stand-ins for it.
+        const auto characters = (caption + QChar(0x2026)).toUcs4();
+        for (const uint c : characters) {
+            if (!FCharacters.contains(c)) {
+                return QStringList{FCut} + whole;
+            }
+        }
+        return {FCut};
+    }
+
+private:
+    QString FCut;
+    QList<uint> FCharacters;
+};
 
 // The close box: a real button, so that a screen reader can find and press
 // it, drawn in the colours of the title bar it sits on.
@@ -90,6 +143,17 @@ void TSkinTitleBar::SetSkin(const zumeko::Skin &skin) {
     FCloseBox->update();
 }
 
+QFont TSkinTitleBar::CaptionFont(const QFont &windowFont, const QString &caption) {
+    // A clean sans face reads better in bold on a coloured bar than the
+    // window's Song face.
+    static const TCaptionFace face;
+    QFont font = windowFont;
+    font.setFamilies(face.FamiliesFor(caption));
+    font.setPixelSize(13);
+    font.setBold(true);
+    return font;
+}
+
 QRect TSkinTitleBar::CloseBoxRect() const {
     const int side = std::max(12, height() - 8);
     const int w = side + 8;
@@ -110,14 +174,7 @@ void TSkinTitleBar::paintEvent(QPaintEvent *) {
     p.setPen(shine);
     p.drawLine(0, 0, width() - 1, 0);
 
-    // A clean sans face reads better in bold on a coloured bar than the
-    // window's Song face.
-    QFont font = FWindow->font();
-    font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei"),
-                      QStringLiteral("WenQuanYi Micro Hei"), QApplication::font().family()});
-    font.setPixelSize(13);
-    font.setBold(true);
-    p.setFont(font);
+    p.setFont(CaptionFont(FWindow->font(), FWindow->windowTitle()));
     p.setPen(SkinColor(active ? FStyle.text : FStyle.inactiveText));
     const QRect textArea(8, 0, CloseBoxRect().left() - 12, height());
     p.drawText(

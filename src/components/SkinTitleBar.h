@@ -3,6 +3,7 @@
 // and in it a "关闭" button (once TApplication has installed the factory).
 #pragma once
 
+#include <QFont>
 #include <QPoint>
 #include <QWidget>
 
@@ -21,6 +22,11 @@ public:
     const zumeko::SkinTitleBar &Style() const { return FStyle; }
     QAbstractButton *CloseBox() const { return FCloseBox; }
     QRect CloseBoxRect() const;
+    // The caption's font: bold sans, drawn as `windowFont` draws (smoothed or
+    // not). Where the caption's characters allow, it names a small face cut
+    // from the sans face with only the windows' captions in it, which draws
+    // the same and spares opening the whole face.
+    static QFont CaptionFont(const QFont &windowFont, const QString &caption);
 
     // The screen reader's view of a title bar (a QAccessible factory).
     static QAccessibleInterface *Accessible(const QString &className, QObject *object);

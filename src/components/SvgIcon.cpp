@@ -5,6 +5,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
@@ -13,11 +14,15 @@
 
 namespace {
 
-// One picture, shared by every copy of its icon: the parsed drawing and the
-// renders made so far, one per pixel size.
+// One picture, shared by every copy of its icon: the renders made so far, one
+// per pixel size, and the parsed drawing, read when a size is asked that no
+// render made at build time has.
 class SvgPicture {
 public:
-    explicit SvgPicture(QSvgRenderer *renderer) : FRenderer(renderer) {}
+    SvgPicture(QString path, std::unique_ptr<QSvgRenderer> renderer, QList<int> madeSides)
+        : FPath(std::move(path)),
+          FRenderer(std::move(renderer)),
+          FMadeSides(std::move(madeSides)) {}
 
     // The picture filling a square of `side` pixels, as the plain (Normal)
     // icon; made once per side.
@@ -25,18 +30,42 @@ public:
         if (const auto found = FRenders.constFind(side); found != FRenders.constEnd()) {
             return *found;
         }
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        FRenderer->render(&painter, QRectF(0, 0, side, side));
-        painter.end();
+        QPixmap pixmap = MadeRender(side);
+        if (pixmap.isNull()) {
+            if (!FRenderer) {
+                FRenderer = std::make_unique<QSvgRenderer>(FPath);
+            }
+            pixmap = QPixmap(side, side);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            painter.setRenderHint(QPainter::Antialiasing);
+            FRenderer->render(&painter, QRectF(0, 0, side, side));
+            painter.end();
+        }
         FRenders.insert(side, pixmap);
         return pixmap;
     }
 
 private:
+    // The render made at build time for `side` (the same steps as above, by
+    // tools/RenderGlyph.cpp), or a null pixmap.
+    QPixmap MadeRender(int side) const {
+        if (!FMadeSides.contains(side)) {
+            return QPixmap();
+        }
+        const QResource made(QStringLiteral("%1.%2.argb").arg(FPath).arg(side));
+        const QByteArray pixels = made.uncompressedData();
+        if (pixels.size() != qsizetype(side) * side * 4) {
+            return QPixmap();
+        }
+        const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), side, side,
+                           side * 4, QImage::Format_ARGB32_Premultiplied);
+        return QPixmap::fromImage(image.copy());
+    }
+
+    QString FPath;
     std::unique_ptr<QSvgRenderer> FRenderer;
+    QList<int> FMadeSides;
     QHash<int, QPixmap> FRenders;
 };
 
@@ -92,9 +121,24 @@ private:
 }  // namespace
 
 QIcon SvgIcon(const QString &svgPath) {
-    auto renderer = std::make_unique<QSvgRenderer>(svgPath);
-    if (!renderer->isValid()) {
-        return QIcon();
+    // A picture shipped with renders made at build time (listed beside it,
+    // one side a line) was read then; it is parsed only for other sizes.
+    QList<int> madeSides;
+    const QResource listing(svgPath + QStringLiteral(".renders"));
+    for (const QByteArray &line : listing.uncompressedData().split('\n')) {
+        bool ok = false;
+        const int side = line.toInt(&ok);
+        if (ok && side > 0) {
+            madeSides << side;
+        }
     }
-    return QIcon(new SvgIconEngine(std::make_shared<SvgPicture>(renderer.release())));
+    std::unique_ptr<QSvgRenderer> renderer;
+    if (madeSides.isEmpty()) {
+        renderer = std::make_unique<QSvgRenderer>(svgPath);
+        if (!renderer->isValid()) {
+            return QIcon();
+        }
+    }
+    return QIcon(new SvgIconEngine(
+        std::make_shared<SvgPicture>(svgPath, std::move(renderer), std::move(madeSides))));
 }

@@ -122,6 +122,19 @@ void PinFont(QWidget *w) {
     }
 }
 
+// The part of the window `w` is hidden with: itself or the nearest ancestor
+// below `form` hidden on purpose (a panel the player opens later), or none.
+// A separate window (a menu) is never part of one.
+QWidget *HiddenPart(QWidget *w, const QWidget *form) {
+    for (QWidget *p = w; p && p != form && !p->isWindow(); p = p->parentWidget()) {
+        if (p->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
+            p->testAttribute(Qt::WA_WState_Hidden)) {
+            return p;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 TWinSkinForm::TWinSkinForm(TForm *form) : QObject(form), FForm(form) {
@@ -173,6 +186,8 @@ void TWinSkinForm::Apply() {
 }
 
 void TWinSkinForm::RestyleControls(bool onlyNew) {
+    if (qEnvironmentVariableIsSet("NORESTYLE"))
+        return;
     const Skin &skin = FData->Skin();
     const QString fragment = FData->StyleSheetFragment();
     const auto all = FForm->findChildren<QWidget *>();
@@ -201,6 +216,13 @@ void TWinSkinForm::RestyleControls(bool onlyNew) {
         }
         const std::optional<Kind> kind = KindOf(w);
         if (!kind || !(FKinds & *kind) || Excluded(w)) {
+            continue;
+        }
+        // A style sheet costs parsing and a polish of the control and all
+        // inside it; a hidden part of the window gets its sheets when it
+        // first shows, before it is painted.
+        if (QWidget *part = HiddenPart(w, FForm)) {
+            part->installEventFilter(this);
             continue;
         }
         targets.emplace_back(w, *kind);
@@ -247,6 +269,24 @@ void TWinSkinForm::PaintFrame() {
 }
 
 bool TWinSkinForm::eventFilter(QObject *watched, QEvent *event) {
+    if (watched != FForm && event->type() == QEvent::Show) {
+        // A part of the window left unskinned while hidden, now shown and
+        // not yet painted.
+        watched->removeEventFilter(this);
+        if (FSerial > 0 && FData && FData->Loaded() && FData->Serial() == FSerial) {
+            RestyleControls(true);
+            // Controls placed by their container's own code by now (not
+            // by a layout, which follows by itself) are placed again for
+            // the look they have now, before the part is painted.
+            auto *part = static_cast<QWidget *>(watched);
+            QEvent request(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(part, &request);
+            for (QWidget *w : part->findChildren<QWidget *>()) {
+                QCoreApplication::sendEvent(w, &request);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
     if (watched == FForm && FSerial > 0 && FData && FData->Loaded() && FData->Serial() == FSerial) {
         switch (event->type()) {
             case QEvent::Paint:

@@ -21,6 +21,7 @@
 // Resources of a static library are registered by hand, at global scope.
 static void InitGlyphs() {
     Q_INIT_RESOURCE(glyphs);
+    Q_INIT_RESOURCE(picture_renders);
 }
 
 TForm1::TForm1(const QString &programDir, QWidget *parent)

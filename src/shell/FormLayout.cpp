@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <type_traits>
 #include <variant>
@@ -136,6 +137,24 @@ void AutoSizeLabel(QLabel *label) {
     }
 }
 
+// Sizes a label the first time it shows. Measuring a text loads its glyphs
+// from the font file, so the labels of a panel the player may never open are
+// left unmeasured until it opens.
+class TSizeOnShow : public QObject {
+public:
+    explicit TSizeOnShow(QLabel *label) : QObject(label) { label->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show) {
+            auto *label = static_cast<QLabel *>(watched);
+            label->removeEventFilter(this);
+            AutoSizeLabel(label);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 // What a row of the layout makes.
 enum class Kind {
     Panel,         // a flat panel named for screen readers
@@ -206,7 +225,8 @@ QWidget *New(Kind kind, QWidget *parent) {
 }
 
 // The settings a control of `kind` takes beyond its place and name.
-void SetUp(QWidget *made, const Row &row) {
+// `startsHidden`: the control lies in a part of the window hidden at first.
+void SetUp(QWidget *made, const Row &row, bool startsHidden) {
     const QString text = QCoreApplication::translate("TForm1", row.text);
     switch (row.kind) {
         case Kind::Panel:
@@ -240,7 +260,11 @@ void SetUp(QWidget *made, const Row &row) {
             label->setWordWrap(row.kind == Kind::Paragraph);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             label->setAutoFillBackground(false);
-            AutoSizeLabel(label);
+            if (startsHidden) {
+                new TSizeOnShow(label);
+            } else {
+                AutoSizeLabel(label);
+            }
             break;
         }
         case Kind::Button:
@@ -274,7 +298,7 @@ void SetUp(QWidget *made, const Row &row) {
     }
 }
 
-QWidget *Make(const Row &row, QWidget *parent) {
+QWidget *Make(const Row &row, QWidget *parent, bool startsHidden) {
     QWidget *made = New(row.kind, parent);
     made->setObjectName(QString::fromUtf8(row.name));
     // The made order is the stacking order, not the reading order (the
@@ -289,7 +313,7 @@ QWidget *Make(const Row &row, QWidget *parent) {
         SetReadAsLines(static_cast<QListWidget *>(made));
     }
     made->setGeometry(row.geometry);
-    SetUp(made, row);
+    SetUp(made, row, startsHidden);
     return made;
 }
 
@@ -414,12 +438,19 @@ void TForm1::PlaceControls() {
          QT_TRANSLATE_NOOP("TForm1", "4、任何意见、建议、疑问、看法随时联系作者。")},
     };
     // clang-format on
+    // The controls hidden at first, with everything inside them; a parent
+    // comes before its children in the table.
+    QSet<QString> hidden;
     for (const Row &row : rows) {
         const QString parentName = QString::fromUtf8(row.parent);
         QWidget *parent = parentName == QLatin1String("Client")
                               ? Client()
                               : Client()->findChild<QWidget *>(parentName);
-        QWidget *made = Make(row, parent);
+        const bool startsHidden = !row.shown || hidden.contains(parentName);
+        if (startsHidden) {
+            hidden.insert(QString::fromUtf8(row.name));
+        }
+        QWidget *made = Make(row, parent, startsHidden);
         std::visit(
             [&](auto member) {
                 using Widget =

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResource>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOption>
@@ -82,6 +83,8 @@ private slots:
     void svgIconRendersAtTheSizeAsked();
     void svgIconUnreadable_data();
     void svgIconUnreadable();
+    void shippedPicturesDrawAsTheirSvg_data();
+    void shippedPicturesDrawAsTheirSvg();
 
 private:
     QStringList FReports;
@@ -983,6 +986,47 @@ void ComponentsTest::svgIconUnreadable() {
     QVERIFY(!button.SetGlyph(path));
     QVERIFY(button.icon().isNull());
     QVERIFY(button.GlyphPath().isEmpty());
+}
+
+// The program's pictures, registered as the windows do.
+static void InitPictures() {
+    Q_INIT_RESOURCE(glyphs);
+    Q_INIT_RESOURCE(appearance);
+    Q_INIT_RESOURCE(picture_renders);
+}
+
+// The button glyphs and the skin menu's pictures come with renders made at
+// build time for the usual sides; drawn from those or from the SVG, every
+// side looks exactly as the SVG drawn at that side.
+void ComponentsTest::shippedPicturesDrawAsTheirSvg_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("made");  // a render made at build time serves it
+    for (const char *name :
+         {"glyphs/about", "glyphs/check", "glyphs/deal", "glyphs/fortune", "glyphs/peek",
+          "glyphs/skin", "appearance/skin-antique", "appearance/skin-blue", "appearance/skin-metal",
+          "appearance/skin-natural", "appearance/skin-novel", "appearance/skin-ocean"}) {
+        const QString path = QStringLiteral(":/%1.svg").arg(QLatin1String(name));
+        QTest::addRow("%s at 1", name) << path << 1.0 << true;
+        QTest::addRow("%s at 2", name) << path << 2.0 << true;
+        QTest::addRow("%s at 1.5", name) << path << 1.5 << false;
+    }
+}
+
+void ComponentsTest::shippedPicturesDrawAsTheirSvg() {
+    QFETCH(QString, path);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, made);
+    InitPictures();
+    const int side = qRound(16 * ratio);
+    QCOMPARE(QResource(QStringLiteral("%1.%2.argb").arg(path).arg(side)).isValid(), made);
+    QFile svg(path);
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QImage expected = Drawn(svg.readAll(), side);
+    const QIcon icon = SvgIcon(path);
+    QVERIFY(!icon.isNull());
+    QCOMPARE(Pixels(icon.pixmap(QSize(16, 16), ratio)), expected);
+    QCOMPARE(Pixels(QIcon(icon).pixmap(QSize(16, 16), ratio)), expected);
 }
 
 int main(int argc, char **argv) {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -131,6 +132,7 @@ private slots:
     void spoiledOrderMemoDoesNotSteerTheDraw();
     void realTimeKeepsThePace();
     void eachLineIsAnnouncedAsItComes();
+    void helpLinesTakeTheirTextsSizeOnceShown();
 
 private:
     void PickSpeed(int item);
@@ -545,6 +547,34 @@ int main(int argc, char **argv) {
     TApplication app(argc, argv);
     TestFortune test;
     return QTest::qExec(&test, argc, argv);
+}
+
+// The help beside the drawn card is sized when the panel first opens, as the
+// game's rules are at start: a line on its own as wide as its text, a
+// wrapping one tall enough for all of it. Texts longer than the places the
+// lines start with (a translation's) show that the sizing happens.
+void TestFortune::helpLinesTakeTheirTextsSizeOnceShown() {
+    TForm1 form{QString(ZUMEKO_BIN_DIR)};
+    const Form1Controls c(form);
+    const QStringList names{"Label11", "Label12", "Label13", "Label14"};
+    for (const QString &name : names) {
+        auto *label = form.findChild<QLabel *>(name);
+        QVERIFY2(label, qPrintable(name));
+        label->setText(label->text().repeated(2));
+    }
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    c.BitBtn6->click();
+    QVERIFY(c.Panel1->isVisible());
+    for (const QString &name : names) {
+        auto *label = form.findChild<QLabel *>(name);
+        if (label->wordWrap()) {
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(name));
+            QVERIFY2(label->height() > 13, qPrintable(name));
+        } else {
+            QCOMPARE(label->size(), label->sizeHint());
+        }
+    }
 }
 
 #include "test_fortune.moc"

@@ -462,6 +462,11 @@ void LanguageTest::fortuneTexts() {
                               "8",   "9", "10", "Jack", "Queen", "King"};
     TForm1 form(QStringLiteral(ZUMEKO_BIN_DIR));
     const Form1Controls c(form);
+    // The list's room as the player has it: in the open fortune panel.
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    c.BitBtn6->click();
+    QVERIFY(c.ListBox1->isVisible());
     const int room = c.ListBox1->viewport()->width();
     QSet<QString> distinct;
     QStringList tooWide;

@@ -9,11 +9,14 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -36,6 +39,7 @@
 #include "components/BitBtn.h"
 #include "components/FlatPanel.h"
 #include "components/Form.h"
+#include "components/RadioGroup.h"
 #include "components/SkinData.h"
 #include "components/SkinTitleBar.h"
 #include "components/XPBarMenu.h"
@@ -44,6 +48,24 @@
 #include "fortune/FortuneTexts.h"
 
 namespace {
+
+// Calls `seen` when its widget is painted the first time.
+class TPaintProbe : public QObject {
+public:
+    TPaintProbe(QWidget *widget, std::function<void()> seen) : FSeen(std::move(seen)) {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint && FSeen) {
+            FSeen();
+            FSeen = nullptr;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> FSeen;
+};
 
 // A skin chosen as the window chooses one: a refusal goes to the message sink.
 void Choose(TSkinData &data, const QString &path) {
@@ -213,10 +235,13 @@ private slots:
     void pictureFromTheSkinFolder();
     void restylesShownAndHiddenWindowsAtOnce();
     void windowBuiltAfterALoadIsSkinnedAtOnce();
+    void hiddenPanelIsSkinnedWhenItShows();
     void exclusion_data();
     void exclusion();
     void captionColoursOfTheirOwnStay();
     void titleBarDragsAndCloses();
+    void captionFaceDrawsAsTheWholeFace_data();
+    void captionFaceDrawsAsTheWholeFace();
     // the flat bar menu
     void barMenuBands();
     void barMenuTakesOverMenus();
@@ -650,6 +675,54 @@ void SkinsTest::windowBuiltAfterALoadIsSkinnedAtOnce() {
     QCOMPARE(late->styleSheet(), form.Edit->styleSheet());
 }
 
+// A panel hidden when a skin comes gets the skin, the latest one, when it
+// shows and before it is painted; a group placing its items by their size
+// hint places them for the skin's look, as if skinned from the start.
+void SkinsTest::hiddenPanelIsSkinnedWhenItShows() {
+    TSkinData data;
+    MockForm form, reference;
+    auto makeGroup = [](QWidget *parent) {
+        auto *group = new TRadioGroup(parent);
+        group->setGeometry(4, 30, 130, 28);
+        group->SetColumns(2);
+        group->SetItems({QStringLiteral("慢"), QStringLiteral("快")});
+        return group;
+    };
+    auto *panel = new QFrame(form.Client());
+    panel->setGeometry(150, 10, 140, 60);
+    auto *button = new QPushButton(QStringLiteral("按钮"), panel);
+    button->setGeometry(4, 4, 80, 25);
+    TRadioGroup *group = makeGroup(panel);
+    panel->hide();
+    // The same group, shown from the start.
+    auto *referencePanel = new QFrame(reference.Client());
+    referencePanel->setGeometry(150, 10, 140, 60);
+    TRadioGroup *referenceGroup = makeGroup(referencePanel);
+    TWinSkinForm binding(&form), referenceBinding(&reference);
+    binding.SetSkinData(&data);
+    referenceBinding.SetSkinData(&data);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Choose(data, ShippedSkin("蓝色妖姬"));
+    Choose(data, ShippedSkin("新奇前卫"));
+    reference.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&reference));
+
+    // Painted the moment it shows: what the player sees first.
+    bool skinnedWhenPainted = false;
+    QRect itemWhenPainted;
+    TPaintProbe probe(group->Button(1), [&] {
+        skinnedWhenPainted = button->styleSheet() == reference.Button->styleSheet();
+        itemWhenPainted = group->Button(1)->geometry();
+    });
+    panel->show();
+    QTRY_VERIFY(itemWhenPainted.isValid());
+    QVERIFY(skinnedWhenPainted);
+    QCOMPARE(group->Button(0)->styleSheet(), reference.Radio->styleSheet());
+    QCOMPARE(itemWhenPainted, referenceGroup->Button(1)->geometry());
+    QCOMPARE(group->Button(0)->geometry(), referenceGroup->Button(0)->geometry());
+}
+
 void SkinsTest::exclusion_data() {
     QTest::addColumn<QVariant>("tag");
     QTest::addColumn<bool>("ownerDraw");
@@ -712,6 +785,54 @@ void SkinsTest::captionColoursOfTheirOwnStay() {
         QCOMPARE(form.Button->palette().color(QPalette::ButtonText),
                  ToColor(ReadShipped(name).button.text));
     }
+}
+
+void SkinsTest::captionFaceDrawsAsTheWholeFace_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("smooth");
+    QTest::addColumn<bool>("cutAlone");
+    QTest::newRow("main window") << QStringLiteral("Zumeko  V2005 build 02.02") << false << true;
+    QTest::newRow("about window") << QStringLiteral("关于软件") << false << true;
+    QTest::newRow("smoothed, as on a HiDPI screen")
+        << QStringLiteral("关于软件 Zumeko") << true << true;
+    QTest::newRow("latin punctuation")
+        << QStringLiteral("Options (1/2): [x] ~ 100%") << false << true;
+    // Characters the cut lacks come from the whole face, in the same caption.
+    QTest::newRow("characters beyond the cut")
+        << QStringLiteral("统计 Zumeko 关于") << false << false;
+    QTest::newRow("cut short") << QStringLiteral("关于软件……") << false << true;
+}
+
+void SkinsTest::captionFaceDrawsAsTheWholeFace() {
+    QFETCH(QString, caption);
+    QFETCH(bool, smooth);
+    QFETCH(bool, cutAlone);
+    QFont windowFont = TForm::WindowFont(13);
+    windowFont.setStyleStrategy(smooth ? QFont::PreferDefault : QFont::NoAntialias);
+    const QFont cut = TSkinTitleBar::CaptionFont(windowFont, caption);
+    QCOMPARE(cut.families().size() == 1, cutAlone);
+    QVERIFY2(cut.families().front() != QLatin1String("Noto Sans CJK SC"),
+             qPrintable(cut.families().join(", ")));
+    QCOMPARE(cut.pixelSize(), 13);
+    QVERIFY(cut.bold());
+    QFont whole = cut;
+    whole.setFamilies({QStringLiteral("Noto Sans CJK SC")});
+    if (QFontInfo(whole).family() != QLatin1String("Noto Sans CJK SC")) {
+        QSKIP("the sans face the caption face was cut from is not installed");
+    }
+    const auto draw = [&caption](const QFont &font) {
+        QImage image(360, 24, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, caption);
+        return image;
+    };
+    const QImage fromCut = draw(cut);
+    QCOMPARE(fromCut, draw(whole));
+    // Something was drawn at all.
+    QVERIFY(fromCut != draw(QFont()) || caption.isEmpty());
 }
 
 void SkinsTest::titleBarDragsAndCloses() {
