@@ -186,8 +186,6 @@ void TWinSkinForm::Apply() {
 }
 
 void TWinSkinForm::RestyleControls(bool onlyNew) {
-    if (qEnvironmentVariableIsSet("NORESTYLE"))
-        return;
     const Skin &skin = FData->Skin();
     const QString fragment = FData->StyleSheetFragment();
     const auto all = FForm->findChildren<QWidget *>();
