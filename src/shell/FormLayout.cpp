@@ -200,7 +200,9 @@ struct Row {
 // changes (the fonts given to single classes of widgets stay), and it is back
 // before anything else is made. The control's own font comes out the same:
 // what its parent does not set comes from the default, the same one the
-// parent took it from.
+// parent took it from. What does change: once the default has been set, Qt
+// no longer replaces it when the desktop's font changes while the game runs,
+// and whatever takes the default keeps the desktop font the game started with.
 template <typename Control>
 Control *MadeInParentFont(QWidget *parent) {
     const QFont application = QGuiApplication::font();
