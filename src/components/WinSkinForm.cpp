@@ -234,7 +234,9 @@ void TWinSkinForm::RestyleControls(bool onlyNew) {
         if (!sheet.isEmpty()) {
             sheet += QLatin1Char('\n');
         }
-        sheet += SkinControlSheet(kind, skin, ownText);
+        sheet += kind == xcEdit && qobject_cast<QLineEdit *>(w)
+                     ? SkinEntrySheet(skin)
+                     : SkinControlSheet(kind, skin, ownText);
         if (!fragment.isEmpty()) {
             sheet += QLatin1Char('\n') + fragment;
         }
