@@ -169,6 +169,10 @@ QBrush SkinBrush(const Fill &fill, const QRectF &area) {
     return QBrush(gradient);
 }
 
+QString SkinEntrySheet(const Skin &s) {
+    return EditSheet(s, QStringLiteral("QLineEdit"));
+}
+
 QString SkinControlSheet(TWinSkinForm::SkinControl kind, const Skin &s, const QColor &ownText) {
     switch (kind) {
         case TWinSkinForm::xcButton:

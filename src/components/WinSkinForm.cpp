@@ -186,8 +186,6 @@ void TWinSkinForm::Apply() {
 }
 
 void TWinSkinForm::RestyleControls(bool onlyNew) {
-    if (qEnvironmentVariableIsSet("NORESTYLE"))
-        return;
     const Skin &skin = FData->Skin();
     const QString fragment = FData->StyleSheetFragment();
     const auto all = FForm->findChildren<QWidget *>();
@@ -236,7 +234,9 @@ void TWinSkinForm::RestyleControls(bool onlyNew) {
         if (!sheet.isEmpty()) {
             sheet += QLatin1Char('\n');
         }
-        sheet += SkinControlSheet(kind, skin, ownText);
+        sheet += kind == xcEdit && qobject_cast<QLineEdit *>(w)
+                     ? SkinEntrySheet(skin)
+                     : SkinControlSheet(kind, skin, ownText);
         if (!fragment.isEmpty()) {
             sheet += QLatin1Char('\n') + fragment;
         }

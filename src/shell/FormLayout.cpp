@@ -192,6 +192,26 @@ struct Row {
     bool shown = true;
 };
 
+// Line edits and plain text edits lay out their empty text while they are
+// being made, in the application's default font, before they take their
+// parent's: that alone would load the desktop's sans face, which nothing in
+// the window shows. Made while the default is the parent's font, that layout
+// uses a face the window draws in anyway. Only QGuiApplication's default
+// changes (the fonts given to single classes of widgets stay), and it is back
+// before anything else is made. The control's own font comes out the same:
+// what its parent does not set comes from the default, the same one the
+// parent took it from. What does change: once the default has been set, Qt
+// no longer replaces it when the desktop's font changes while the game runs,
+// and whatever takes the default keeps the desktop font the game started with.
+template <typename Control>
+Control *MadeInParentFont(QWidget *parent) {
+    const QFont application = QGuiApplication::font();
+    QGuiApplication::setFont(parent->font());
+    auto *made = new Control(parent);
+    QGuiApplication::setFont(application);
+    return made;
+}
+
 QWidget *New(Kind kind, QWidget *parent) {
     switch (kind) {
         case Kind::Panel:
@@ -213,13 +233,13 @@ QWidget *New(Kind kind, QWidget *parent) {
         case Kind::BitBtn:
             return new TBitBtn(parent);
         case Kind::Entry:
-            return new QLineEdit(parent);
+            return MadeInParentFont<QLineEdit>(parent);
         case Kind::RadioGroup:
             return new TRadioGroup(parent);
         case Kind::List:
             return new QListWidget(parent);
         case Kind::Memo:
-            return new QPlainTextEdit(parent);
+            return MadeInParentFont<QPlainTextEdit>(parent);
     }
     return nullptr;
 }

@@ -199,9 +199,17 @@ void MainWindowTest::TypeInEntry(const QString &text) {
 }
 
 void MainWindowTest::startState() {
+    const QFont applicationFont = QGuiApplication::font();
     MakeForm(ZUMEKO_BIN_DIR);
     TForm1 &f = *FForm;
     const Form1Controls &c = *FControls;
+    // Making the window leaves the default font of menus, message boxes and
+    // tool tips as it was, and the edits made while it stood in for the
+    // window's face take their parents' fonts all the same.
+    QCOMPARE(QGuiApplication::font(), applicationFont);
+    QCOMPARE(QGuiApplication::font().resolveMask(), applicationFont.resolveMask());
+    QCOMPARE(c.Memo1->font(), c.Memo1->parentWidget()->font());
+    QCOMPARE(QFontInfo(c.Edit1->font()).family(), QFontInfo(f.font()).family());
     QVERIFY2(FReports.isEmpty(), qPrintable(FReports.join('\n')));
     QCOMPARE(f.Caption(), QString("Zumeko  V2005 build 02.02"));
     QCOMPARE(f.Client()->size(), QSize(456, 395));

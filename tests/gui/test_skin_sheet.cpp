@@ -50,6 +50,7 @@ private slots:
     void eachKindTakesItsColours();
     void everyKindGivesWholeRules();
     void ownerCaptionColourWins();
+    void entrySheetKeepsTheEntryRulesAlone();
     void gradientsRunAlongTheControl();
     void brushFollowsTheFill();
 };
@@ -90,6 +91,23 @@ void SkinSheetTest::everyKindGivesWholeRules() {
         QVERIFY2(BracesBalance(sheet), qPrintable(sheet));
         QVERIFY2(!sheet.contains(QLatin1Char('%')), qPrintable(sheet));  // no argument left out
     }
+}
+
+// An entry gets the edit sheet's entry rules, every one of them as they are
+// (a rule lost or changed would change its look), and none of the others.
+void SkinSheetTest::entrySheetKeepsTheEntryRulesAlone() {
+    const QStringList entry =
+        SkinEntrySheet(DistinctSkin()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList edit = SkinControlSheet(TWinSkinForm::xcEdit, DistinctSkin())
+                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList entryRules;
+    for (const QString &rule : edit) {
+        if (rule.startsWith(QLatin1String("QLineEdit"))) {
+            entryRules << rule;
+        }
+    }
+    QVERIFY(!entryRules.isEmpty());
+    QCOMPARE(entry, entryRules);
 }
 
 void SkinSheetTest::ownerCaptionColourWins() {
