@@ -41,8 +41,6 @@ namespace {
 // it, so that every later skin starts from them again.
 constexpr char kOwnSheetProperty[] = "zumekoOwnStyleSheet";
 constexpr char kOwnTextColorProperty[] = "zumekoOwnTextColor";
-constexpr char kSerialProperty[] = "zumekoSkinSerial";
-constexpr char kFontPinnedProperty[] = "zumekoFontPinned";
 
 using Kind = TWinSkinForm::SkinControl;
 
@@ -115,10 +113,10 @@ QColor OwnTextColor(QWidget *w) {
 // style sheet a widget no longer inherits its parent's font (it falls back
 // to the application's), so every widget of the window keeps the font it
 // has before the first sheet as a font of its own.
-void PinFont(QWidget *w) {
-    if (!w->property(kFontPinnedProperty).toBool()) {
+void PinFont(QWidget *w, bool &pinned) {
+    if (!pinned) {
         w->setFont(w->font());
-        w->setProperty(kFontPinnedProperty, true);
+        pinned = true;
     }
 }
 
@@ -199,17 +197,18 @@ void TWinSkinForm::RestyleControls(bool onlyNew) {
         if (w->window() != FForm && !qobject_cast<QMenu *>(w)) {
             continue;
         }
-        if (onlyNew && w->property(kSerialProperty).toInt() == FSerial) {
+        Seen &seen = SeenFor(w);
+        if (onlyNew && seen.serial == FSerial) {
             continue;
         }
         // Parents come before their children here, so each keeps the font
         // it inherits before any sheet is set.
-        PinFont(w);
+        PinFont(w, seen.fontPinned);
         if (auto *panel = qobject_cast<TFlatPanel *>(w)) {
             if ((FKinds & xcPanel) && panel->FollowsSkin() && !Excluded(w)) {
                 panel->SetSkinFrameColor(SkinColor(skin.frame.color));
             }
-            w->setProperty(kSerialProperty, FSerial);
+            seen.serial = FSerial;
             continue;
         }
         const std::optional<Kind> kind = KindOf(w);
@@ -243,8 +242,19 @@ void TWinSkinForm::RestyleControls(bool onlyNew) {
         if (w->styleSheet() != sheet) {
             w->setStyleSheet(sheet);
         }
-        w->setProperty(kSerialProperty, FSerial);
+        FSeen[w].serial = FSerial;
     }
+}
+
+TWinSkinForm::Seen &TWinSkinForm::SeenFor(QWidget *w) {
+    auto it = FSeen.find(w);
+    if (it == FSeen.end()) {
+        // A control deleted and another made at its address must not pass
+        // for one already skinned.
+        connect(w, &QObject::destroyed, this, [this](QObject *gone) { FSeen.remove(gone); });
+        it = FSeen.insert(w, Seen{});
+    }
+    return *it;
 }
 
 void TWinSkinForm::PaintFrame() {
