@@ -23,6 +23,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -224,6 +225,13 @@ void TWinSkinForm::RestyleControls(bool onlyNew) {
         }
         targets.emplace_back(w, *kind);
     }
+    struct MadeSheet {
+        Kind kind;
+        bool entry;
+        QColor ownText;
+        QString sheet;
+    };
+    std::vector<MadeSheet> madeSheets;
     for (const auto &[w, kind] : std::as_const(targets)) {
         if (!w->property(kOwnSheetProperty).isValid()) {
             w->setProperty(kOwnSheetProperty, w->styleSheet());
@@ -233,9 +241,18 @@ void TWinSkinForm::RestyleControls(bool onlyNew) {
         if (!sheet.isEmpty()) {
             sheet += QLatin1Char('\n');
         }
-        sheet += kind == xcEdit && qobject_cast<QLineEdit *>(w)
-                     ? SkinEntrySheet(skin)
-                     : SkinControlSheet(kind, skin, ownText);
+        const bool entry = kind == xcEdit && qobject_cast<QLineEdit *>(w);
+        // Controls of one kind and caption colour share a sheet: built once.
+        auto made = std::find_if(madeSheets.begin(), madeSheets.end(), [&](const MadeSheet &m) {
+            return m.kind == kind && m.entry == entry && m.ownText == ownText;
+        });
+        if (made == madeSheets.end()) {
+            made = madeSheets.insert(
+                madeSheets.end(),
+                {kind, entry, ownText,
+                 entry ? SkinEntrySheet(skin) : SkinControlSheet(kind, skin, ownText)});
+        }
+        sheet += made->sheet;
         if (!fragment.isEmpty()) {
             sheet += QLatin1Char('\n') + fragment;
         }
