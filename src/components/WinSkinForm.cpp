@@ -160,8 +160,18 @@ void TWinSkinForm::SetSkinData(TSkinData *data) {
 }
 
 bool TWinSkinForm::Excluded(const QWidget *widget) const {
-    if (widget->property(kOwnerDrawProperty).toBool()) {
+    // Both marks are dynamic properties, and most controls have none at
+    // all: asking for one by name would first search every static property
+    // of the control's classes.
+    const QList<QByteArray> marks = widget->dynamicPropertyNames();
+    if (marks.isEmpty()) {
+        return false;
+    }
+    if (marks.contains(kOwnerDrawProperty) && widget->property(kOwnerDrawProperty).toBool()) {
         return true;
+    }
+    if (!marks.contains(kTagProperty)) {
+        return false;
     }
     const QVariant tag = widget->property(kTagProperty);
     return tag.isValid() && tag.toInt() % 100 == FDisableTag;
