@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QFlags>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -136,6 +137,16 @@ private:
     int FDisableTag = 99;
     SkinControls FKinds = SkinControls::fromInt(kAllControls);
     int FSerial = 0;
+    // What the engine knows of each control it has met, kept here rather
+    // than in dynamic properties: a property is looked up by name through
+    // all of the control's static properties first, and every pass over
+    // the window asks each control again.
+    struct Seen {
+        int serial = 0;  // the skin it has (0: none yet)
+        bool fontPinned = false;
+    };
+    QHash<const QObject *, Seen> FSeen;
+    Seen &SeenFor(QWidget *w);
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TWinSkinForm::SkinControls)

@@ -21,13 +21,22 @@ QString Css(const Fill &fill, bool turned = false) {
     if (fill.stops.size() < 2) {
         return Css(fill.stops.empty() ? Rgb{} : fill.stops.front());
     }
+    // Written short: every control's sheet is read character by character
+    // as the window is made. A coordinate left out is 0, and a stop's
+    // position reads the same with its trailing zeros dropped.
     const bool horizontal = fill.horizontal != turned;
-    QString out = horizontal ? QStringLiteral("qlineargradient(x1:0, y1:0, x2:1, y2:0")
-                             : QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1");
+    QString out = horizontal ? QStringLiteral("qlineargradient(x2:1")
+                             : QStringLiteral("qlineargradient(y2:1");
     const int last = static_cast<int>(fill.stops.size()) - 1;
     for (int i = 0; i <= last; ++i) {
-        out +=
-            QStringLiteral(", stop:%1 %2").arg(double(i) / last, 0, 'f', 3).arg(Css(fill.stops[i]));
+        QString at = QString::number(double(i) / last, 'f', 3);
+        while (at.endsWith(QLatin1Char('0'))) {
+            at.chop(1);
+        }
+        if (at.endsWith(QLatin1Char('.'))) {
+            at.chop(1);
+        }
+        out += QStringLiteral(",stop:%1 %2").arg(at, Css(fill.stops[i]));
     }
     return out + QLatin1Char(')');
 }

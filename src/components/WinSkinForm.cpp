@@ -23,6 +23,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -41,8 +42,6 @@ namespace {
 // it, so that every later skin starts from them again.
 constexpr char kOwnSheetProperty[] = "zumekoOwnStyleSheet";
 constexpr char kOwnTextColorProperty[] = "zumekoOwnTextColor";
-constexpr char kSerialProperty[] = "zumekoSkinSerial";
-constexpr char kFontPinnedProperty[] = "zumekoFontPinned";
 
 using Kind = TWinSkinForm::SkinControl;
 
@@ -115,10 +114,10 @@ QColor OwnTextColor(QWidget *w) {
 // style sheet a widget no longer inherits its parent's font (it falls back
 // to the application's), so every widget of the window keeps the font it
 // has before the first sheet as a font of its own.
-void PinFont(QWidget *w) {
-    if (!w->property(kFontPinnedProperty).toBool()) {
+void PinFont(QWidget *w, bool &pinned) {
+    if (!pinned) {
         w->setFont(w->font());
-        w->setProperty(kFontPinnedProperty, true);
+        pinned = true;
     }
 }
 
@@ -161,8 +160,18 @@ void TWinSkinForm::SetSkinData(TSkinData *data) {
 }
 
 bool TWinSkinForm::Excluded(const QWidget *widget) const {
-    if (widget->property(kOwnerDrawProperty).toBool()) {
+    // Both marks are dynamic properties, and most controls have none at
+    // all: asking for one by name would first search every static property
+    // of the control's classes.
+    const QList<QByteArray> marks = widget->dynamicPropertyNames();
+    if (marks.isEmpty()) {
+        return false;
+    }
+    if (marks.contains(kOwnerDrawProperty) && widget->property(kOwnerDrawProperty).toBool()) {
         return true;
+    }
+    if (!marks.contains(kTagProperty)) {
+        return false;
     }
     const QVariant tag = widget->property(kTagProperty);
     return tag.isValid() && tag.toInt() % 100 == FDisableTag;
@@ -199,17 +208,18 @@ void TWinSkinForm::RestyleControls(bool onlyNew) {
         if (w->window() != FForm && !qobject_cast<QMenu *>(w)) {
             continue;
         }
-        if (onlyNew && w->property(kSerialProperty).toInt() == FSerial) {
+        Seen &seen = SeenFor(w);
+        if (onlyNew && seen.serial == FSerial) {
             continue;
         }
         // Parents come before their children here, so each keeps the font
         // it inherits before any sheet is set.
-        PinFont(w);
+        PinFont(w, seen.fontPinned);
         if (auto *panel = qobject_cast<TFlatPanel *>(w)) {
             if ((FKinds & xcPanel) && panel->FollowsSkin() && !Excluded(w)) {
                 panel->SetSkinFrameColor(SkinColor(skin.frame.color));
             }
-            w->setProperty(kSerialProperty, FSerial);
+            seen.serial = FSerial;
             continue;
         }
         const std::optional<Kind> kind = KindOf(w);
@@ -225,6 +235,13 @@ void TWinSkinForm::RestyleControls(bool onlyNew) {
         }
         targets.emplace_back(w, *kind);
     }
+    struct MadeSheet {
+        Kind kind;
+        bool entry;
+        QColor ownText;
+        QString sheet;
+    };
+    std::vector<MadeSheet> madeSheets;
     for (const auto &[w, kind] : std::as_const(targets)) {
         if (!w->property(kOwnSheetProperty).isValid()) {
             w->setProperty(kOwnSheetProperty, w->styleSheet());
@@ -234,17 +251,37 @@ void TWinSkinForm::RestyleControls(bool onlyNew) {
         if (!sheet.isEmpty()) {
             sheet += QLatin1Char('\n');
         }
-        sheet += kind == xcEdit && qobject_cast<QLineEdit *>(w)
-                     ? SkinEntrySheet(skin)
-                     : SkinControlSheet(kind, skin, ownText);
+        const bool entry = kind == xcEdit && qobject_cast<QLineEdit *>(w);
+        // Controls of one kind and caption colour share a sheet: built once.
+        auto made = std::find_if(madeSheets.begin(), madeSheets.end(), [&](const MadeSheet &m) {
+            return m.kind == kind && m.entry == entry && m.ownText == ownText;
+        });
+        if (made == madeSheets.end()) {
+            made = madeSheets.insert(
+                madeSheets.end(),
+                {kind, entry, ownText,
+                 entry ? SkinEntrySheet(skin) : SkinControlSheet(kind, skin, ownText)});
+        }
+        sheet += made->sheet;
         if (!fragment.isEmpty()) {
             sheet += QLatin1Char('\n') + fragment;
         }
         if (w->styleSheet() != sheet) {
             w->setStyleSheet(sheet);
         }
-        w->setProperty(kSerialProperty, FSerial);
+        FSeen[w].serial = FSerial;
     }
+}
+
+TWinSkinForm::Seen &TWinSkinForm::SeenFor(QWidget *w) {
+    auto it = FSeen.find(w);
+    if (it == FSeen.end()) {
+        // A control deleted and another made at its address must not pass
+        // for one already skinned.
+        connect(w, &QObject::destroyed, this, [this](QObject *gone) { FSeen.remove(gone); });
+        it = FSeen.insert(w, Seen{});
+    }
+    return *it;
 }
 
 void TWinSkinForm::PaintFrame() {

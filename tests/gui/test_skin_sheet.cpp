@@ -122,11 +122,11 @@ void SkinSheetTest::ownerCaptionColourWins() {
 void SkinSheetTest::gradientsRunAlongTheControl() {
     const QString sheet = SkinControlSheet(TWinSkinForm::xcScrollbar, DistinctSkin());
     // A thumb drawn top to bottom on the upright bar turns on the lying one.
-    QVERIFY2(sheet.contains("QScrollBar::handle:vertical { background: qlineargradient(x1:0, "
-                            "y1:0, x2:0, y2:1, stop:0.000 #404040, stop:1.000 #505050)"),
+    QVERIFY2(sheet.contains("QScrollBar::handle:vertical { background: "
+                            "qlineargradient(y2:1,stop:0 #404040,stop:1 #505050)"),
              qPrintable(sheet));
-    QVERIFY2(sheet.contains("QScrollBar::handle:horizontal { background: qlineargradient(x1:0, "
-                            "y1:0, x2:1, y2:0, stop:0.000 #404040, stop:1.000 #505050)"),
+    QVERIFY2(sheet.contains("QScrollBar::handle:horizontal { background: "
+                            "qlineargradient(x2:1,stop:0 #404040,stop:1 #505050)"),
              qPrintable(sheet));
 }
 

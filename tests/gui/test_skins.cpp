@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -41,6 +42,7 @@
 #include "components/Form.h"
 #include "components/RadioGroup.h"
 #include "components/SkinData.h"
+#include "components/SkinStyleSheet.h"
 #include "components/SkinTitleBar.h"
 #include "components/XPBarMenu.h"
 #include "core/fortune.h"
@@ -211,6 +213,8 @@ QString SeenBox(const std::function<void()> &f) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(zumeko::Fill)
+
 class SkinsTest : public QObject {
     Q_OBJECT
 
@@ -239,6 +243,8 @@ private slots:
     void exclusion_data();
     void exclusion();
     void captionColoursOfTheirOwnStay();
+    void shortGradientsDrawAsSpeltOut_data();
+    void shortGradientsDrawAsSpeltOut();
     void titleBarDragsAndCloses();
     void captionFaceDrawsAsTheWholeFace_data();
     void captionFaceDrawsAsTheWholeFace();
@@ -760,6 +766,49 @@ void SkinsTest::exclusion() {
     QCOMPARE(!form.Button->styleSheet().isEmpty(), skinned);
     QCOMPARE(!form.Menu->styleSheet().isEmpty(), skinned);
     QVERIFY(!form.Edit->styleSheet().isEmpty());  // the others are skinned all the same
+}
+
+void SkinsTest::shortGradientsDrawAsSpeltOut_data() {
+    QTest::addColumn<zumeko::Fill>("fill");
+    const zumeko::Rgb a{0xfd, 0xf6, 0xe3}, b{0x80, 0x20, 0x10}, c{0x10, 0x60, 0xc0};
+    QTest::newRow("two stops, top to bottom") << zumeko::Fill{{a, b}, false};
+    QTest::newRow("two stops, left to right") << zumeko::Fill{{a, b}, true};
+    QTest::newRow("three stops") << zumeko::Fill{{a, b, c}, false};
+    QTest::newRow("four stops, across") << zumeko::Fill{{a, c, b, a}, true};
+}
+
+// The skin's sheets write a gradient short (no zero coordinates, no
+// trailing zeros): a button must draw exactly as with every coordinate and
+// stop spelt out in full.
+void SkinsTest::shortGradientsDrawAsSpeltOut() {
+    QFETCH(zumeko::Fill, fill);
+    zumeko::Skin skin;
+    skin.button.normal = fill;
+    const QString sheet = SkinControlSheet(TWinSkinForm::xcButton, skin, QColor());
+    QString spelt = sheet;
+    spelt.replace(QStringLiteral("qlineargradient(y2:1"),
+                  QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1"));
+    spelt.replace(QStringLiteral("qlineargradient(x2:1"),
+                  QStringLiteral("qlineargradient(x1:0, y1:0, x2:1, y2:0"));
+    static const QRegularExpression stop(QStringLiteral(",stop:([0-9.]+) "));
+    QString full;
+    qsizetype from = 0;
+    for (auto it = stop.globalMatch(spelt); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        full += spelt.mid(from, m.capturedStart() - from) + QStringLiteral(", stop:") +
+                QString::number(m.captured(1).toDouble(), 'f', 3) + QLatin1Char(' ');
+        from = m.capturedEnd();
+    }
+    full += spelt.mid(from);
+    QVERIFY2(full != sheet && full.contains(QLatin1String("x1:0, y1:0")), qPrintable(sheet));
+
+    auto drawn = [](const QString &withSheet) {
+        QPushButton button(QStringLiteral("按钮"));
+        button.setStyleSheet(withSheet);
+        button.resize(90, 40);
+        return Look(&button);
+    };
+    QCOMPARE(drawn(sheet), drawn(full));
 }
 
 void SkinsTest::captionColoursOfTheirOwnStay() {
