@@ -5,32 +5,18 @@
 #include <system_error>
 
 #include "cli/text.h"
+#include "i18n/StoreReasons.h"
 
 namespace zumeko::cli {
 
 namespace {
 
-// Why the records could not be used, in plain words where the reason is a
-// usual one, the game's words for it; the system's own otherwise.
+// Why the records could not be used, in the game's words where the reason is
+// a usual one; the system's own otherwise.
 std::string Reason(const std::error_code &error) {
-    using E = std::errc;
-    const auto said = [](const char *reason) { return Text("Records", reason); };
-    if (error == E::permission_denied || error == E::operation_not_permitted)
-        return said(QT_TRANSLATE_NOOP("Records", "没有访问权限"));
-    if (error == E::no_space_on_device)
-        return said(QT_TRANSLATE_NOOP("Records", "磁盘空间已满"));
-    if (error == E::read_only_file_system)
-        return said(QT_TRANSLATE_NOOP("Records", "磁盘只能读、不能写"));
-    if (error == E::not_a_directory)
-        return said(QT_TRANSLATE_NOOP("Records", "路径上有一个同名文件挡住了文件夹"));
-    if (error == E::is_a_directory)
-        return said(QT_TRANSLATE_NOOP("Records", "那里是一个同名的文件夹"));
-    if (error == E::no_such_file_or_directory)
-        return said(QT_TRANSLATE_NOOP("Records", "找不到文件夹"));
-    if (error == E::io_error)
-        return said(QT_TRANSLATE_NOOP("Records", "读写磁盘出错"));
-    if (error == E::invalid_argument)
-        return said(QT_TRANSLATE_NOOP("Records", "这一局的数据不完整"));
+    if (const char *reason = StoreReasonText(error)) {
+        return Text("Records", reason);
+    }
     return error.message();
 }
 

@@ -35,18 +35,20 @@ void TForm1::Button3Click(QObject * /*Sender*/) {
     // The picture first: when it cannot be had the step ends here, with no
     // text added, the round not counted and the timer left off.
     LoadCardPicture(Image5, FFortune.PickedCard() + 1);
+    // The list's text is its lines, each ended by a line break; a new line
+    // starts where that text ends.
+    int position = 0;
+    for (int row = 0; row < ListBox1->count(); ++row) {
+        position += int(ListBox1->item(row)->text().size()) + 1;
+    }
     for (const int line : FFortune.Step()) {
         const QString text = FortuneText(line);
-        // The list's text is its lines, each ended by a line break.
-        int position = 0;
-        for (int row = 0; row < ListBox1->count(); ++row) {
-            position += int(ListBox1->item(row)->text().size()) + 1;
-        }
         ListBox1->addItem(text);
         // A screen reader reads each line of the draw as it comes.
         if (!text.isEmpty()) {
             AnnounceAppended(ListBox1, position, text + QLatin1Char('\n'));
         }
+        position += int(text.size()) + 1;
     }
     if (FFortune.GoesOn()) {
         Timer2->SetEnabled(true);

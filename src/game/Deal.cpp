@@ -1,5 +1,4 @@
 // The deal: four cards, one per suit, dealt again until the solver finds 24
-// The deal: four cards, one per suit, dealt again until the solver finds 24
 // and, with a difficulty chosen, the hand is in its band (the core's
 // DealSolvableHand); then the hand is shown, the round begins, rated, and its
 // clock starts at 0 seconds, and the focus goes to the answer entry. And the

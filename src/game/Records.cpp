@@ -11,6 +11,7 @@
 #include "Unit1.h"
 #include "components/Application.h"
 #include "game/RecordsWindow.h"
+#include "i18n/StoreReasons.h"
 
 namespace {
 
@@ -25,31 +26,11 @@ QString PathText(const std::filesystem::path &path) {
     return QString::fromLocal8Bit(path.c_str());
 }
 
-// A reason in the player's language; zumeko-cli words the same reasons alike.
-QString Said(const char *reason) {
-    return QCoreApplication::translate("Records", reason);
-}
-
-// Why a file could not be used, in plain words where the reason is a usual
-// one; the system's own words otherwise.
+// Why a file could not be used, in the player's language.
 QString Reason(const std::error_code &error) {
-    using E = std::errc;
-    if (error == E::permission_denied || error == E::operation_not_permitted)
-        return Said(QT_TRANSLATE_NOOP("Records", "没有访问权限"));
-    if (error == E::no_space_on_device)
-        return Said(QT_TRANSLATE_NOOP("Records", "磁盘空间已满"));
-    if (error == E::read_only_file_system)
-        return Said(QT_TRANSLATE_NOOP("Records", "磁盘只能读、不能写"));
-    if (error == E::not_a_directory)
-        return Said(QT_TRANSLATE_NOOP("Records", "路径上有一个同名文件挡住了文件夹"));
-    if (error == E::is_a_directory)
-        return Said(QT_TRANSLATE_NOOP("Records", "那里是一个同名的文件夹"));
-    if (error == E::no_such_file_or_directory)
-        return Said(QT_TRANSLATE_NOOP("Records", "找不到文件夹"));
-    if (error == E::io_error)
-        return Said(QT_TRANSLATE_NOOP("Records", "读写磁盘出错"));
-    if (error == E::invalid_argument)
-        return Said(QT_TRANSLATE_NOOP("Records", "这一局的数据不完整"));
+    if (const char *reason = zumeko::StoreReasonText(error)) {
+        return QCoreApplication::translate("Records", reason);
+    }
     return QString::fromLocal8Bit(error.message().c_str());
 }
 
@@ -149,6 +130,9 @@ void TForm1::KeepRound() {
         if (!record) {
             return;
         }
+        // The first use loads the store, so that a damaged or newer one is
+        // told (and a damaged one set aside) when the first round ends, not
+        // only once the statistics are opened.
         OpenRecords();
         if (!FRecordStore || FRecordsOff) {
             return;

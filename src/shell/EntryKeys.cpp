@@ -6,14 +6,6 @@
 #include "Unit1.h"
 #include "components/Application.h"
 
-namespace {
-
-bool IsReturn(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-}  // namespace
-
 TEntryKeys::TEntryKeys(TForm1 *form, QLineEdit *entry)
     : QObject(form), FForm(form), FEntry(entry) {}
 
@@ -57,7 +49,7 @@ bool TEntryKeys::LeaveToShortcut(QKeyEvent *event) {
 }
 
 bool TEntryKeys::KeyPress(QLineEdit *edit, QKeyEvent *event) {
-    int key = IsReturn(event->key()) ? kVkReturn : event->key();
+    int key = IsReturnKey(event->key()) ? kVkReturn : event->key();
     FForm->Edit1KeyDown(edit, key, event->modifiers());
     if (key == 0) {
         return true;  // the key-down handler swallowed the key
@@ -68,7 +60,7 @@ bool TEntryKeys::KeyPress(QLineEdit *edit, QKeyEvent *event) {
     QString typed;
     if (event->key() == Qt::Key_Backspace) {
         typed = kBackspaceChar;
-    } else if (IsReturn(event->key())) {
+    } else if (IsReturnKey(event->key())) {
         typed = kReturnChar;
     } else {
         typed = event->text();

@@ -17,6 +17,11 @@ inline constexpr int kVkReturn = 13;
 inline constexpr QChar kBackspaceChar = QChar(u'\b');
 inline constexpr QChar kReturnChar = QChar(u'\r');
 
+// Return on the main keyboard or Enter on the keypad: one key to the player.
+inline bool IsReturnKey(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 // Installed on Edit1 and Edit2; also calls Edit1's enter handler when it
 // takes the focus. Shortcuts (Ctrl+V and the like) and keys that type
 // nothing are not characters and pass untouched; a letter the entry drops

@@ -28,6 +28,10 @@ QString TSettings::FilePath() {
 
 QString TSettings::Value(const char *key) {
     const QSettings settings(FilePath(), QSettings::IniFormat);
+    return Value(settings, key);
+}
+
+QString TSettings::Value(const QSettings &settings, const char *key) {
     if (settings.status() != QSettings::NoError) {
         return QString();
     }
@@ -42,12 +46,13 @@ void TSettings::SetValue(const char *key, const QString &value) {
 }
 
 void TForm1::RestoreSettings() {
+    const QSettings settings(TSettings::FilePath(), QSettings::IniFormat);
     // A skin is kept by its file's name, the same in every language, and
     // counts only while its file is there: the default otherwise, without a
     // word, as on a first start.
     if (SkinData1) {
         QAction *skin = N1;
-        const QString kept = TSettings::Value(TSettings::kSkin);
+        const QString kept = TSettings::Value(settings, TSettings::kSkin);
         for (QAction *item : {N1, N2, N3, N4, N5, N6}) {
             if (!kept.isEmpty() && item->data().toString() == kept &&
                 QFileInfo(SkinPath(kept)).isFile()) {
@@ -57,7 +62,7 @@ void TForm1::RestoreSettings() {
         ChooseSkin(skin);
     }
 
-    const QString speed = TSettings::Value(TSettings::kFortuneSpeed);
+    const QString speed = TSettings::Value(settings, TSettings::kFortuneSpeed);
     for (int item = 0; item < int(std::size(kSpeeds)); ++item) {
         if (speed == QLatin1String(kSpeeds[item])) {
             RadioGroup2->SetItemIndex(item);
@@ -65,11 +70,9 @@ void TForm1::RestoreSettings() {
         }
     }
 
-    const QString difficulty = TSettings::Value(TSettings::kDifficulty);
-    if (difficulty == kAnyBand) {
-        SetDifficulty(std::nullopt);
-    } else if (const std::optional<zumeko::Band> band =
-                   zumeko::ParseBand(difficulty.toStdString())) {
+    // "any" is the deal of a first start, which the window already makes.
+    const QString difficulty = TSettings::Value(settings, TSettings::kDifficulty);
+    if (const std::optional<zumeko::Band> band = zumeko::ParseBand(difficulty.toStdString())) {
         SetDifficulty(band);
     }
 }

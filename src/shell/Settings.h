@@ -7,19 +7,23 @@
 
 #include <QString>
 
+class QSettings;
+
 class TSettings {
 public:
     // The settings file, for the folder the environment names now.
     static QString FilePath();
 
-    // The keys: a skin's name as its menu item shows it; slow, medium or
-    // fast; any, easy, medium or hard.
+    // The keys: the skin's file name; slow, medium or fast; any, easy,
+    // medium or hard.
     static constexpr char kSkin[] = "appearance/skin";
     static constexpr char kFortuneSpeed[] = "fortune/speed";
     static constexpr char kDifficulty[] = "game/difficulty";
 
-    // The kept text of `key`, or an empty one.
+    // The kept text of `key`, or an empty one; the second form reads from a
+    // file already open, for reading several keys at once.
     static QString Value(const char *key);
+    static QString Value(const QSettings &settings, const char *key);
     // Keeps `value` under `key`; a file that cannot be written only means
     // the choice is not remembered.
     static void SetValue(const char *key, const QString &value);

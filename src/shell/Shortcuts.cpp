@@ -11,14 +11,11 @@
 #include "Unit1.h"
 #include "components/Application.h"
 #include "components/FlatPanel.h"
+#include "shell/EntryKeys.h"
 
 namespace {
 
 constexpr char kKeyPressedProperty[] = "zumekoPressedFromKeyboard";
-
-bool IsReturn(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 // On the classic desktop Enter presses the focused button, as Space does;
 // Qt buttons outside dialogs take only Space. The filter also notes how each
@@ -39,7 +36,7 @@ protected:
                 const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
                 if (key->key() == Qt::Key_Space && mods == Qt::NoModifier) {
                     button->setProperty(kKeyPressedProperty, true);
-                } else if (IsReturn(key->key()) && mods == Qt::NoModifier) {
+                } else if (IsReturnKey(key->key()) && mods == Qt::NoModifier) {
                     if (!key->isAutoRepeat() && button->isEnabled()) {
                         button->setProperty(kKeyPressedProperty, true);
                         button->click();
