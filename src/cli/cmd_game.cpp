@@ -86,8 +86,7 @@ bool ReadDifficulty(std::span<const std::string> args, std::size_t &k, std::opti
     return value.has_value();
 }
 
-std::string RatingLine(const std::array<int, 4> &values) {
-    const Rating rating = *RateHand(values);
+std::string RatingLine(const Rating &rating) {
     return std::string(BandKeyword(rating.band)) + ' ' + std::to_string(rating.score);
 }
 
@@ -119,7 +118,7 @@ int RunDeal(Context &ctx) {
             << "solution: " << hand.solution << '\n'
             << "draws:    " << hand.draws << '\n';
     if (band)
-        ctx.out << "rating:   " << RatingLine(hand.values) << '\n';
+        ctx.out << "rating:   " << RatingLine(*hand.rating) << '\n';
     return kExitOk;
 }
 
@@ -160,7 +159,9 @@ int RunPlay(Context &ctx) {
         hints = 0;
         dealtAt = ctx.env.secondsNow();
         clockStopped = false;
-        recorder.Dealt(hand.values, BandOfHand(hand.values), dealtAt);
+        recorder.Dealt(hand.values,
+                       hand.rating ? std::optional<Band>(hand.rating->band) : std::nullopt,
+                       dealtAt);
         out << '\n'
             << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "第 %1 局：%2")),
                     {std::to_string(++round), PlayerCardsText(hand)})

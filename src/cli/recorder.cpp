@@ -74,11 +74,6 @@ void PrintStoreReport(std::ostream &err, const RecordStore &store, const StoreLo
                                         "成绩记录文件的最后一行在写入时被打断，不完整，已跳过。")));
 }
 
-std::optional<Band> BandOfHand(const std::array<int, 4> &values) {
-    const std::optional<Rating> rating = RateHand(values);
-    return rating ? std::optional<Band>(rating->band) : std::nullopt;
-}
-
 RoundRecorder::RoundRecorder(std::optional<RecordStore> store, std::ostream &err)
     : store_(std::move(store)), err_(err) {
     if (!store_)

@@ -18,9 +18,6 @@ namespace zumeko::cli {
 void PrintStoreReport(std::ostream &err, const RecordStore &store, const StoreLoad &load,
                       bool whenPlaying);
 
-// The band RateHand gives a hand; none for a hand without a solution.
-std::optional<Band> BandOfHand(const std::array<int, 4> &values);
-
 // The rounds of one session of play. A round starts at Dealt and ends at the
 // next Dealt, at End or when the recorder goes; each is appended as it ends.
 class RoundRecorder {

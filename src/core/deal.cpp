@@ -19,13 +19,6 @@ void Require(bool ok, const char *what, int value) {
 // than this many times within one millisecond.
 constexpr int kMaxSameReadings = 1'000'000;
 
-bool InBand(const std::array<int, 4> &values, std::optional<Band> band) {
-    if (!band)
-        return true;
-    const std::optional<Rating> rating = RateHand(values);
-    return rating && rating->band == *band;
-}
-
 }  // namespace
 
 int CardIdOf(int suit, int rank) {
@@ -109,8 +102,12 @@ DealtHand DealSolvableHand(const TimeOfDayClock &clock, std::optional<Band> band
             hand.values[slot] = PointValue(hand.cardIds[slot]);
         hand.seed = seed;
         hand.solution = SolveForTarget(hand.values, kTarget);
-        if (!hand.solution.empty() && InBand(hand.values, band))
-            return hand;
+        if (!hand.solution.empty()) {
+            // Every caller shows or keeps the rating, so the deal makes it once.
+            hand.rating = RateHand(hand.values);
+            if (!band || (hand.rating && hand.rating->band == *band))
+                return hand;
+        }
         lastFailed = seed;
     }
 }

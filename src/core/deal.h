@@ -54,10 +54,11 @@ std::optional<std::uint32_t> FreshReading(const TimeOfDayClock &clock,
 
 struct DealtHand {
     std::array<int, 4> cardIds;
-    std::array<int, 4> values;  // PointValue of each card, slot order
-    std::string solution;       // the solver's text for values, never empty
-    int draws;                  // different hands drawn, this one included
-    std::uint32_t seed;         // the clock reading this hand was drawn from
+    std::array<int, 4> values;     // PointValue of each card, slot order
+    std::string solution;          // the solver's text for values, never empty
+    int draws;                     // different hands drawn, this one included
+    std::uint32_t seed;            // the clock reading this hand was drawn from
+    std::optional<Rating> rating;  // RateHand of values, made once by the deal
 };
 
 // Seeds afresh from `clock` and draws a hand, again and again, until the

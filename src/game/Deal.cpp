@@ -31,8 +31,8 @@ void TForm1::BitBtn1Click(QObject * /*Sender*/) {
     // The round in force ends with this deal and goes to the records.
     KeepRound();
     FRound = zumeko::Round(hand.cardIds, std::move(hand.solution), FEpochClock());
-    if (const std::optional<zumeko::Rating> rating = zumeko::RateHand(hand.values)) {
-        FRound.SetRatedBand(rating->band);
+    if (hand.rating) {
+        FRound.SetRatedBand(hand.rating->band);
     }
     FRoundKept = false;
     Button6Click(Button6);
