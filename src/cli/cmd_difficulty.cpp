@@ -42,12 +42,6 @@ HandRequest ParseRequest(std::span<const std::string> args, bool takesSteps) {
     return request;
 }
 
-std::string RatingText(const std::optional<Rating> &rating) {
-    if (!rating)
-        return "no solution";
-    return std::string(BandKeyword(rating->band)) + ' ' + std::to_string(rating->score);
-}
-
 // Answers each line of standard input as a hand: "A B C D -> " and what `one`
 // makes of it, as every command that reads lines answers them.
 template <typename Hand>
@@ -59,6 +53,12 @@ int ForEachHand(Context &ctx, Hand one) {
 }
 
 }  // namespace
+
+std::string RatingText(const std::optional<Rating> &rating) {
+    if (!rating)
+        return "no solution";
+    return std::string(BandKeyword(rating->band)) + ' ' + std::to_string(rating->score);
+}
 
 std::optional<Band> ParseDifficulty(std::string_view keyword) {
     if (keyword == "any")

@@ -86,10 +86,6 @@ bool ReadDifficulty(std::span<const std::string> args, std::size_t &k, std::opti
     return value.has_value();
 }
 
-std::string RatingLine(const Rating &rating) {
-    return std::string(BandKeyword(rating.band)) + ' ' + std::to_string(rating.score);
-}
-
 }  // namespace
 
 int RunDeal(Context &ctx) {
@@ -98,15 +94,13 @@ int RunDeal(Context &ctx) {
     for (std::size_t k = 0; k < ctx.args.size(); ++k) {
         if (ReadDifficulty(ctx.args, k, band))
             continue;
-        if (ctx.args[k] != "--time")
+        const std::optional<std::string_view> time = OptionValue(ctx.args, k, "--time");
+        if (!time)
             throw UsageError(
                 Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "没有 '%1' 这个参数")), {ctx.args[k]}));
-        if (k + 1 == ctx.args.size())
-            throw UsageError(
-                Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "%1 需要一个值")), {"--time"}));
         // A clock that starts at MS and moves on, as a real one would when
         // the hand must be dealt again; a frozen one would deal forever.
-        clock = [ms = ParseTimeOfDay(ctx.args[++k])]() mutable {
+        clock = [ms = ParseTimeOfDay(*time)]() mutable {
             const std::uint32_t now = ms;
             ms = (ms + 1) % kMsPerDay;
             return now;
@@ -118,7 +112,7 @@ int RunDeal(Context &ctx) {
             << "solution: " << hand.solution << '\n'
             << "draws:    " << hand.draws << '\n';
     if (band)
-        ctx.out << "rating:   " << RatingLine(*hand.rating) << '\n';
+        ctx.out << "rating:   " << RatingText(hand.rating) << '\n';
     return kExitOk;
 }
 

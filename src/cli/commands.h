@@ -77,6 +77,10 @@ std::optional<std::string_view> OptionValue(std::span<const std::string> args, s
 // then anything but a digit, so that a negative number still reads as a value.
 void RefuseOption(std::string_view arg);
 
+// A rating as rate, deal and play print it, the same in every language:
+// "hard 87", or "no solution".
+std::string RatingText(const std::optional<Rating> &rating);
+
 // A line's answer as the commands that read values line by line print it:
 // "A B C D -> ANSWER".
 std::string ValuesAnswer(std::span<const int> values, std::string_view answer);

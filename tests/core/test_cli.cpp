@@ -405,6 +405,9 @@ TEST(CliDeal, ADifficultyDealsOnUntilTheHandIsInThatBand) {
     // any is the deal without a band, and so is leaving it out.
     EXPECT_EQ(RunCommand({"deal", "--difficulty=any", "--time", "0"}).out,
               DealText(zumeko::DealSolvableHand(ClockFrom(0))));
+    // --time takes its value either way, as the other options do.
+    EXPECT_EQ(RunCommand({"deal", "--time=0"}).out,
+              DealText(zumeko::DealSolvableHand(ClockFrom(0))));
 }
 
 TEST(CliPlay, RoundsWithPeekVerdictAndFrozenTime) {
