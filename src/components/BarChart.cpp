@@ -86,13 +86,14 @@ void TBarChart::paintEvent(QPaintEvent * /*event*/) {
     const double slot = double(plot.width()) / count;
     // Bars apart while there is room; a crowded chart keeps a hairline.
     const double gap = slot >= 6 ? std::min(slot / 3, 12.0) : (slot >= 3 ? 1.0 : 0.0);
-    const double scale = (plot.height() - 1) / Top();
+    const double highest = Top();
+    const double scale = (plot.height() - 1) / highest;
     for (int k = 0; k < count; ++k) {
         const Bar &b = FBars[k];
         const double left = plot.left() + k * slot + gap / 2;
         const double width = std::max(1.0, slot - gap);
         if (Usable(b.value)) {
-            const double height = std::max(1.0, std::min(b.value, Top()) * scale);
+            const double height = std::max(1.0, std::min(b.value, highest) * scale);
             const QRectF whole(left, plot.bottom() - height, width, height);
             if (b.part >= 0 && b.part < b.value) {
                 p.fillRect(whole, rest);

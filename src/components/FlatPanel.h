@@ -26,7 +26,6 @@ public:
     bool FollowsSkin() const { return FFollowsSkin; }
     // Set by the skin engine; an invalid colour gives back the own colours.
     void SetSkinFrameColor(const QColor &color);
-    QColor SkinFrameColor() const { return FSkinFrame; }
     // The colours the edges are drawn in now.
     QColor ShownHighLight() const { return FSkinFrame.isValid() ? FSkinFrame : FHighLight; }
     QColor ShownShadow() const { return FSkinFrame.isValid() ? FSkinFrame : FShadow; }
