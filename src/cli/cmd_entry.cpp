@@ -8,6 +8,7 @@
 #include "core/entry.h"
 #include "core/evaluator.h"
 #include "core/verdict.h"
+#include "i18n/VerdictTexts.h"
 
 namespace zumeko::cli {
 namespace {
@@ -115,23 +116,11 @@ std::string EvalErrorText(const EvalError &e) {
 }
 
 Notice NoticeOf(const Verdict &verdict) {
-    switch (verdict.kind) {
-        case VerdictKind::Right:
-            return {Text("Verdict", QT_TRANSLATE_NOOP("Verdict", "你真行！！")),
-                    Text("Verdict", QT_TRANSLATE_NOOP("Verdict", "正确，恭喜你！"))};
-        case VerdictKind::WrongValue:
-            return {Text("Verdict", QT_TRANSLATE_NOOP("Verdict", "输入错误！")),
-                    Fill(Text("Verdict", QT_TRANSLATE_NOOP(
-                                             "Verdict", "答案错误，请校对！\n\n计算结果为：%1 ！")),
-                         {verdict.value.ToString()})};
-        case VerdictKind::NumberMismatch:
-            return {Text("Verdict", QT_TRANSLATE_NOOP("Verdict", "输入错误")),
-                    Text("Verdict", QT_TRANSLATE_NOOP("Verdict", "数字至少有一个与扑克牌不符！"))};
-        case VerdictKind::InputError:
-            break;
-    }
-    return {Text("Verdict", QT_TRANSLATE_NOOP("Verdict", "输入错误")),
-            Text("Verdict", QT_TRANSLATE_NOOP("Verdict", "您的输入有误！请重新校对输入。"))};
+    const VerdictTexts texts = VerdictTextsOf(verdict.kind);
+    std::string message = Text("Verdict", texts.message);
+    if (verdict.kind == VerdictKind::WrongValue)
+        message = Fill(std::move(message), {verdict.value.ToString()});
+    return {Text("Verdict", texts.title), message};
 }
 
 // The message's lines joined into one, as a terminal reader expects a notice:

@@ -13,6 +13,7 @@
 #include "components/Timer.h"
 #include "core/entry.h"
 #include "core/verdict.h"
+#include "i18n/VerdictTexts.h"
 #include "shell/EntryKeys.h"
 
 namespace {
@@ -23,22 +24,12 @@ QString Tr(const char *text) {
 
 // The notice of a verdict, in the player's language: its title and message.
 std::pair<QString, QString> NoticeOf(const zumeko::Verdict &verdict) {
-    switch (verdict.kind) {
-        case zumeko::VerdictKind::Right:
-            return {Tr(QT_TRANSLATE_NOOP("Verdict", "你真行！！")),
-                    Tr(QT_TRANSLATE_NOOP("Verdict", "正确，恭喜你！"))};
-        case zumeko::VerdictKind::WrongValue:
-            return {Tr(QT_TRANSLATE_NOOP("Verdict", "输入错误！")),
-                    Tr(QT_TRANSLATE_NOOP("Verdict", "答案错误，请校对！\n\n计算结果为：%1 ！"))
-                        .arg(QString::fromStdString(verdict.value.ToString()))};
-        case zumeko::VerdictKind::NumberMismatch:
-            return {Tr(QT_TRANSLATE_NOOP("Verdict", "输入错误")),
-                    Tr(QT_TRANSLATE_NOOP("Verdict", "数字至少有一个与扑克牌不符！"))};
-        case zumeko::VerdictKind::InputError:
-            break;
+    const zumeko::VerdictTexts texts = zumeko::VerdictTextsOf(verdict.kind);
+    QString message = Tr(texts.message);
+    if (verdict.kind == zumeko::VerdictKind::WrongValue) {
+        message = message.arg(QString::fromStdString(verdict.value.ToString()));
     }
-    return {Tr(QT_TRANSLATE_NOOP("Verdict", "输入错误")),
-            Tr(QT_TRANSLATE_NOOP("Verdict", "您的输入有误！请重新校对输入。"))};
+    return {Tr(texts.title), message};
 }
 
 }  // namespace
