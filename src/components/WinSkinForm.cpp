@@ -267,6 +267,10 @@ void TWinSkinForm::RestyleControls(bool onlyNew) {
             sheet += QLatin1Char('\n') + fragment;
         }
         if (w->styleSheet() != sheet) {
+            // Polished first: a control given a sheet before its polish
+            // has the sheet parsed once for its margins and again when the
+            // polish comes, which throws the first parse away.
+            w->ensurePolished();
             w->setStyleSheet(sheet);
         }
         FSeen[w].serial = FSerial;
