@@ -23,6 +23,15 @@ TImage::TImage(QWidget *parent) : QWidget(parent) {}
 
 void TImage::SetPicture(const QImage &picture) {
     FPicture = picture;
+    switch (picture.format()) {
+        case QImage::Format_RGB32:
+        case QImage::Format_ARGB32_Premultiplied:
+            FShown = picture;
+            break;
+        default:
+            FShown = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            break;
+    }
     if (FAutoSize && !FPicture.isNull()) {
         resize(FPicture.size());
     }
@@ -43,16 +52,19 @@ void TImage::SetStretch(bool on) {
 }
 
 void TImage::paintEvent(QPaintEvent *) {
-    if (FPicture.isNull()) {
+    if (FShown.isNull()) {
         return;
     }
     QPainter painter(this);
-    // Smooth also at the picture's own size: on a screen with a device pixel ratio above 1
-    // the picture is still scaled, and unfiltered it turns blocky.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Smooth whenever the picture is scaled, also at its own size on a screen with a device
+    // pixel ratio above 1: unfiltered it turns blocky. Pixel for pixel it is copied as it
+    // is: asked to smooth, the painter takes its slow path, span by span, for nothing.
+    const bool scaled =
+        devicePixelRatioF() != 1.0 || (FStretch && size() != FShown.deviceIndependentSize());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scaled);
     if (FStretch) {
-        painter.drawImage(rect(), FPicture);
+        painter.drawImage(rect(), FShown);
     } else {
-        painter.drawImage(QPoint(0, 0), FPicture);
+        painter.drawImage(QPoint(0, 0), FShown);
     }
 }

@@ -35,6 +35,11 @@ protected:
 
 private:
     QImage FPicture;
+    // The picture as the painter blends it straight onto the window: premultiplied.
+    // Another format (a DIB's plain ARGB) would be converted span by span at
+    // every paint, and a picture of a hundred rows or more is then handed out to
+    // a pool of threads started for the purpose.
+    QImage FShown;
     bool FAutoSize = false;
     bool FStretch = false;
 };

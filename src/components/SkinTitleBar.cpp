@@ -170,9 +170,11 @@ void TSkinTitleBar::paintEvent(QPaintEvent *) {
     p.fillRect(rect(), SkinBrush(active ? FStyle.background : FStyle.inactiveBackground, rect()));
 
     // A faint highlight along the top edge gives the bar some depth.
-    QColor shine(255, 255, 255, 60);
-    p.setPen(shine);
-    p.drawLine(0, 0, width() - 1, 0);
+    // One screen pixel high, as far as a line to the last column would reach. Filled as a
+    // rectangle: a translucent line is drawn pixel by pixel, in so many pieces that the
+    // painter hands them out to a pool of threads.
+    const qreal pixel = 1.0 / devicePixelRatioF();
+    p.fillRect(QRectF(0, 0, width() - 1 + pixel, pixel), QColor(255, 255, 255, 60));
 
     p.setFont(CaptionFont(FWindow->font(), FWindow->windowTitle()));
     p.setPen(SkinColor(active ? FStyle.text : FStyle.inactiveText));
