@@ -5,8 +5,6 @@
 
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QUrl>
 
 #include "appearance/BuildInfo.h"
@@ -14,6 +12,7 @@
 #include "components/FlatPanel.h"
 #include "components/Image.h"
 #include "components/SkinData.h"
+#include "components/SvgIcon.h"
 #include "components/UrlLabel.h"
 
 static void InitAboutResources() {
@@ -24,12 +23,12 @@ namespace {
 
 // The portrait: a cut-paper bust on a transparent ground.
 QImage Portrait() {
-    QImage image(89, 111, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/appearance/portrait.svg"));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(0, 0, 89, 111));
+    const QSize size(89, 111);
+    QImage image = RenderSvg(QStringLiteral(":/appearance/portrait.svg"), size);
+    if (image.isNull()) {
+        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+    }
     return image;
 }
 

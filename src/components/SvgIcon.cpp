@@ -3,26 +3,24 @@
 #include <QApplication>
 #include <QHash>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QResource>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 #include <algorithm>
 #include <memory>
 
 namespace {
 
 // One picture, shared by every copy of its icon: the renders made so far, one
-// per pixel size, and the parsed drawing, read when a size is asked that no
-// render made at build time has.
+// per pixel size, drawn from the SVG when a size is asked that no render made
+// at build time has.
 class SvgPicture {
 public:
-    SvgPicture(QString path, std::unique_ptr<QSvgRenderer> renderer, QList<int> madeSides)
-        : FPath(std::move(path)),
-          FRenderer(std::move(renderer)),
-          FMadeSides(std::move(madeSides)) {}
+    SvgPicture(QString path, QList<int> madeSides)
+        : FPath(std::move(path)), FMadeSides(std::move(madeSides)) {}
 
     // The picture filling a square of `side` pixels, as the plain (Normal)
     // icon; made once per side.
@@ -32,15 +30,12 @@ public:
         }
         QPixmap pixmap = MadeRender(side);
         if (pixmap.isNull()) {
-            if (!FRenderer) {
-                FRenderer = std::make_unique<QSvgRenderer>(FPath);
-            }
-            pixmap = QPixmap(side, side);
-            pixmap.fill(Qt::transparent);
-            QPainter painter(&pixmap);
-            painter.setRenderHint(QPainter::Antialiasing);
-            FRenderer->render(&painter, QRectF(0, 0, side, side));
-            painter.end();
+            pixmap = QPixmap::fromImage(RenderSvg(FPath, QSize(side, side)));
+        }
+        if (pixmap.isNull()) {
+            // The SVG plugin is missing: the nearest render made at build time,
+            // scaled, is better than no picture.
+            pixmap = NearestMadeRender(side);
         }
         FRenders.insert(side, pixmap);
         return pixmap;
@@ -63,8 +58,20 @@ private:
         return QPixmap::fromImage(image.copy());
     }
 
+    QPixmap NearestMadeRender(int side) const {
+        if (FMadeSides.isEmpty()) {
+            return QPixmap();
+        }
+        const int nearest = *std::min_element(
+            FMadeSides.begin(), FMadeSides.end(),
+            [side](int a, int b) { return std::abs(a - side) < std::abs(b - side); });
+        const QPixmap made = MadeRender(nearest);
+        return made.isNull() ? made
+                             : made.scaled(side, side, Qt::IgnoreAspectRatio,
+                                           Qt::SmoothTransformation);
+    }
+
     QString FPath;
-    std::unique_ptr<QSvgRenderer> FRenderer;
     QList<int> FMadeSides;
     QHash<int, QPixmap> FRenders;
 };
@@ -132,13 +139,27 @@ QIcon SvgIcon(const QString &svgPath) {
             madeSides << side;
         }
     }
-    std::unique_ptr<QSvgRenderer> renderer;
     if (madeSides.isEmpty()) {
-        renderer = std::make_unique<QSvgRenderer>(svgPath);
-        if (!renderer->isValid()) {
+        // Read through once, so that an unreadable picture gives a null icon.
+        QImageReader reader(svgPath, "svg");
+        if (!reader.size().isValid()) {
             return QIcon();
         }
     }
-    return QIcon(new SvgIconEngine(
-        std::make_shared<SvgPicture>(svgPath, std::move(renderer), std::move(madeSides))));
+    return QIcon(
+        new SvgIconEngine(std::make_shared<SvgPicture>(svgPath, std::move(madeSides))));
+}
+
+QImage RenderSvg(const QString &svgPath, QSize size) {
+    // The plugin draws as a painter with antialiasing would, onto a clear
+    // premultiplied image of the size asked, stretched to fill it.
+    QImageReader reader(svgPath, "svg");
+    reader.setScaledSize(size);
+    QImage image = reader.read();
+    if (image.isNull() || image.size() != size) {
+        return QImage();
+    }
+    return image.format() == QImage::Format_ARGB32_Premultiplied
+               ? image
+               : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }

@@ -7,3 +7,8 @@
 #include <QString>
 
 QIcon SvgIcon(const QString &svgPath);
+
+// The SVG picture at `svgPath` drawn to fill `size` pixels, premultiplied, on a clear
+// ground; a null image when it cannot be read. Drawn by Qt's SVG image plugin, so
+// the SVG library is loaded only when a picture is drawn, never at start-up.
+QImage RenderSvg(const QString &svgPath, QSize size);

@@ -85,6 +85,7 @@ private slots:
     void svgIconUnreadable();
     void shippedPicturesDrawAsTheirSvg_data();
     void shippedPicturesDrawAsTheirSvg();
+    void svgIconWithoutThePlugin();
 
 private:
     QStringList FReports;
@@ -1027,6 +1028,36 @@ void ComponentsTest::shippedPicturesDrawAsTheirSvg() {
     QVERIFY(!icon.isNull());
     QCOMPARE(Pixels(icon.pixmap(QSize(16, 16), ratio)), expected);
     QCOMPARE(Pixels(QIcon(icon).pixmap(QSize(16, 16), ratio)), expected);
+}
+
+// Where Qt's SVG plugin cannot be found, a picture that came with renders made
+// at build time still shows at any size: the nearest render, scaled.
+void ComponentsTest::svgIconWithoutThePlugin() {
+    InitPictures();
+    const QString path = QStringLiteral(":/glyphs/deal.svg");
+    const QStringList paths = QCoreApplication::libraryPaths();
+    QTemporaryDir nowhere;
+    QCoreApplication::setLibraryPaths({nowhere.path()});
+    if (!RenderSvg(path, QSize(24, 24)).isNull()) {
+        // A plugin once loaded stays: this case has a run of its own.
+        QCoreApplication::setLibraryPaths(paths);
+        QSKIP("Qt's SVG plugin was loaded earlier in this run; "
+              "test_components_without_svg_plugin runs this case alone");
+    }
+    const QPixmap drawn = SvgIcon(path).pixmap(QSize(16, 16), 1.5);
+    QCoreApplication::setLibraryPaths(paths);
+
+    const QByteArray made = QResource(path + QStringLiteral(".16.argb")).uncompressedData();
+    QCOMPARE(made.size(), 16 * 16 * 4);
+    const QImage nearest(reinterpret_cast<const uchar *>(made.constData()), 16, 16, 16 * 4,
+                         QImage::Format_ARGB32_Premultiplied);
+    const QImage expected = Pixels(QPixmap::fromImage(nearest.copy())
+                                       .scaled(24, 24, Qt::IgnoreAspectRatio,
+                                               Qt::SmoothTransformation));
+    QCOMPARE(drawn.size(), QSize(24, 24));
+    QCOMPARE(Pixels(drawn), expected);
+    // Found again, the plugin draws the picture itself.
+    QVERIFY(!RenderSvg(path, QSize(24, 24)).isNull());
 }
 
 int main(int argc, char **argv) {
