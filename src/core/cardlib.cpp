@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "core/peresources.h"
+#include "core/posixfile.h"
 
 namespace zumeko {
 
@@ -60,18 +61,10 @@ struct DirEntry {
 
 // Reads up to `length` bytes at `at`; fewer only at the end of the file.
 std::size_t ReadAt(int fd, std::uint64_t at, std::size_t length, std::uint8_t *out) {
-    std::size_t done = 0;
-    while (done < length) {
-        const ssize_t got = ::pread(fd, out + done, length - done, off_t(at + done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            CannotOpen(std::string("cannot be read (") + std::strerror(errno) + ")");
-        if (got == 0)
-            break;
-        done += std::size_t(got);
-    }
-    return done;
+    const ssize_t got = posix::ReadAt(fd, out, length, at);
+    if (got < 0)
+        CannotOpen(std::string("cannot be read (") + std::strerror(errno) + ")");
+    return std::size_t(got);
 }
 
 // The bytes of a library held in memory.

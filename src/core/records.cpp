@@ -13,11 +13,17 @@
 #include <ctime>
 
 #include "core/linecursor.h"
+#include "core/posixfile.h"
 
 namespace zumeko {
 namespace {
 
 namespace fs = std::filesystem;
+using posix::Fd;
+using posix::FileBytes;
+using posix::LastError;
+using posix::ReadWhole;
+using posix::WriteAll;
 
 constexpr std::string_view kHeaderWord = "zumeko-records";
 constexpr std::string_view kLockFileName = "records.lock";
@@ -25,28 +31,6 @@ constexpr std::string_view kTempFileName = "records.txt.new";
 // A round's line is about 45 bytes; past this many bytes per kept round the
 // file holds enough dropped rounds to be worth rewriting.
 constexpr std::size_t kCompactBytesPerRound = 64;
-
-std::error_code LastError() {
-    return {errno, std::generic_category()};
-}
-
-// A file descriptor closed when it goes out of scope.
-class Fd {
-public:
-    Fd() = default;
-    explicit Fd(int fd) : fd_(fd) {}
-    Fd(const Fd &) = delete;
-    Fd &operator=(const Fd &) = delete;
-    ~Fd() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int get() const { return fd_; }
-    bool ok() const { return fd_ >= 0; }
-
-private:
-    int fd_ = -1;
-};
 
 // Holds records.lock exclusively. Without a lock file (a folder that cannot
 // be written) the holder is not ok and the caller changes nothing.
@@ -75,79 +59,12 @@ private:
     std::error_code error_;
 };
 
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
+// All `size` bytes at `offset`, or false with errno set.
 bool PreadAll(int fd, char *buffer, std::size_t size, off_t offset) {
-    while (size > 0) {
-        const ssize_t n = ::pread(fd, buffer, size, offset);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        buffer += n;
-        size -= static_cast<std::size_t>(n);
-        offset += n;
-    }
-    return true;
-}
-
-struct FileBytes {
-    bool exists = false;
-    std::string bytes;
-    std::error_code error;  // set when it exists but cannot be read
-};
-
-FileBytes ReadWhole(const fs::path &path) {
-    FileBytes file;
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.ok()) {
-        if (errno != ENOENT) {
-            file.exists = true;
-            file.error = LastError();
-        }
-        return file;
-    }
-    file.exists = true;
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) {
-        file.error = LastError();
-        return file;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        file.error = std::make_error_code(std::errc::is_a_directory);
-        if (!S_ISDIR(st.st_mode))
-            file.error = std::make_error_code(std::errc::invalid_argument);
-        return file;
-    }
-    file.bytes.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t got = 0;
-    for (;;) {
-        if (got == file.bytes.size())
-            file.bytes.resize(got + 65536);  // the file grew since fstat
-        const ssize_t n = ::read(fd.get(), file.bytes.data() + got, file.bytes.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            file.error = LastError();
-            return file;
-        }
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    file.bytes.resize(got);
-    return file;
+    const ssize_t got = posix::ReadAt(fd, buffer, size, static_cast<std::uint64_t>(offset));
+    if (got >= 0 && static_cast<std::size_t>(got) < size)
+        errno = EIO;  // the file is shorter than it was a moment ago
+    return got >= 0 && static_cast<std::size_t>(got) == size;
 }
 
 void SyncFolder(const fs::path &folder) {

@@ -1,13 +1,13 @@
 #include "core/skinfile.h"
 
 #include "core/ascii.h"
+#include "core/posixfile.h"
 #include "core/stylesheet.h"
 #include "core/utf8.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <system_error>
 
@@ -529,17 +529,11 @@ Skin ReadSkinFile(const std::filesystem::path &path) {
         return SkinFileError(SkinFileError::Kind::Unreadable,
                              "The skin file \"" + name + "\" cannot be read.", name);
     };
-    std::ifstream in(path, std::ios::binary);
-    std::error_code ec;
-    if (!in || std::filesystem::is_directory(path, ec))
-        throw unreadable();
     // One byte more than allowed tells a too-large file from a full one.
-    std::string bytes(kMaxSkinFileBytes + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad())
+    const posix::FileBytes file = posix::ReadWhole(path, kMaxSkinFileBytes);
+    if (!file.exists || file.error)
         throw unreadable();
-    return ParseSkin(bytes, name);
+    return ParseSkin(file.bytes, name);
 }
 
 std::string ResolveStyleSheet(const Skin &skin, std::string_view folder) {

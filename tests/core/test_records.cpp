@@ -1,6 +1,7 @@
 #include "core/records.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -277,6 +278,18 @@ TEST_F(Records, AnUnreadableStoreIsMovedAsideAndAFreshOneStarted) {
     const zumeko::StoreLoad after = store.Load();
     EXPECT_EQ(after.report.kind, Kind::Ok);
     EXPECT_EQ(DealTimes(after.rounds), std::vector<std::int64_t>{7});
+}
+
+TEST_F(Records, APipeWhereTheStoreShouldBeIsMovedAsideWithoutWaiting) {
+    fs::create_directories(folder);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);  // nobody ever writes to it
+    const RecordStore store(folder);
+    const zumeko::StoreLoad load = store.Load();
+    EXPECT_EQ(load.report.kind, Kind::MovedAside);
+    EXPECT_EQ(load.report.error, std::make_error_code(std::errc::invalid_argument));
+    EXPECT_TRUE(fs::is_fifo(load.report.movedTo));
+    EXPECT_EQ(store.Append(Round(7)).status, zumeko::AppendResult::Status::Written);
+    EXPECT_EQ(DealTimes(store.Load().rounds), std::vector<std::int64_t>{7});
 }
 
 TEST_F(Records, EachDamageIsKeptUnderANameOfItsOwn) {

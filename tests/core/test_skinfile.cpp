@@ -1,6 +1,7 @@
 // The skin reader: the shipped skins, what the format accepts, and a table of
 // damaged files with the message each must give.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -363,7 +364,10 @@ TEST_F(SkinFileOnDisk, ReadsAFileAndNamesItInMessages) {
 }
 
 TEST_F(SkinFileOnDisk, RefusesWhatCannotBeRead) {
-    for (const auto &path : {FDir / "missing.skn", FDir}) {
+    // A pipe in a skin's place has no writer: opening it to read must not wait for one.
+    const auto pipe = FDir / "pipe.skn";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const auto &path : {FDir / "missing.skn", FDir, pipe}) {
         try {
             zumeko::ReadSkinFile(path);
             ADD_FAILURE() << path;
