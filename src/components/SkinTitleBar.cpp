@@ -55,9 +55,9 @@ void Read(TCaptionFaces &faces) {
     faces.characters = face.characters.toUcs4();
 }
 
-// The caption's faces: the cut face alone when it has every character of the
-// caption (and the ellipsis that may end it), else the whole sans faces and
-// their stand-ins after it.
+// The caption's faces: the handed face alone when it has every character of
+// the caption (and of the ellipsis that may end it), else the whole sans faces
+// after it for the rest; without a face, the whole sans faces.
 QStringList FamiliesFor(const QString &caption) {
     TCaptionFaces &faces = Faces();
     if (!faces.read) {
