@@ -3,24 +3,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 #include <algorithm>
 
 QScreen *ScreenOf(const QWidget *widget) {
-    while (widget) {
-        const QWidget *window = widget->window();
-        if (const QWindow *handle = window->windowHandle()) {
-            if (QScreen *screen = handle->screen()) {
-                return screen;
-            }
-        }
-        widget = window->parentWidget();
-        if (!widget) {
-            // Where it was put or stands, else the primary screen.
-            return window->screen();
-        }
-    }
-    return QGuiApplication::primaryScreen();
+    // Qt answers from the nearest native window the widget belongs to (the
+    // owner's, for a window not made yet), else from where an unowned window
+    // was put or stands, and names the primary screen last.
+    return widget ? widget->screen() : QGuiApplication::primaryScreen();
 }
 
 QRect AvailableArea(const QWidget *widget) {

@@ -8,8 +8,9 @@ class QWidget;
 
 // The screen `widget` is on: its window's own once that window is made; before
 // that, the screen of the window that owns it (a dialog opens over its owner),
-// or, for a window of no owner, the screen Qt will open it on. The primary
-// screen for no widget. Null only when there is no screen at all.
+// or, for a window of no owner, the screen it was put on or stands on. The
+// primary screen when there is nothing to go by, or no widget. Null only when
+// there is no screen at all.
 QScreen *ScreenOf(const QWidget *widget);
 
 // The part of that screen that windows may take (the desktop's panels left
