@@ -1135,13 +1135,13 @@ no rounds prints only its rounds line. Problems with the file are told on standa
     </message>
     <message>
         <source>&apos;zumeko-cli help COMMAND&apos; 或 &apos;zumeko-cli COMMAND --help&apos; 说明一个命令；
-&apos;zumeko-cli --version&apos; 打印版本。solve、eval 和 solutions 拒绝标准输入中长于
-1 MiB 的行。&apos;--lang zh|en&apos; 写在命令行的任何位置，选择所有显示文字的语言（默认
-用桌面的语言）。</source>
+&apos;zumeko-cli --version&apos; 打印版本。solve、eval、solutions、rate、hint 和 play
+拒绝标准输入中长于 1 MiB 的行。&apos;--lang zh|en&apos; 写在命令行的任何位置，选择所有显示
+文字的语言（默认用桌面的语言）。</source>
         <translation>&apos;zumeko-cli help COMMAND&apos; or &apos;zumeko-cli COMMAND --help&apos; explains one command;
-&apos;zumeko-cli --version&apos; prints the version. solve, eval and solutions refuse a line
-of standard input longer than 1 MiB. &apos;--lang zh|en&apos;, anywhere on the line, chooses
-the language of every text shown (by default the desktop&apos;s).</translation>
+&apos;zumeko-cli --version&apos; prints the version. solve, eval, solutions, rate, hint and
+play refuse a line of standard input longer than 1 MiB. &apos;--lang zh|en&apos;, anywhere on
+the line, chooses the language of every text shown (by default the desktop&apos;s).</translation>
     </message>
     <message>
         <source>没有 &apos;%1&apos; 这个命令（试试 &apos;zumeko-cli --help&apos;）</source>

@@ -1123,13 +1123,13 @@ unaided（没有看解法或提示就解出）、最快和中位解题用时（�
     </message>
     <message>
         <source>&apos;zumeko-cli help COMMAND&apos; 或 &apos;zumeko-cli COMMAND --help&apos; 说明一个命令；
-&apos;zumeko-cli --version&apos; 打印版本。solve、eval 和 solutions 拒绝标准输入中长于
-1 MiB 的行。&apos;--lang zh|en&apos; 写在命令行的任何位置，选择所有显示文字的语言（默认
-用桌面的语言）。</source>
+&apos;zumeko-cli --version&apos; 打印版本。solve、eval、solutions、rate、hint 和 play
+拒绝标准输入中长于 1 MiB 的行。&apos;--lang zh|en&apos; 写在命令行的任何位置，选择所有显示
+文字的语言（默认用桌面的语言）。</source>
         <translation>&apos;zumeko-cli help COMMAND&apos; 或 &apos;zumeko-cli COMMAND --help&apos; 说明一个命令；
-&apos;zumeko-cli --version&apos; 打印版本。solve、eval 和 solutions 拒绝标准输入中长于
-1 MiB 的行。&apos;--lang zh|en&apos; 写在命令行的任何位置，选择所有显示文字的语言（默认
-用桌面的语言）。</translation>
+&apos;zumeko-cli --version&apos; 打印版本。solve、eval、solutions、rate、hint 和 play
+拒绝标准输入中长于 1 MiB 的行。&apos;--lang zh|en&apos; 写在命令行的任何位置，选择所有显示
+文字的语言（默认用桌面的语言）。</translation>
     </message>
     <message>
         <source>没有 &apos;%1&apos; 这个命令（试试 &apos;zumeko-cli --help&apos;）</source>

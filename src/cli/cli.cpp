@@ -119,9 +119,9 @@ void PrintOverview(std::ostream &out) {
         << Text(QT_TRANSLATE_NOOP(
                "zumeko-cli",
                "'zumeko-cli help COMMAND' 或 'zumeko-cli COMMAND --help' 说明一个命令；\n"
-               "'zumeko-cli --version' 打印版本。solve、eval 和 solutions 拒绝标准输入中长于\n"
-               "1 MiB 的行。'--lang zh|en' 写在命令行的任何位置，选择所有显示文字的语言（默认\n"
-               "用桌面的语言）。"))
+               "'zumeko-cli --version' 打印版本。solve、eval、solutions、rate、hint 和 play\n"
+               "拒绝标准输入中长于 1 MiB 的行。'--lang zh|en' 写在命令行的任何位置，选择所有显示\n"
+               "文字的语言（默认用桌面的语言）。"))
         << '\n';
 }
 
@@ -242,12 +242,6 @@ std::string ValuesAnswer(std::span<const int> values, std::string_view answer) {
     text += "-> ";
     text += answer;
     return text;
-}
-
-std::string_view ChompLine(std::string_view line) {
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    return line;
 }
 
 }  // namespace cli
