@@ -288,14 +288,16 @@ int RunCli(std::span<const std::string> args, std::istream &in, std::ostream &ou
 
 int TakeLanguageOption(std::vector<std::string> &args, std::optional<std::string> &language,
                        std::ostream &err) {
+    // Each reason is looked up before anything is written: the lookup may load a catalogue
+    // first, which tells err when it cannot, and that must not land inside the line.
     for (std::size_t k = 0; k < args.size();) {
         std::string value;
         std::size_t taken = 1;
         if (args[k] == "--lang") {
             if (k + 1 == args.size()) {
-                err << "zumeko-cli: "
-                    << cli::Text(QT_TRANSLATE_NOOP("zumeko-cli", "--lang 需要一个值：zh 或 en"))
-                    << '\n';
+                const std::string reason =
+                    cli::Text(QT_TRANSLATE_NOOP("zumeko-cli", "--lang 需要一个值：zh 或 en"));
+                err << "zumeko-cli: " << reason << '\n';
                 return cli::kExitUsage;
             }
             value = args[k + 1];
@@ -307,11 +309,10 @@ int TakeLanguageOption(std::vector<std::string> &args, std::optional<std::string
             continue;
         }
         if (value != "zh" && value != "en") {
-            err << "zumeko-cli: "
-                << cli::Fill(cli::Text(QT_TRANSLATE_NOOP("zumeko-cli",
-                                                         "--lang 的值是 zh 或 en，不是 '%1'")),
-                             {value})
-                << '\n';
+            const std::string reason = cli::Fill(
+                cli::Text(QT_TRANSLATE_NOOP("zumeko-cli", "--lang 的值是 zh 或 en，不是 '%1'")),
+                {value});
+            err << "zumeko-cli: " << reason << '\n';
             return cli::kExitUsage;
         }
         language = value;
