@@ -1106,8 +1106,9 @@ void ComponentsTest::svgIconWithoutThePlugin() {
     if (!RenderSvg(path, QSize(24, 24)).isNull()) {
         // A plugin once loaded stays: this case has a run of its own.
         QCoreApplication::setLibraryPaths(paths);
-        QSKIP("Qt's SVG plugin was loaded earlier in this run; "
-              "test_components_without_svg_plugin runs this case alone");
+        QSKIP(
+            "Qt's SVG plugin was loaded earlier in this run; "
+            "test_components_without_svg_plugin runs this case alone");
     }
     const QPixmap drawn = SvgIcon(path).pixmap(QSize(16, 16), 1.5);
     QCoreApplication::setLibraryPaths(paths);
@@ -1116,9 +1117,9 @@ void ComponentsTest::svgIconWithoutThePlugin() {
     QCOMPARE(made.size(), 16 * 16 * 4);
     const QImage nearest(reinterpret_cast<const uchar *>(made.constData()), 16, 16, 16 * 4,
                          QImage::Format_ARGB32_Premultiplied);
-    const QImage expected = Pixels(QPixmap::fromImage(nearest.copy())
-                                       .scaled(24, 24, Qt::IgnoreAspectRatio,
-                                               Qt::SmoothTransformation));
+    const QImage expected =
+        Pixels(QPixmap::fromImage(nearest.copy())
+                   .scaled(24, 24, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     QCOMPARE(drawn.size(), QSize(24, 24));
     QCOMPARE(Pixels(drawn), expected);
     // Found again, the plugin draws the picture itself.
