@@ -25,6 +25,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -48,6 +49,7 @@
 #include "core/fortune.h"
 #include "core/skinfile.h"
 #include "fortune/FortuneTexts.h"
+#include "i18n/Language.h"
 
 namespace {
 
@@ -214,6 +216,7 @@ QString SeenBox(const std::function<void()> &f) {
 }  // namespace
 
 Q_DECLARE_METATYPE(zumeko::Fill)
+Q_DECLARE_METATYPE(zumeko::i18n::Language)
 
 class SkinsTest : public QObject {
     Q_OBJECT
@@ -232,6 +235,8 @@ private slots:
     void olderFileIsRefused();
     void damagedFileIsRefused_data();
     void damagedFileIsRefused();
+    void damagedFileSpeaksThePlayersLanguage_data();
+    void damagedFileSpeaksThePlayersLanguage();
     void defaultMessageFollowsThePlatform_data();
     void defaultMessageFollowsThePlatform();
     void headlessRunOpensNoBox_data();
@@ -413,24 +418,24 @@ void SkinsTest::damagedFileIsRefused_data() {
     };
     const QByteArray sheet = good + "[StyleSheet]\n";
     QTest::newRow("unknown key") << with("Radius = 2", "Radious = 2") << QString()
-                                 << "Unknown key \"Radious\" in section [Button]";
+                                 << "[Button] 节里没有“Radious”这个键";
     QTest::newRow("bad colour") << with("Outer = #33383d", "Outer = #33383") << QString()
-                                << "Bad colour \"#33383\" for Outer in section [Frame]";
+                                << "[Frame] 节 Outer 的颜色“#33383”写得不对";
     QTest::newRow("missing section")
-        << good.left(good.indexOf("[Menu]")) << QString() << "The section [Menu] is missing.";
+        << good.left(good.indexOf("[Menu]")) << QString() << "缺少 [Menu] 节。";
     QTest::newRow("binary junk") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << QString()
-                                 << "binary data";
+                                 << "二进制数据";
     QTest::newRow("bom in the middle")
-        << with("[Frame]", "\xEF\xBB\xBF[Frame]") << QString() << "byte-order mark in the middle";
+        << with("[Frame]", "\xEF\xBB\xBF[Frame]") << QString() << "文件中间有一个字节顺序标记";
     QTest::newRow("byte-order mark")
-        << QByteArray("\xEF\xBB\xBF") + good << QString() << "begins with a byte-order mark";
+        << QByteArray("\xEF\xBB\xBF") + good << QString() << "文件以字节顺序标记开头";
     QTest::newRow("windows line endings")
-        << QByteArray(good).replace("\n", "\r\n") << QString() << "Windows line endings";
+        << QByteArray(good).replace("\n", "\r\n") << QString() << "以回车符加换行符结尾";
     QTest::newRow("lone carriage return")
-        << with("Radius = 2\n", "Radius = 2\r") << QString() << "carriage return";
+        << with("Radius = 2\n", "Radius = 2\r") << QString() << "不在行尾的回车符";
     QTest::newRow("picture outside the folder")
         << sheet + "QPushButton { border-image: url(../x.png); }\n"
-        << QString() << "own folder";
+        << QString() << "url(../x.png) 必须是皮肤所在文件夹里";
     QTest::newRow("picture missing") << sheet + "QPushButton { border-image: url(x.png); }\n"
                                      << QString() << "它用到的图片“x.png”不存在";
     QTest::newRow("picture linked from elsewhere")
@@ -439,7 +444,7 @@ void SkinsTest::damagedFileIsRefused_data() {
     QTest::newRow("a folder, not a file") << QByteArray() << QStringLiteral("folder") << "无法读取";
     // Opening a pipe nobody writes to would wait for ever.
     QTest::newRow("a named pipe") << QByteArray() << QStringLiteral("pipe") << "是管道或设备";
-    QTest::newRow("too large") << good + QByteArray(70 * 1024, ';') << QString() << "too large";
+    QTest::newRow("too large") << good + QByteArray(70 * 1024, ';') << QString() << "文件太大";
     // Pictures that are there but are no pictures say what they are.
     QTest::newRow("picture is a folder")
         << sheet + "QPushButton { border-image: url(dir.png); }\n"
@@ -529,6 +534,85 @@ void SkinsTest::damagedFileIsRefused() {
     QCOMPARE(binding.SkinName(), QStringLiteral("海洋之心"));
     QCOMPARE(data.LoadedFile(), QFileInfo(ShippedSkin("海洋之心")).absoluteFilePath());
     QCOMPARE(Look(&form), look);
+}
+
+// The whole refusal of a damaged file is in the player's language: no English
+// sentence left in the Chinese one, no Chinese in the English one. What may
+// stand in either is the file's name, the format's own names and what the
+// file holds, each quoted; and the figures must be there.
+void SkinsTest::damagedFileSpeaksThePlayersLanguage_data() {
+    QTest::addColumn<zumeko::i18n::Language>("language");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("figures");  // the format's names, the file's texts, numbers
+
+    const QByteArray good = ShippedBytes("金属时代");
+    auto with = [&](const char *from, const char *to) {
+        QByteArray bytes = good;
+        bytes.replace(from, to);
+        return bytes;
+    };
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QStringList figures;
+    } cases[] = {
+        {"unknown key", with("Radius = 2", "Radious = 2"), {"[Button]", "Radious", "30"}},
+        {"bad colour",
+         with("Outer = #33383d", "Outer = #33383"),
+         {"[Frame]", "Outer", "#33383", "#RRGGBB"}},
+        {"number out of range",
+         with("Radius = 2", "Radius = 99"),
+         {"[Button]", "Radius", "99", "0", "8"}},
+        {"section twice", good + "[frame]\n", {"[Frame]", "20"}},
+        {"control character", with("Radius = 2", "Radius = 2\x1b"), {"0x1B"}},
+        {"newer format", with("Format = 2", "Format = 3"), {"3", "2"}},
+        {"style sheet", good + "[StyleSheet]\nQLabel { color: ; }\n", {"color", ";"}},
+        {"missing key", with("Radius = 2\n", ""), {"[Button]", "Radius"}},
+        {"too large", good + QByteArray(70 * 1024, ';'), {"65536"}},
+    };
+    for (const auto &c : cases) {
+        QTest::addRow("%s, Chinese", c.name)
+            << zumeko::i18n::Language::Chinese << c.bytes << c.figures;
+        QTest::addRow("%s, English", c.name)
+            << zumeko::i18n::Language::English << c.bytes << c.figures;
+    }
+}
+
+void SkinsTest::damagedFileSpeaksThePlayersLanguage() {
+    QFETCH(zumeko::i18n::Language, language);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, figures);
+    QTranslator catalogue;
+    QVERIFY(zumeko::i18n::LoadCatalogue(catalogue, language));
+    const bool english = language == zumeko::i18n::Language::English;
+    if (english)
+        QCoreApplication::installTranslator(&catalogue);
+    TSkinData data;
+    Choose(data, WriteSkin("坏.skn", bytes));
+    if (english)
+        QCoreApplication::removeTranslator(&catalogue);
+
+    QCOMPARE(FMessages.size(), 1);
+    QString rest = FMessages[0];
+    const auto take = [&](const QString &figure) {
+        QVERIFY2(rest.contains(figure), qPrintable(figure + " is not in: " + FMessages[0]));
+        rest.replace(figure, QStringLiteral(" "));
+    };
+    take(QStringLiteral("坏.skn"));
+    take(english ? QStringLiteral("is damaged") : QStringLiteral("已损坏"));
+    for (const QString &figure : figures)
+        take(figure);
+    if (english) {
+        static const QRegularExpression chinese(
+            QStringLiteral("[\\x{2E80}-\\x{9FFF}\\x{FF00}-\\x{FFEF}“”]"));
+        QVERIFY2(!rest.contains(chinese), qPrintable(FMessages[0]));
+    } else {
+        // The format's notation for a gradient or an encoding is no English sentence.
+        for (const char *notation : {"gradient", "UTF-8", "Format", "[Skin]", "[StyleSheet]"})
+            rest.replace(QLatin1String(notation), QStringLiteral(" "));
+        static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+        QVERIFY2(!rest.contains(latin), qPrintable(FMessages[0]));
+    }
 }
 
 // The default for errors and refused skins alike: a box of the message's
