@@ -43,6 +43,7 @@
 #include "components/Form.h"
 #include "components/RadioGroup.h"
 #include "components/SkinData.h"
+#include "components/SkinFaultText.h"
 #include "components/SkinStyleSheet.h"
 #include "components/SkinTitleBar.h"
 #include "components/XPBarMenu.h"
@@ -237,6 +238,8 @@ private slots:
     void damagedFileIsRefused();
     void damagedFileSpeaksThePlayersLanguage_data();
     void damagedFileSpeaksThePlayersLanguage();
+    void fileTextIsShownSafely_data();
+    void fileTextIsShownSafely();
     void defaultMessageFollowsThePlatform_data();
     void defaultMessageFollowsThePlatform();
     void headlessRunOpensNoBox_data();
@@ -421,6 +424,9 @@ void SkinsTest::damagedFileIsRefused_data() {
                                  << "[Button] 节里没有“Radious”这个键";
     QTest::newRow("bad colour") << with("Outer = #33383d", "Outer = #33383") << QString()
                                 << "[Frame] 节 Outer 的颜色“#33383”写得不对";
+    // What the file holds goes in as it is, never read as a place for a figure.
+    QTest::newRow("marker in a value")
+        << with("Outer = #33383d", "Outer = %2%1") << QString() << "Outer 的颜色“%2%1”写得不对";
     QTest::newRow("missing section")
         << good.left(good.indexOf("[Menu]")) << QString() << "缺少 [Menu] 节。";
     QTest::newRow("binary junk") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << QString()
@@ -613,6 +619,31 @@ void SkinsTest::damagedFileSpeaksThePlayersLanguage() {
         static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
         QVERIFY2(!rest.contains(latin), qPrintable(FMessages[0]));
     }
+}
+
+// The file's own texts (and its name, which may hold any bytes) reach the
+// player readable: what is not UTF-8 and control characters show as \xNN.
+void SkinsTest::fileTextIsShownSafely_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << QByteArray("红 #33383") << false << QStringLiteral("红 #33383");
+    QTest::newRow("cut short") << QByteArray("abc") << true << QStringLiteral("abc…");
+    QTest::newRow("control characters")
+        << QByteArray("a\nb\x1b\x7f") << false << QStringLiteral("a\\x0Ab\\x1B\\x7F");
+    QTest::newRow("C1 control") << QByteArray("a\xC2\x85") << false
+                                << QStringLiteral("a\\xC2\\x85");
+    QTest::newRow("not UTF-8") << QByteArray("\xC3\x28\xFF") << false
+                               << QStringLiteral("\\xC3(\\xFF");
+    QTest::newRow("cut inside a character")
+        << QByteArray("ab\xE7\xBA") << false << QStringLiteral("ab\\xE7\\xBA");
+}
+
+void SkinsTest::fileTextIsShownSafely() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, cut);
+    QFETCH(QString, shown);
+    QCOMPARE(ShownFileText(std::string_view(text.constData(), text.size()), cut), shown);
 }
 
 // The default for errors and refused skins alike: a box of the message's
