@@ -218,7 +218,8 @@ private:
 
 // Checks and reads the bytes of a skin file. `fileName` only names the file in
 // messages. Throws SkinFileError: Older with exactly kOlderSkinMessage, or
-// Damaged with a message naming the file, the line and what is wrong.
+// Damaged with the line and the fault (what() names the file, the line and
+// the fault in English).
 Skin ParseSkin(std::string_view bytes, std::string_view fileName);
 
 // Reads a file (at most kMaxSkinFileBytes) and parses it; Unreadable when the

@@ -214,6 +214,24 @@ QString SeenBox(const std::function<void()> &f) {
     return seen;
 }
 
+// Whether `text` holds what belongs to the other language: Chinese in an
+// English text, or Latin letters in a Chinese one once the format's own
+// notation is taken out (a gradient, an encoding, the colour forms, the
+// style-sheet words a skin author writes).
+bool OfTheOtherLanguage(QString text, bool english) {
+    if (english) {
+        static const QRegularExpression chinese(
+            QStringLiteral("[\\x{2E80}-\\x{9FFF}\\x{FF00}-\\x{FFEF}“”]"));
+        return text.contains(chinese);
+    }
+    for (const char *notation :
+         {"hgradient", "gradient", "UTF-8", "Format", "[Skin]", "[StyleSheet]", "#RRGGBB",
+          "#aarrggbb", "#rrggbb", "#rgb", "0x", "qproperty-", "url", "important"})
+        text.replace(QLatin1String(notation), QStringLiteral(" "));
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    return text.contains(latin);
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(zumeko::Fill)
@@ -238,6 +256,8 @@ private slots:
     void damagedFileIsRefused();
     void damagedFileSpeaksThePlayersLanguage_data();
     void damagedFileSpeaksThePlayersLanguage();
+    void everyFaultIsWordedInEachLanguage_data();
+    void everyFaultIsWordedInEachLanguage();
     void fileTextIsShownSafely_data();
     void fileTextIsShownSafely();
     void defaultMessageFollowsThePlatform_data();
@@ -608,17 +628,56 @@ void SkinsTest::damagedFileSpeaksThePlayersLanguage() {
     take(english ? QStringLiteral("is damaged") : QStringLiteral("已损坏"));
     for (const QString &figure : figures)
         take(figure);
-    if (english) {
-        static const QRegularExpression chinese(
-            QStringLiteral("[\\x{2E80}-\\x{9FFF}\\x{FF00}-\\x{FFEF}“”]"));
-        QVERIFY2(!rest.contains(chinese), qPrintable(FMessages[0]));
-    } else {
-        // The format's notation for a gradient or an encoding is no English sentence.
-        for (const char *notation : {"gradient", "UTF-8", "Format", "[Skin]", "[StyleSheet]"})
-            rest.replace(QLatin1String(notation), QStringLiteral(" "));
-        static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
-        QVERIFY2(!rest.contains(latin), qPrintable(FMessages[0]));
+    QVERIFY2(!OfTheOtherLanguage(rest, english), qPrintable(FMessages[0]));
+}
+
+// Every kind of fault, of the file and of its style sheet, has a sentence of
+// its own in each language, wholly in that language.
+void SkinsTest::everyFaultIsWordedInEachLanguage_data() {
+    QTest::addColumn<zumeko::i18n::Language>("language");
+    QTest::newRow("Chinese") << zumeko::i18n::Language::Chinese;
+    QTest::newRow("English") << zumeko::i18n::Language::English;
+}
+
+void SkinsTest::everyFaultIsWordedInEachLanguage() {
+    QFETCH(zumeko::i18n::Language, language);
+    QTranslator catalogue;
+    QVERIFY(zumeko::i18n::LoadCatalogue(catalogue, language));
+    const bool english = language == zumeko::i18n::Language::English;
+    if (english)
+        QCoreApplication::installTranslator(&catalogue);
+    std::vector<zumeko::SkinFault> faults;
+    zumeko::SkinFault fault;
+    fault.section = "Button";
+    fault.key = "Radius";
+    fault.text = "#1";
+    fault.number = 5;
+    fault.high = 9;
+    for (int k = 0; k <= int(zumeko::SkinProblem::MissingKey); ++k) {
+        fault.problem = zumeko::SkinProblem(k);
+        if (fault.problem != zumeko::SkinProblem::StyleSheet)  // below, one for each of its own
+            faults.push_back(fault);
     }
+    fault.problem = zumeko::SkinProblem::StyleSheet;
+    fault.sheet.name = "color";
+    fault.sheet.found = ";";
+    for (int k = 0; k <= int(zumeko::StyleSheetFault::ExpectedColour); ++k) {
+        fault.sheet.fault = zumeko::StyleSheetFault(k);
+        faults.push_back(fault);
+    }
+    QStringList seen;
+    for (const zumeko::SkinFault &f : faults) {
+        const QString text = SkinFaultText(f);
+        QVERIFY2(!text.isEmpty(), qPrintable(QString::number(int(f.problem))));
+        QVERIFY2(!seen.contains(text), qPrintable(text + " says two kinds"));
+        seen << text;
+        QString rest = text;
+        for (const char *figure : {"Button", "Radius", "color"})
+            rest.replace(QLatin1String(figure), QStringLiteral(" "));
+        QVERIFY2(!OfTheOtherLanguage(rest, english), qPrintable(text));
+    }
+    if (english)
+        QCoreApplication::removeTranslator(&catalogue);
 }
 
 // The file's own texts (and its name, which may hold any bytes) reach the
