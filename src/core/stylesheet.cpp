@@ -436,7 +436,7 @@ private:
                 Unexpected(StyleSheetFault::NonAscii, "");
             } else {
                 Fail(FP, StyleSheetFault::NotInFunction,
-                     Here() + " cannot stand inside a function's parentheses.");
+                     Here() + " cannot stand inside a function's parentheses.", {}, HereChar());
             }
         }
     }
