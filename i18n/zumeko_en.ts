@@ -881,6 +881,266 @@ Please update it to the new version!</translation>
         <source>皮肤文件“%1”用到图片，但它所在文件夹的名字含有引号、反斜杠或控制字符。</source>
         <translation>The skin file &quot;%1&quot; names pictures, but its folder&apos;s name holds a quotation mark, backslash or control character.</translation>
     </message>
+    <message>
+        <source>样式表的末尾</source>
+        <translation>the end of the sheet</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>&apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>“%1”后面的名字</source>
+        <translation>a name after &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>选择器后面的“{”或“,”</source>
+        <translation>&apos;{&apos; or &apos;,&apos; after the selector</translation>
+    </message>
+    <message>
+        <source>选择器（控件的类名或 *）</source>
+        <translation>a selector such as QPushButton or *</translation>
+    </message>
+    <message>
+        <source>“%1”后面的选择器</source>
+        <translation>a selector after &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>用来比较的名字或引号里的文字</source>
+        <translation>a name or a quoted text to compare with</translation>
+    </message>
+    <message>
+        <source>“]”</source>
+        <translation>&apos;]&apos;</translation>
+    </message>
+    <message>
+        <source>属性名</source>
+        <translation>a property name such as color</translation>
+    </message>
+    <message>
+        <source>“%1”后面的“:”</source>
+        <translation>&apos;:&apos; after %1</translation>
+    </message>
+    <message>
+        <source>“%1”的值后面的“;”或“}”</source>
+        <translation>&apos;;&apos; or &apos;}&apos; after the value of %1</translation>
+    </message>
+    <message>
+        <source>“%1”的值</source>
+        <translation>a value for %1</translation>
+    </message>
+    <message>
+        <source>“%1”后面的值</source>
+        <translation>a value after &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>“#”后面的颜色</source>
+        <translation>a colour such as #ff8000 after &apos;#&apos;</translation>
+    </message>
+    <message>
+        <source>[StyleSheet] 节里不能用反斜杠。</source>
+        <translation>Backslashes are not allowed in [StyleSheet].</translation>
+    </message>
+    <message>
+        <source>[StyleSheet] 节里不能用以 @ 开头的规则。</source>
+        <translation>At-rules such as @import are not allowed in [StyleSheet].</translation>
+    </message>
+    <message>
+        <source>[StyleSheet] 节里不能用 qproperty- 设置。</source>
+        <translation>qproperty- settings are not allowed in [StyleSheet].</translation>
+    </message>
+    <message>
+        <source>样式表里有一个没有结尾的注释。</source>
+        <translation>A comment that never ends.</translation>
+    </message>
+    <message>
+        <source>引号里的文字没有在本行结束。</source>
+        <translation>A quoted text that does not end on its line.</translation>
+    </message>
+    <message>
+        <source>汉字等非西文字符只能写在引号或注释里。</source>
+        <translation>Characters beyond ASCII may stand only in quotes and comments.</translation>
+    </message>
+    <message>
+        <source>“}”前面没有与它配对的“{”。</source>
+        <translation>A &apos;}&apos; without its &apos;{&apos;.</translation>
+    </message>
+    <message>
+        <source>“{”前面没有选择器。</source>
+        <translation>A &apos;{&apos; without a selector before it.</translation>
+    </message>
+    <message>
+        <source>规则里面又出现了“{”：规则不能嵌套。</source>
+        <translation>A &apos;{&apos; inside a rule: rules do not nest.</translation>
+    </message>
+    <message>
+        <source>“{”没有与它配对的“}”。</source>
+        <translation>A &apos;{&apos; without its &apos;}&apos;.</translation>
+    </message>
+    <message>
+        <source>样式表末尾的选择器后面没有 { } 块。</source>
+        <translation>A selector without its { } block at the end of the sheet.</translation>
+    </message>
+    <message>
+        <source>“:”后面应有名字；属性的设置要写在 { } 块里。</source>
+        <translation>Expected a name after &apos;:&apos;; a setting such as color: red belongs inside a { } block.</translation>
+    </message>
+    <message>
+        <source>“(”必须紧跟在函数名后面，中间不能有空白。</source>
+        <translation>A &apos;(&apos; must follow its function&apos;s name with no blank between, as in url(button.png) or rgb(0, 0, 0).</translation>
+    </message>
+    <message>
+        <source>“(”没有与它配对的“)”。</source>
+        <translation>A &apos;(&apos; without its &apos;)&apos;.</translation>
+    </message>
+    <message>
+        <source>“(”在%1之前没有与它配对的“)”。</source>
+        <translation>A &apos;(&apos; without its &apos;)&apos; before %1.</translation>
+    </message>
+    <message>
+        <source>括号嵌套超过了 %1 层。</source>
+        <translation>Parentheses nested more than %1 deep.</translation>
+    </message>
+    <message>
+        <source>%1不能写在函数的括号里。</source>
+        <translation>%1 cannot stand inside a function&apos;s parentheses.</translation>
+    </message>
+    <message>
+        <source>“!”后面只能跟 important。</source>
+        <translation>Only !important may follow a &apos;!&apos;.</translation>
+    </message>
+    <message>
+        <source>颜色“%1”写得不对：要写成 #rgb、#rrggbb 或 #aarrggbb。</source>
+        <translation>Bad colour &quot;%1&quot;: write #rgb, #rrggbb or #aarrggbb.</translation>
+    </message>
+    <message>
+        <source>url( 没有与它配对的“)”。</source>
+        <translation>url( without its &apos;)&apos;.</translation>
+    </message>
+    <message>
+        <source>url(...) 里必须正好是一个图片文件名。</source>
+        <translation>url(...) must hold one picture name, like url(button.png).</translation>
+    </message>
+    <message>
+        <source>这里应有%1，却是%2。</source>
+        <translation>Expected %1, not %2.</translation>
+    </message>
+    <message>
+        <source>文件太大，不会是皮肤文件（%1 字节，最多 %2 字节）。</source>
+        <translation>The file is too large for a skin (%1 bytes; at most %2).</translation>
+    </message>
+    <message>
+        <source>文件以字节顺序标记开头；请存成不带该标记的 UTF-8 文本。</source>
+        <translation>The file begins with a byte-order mark; save it as UTF-8 without one.</translation>
+    </message>
+    <message>
+        <source>文件中间有一个字节顺序标记。</source>
+        <translation>A byte-order mark in the middle of the file.</translation>
+    </message>
+    <message>
+        <source>这一行以回车符加换行符结尾；请存成只用换行符的文件。</source>
+        <translation>The line ends in a carriage return and a line feed (Windows line endings); save the file with plain line feeds.</translation>
+    </message>
+    <message>
+        <source>行中有一个不在行尾的回车符。</source>
+        <translation>A carriage return that does not end the line.</translation>
+    </message>
+    <message>
+        <source>文件里有二进制数据或不是 UTF-8 的文字（字节 0x%1）。</source>
+        <translation>The file holds binary data or text that is not UTF-8 (byte 0x%1).</translation>
+    </message>
+    <message>
+        <source>文件里有二进制数据（控制字符 0x%1）。</source>
+        <translation>The file holds binary data (control character 0x%1).</translation>
+    </message>
+    <message>
+        <source>文件是空的。</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>这不是皮肤文件：里面没有写明 Format 的 [Skin] 节。</source>
+        <translation>This is not a skin file: it has no [Skin] section with its Format.</translation>
+    </message>
+    <message>
+        <source>这不是皮肤文件：皮肤文件必须以 [Skin] 节开头。</source>
+        <translation>This is not a skin file: it must begin with the [Skin] section.</translation>
+    </message>
+    <message>
+        <source>节的标题“%1”写得不对。</source>
+        <translation>Bad section header &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>[Skin] 节必须以 Format = %1 开头。</source>
+        <translation>The [Skin] section must begin with Format = %1.</translation>
+    </message>
+    <message>
+        <source>Format 必须是整数，而不是“%1”。</source>
+        <translation>Format must be a whole number, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>这个文件是给更新版本的程序用的（格式 %1；本程序读的是格式 %2）。</source>
+        <translation>The file is made for a newer version of the program (format %1; this program reads format %2).</translation>
+    </message>
+    <message>
+        <source>没有 [%1] 这样的节。</source>
+        <translation>Unknown section [%1].</translation>
+    </message>
+    <message>
+        <source>[%1] 节出现了两次（第一次在第 %2 行）。</source>
+        <translation>Section [%1] appears twice (first at line %2).</translation>
+    </message>
+    <message>
+        <source>这里应是 [节名]、“键 = 值”或注释，而不是“%1”。</source>
+        <translation>Expected a [Section], a Key = Value line or a comment, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>键名“%1”写得不对。</source>
+        <translation>Bad key name &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>[%2] 节里没有“%1”这个键。</source>
+        <translation>Unknown key &quot;%1&quot; in section [%2].</translation>
+    </message>
+    <message>
+        <source>[%2] 节的 %1 设了两次。</source>
+        <translation>Key %1 in section [%2] is set twice.</translation>
+    </message>
+    <message>
+        <source>[%2] 节 %1 的颜色“%3”写得不对：颜色要写成 #RRGGBB。</source>
+        <translation>Bad colour &quot;%3&quot; for %1 in section [%2]: write a colour as #RRGGBB.</translation>
+    </message>
+    <message>
+        <source>[%2] 节 %1 的填充“%3”写得不对：要写成 #RRGGBB、gradient(#RRGGBB, #RRGGBB) 或 hgradient(...)。</source>
+        <translation>Bad fill &quot;%3&quot; for %1 in section [%2]: write #RRGGBB, gradient(#RRGGBB, #RRGGBB) or hgradient(...).</translation>
+    </message>
+    <message>
+        <source>[%2] 节 %1 的渐变缺少右括号。</source>
+        <translation>The gradient for %1 in section [%2] lacks its closing parenthesis.</translation>
+    </message>
+    <message>
+        <source>渐变要有 %3 到 %4 种颜色，[%2] 节的 %1 却有 %5 种。</source>
+        <translation>A gradient takes %3 to %4 colours, not %5 (%1 in section [%2]).</translation>
+    </message>
+    <message>
+        <source>[%2] 节的 %1 必须是 %3 到 %4 之间的整数，而不是“%5”。</source>
+        <translation>%1 in section [%2] must be a whole number from %3 to %4, not &quot;%5&quot;.</translation>
+    </message>
+    <message>
+        <source>[%2] 节的 %1 必须有 %3 到 %4 个字符。</source>
+        <translation>%1 in section [%2] must be %3 to %4 characters long.</translation>
+    </message>
+    <message>
+        <source>url(%1) 必须是皮肤所在文件夹里的一个图片文件名。</source>
+        <translation>url(%1) must name a picture in the skin&apos;s own folder, like url(button.png).</translation>
+    </message>
+    <message>
+        <source>缺少 [%1] 节。</source>
+        <translation>The section [%1] is missing.</translation>
+    </message>
+    <message>
+        <source>[%2] 节缺少 %1。</source>
+        <translation>The key %1 is missing from section [%2].</translation>
+    </message>
 </context>
 <context>
     <name>TSkinTitleBar</name>
@@ -1135,13 +1395,13 @@ no rounds prints only its rounds line. Problems with the file are told on standa
     </message>
     <message>
         <source>&apos;zumeko-cli help COMMAND&apos; 或 &apos;zumeko-cli COMMAND --help&apos; 说明一个命令；
-&apos;zumeko-cli --version&apos; 打印版本。solve、eval 和 solutions 拒绝标准输入中长于
-1 MiB 的行。&apos;--lang zh|en&apos; 写在命令行的任何位置，选择所有显示文字的语言（默认
-用桌面的语言）。</source>
+&apos;zumeko-cli --version&apos; 打印版本。solve、eval、solutions、rate、hint 和 play
+拒绝标准输入中长于 1 MiB 的行。&apos;--lang zh|en&apos; 写在命令行的任何位置，选择所有显示
+文字的语言（默认用桌面的语言）。</source>
         <translation>&apos;zumeko-cli help COMMAND&apos; or &apos;zumeko-cli COMMAND --help&apos; explains one command;
-&apos;zumeko-cli --version&apos; prints the version. solve, eval and solutions refuse a line
-of standard input longer than 1 MiB. &apos;--lang zh|en&apos;, anywhere on the line, chooses
-the language of every text shown (by default the desktop&apos;s).</translation>
+&apos;zumeko-cli --version&apos; prints the version. solve, eval, solutions, rate, hint and
+play refuse a line of standard input longer than 1 MiB. &apos;--lang zh|en&apos;, anywhere on
+the line, chooses the language of every text shown (by default the desktop&apos;s).</translation>
     </message>
     <message>
         <source>没有 &apos;%1&apos; 这个命令（试试 &apos;zumeko-cli --help&apos;）</source>

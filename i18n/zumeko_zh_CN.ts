@@ -881,6 +881,266 @@ Please update to new version !</translation>
         <source>皮肤文件“%1”用到图片，但它所在文件夹的名字含有引号、反斜杠或控制字符。</source>
         <translation>皮肤文件“%1”用到图片，但它所在文件夹的名字含有引号、反斜杠或控制字符。</translation>
     </message>
+    <message>
+        <source>样式表的末尾</source>
+        <translation>样式表的末尾</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>“%1”后面的名字</source>
+        <translation>“%1”后面的名字</translation>
+    </message>
+    <message>
+        <source>选择器后面的“{”或“,”</source>
+        <translation>选择器后面的“{”或“,”</translation>
+    </message>
+    <message>
+        <source>选择器（控件的类名或 *）</source>
+        <translation>选择器（控件的类名或 *）</translation>
+    </message>
+    <message>
+        <source>“%1”后面的选择器</source>
+        <translation>“%1”后面的选择器</translation>
+    </message>
+    <message>
+        <source>用来比较的名字或引号里的文字</source>
+        <translation>用来比较的名字或引号里的文字</translation>
+    </message>
+    <message>
+        <source>“]”</source>
+        <translation>“]”</translation>
+    </message>
+    <message>
+        <source>属性名</source>
+        <translation>属性名</translation>
+    </message>
+    <message>
+        <source>“%1”后面的“:”</source>
+        <translation>“%1”后面的“:”</translation>
+    </message>
+    <message>
+        <source>“%1”的值后面的“;”或“}”</source>
+        <translation>“%1”的值后面的“;”或“}”</translation>
+    </message>
+    <message>
+        <source>“%1”的值</source>
+        <translation>“%1”的值</translation>
+    </message>
+    <message>
+        <source>“%1”后面的值</source>
+        <translation>“%1”后面的值</translation>
+    </message>
+    <message>
+        <source>“#”后面的颜色</source>
+        <translation>“#”后面的颜色</translation>
+    </message>
+    <message>
+        <source>[StyleSheet] 节里不能用反斜杠。</source>
+        <translation>[StyleSheet] 节里不能用反斜杠。</translation>
+    </message>
+    <message>
+        <source>[StyleSheet] 节里不能用以 @ 开头的规则。</source>
+        <translation>[StyleSheet] 节里不能用以 @ 开头的规则。</translation>
+    </message>
+    <message>
+        <source>[StyleSheet] 节里不能用 qproperty- 设置。</source>
+        <translation>[StyleSheet] 节里不能用 qproperty- 设置。</translation>
+    </message>
+    <message>
+        <source>样式表里有一个没有结尾的注释。</source>
+        <translation>样式表里有一个没有结尾的注释。</translation>
+    </message>
+    <message>
+        <source>引号里的文字没有在本行结束。</source>
+        <translation>引号里的文字没有在本行结束。</translation>
+    </message>
+    <message>
+        <source>汉字等非西文字符只能写在引号或注释里。</source>
+        <translation>汉字等非西文字符只能写在引号或注释里。</translation>
+    </message>
+    <message>
+        <source>“}”前面没有与它配对的“{”。</source>
+        <translation>“}”前面没有与它配对的“{”。</translation>
+    </message>
+    <message>
+        <source>“{”前面没有选择器。</source>
+        <translation>“{”前面没有选择器。</translation>
+    </message>
+    <message>
+        <source>规则里面又出现了“{”：规则不能嵌套。</source>
+        <translation>规则里面又出现了“{”：规则不能嵌套。</translation>
+    </message>
+    <message>
+        <source>“{”没有与它配对的“}”。</source>
+        <translation>“{”没有与它配对的“}”。</translation>
+    </message>
+    <message>
+        <source>样式表末尾的选择器后面没有 { } 块。</source>
+        <translation>样式表末尾的选择器后面没有 { } 块。</translation>
+    </message>
+    <message>
+        <source>“:”后面应有名字；属性的设置要写在 { } 块里。</source>
+        <translation>“:”后面应有名字；属性的设置要写在 { } 块里。</translation>
+    </message>
+    <message>
+        <source>“(”必须紧跟在函数名后面，中间不能有空白。</source>
+        <translation>“(”必须紧跟在函数名后面，中间不能有空白。</translation>
+    </message>
+    <message>
+        <source>“(”没有与它配对的“)”。</source>
+        <translation>“(”没有与它配对的“)”。</translation>
+    </message>
+    <message>
+        <source>“(”在%1之前没有与它配对的“)”。</source>
+        <translation>“(”在%1之前没有与它配对的“)”。</translation>
+    </message>
+    <message>
+        <source>括号嵌套超过了 %1 层。</source>
+        <translation>括号嵌套超过了 %1 层。</translation>
+    </message>
+    <message>
+        <source>%1不能写在函数的括号里。</source>
+        <translation>%1不能写在函数的括号里。</translation>
+    </message>
+    <message>
+        <source>“!”后面只能跟 important。</source>
+        <translation>“!”后面只能跟 important。</translation>
+    </message>
+    <message>
+        <source>颜色“%1”写得不对：要写成 #rgb、#rrggbb 或 #aarrggbb。</source>
+        <translation>颜色“%1”写得不对：要写成 #rgb、#rrggbb 或 #aarrggbb。</translation>
+    </message>
+    <message>
+        <source>url( 没有与它配对的“)”。</source>
+        <translation>url( 没有与它配对的“)”。</translation>
+    </message>
+    <message>
+        <source>url(...) 里必须正好是一个图片文件名。</source>
+        <translation>url(...) 里必须正好是一个图片文件名。</translation>
+    </message>
+    <message>
+        <source>这里应有%1，却是%2。</source>
+        <translation>这里应有%1，却是%2。</translation>
+    </message>
+    <message>
+        <source>文件太大，不会是皮肤文件（%1 字节，最多 %2 字节）。</source>
+        <translation>文件太大，不会是皮肤文件（%1 字节，最多 %2 字节）。</translation>
+    </message>
+    <message>
+        <source>文件以字节顺序标记开头；请存成不带该标记的 UTF-8 文本。</source>
+        <translation>文件以字节顺序标记开头；请存成不带该标记的 UTF-8 文本。</translation>
+    </message>
+    <message>
+        <source>文件中间有一个字节顺序标记。</source>
+        <translation>文件中间有一个字节顺序标记。</translation>
+    </message>
+    <message>
+        <source>这一行以回车符加换行符结尾；请存成只用换行符的文件。</source>
+        <translation>这一行以回车符加换行符结尾；请存成只用换行符的文件。</translation>
+    </message>
+    <message>
+        <source>行中有一个不在行尾的回车符。</source>
+        <translation>行中有一个不在行尾的回车符。</translation>
+    </message>
+    <message>
+        <source>文件里有二进制数据或不是 UTF-8 的文字（字节 0x%1）。</source>
+        <translation>文件里有二进制数据或不是 UTF-8 的文字（字节 0x%1）。</translation>
+    </message>
+    <message>
+        <source>文件里有二进制数据（控制字符 0x%1）。</source>
+        <translation>文件里有二进制数据（控制字符 0x%1）。</translation>
+    </message>
+    <message>
+        <source>文件是空的。</source>
+        <translation>文件是空的。</translation>
+    </message>
+    <message>
+        <source>这不是皮肤文件：里面没有写明 Format 的 [Skin] 节。</source>
+        <translation>这不是皮肤文件：里面没有写明 Format 的 [Skin] 节。</translation>
+    </message>
+    <message>
+        <source>这不是皮肤文件：皮肤文件必须以 [Skin] 节开头。</source>
+        <translation>这不是皮肤文件：皮肤文件必须以 [Skin] 节开头。</translation>
+    </message>
+    <message>
+        <source>节的标题“%1”写得不对。</source>
+        <translation>节的标题“%1”写得不对。</translation>
+    </message>
+    <message>
+        <source>[Skin] 节必须以 Format = %1 开头。</source>
+        <translation>[Skin] 节必须以 Format = %1 开头。</translation>
+    </message>
+    <message>
+        <source>Format 必须是整数，而不是“%1”。</source>
+        <translation>Format 必须是整数，而不是“%1”。</translation>
+    </message>
+    <message>
+        <source>这个文件是给更新版本的程序用的（格式 %1；本程序读的是格式 %2）。</source>
+        <translation>这个文件是给更新版本的程序用的（格式 %1；本程序读的是格式 %2）。</translation>
+    </message>
+    <message>
+        <source>没有 [%1] 这样的节。</source>
+        <translation>没有 [%1] 这样的节。</translation>
+    </message>
+    <message>
+        <source>[%1] 节出现了两次（第一次在第 %2 行）。</source>
+        <translation>[%1] 节出现了两次（第一次在第 %2 行）。</translation>
+    </message>
+    <message>
+        <source>这里应是 [节名]、“键 = 值”或注释，而不是“%1”。</source>
+        <translation>这里应是 [节名]、“键 = 值”或注释，而不是“%1”。</translation>
+    </message>
+    <message>
+        <source>键名“%1”写得不对。</source>
+        <translation>键名“%1”写得不对。</translation>
+    </message>
+    <message>
+        <source>[%2] 节里没有“%1”这个键。</source>
+        <translation>[%2] 节里没有“%1”这个键。</translation>
+    </message>
+    <message>
+        <source>[%2] 节的 %1 设了两次。</source>
+        <translation>[%2] 节的 %1 设了两次。</translation>
+    </message>
+    <message>
+        <source>[%2] 节 %1 的颜色“%3”写得不对：颜色要写成 #RRGGBB。</source>
+        <translation>[%2] 节 %1 的颜色“%3”写得不对：颜色要写成 #RRGGBB。</translation>
+    </message>
+    <message>
+        <source>[%2] 节 %1 的填充“%3”写得不对：要写成 #RRGGBB、gradient(#RRGGBB, #RRGGBB) 或 hgradient(...)。</source>
+        <translation>[%2] 节 %1 的填充“%3”写得不对：要写成 #RRGGBB、gradient(#RRGGBB, #RRGGBB) 或 hgradient(...)。</translation>
+    </message>
+    <message>
+        <source>[%2] 节 %1 的渐变缺少右括号。</source>
+        <translation>[%2] 节 %1 的渐变缺少右括号。</translation>
+    </message>
+    <message>
+        <source>渐变要有 %3 到 %4 种颜色，[%2] 节的 %1 却有 %5 种。</source>
+        <translation>渐变要有 %3 到 %4 种颜色，[%2] 节的 %1 却有 %5 种。</translation>
+    </message>
+    <message>
+        <source>[%2] 节的 %1 必须是 %3 到 %4 之间的整数，而不是“%5”。</source>
+        <translation>[%2] 节的 %1 必须是 %3 到 %4 之间的整数，而不是“%5”。</translation>
+    </message>
+    <message>
+        <source>[%2] 节的 %1 必须有 %3 到 %4 个字符。</source>
+        <translation>[%2] 节的 %1 必须有 %3 到 %4 个字符。</translation>
+    </message>
+    <message>
+        <source>url(%1) 必须是皮肤所在文件夹里的一个图片文件名。</source>
+        <translation>url(%1) 必须是皮肤所在文件夹里的一个图片文件名。</translation>
+    </message>
+    <message>
+        <source>缺少 [%1] 节。</source>
+        <translation>缺少 [%1] 节。</translation>
+    </message>
+    <message>
+        <source>[%2] 节缺少 %1。</source>
+        <translation>[%2] 节缺少 %1。</translation>
+    </message>
 </context>
 <context>
     <name>TSkinTitleBar</name>
@@ -1123,13 +1383,13 @@ unaided（没有看解法或提示就解出）、最快和中位解题用时（�
     </message>
     <message>
         <source>&apos;zumeko-cli help COMMAND&apos; 或 &apos;zumeko-cli COMMAND --help&apos; 说明一个命令；
-&apos;zumeko-cli --version&apos; 打印版本。solve、eval 和 solutions 拒绝标准输入中长于
-1 MiB 的行。&apos;--lang zh|en&apos; 写在命令行的任何位置，选择所有显示文字的语言（默认
-用桌面的语言）。</source>
+&apos;zumeko-cli --version&apos; 打印版本。solve、eval、solutions、rate、hint 和 play
+拒绝标准输入中长于 1 MiB 的行。&apos;--lang zh|en&apos; 写在命令行的任何位置，选择所有显示
+文字的语言（默认用桌面的语言）。</source>
         <translation>&apos;zumeko-cli help COMMAND&apos; 或 &apos;zumeko-cli COMMAND --help&apos; 说明一个命令；
-&apos;zumeko-cli --version&apos; 打印版本。solve、eval 和 solutions 拒绝标准输入中长于
-1 MiB 的行。&apos;--lang zh|en&apos; 写在命令行的任何位置，选择所有显示文字的语言（默认
-用桌面的语言）。</translation>
+&apos;zumeko-cli --version&apos; 打印版本。solve、eval、solutions、rate、hint 和 play
+拒绝标准输入中长于 1 MiB 的行。&apos;--lang zh|en&apos; 写在命令行的任何位置，选择所有显示
+文字的语言（默认用桌面的语言）。</translation>
     </message>
     <message>
         <source>没有 &apos;%1&apos; 这个命令（试试 &apos;zumeko-cli --help&apos;）</source>

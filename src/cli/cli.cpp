@@ -119,9 +119,9 @@ void PrintOverview(std::ostream &out) {
         << Text(QT_TRANSLATE_NOOP(
                "zumeko-cli",
                "'zumeko-cli help COMMAND' 或 'zumeko-cli COMMAND --help' 说明一个命令；\n"
-               "'zumeko-cli --version' 打印版本。solve、eval 和 solutions 拒绝标准输入中长于\n"
-               "1 MiB 的行。'--lang zh|en' 写在命令行的任何位置，选择所有显示文字的语言（默认\n"
-               "用桌面的语言）。"))
+               "'zumeko-cli --version' 打印版本。solve、eval、solutions、rate、hint 和 play\n"
+               "拒绝标准输入中长于 1 MiB 的行。'--lang zh|en' 写在命令行的任何位置，选择所有显示\n"
+               "文字的语言（默认用桌面的语言）。"))
         << '\n';
 }
 
@@ -244,12 +244,6 @@ std::string ValuesAnswer(std::span<const int> values, std::string_view answer) {
     return text;
 }
 
-std::string_view ChompLine(std::string_view line) {
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    return line;
-}
-
 }  // namespace cli
 
 int RunCli(std::span<const std::string> args, std::istream &in, std::ostream &out,
@@ -294,14 +288,16 @@ int RunCli(std::span<const std::string> args, std::istream &in, std::ostream &ou
 
 int TakeLanguageOption(std::vector<std::string> &args, std::optional<std::string> &language,
                        std::ostream &err) {
+    // Each reason is looked up before anything is written: the lookup may load a catalogue
+    // first, which tells err when it cannot, and that must not land inside the line.
     for (std::size_t k = 0; k < args.size();) {
         std::string value;
         std::size_t taken = 1;
         if (args[k] == "--lang") {
             if (k + 1 == args.size()) {
-                err << "zumeko-cli: "
-                    << cli::Text(QT_TRANSLATE_NOOP("zumeko-cli", "--lang 需要一个值：zh 或 en"))
-                    << '\n';
+                const std::string reason =
+                    cli::Text(QT_TRANSLATE_NOOP("zumeko-cli", "--lang 需要一个值：zh 或 en"));
+                err << "zumeko-cli: " << reason << '\n';
                 return cli::kExitUsage;
             }
             value = args[k + 1];
@@ -313,11 +309,10 @@ int TakeLanguageOption(std::vector<std::string> &args, std::optional<std::string
             continue;
         }
         if (value != "zh" && value != "en") {
-            err << "zumeko-cli: "
-                << cli::Fill(cli::Text(QT_TRANSLATE_NOOP("zumeko-cli",
-                                                         "--lang 的值是 zh 或 en，不是 '%1'")),
-                             {value})
-                << '\n';
+            const std::string reason = cli::Fill(
+                cli::Text(QT_TRANSLATE_NOOP("zumeko-cli", "--lang 的值是 zh 或 en，不是 '%1'")),
+                {value});
+            err << "zumeko-cli: " << reason << '\n';
             return cli::kExitUsage;
         }
         language = value;

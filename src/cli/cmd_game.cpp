@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli/commands.h"
+#include "cli/lines.h"
 #include "cli/recorder.h"
 #include "cli/text.h"
 #include "core/deal.h"
@@ -163,12 +164,22 @@ int RunPlay(Context &ctx) {
             << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "点数：%1")), {ValuesText(hand)}) << '\n';
     };
     deal();
+    int status = kExitOk;
     std::string line;
     for (;;) {
-        out << "> " << std::flush;
-        if (!std::getline(ctx.in, line))
+        out << "> ";
+        // ReadLine shows the prompt before it waits for the player.
+        const LineRead read = ReadLine(ctx.in, out, line);
+        if (read == LineRead::End)
             break;
-        const std::string_view entry = ChompLine(line);
+        if (read == LineRead::TooLong) {
+            // Refused like a line of any other command: not judged, and the round goes on.
+            out << LineTooLongText() << '\n';
+            status = kExitUsage;
+            SkipRestOfLine(ctx.in);
+            continue;
+        }
+        const std::string_view entry = line;
         if (entry.empty()) {
             deal();
             continue;
@@ -206,7 +217,7 @@ int RunPlay(Context &ctx) {
     }
     recorder.End();
     out << '\n';
-    return kExitOk;
+    return status;
 }
 
 }  // namespace zumeko::cli

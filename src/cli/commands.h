@@ -85,9 +85,6 @@ std::string RatingText(const std::optional<Rating> &rating);
 // "A B C D -> ANSWER".
 std::string ValuesAnswer(std::span<const int> values, std::string_view answer);
 
-// Strips a trailing "\r" left by a CRLF line.
-std::string_view ChompLine(std::string_view line);
-
 // Why an entry has no value, in the player's language, on one line.
 std::string EvalErrorText(const EvalError &error);
 

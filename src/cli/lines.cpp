@@ -49,6 +49,11 @@ void SkipRestOfLine(std::istream &in) {
     in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
 }
 
+std::string LineTooLongText() {
+    return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "这一行超过了 %1 MiB")),
+                {std::to_string(kMaxLineBytes >> 20)});
+}
+
 int AnswerEachLine(Context &ctx, const std::function<std::string(std::string_view)> &answer) {
     int status = kExitOk;
     std::string line;
@@ -57,10 +62,7 @@ int AnswerEachLine(Context &ctx, const std::function<std::string(std::string_vie
         if (read == LineRead::End)
             break;
         if (read == LineRead::TooLong) {
-            ctx.out << "error: "
-                    << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "这一行超过了 %1 MiB")),
-                            {std::to_string(kMaxLineBytes >> 20)})
-                    << std::endl;
+            ctx.out << "error: " << LineTooLongText() << std::endl;
             status = kExitUsage;
             SkipRestOfLine(ctx.in);
             continue;

@@ -31,6 +31,9 @@ LineRead ReadLine(std::istream &in, std::ostream &out, std::string &line);
 // Skips the rest of a line that ReadLine found too long, through its line break.
 void SkipRestOfLine(std::istream &in);
 
+// Why a line longer than kMaxLineBytes is refused, in the player's language.
+std::string LineTooLongText();
+
 // Prints answer(line) as one line for each line of standard input, or
 // "error: REASON" for a line that answer throws for and for a line longer
 // than kMaxLineBytes. Answers kExitUsage if any line had an error, else kExitOk.

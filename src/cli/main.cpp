@@ -1,7 +1,6 @@
 // zumeko-cli: the game of 24 in the terminal.
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,17 +14,38 @@
 
 namespace {
 
-// The catalogue of the chosen language behind every text the commands show.
-void UseLanguage(const std::optional<std::string> &keyword) {
+QTranslator &Translator() {
+    static QTranslator translator;
+    return translator;
+}
+
+std::string Translate(const char *context, const char *source) {
+    return Translator().translate(context, source).toStdString();
+}
+
+void LoadLanguage(const std::optional<std::string> &keyword) {
     using namespace zumeko::i18n;
     std::optional<Language> requested;
     if (keyword)
         requested = ParseLanguage(QString::fromStdString(*keyword));
-    static QTranslator translator;
-    if (!LoadCatalogue(translator, ChooseLanguage(requested)))
+    if (!LoadCatalogue(Translator(), ChooseLanguage(requested)))
         std::cerr << "zumeko-cli: the English catalogue is missing; showing the texts as written\n";
-    zumeko::cli::SetTextLookup([](const char *context, const char *source) {
-        return translator.translate(context, source).toStdString();
+}
+
+// The catalogue of the chosen language behind every text the commands show.
+void UseLanguage(const std::optional<std::string> &keyword) {
+    LoadLanguage(keyword);
+    zumeko::cli::SetTextLookup(Translate);
+}
+
+// The desktop's catalogue behind the texts shown before the language is known,
+// loaded by the first of them: a run that shows none spends no time on it.
+void UseDesktopLanguageWhenNeeded() {
+    zumeko::cli::SetTextLookup([loaded = false](const char *context, const char *source) mutable {
+        if (!loaded)
+            LoadLanguage(std::nullopt);
+        loaded = true;
+        return Translate(context, source);
     });
 }
 
@@ -33,6 +53,7 @@ void UseLanguage(const std::optional<std::string> &keyword) {
 #else
 namespace {
 void UseLanguage(const std::optional<std::string> &) {}
+void UseDesktopLanguageWhenNeeded() {}
 }  // namespace
 #endif
 
@@ -44,12 +65,9 @@ int main(int argc, char **argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::optional<std::string> language;
     // A --lang that cannot be taken is told in the desktop's language.
-    std::vector<std::string> asGiven = args;
-    std::ostringstream unused;
-    if (const int status = zumeko::TakeLanguageOption(args, language, unused); status != 0) {
-        UseLanguage(std::nullopt);
-        return zumeko::TakeLanguageOption(asGiven, language, std::cerr);
-    }
+    UseDesktopLanguageWhenNeeded();
+    if (const int status = zumeko::TakeLanguageOption(args, language, std::cerr); status != 0)
+        return status;
     UseLanguage(language);
     const int status = zumeko::RunCli(args, std::cin, std::cout, std::cerr);
     std::cout.flush();

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <filesystem>
 
+#include "components/SkinFaultText.h"
 #include "core/stylesheet.h"
 
 namespace {
@@ -47,12 +48,11 @@ QString PictureFault(const QString &folder, const QString &picture) {
     return QString();
 }
 
-// A refusal of the file checker in the player's language. What is wrong on a
-// line is quoted in the checker's words: the format's own key and section
-// names are English.
+// A refusal of the file checker in the player's language. The checker reports
+// what is wrong as values; the format's own key and section names stay as
+// they are written.
 QString Refusal(const zumeko::SkinFileError &error) {
-    const QString name = QString::fromStdString(error.fileName());
-    const QString detail = QString::fromStdString(error.detail());
+    const QString name = ShownFileText(error.fileName());
     switch (error.kind()) {
         case zumeko::SkinFileError::Kind::Older:
             return TSkinData::tr("This is Older Skin File\nPlease update to new version !");
@@ -61,8 +61,10 @@ QString Refusal(const zumeko::SkinFileError &error) {
         case zumeko::SkinFileError::Kind::Damaged:
             break;
     }
+    const QString detail = SkinFaultText(error.fault());
     const QString where =
-        error.line() > 0 ? TSkinData::tr("第 %1 行：%2").arg(error.line()).arg(detail) : detail;
+        error.line() > 0 ? TSkinData::tr("第 %1 行：%2").arg(QString::number(error.line()), detail)
+                         : detail;
     return TSkinData::tr("皮肤文件“%1”已损坏，没有载入。").arg(name) + QLatin1Char('\n') + where;
 }
 

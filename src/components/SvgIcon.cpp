@@ -66,9 +66,9 @@ private:
             FMadeSides.begin(), FMadeSides.end(),
             [side](int a, int b) { return std::abs(a - side) < std::abs(b - side); });
         const QPixmap made = MadeRender(nearest);
-        return made.isNull() ? made
-                             : made.scaled(side, side, Qt::IgnoreAspectRatio,
-                                           Qt::SmoothTransformation);
+        return made.isNull()
+                   ? made
+                   : made.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
 
     QString FPath;
@@ -146,8 +146,7 @@ QIcon SvgIcon(const QString &svgPath) {
             return QIcon();
         }
     }
-    return QIcon(
-        new SvgIconEngine(std::make_shared<SvgPicture>(svgPath, std::move(madeSides))));
+    return QIcon(new SvgIconEngine(std::make_shared<SvgPicture>(svgPath, std::move(madeSides))));
 }
 
 QImage RenderSvg(const QString &svgPath, QSize size) {

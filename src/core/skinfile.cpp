@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <optional>
 #include <system_error>
+#include <tuple>
+#include <utility>
 
 namespace zumeko {
 namespace {
@@ -145,13 +147,43 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+// `s` cut to at most kMaxQuotedBytes, never inside a character; whether it was cut.
+std::pair<std::string, bool> Cut(std::string_view s) {
+    if (s.size() <= kMaxQuotedBytes)
+        return {std::string(s), false};
+    std::size_t end = kMaxQuotedBytes;
+    while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80)
+        --end;
+    return {std::string(s.substr(0, end)), true};
+}
+
 std::string Quoted(std::string_view s) {
-    constexpr std::size_t kShown = 40;
-    std::string out = "\"";
-    out += s.substr(0, kShown);
-    if (s.size() > kShown)
-        out += "...";
-    return out + "\"";
+    const auto [shown, cut] = Cut(s);
+    return "\"" + shown + (cut ? "..." : "") + "\"";
+}
+
+SkinFault Fault(SkinProblem problem) {
+    SkinFault fault;
+    fault.problem = problem;
+    return fault;
+}
+
+SkinFault Fault(SkinProblem problem, const KeyRule &rule) {
+    SkinFault fault = Fault(problem);
+    fault.section = rule.section;
+    fault.key = rule.key;
+    return fault;
+}
+
+SkinFault Quoting(SkinFault fault, std::string_view text) {
+    std::tie(fault.text, fault.cut) = Cut(text);
+    return fault;
+}
+
+SkinFault Limits(SkinFault fault, long long low, long long high) {
+    fault.low = low;
+    fault.high = high;
+    return fault;
 }
 
 std::string ByteHex(unsigned char b) {
@@ -167,12 +199,25 @@ public:
     Skin Parse(std::string_view bytes);
 
 private:
-    [[noreturn]] void Fail(int line, const std::string &what) const {
+    // `what` says the fault in English for what(); the windows word `fault`.
+    [[noreturn]] void Fail(int line, SkinFault fault, const std::string &what) const {
         std::string message =
             "The skin file \"" + FFileName + "\" is damaged and was not loaded.\n";
         if (line > 0)
             message += "Line " + std::to_string(line) + ": ";
-        throw SkinFileError(SkinFileError::Kind::Damaged, message + what, FFileName, line, what);
+        throw SkinFileError(SkinFileError::Kind::Damaged, message + what, FFileName, line,
+                            std::move(fault));
+    }
+    [[noreturn]] void FailNotSkinFile(int lineNo) const {
+        Fail(lineNo, Fault(SkinProblem::NotSkinFile),
+             "This is not a Zumeko skin file: it must begin with the [Skin] section.");
+    }
+    [[noreturn]] void FailFormatNotFirst(int lineNo) const {
+        SkinFault fault = Fault(SkinProblem::FormatNotFirst);
+        fault.number = kSkinFormatVersion;
+        Fail(lineNo, std::move(fault),
+             "The [Skin] section must begin with Format = " + std::to_string(kSkinFormatVersion) +
+                 ".");
     }
 
     void CheckText(std::string_view line, int lineNo) const;
@@ -199,21 +244,31 @@ void Parser::CheckText(std::string_view line, int lineNo) const {
     for (std::size_t pos = 0; pos < line.size();) {
         const auto byte = static_cast<unsigned char>(line[pos]);
         if (byte == '\r') {
-            Fail(lineNo, pos + 1 == line.size()
-                             ? "The line ends in a carriage return and a line feed (Windows line "
-                               "endings); save the file with plain line feeds."
-                             : "A carriage return that does not end the line.");
+            if (pos + 1 == line.size()) {
+                Fail(lineNo, Fault(SkinProblem::WindowsLineEnding),
+                     "The line ends in a carriage return and a line feed (Windows line "
+                     "endings); save the file with plain line feeds.");
+            }
+            Fail(lineNo, Fault(SkinProblem::LoneCarriageReturn),
+                 "A carriage return that does not end the line.");
         }
         bool valid = true;
         const char32_t cp = DecodeUtf8(line, pos, &valid);
         if (!valid) {
-            Fail(lineNo, "The file holds binary data or text that is not UTF-8 (byte " +
-                             ByteHex(byte) + ").");
+            SkinFault fault = Fault(SkinProblem::NotUtf8);
+            fault.number = byte;
+            Fail(lineNo, std::move(fault),
+                 "The file holds binary data or text that is not UTF-8 (byte " + ByteHex(byte) +
+                     ").");
         }
         if (cp == 0xFEFF)
-            Fail(lineNo, "A byte-order mark in the middle of the file.");
+            Fail(lineNo, Fault(SkinProblem::ByteOrderMarkInside),
+                 "A byte-order mark in the middle of the file.");
         if ((cp < 0x20 && cp != '\t') || (cp >= 0x7F && cp < 0xA0)) {
-            Fail(lineNo, "The file holds binary data (control character " + ByteHex(byte) + ").");
+            SkinFault fault = Fault(SkinProblem::ControlCharacter);
+            fault.number = byte;
+            Fail(lineNo, std::move(fault),
+                 "The file holds binary data (control character " + ByteHex(byte) + ").");
         }
     }
 }
@@ -221,16 +276,16 @@ void Parser::CheckText(std::string_view line, int lineNo) const {
 void Parser::ReadSectionHeader(std::string_view line, int lineNo) {
     const std::string_view name = Trim(line.substr(1, line.size() - 2));
     if (name.empty() || !std::all_of(name.begin(), name.end(), IsAsciiLetter)) {
-        Fail(lineNo, "Bad section header " + Quoted(line) + ".");
+        Fail(lineNo, Quoting(Fault(SkinProblem::BadSectionHeader), line),
+             "Bad section header " + Quoted(line) + ".");
     }
     if (FStage == Stage::BeforeSkin) {
         if (!SameName(name, "Skin")) {
-            Fail(lineNo, "This is not a Zumeko skin file: it must begin with the [Skin] section.");
+            FailNotSkinFile(lineNo);
         }
         FStage = Stage::ExpectFormat;
     } else if (FStage == Stage::ExpectFormat) {
-        Fail(lineNo, "The [Skin] section must begin with Format = " +
-                         std::to_string(kSkinFormatVersion) + ".");
+        FailFormatNotFirst(lineNo);
     }
     std::string_view canonical;
     for (std::string_view known : kSections) {
@@ -239,12 +294,19 @@ void Parser::ReadSectionHeader(std::string_view line, int lineNo) {
     }
     if (SameName(name, kStyleSheetSection))
         canonical = kStyleSheetSection;
-    if (canonical.empty())
-        Fail(lineNo, "Unknown section [" + std::string(name) + "].");
+    if (canonical.empty()) {
+        SkinFault fault = Fault(SkinProblem::UnknownSection);
+        fault.section = Cut(name).first;
+        Fail(lineNo, std::move(fault), "Unknown section [" + std::string(name) + "].");
+    }
     for (const auto &[seen, seenLine] : FSeenSections) {
         if (seen == canonical) {
-            Fail(lineNo, "Section [" + std::string(canonical) + "] appears twice (first at line " +
-                             std::to_string(seenLine) + ").");
+            SkinFault fault = Fault(SkinProblem::SectionTwice);
+            fault.section = canonical;
+            fault.firstLine = seenLine;
+            Fail(lineNo, std::move(fault),
+                 "Section [" + std::string(canonical) + "] appears twice (first at line " +
+                     std::to_string(seenLine) + ").");
         }
     }
     FSeenSections.emplace_back(canonical, lineNo);
@@ -252,12 +314,11 @@ void Parser::ReadSectionHeader(std::string_view line, int lineNo) {
 }
 
 void Parser::ReadFormat(std::string_view key, std::string_view value, int lineNo) {
-    const std::string expected =
-        "The [Skin] section must begin with Format = " + std::to_string(kSkinFormatVersion) + ".";
     if (!SameName(key, "Format"))
-        Fail(lineNo, expected);
+        FailFormatNotFirst(lineNo);
     if (value.empty() || value.size() > 6 || !std::all_of(value.begin(), value.end(), IsDigit)) {
-        Fail(lineNo, "Format must be a whole number, not " + Quoted(value) + ".");
+        Fail(lineNo, Quoting(Fault(SkinProblem::FormatNotNumber), value),
+             "Format must be a whole number, not " + Quoted(value) + ".");
     }
     const int format = std::stoi(std::string(value));
     if (format < kSkinFormatVersion) {
@@ -265,9 +326,12 @@ void Parser::ReadFormat(std::string_view key, std::string_view value, int lineNo
                             lineNo);
     }
     if (format > kSkinFormatVersion) {
-        Fail(lineNo, "The file is made for a newer version of Zumeko (format " +
-                         std::to_string(format) + "; this program reads format " +
-                         std::to_string(kSkinFormatVersion) + ").");
+        SkinFault fault = Fault(SkinProblem::NewerFormat);
+        fault.number = format;
+        fault.high = kSkinFormatVersion;
+        Fail(lineNo, std::move(fault),
+             "The file is made for a newer version of Zumeko (format " + std::to_string(format) +
+                 "; this program reads format " + std::to_string(kSkinFormatVersion) + ").");
     }
     FSkin.format = format;
     FSeenKeys.push_back(&Rules().front());
@@ -277,7 +341,7 @@ void Parser::ReadFormat(std::string_view key, std::string_view value, int lineNo
 void Parser::ReadKey(std::string_view line, int lineNo) {
     const std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) {
-        Fail(lineNo,
+        Fail(lineNo, Quoting(Fault(SkinProblem::NotKeyLine), line),
              "Expected a [Section], a Key = Value line or a comment, not " + Quoted(line) + ".");
     }
     const std::string_view key = Trim(line.substr(0, eq));
@@ -285,10 +349,11 @@ void Parser::ReadKey(std::string_view line, int lineNo) {
     if (key.empty() || !IsAsciiLetter(key.front()) ||
         !std::all_of(key.begin(), key.end(),
                      [](char c) { return IsAsciiLetter(c) || IsDigit(c); })) {
-        Fail(lineNo, "Bad key name " + Quoted(key) + ".");
+        Fail(lineNo, Quoting(Fault(SkinProblem::BadKeyName), key),
+             "Bad key name " + Quoted(key) + ".");
     }
     if (FStage == Stage::BeforeSkin) {
-        Fail(lineNo, "This is not a Zumeko skin file: it must begin with the [Skin] section.");
+        FailNotSkinFile(lineNo);
     }
     if (FStage == Stage::ExpectFormat) {
         ReadFormat(key, value, lineNo);
@@ -300,12 +365,17 @@ void Parser::ReadKey(std::string_view line, int lineNo) {
             rule = &r;
     }
     if (!rule) {
-        Fail(lineNo, "Unknown key \"" + std::string(key) + "\" in section [" +
-                         std::string(FSection) + "].");
+        SkinFault fault = Fault(SkinProblem::UnknownKey);
+        fault.section = FSection;
+        fault.key = Cut(key).first;
+        Fail(
+            lineNo, std::move(fault),
+            "Unknown key \"" + std::string(key) + "\" in section [" + std::string(FSection) + "].");
     }
     if (std::find(FSeenKeys.begin(), FSeenKeys.end(), rule) != FSeenKeys.end()) {
-        Fail(lineNo, "Key " + std::string(rule->key) + " in section [" +
-                         std::string(rule->section) + "] is set twice.");
+        Fail(lineNo, Fault(SkinProblem::KeyTwice, *rule),
+             "Key " + std::string(rule->key) + " in section [" + std::string(rule->section) +
+                 "] is set twice.");
     }
     FSeenKeys.push_back(rule);
     StoreValue(*rule, value, lineNo);
@@ -322,9 +392,9 @@ Rgb Parser::ParseColour(std::string_view text, const KeyRule &rule, int lineNo) 
     for (std::size_t i = 1; ok && i < 7; ++i)
         ok = hex(text[i]) >= 0;
     if (!ok) {
-        Fail(lineNo, "Bad colour " + Quoted(text) + " for " + std::string(rule.key) +
-                         " in section [" + std::string(rule.section) +
-                         "]: write a colour as #RRGGBB.");
+        Fail(lineNo, Quoting(Fault(SkinProblem::BadColour, rule), text),
+             "Bad colour " + Quoted(text) + " for " + std::string(rule.key) + " in section [" +
+                 std::string(rule.section) + "]: write a colour as #RRGGBB.");
     }
     auto byteAt = [&](std::size_t i) {
         return static_cast<std::uint8_t>(hex(text[i]) * 16 + hex(text[i + 1]));
@@ -345,13 +415,15 @@ Fill Parser::ParseFill(std::string_view text, const KeyRule &rule, int lineNo) c
         args = text.substr(10);
         fill.horizontal = true;
     } else {
-        Fail(lineNo, "Bad fill " + Quoted(text) + " for " + std::string(rule.key) +
-                         " in section [" + std::string(rule.section) +
-                         "]: write #RRGGBB, gradient(#RRGGBB, #RRGGBB) or hgradient(...).");
+        Fail(lineNo, Quoting(Fault(SkinProblem::BadFill, rule), text),
+             "Bad fill " + Quoted(text) + " for " + std::string(rule.key) + " in section [" +
+                 std::string(rule.section) +
+                 "]: write #RRGGBB, gradient(#RRGGBB, #RRGGBB) or hgradient(...).");
     }
     if (args.empty() || args.back() != ')') {
-        Fail(lineNo, "The gradient for " + std::string(rule.key) + " in section [" +
-                         std::string(rule.section) + "] lacks its closing parenthesis.");
+        Fail(lineNo, Fault(SkinProblem::GradientUnclosed, rule),
+             "The gradient for " + std::string(rule.key) + " in section [" +
+                 std::string(rule.section) + "] lacks its closing parenthesis.");
     }
     args.remove_suffix(1);
     std::vector<std::string_view> parts;
@@ -361,8 +433,11 @@ Fill Parser::ParseFill(std::string_view text, const KeyRule &rule, int lineNo) c
     }
     parts.push_back(Trim(args));
     if (parts.size() < 2 || parts.size() > 4) {
-        Fail(lineNo, "A gradient takes 2 to 4 colours (" + std::string(rule.key) + " in section [" +
-                         std::string(rule.section) + "]).");
+        SkinFault fault = Limits(Fault(SkinProblem::GradientStops, rule), 2, 4);
+        fault.number = static_cast<long long>(parts.size());
+        Fail(lineNo, std::move(fault),
+             "A gradient takes 2 to 4 colours (" + std::string(rule.key) + " in section [" +
+                 std::string(rule.section) + "]).");
     }
     fill.stops.clear();
     for (std::string_view part : parts)
@@ -388,10 +463,12 @@ void Parser::StoreValue(const KeyRule &rule, std::string_view value, int lineNo)
                             std::all_of(digits.begin(), digits.end(), IsDigit);
             const int number = ok ? std::stoi(std::string(digits)) * (negative ? -1 : 1) : 0;
             if (!ok || number < rule.min || number > rule.max) {
-                Fail(lineNo, std::string(rule.key) + " in section [" + std::string(rule.section) +
-                                 "] must be a whole number from " + std::to_string(rule.min) +
-                                 " to " + std::to_string(rule.max) + ", not " + Quoted(value) +
-                                 ".");
+                Fail(
+                    lineNo,
+                    Limits(Quoting(Fault(SkinProblem::BadNumber, rule), value), rule.min, rule.max),
+                    std::string(rule.key) + " in section [" + std::string(rule.section) +
+                        "] must be a whole number from " + std::to_string(rule.min) + " to " +
+                        std::to_string(rule.max) + ", not " + Quoted(value) + ".");
             }
             *static_cast<int *>(field) = number;
             break;
@@ -401,9 +478,10 @@ void Parser::StoreValue(const KeyRule &rule, std::string_view value, int lineNo)
                 return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
             });
             if (length < rule.min || length > rule.max) {
-                Fail(lineNo, std::string(rule.key) + " in section [" + std::string(rule.section) +
-                                 "] must be " + (rule.min > 0 ? "1" : "0") + " to " +
-                                 std::to_string(rule.max) + " characters long.");
+                Fail(lineNo, Limits(Fault(SkinProblem::TextLength, rule), rule.min, rule.max),
+                     std::string(rule.key) + " in section [" + std::string(rule.section) +
+                         "] must be " + (rule.min > 0 ? "1" : "0") + " to " +
+                         std::to_string(rule.max) + " characters long.");
             }
             *static_cast<std::string *>(field) = std::string(value);
             break;
@@ -419,15 +497,19 @@ void Parser::ReadStyleSheet(std::string_view rest, int firstLine) {
     const StyleSheetScan scan = ScanStyleSheet(rest);
     for (const StyleSheetUrl &url : scan.urls) {
         if (!IsSkinPictureName(url.target)) {
-            Fail(lineOf(url.begin),
-                 "url(" + std::string(rest.substr(url.begin + 4, url.end - url.begin - 5)) +
+            const std::string_view inside = rest.substr(url.begin + 4, url.end - url.begin - 5);
+            Fail(lineOf(url.begin), Quoting(Fault(SkinProblem::PictureOutsideFolder), inside),
+                 "url(" + std::string(inside) +
                      ") must name a picture in the skin's own folder, like "
                      "url(button.png).");
         }
         FSkin.pictures.push_back(url.target);
     }
-    if (scan.problem)
-        Fail(lineOf(scan.problem->offset), scan.problem->what);
+    if (scan.problem) {
+        SkinFault fault = Fault(SkinProblem::StyleSheet);
+        fault.sheet = *scan.problem;
+        Fail(lineOf(scan.problem->offset), std::move(fault), scan.problem->what);
+    }
     FSkin.styleSheet = std::string(rest);
 }
 
@@ -435,13 +517,17 @@ void Parser::CheckComplete() const {
     for (std::string_view section : kSections) {
         const bool seen = std::any_of(FSeenSections.begin(), FSeenSections.end(),
                                       [&](const auto &s) { return s.first == section; });
-        if (!seen)
-            Fail(0, "The section [" + std::string(section) + "] is missing.");
+        if (!seen) {
+            SkinFault fault = Fault(SkinProblem::MissingSection);
+            fault.section = section;
+            Fail(0, std::move(fault), "The section [" + std::string(section) + "] is missing.");
+        }
         for (const KeyRule &rule : Rules()) {
             if (rule.section == section && rule.required &&
                 std::find(FSeenKeys.begin(), FSeenKeys.end(), &rule) == FSeenKeys.end()) {
-                Fail(0, "The key " + std::string(rule.key) + " is missing from section [" +
-                            std::string(section) + "].");
+                Fail(0, Fault(SkinProblem::MissingKey, rule),
+                     "The key " + std::string(rule.key) + " is missing from section [" +
+                         std::string(section) + "].");
             }
         }
     }
@@ -449,13 +535,18 @@ void Parser::CheckComplete() const {
 
 Skin Parser::Parse(std::string_view bytes) {
     if (bytes.size() > kMaxSkinFileBytes) {
-        Fail(0, "The file is too large for a skin (" + std::to_string(bytes.size()) +
-                    " bytes; at most " + std::to_string(kMaxSkinFileBytes) + ").");
+        SkinFault fault = Fault(SkinProblem::TooLarge);
+        fault.number = static_cast<long long>(bytes.size());
+        fault.high = kMaxSkinFileBytes;
+        Fail(0, std::move(fault),
+             "The file is too large for a skin (" + std::to_string(bytes.size()) +
+                 " bytes; at most " + std::to_string(kMaxSkinFileBytes) + ").");
     }
     // One encoding and one line ending, so that what an editor shows is what
     // the program reads: a byte-order mark or CR LF endings name themselves.
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-        Fail(1, "The file begins with a byte-order mark; save it as UTF-8 without one.");
+        Fail(1, Fault(SkinProblem::ByteOrderMarkAtStart),
+             "The file begins with a byte-order mark; save it as UTF-8 without one.");
     int lineNo = 0;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
@@ -491,9 +582,10 @@ Skin Parser::Parse(std::string_view bytes) {
         ReadKey(line, lineNo);
     }
     if (FStage == Stage::BeforeSkin || FStage == Stage::ExpectFormat) {
-        Fail(0, bytes.find_first_not_of(" \t\r\n") == std::string_view::npos
-                    ? "The file is empty."
-                    : "This is not a Zumeko skin file: it has no [Skin] section with its Format.");
+        if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
+            Fail(0, Fault(SkinProblem::Empty), "The file is empty.");
+        Fail(0, Fault(SkinProblem::NoSkinSection),
+             "This is not a Zumeko skin file: it has no [Skin] section with its Format.");
     }
     CheckComplete();
     return FSkin;

@@ -40,6 +40,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/stylesheet.h"
+
 namespace zumeko {
 
 inline constexpr int kSkinFormatVersion = 2;
@@ -135,36 +137,89 @@ struct Skin {
     std::vector<std::string> pictures;  // bare file names its url()s name, in order
 };
 
+// What is wrong with a damaged skin file, one kind for each fault the check
+// finds. The figures each kind fills in SkinFault are named beside it.
+enum class SkinProblem {
+    TooLarge,              // number: the file's size, high: the largest allowed
+    ByteOrderMarkAtStart,  // (a byte-order mark opens the file)
+    ByteOrderMarkInside,   // (one further on)
+    WindowsLineEnding,     // (the line ends in CR LF)
+    LoneCarriageReturn,    // (a CR inside a line)
+    NotUtf8,               // number: the first byte that is not UTF-8
+    ControlCharacter,      // number: the byte of the control character
+    Empty,                 // (nothing but blanks)
+    NoSkinSection,         // (the file as a whole holds no [Skin] with its Format)
+    NotSkinFile,           // (the first section or key is not [Skin])
+    BadSectionHeader,      // text: the header line
+    FormatNotFirst,        // number: the format this program reads
+    FormatNotNumber,       // text: the value given
+    NewerFormat,           // number: the file's format, high: the format this program reads
+    UnknownSection,        // section: the name as written
+    SectionTwice,          // section, firstLine: where it was opened first
+    NotKeyLine,            // text: the line
+    BadKeyName,            // text: the key as written
+    UnknownKey,            // section; key: as written
+    KeyTwice,              // section, key
+    BadColour,             // section, key, text: the colour given
+    BadFill,               // section, key, text: the fill given
+    GradientUnclosed,      // section, key
+    GradientStops,         // section, key, number: the colours given, low..high: allowed
+    BadNumber,             // section, key, text: the value given, low..high: allowed
+    TextLength,            // section, key, low..high: characters allowed
+    PictureOutsideFolder,  // text: what the url() holds
+    StyleSheet,            // sheet: what the style-sheet check refused
+    MissingSection,        // section (the file as a whole)
+    MissingKey,            // section, key (the file as a whole)
+};
+
+// The longest text of the file a fault quotes, in bytes; longer ones are cut
+// at a character and marked `cut`.
+inline constexpr std::size_t kMaxQuotedBytes = 40;
+
+// A fault of a damaged file as values; the windows word it for the player.
+// Texts are the file's own, valid UTF-8 without control characters.
+struct SkinFault {
+    SkinProblem problem = SkinProblem::Empty;
+    std::string section, key;  // the format's names (as written, when unknown)
+    std::string text;          // the offending text, at most kMaxQuotedBytes
+    bool cut = false;          // whether `text` was cut short
+    long long number = 0;
+    long long low = 0, high = 0;
+    int firstLine = 0;
+    StyleSheetProblem sheet;
+};
+
 // A refused skin file, as a value: its kind, the file's name, and for a damaged
-// file the line (0 when the fault is the file's as a whole) and what is wrong
-// there, in the words of the format (key and section names, the values read).
+// file the line (0 when the fault is the file's as a whole) and the fault.
 // The windows word the refusal for the player; what() is the whole refusal in
-// English, for developers and tests.
+// English, for developers, logs and tests.
 class SkinFileError : public std::runtime_error {
 public:
     enum class Kind { Older, Damaged, Unreadable };
     SkinFileError(Kind kind, const std::string &message, std::string fileName = {}, int line = 0,
-                  std::string detail = {})
+                  SkinFault fault = {})
         : std::runtime_error(message),
           FKind(kind),
           FFileName(std::move(fileName)),
           FLine(line),
-          FDetail(std::move(detail)) {}
+          FFault(std::move(fault)) {}
     Kind kind() const { return FKind; }
     const std::string &fileName() const { return FFileName; }
     int line() const { return FLine; }
-    const std::string &detail() const { return FDetail; }
+    // What is wrong, for a damaged file.
+    const SkinFault &fault() const { return FFault; }
 
 private:
     Kind FKind;
     std::string FFileName;
     int FLine;
-    std::string FDetail;
+    SkinFault FFault;
 };
 
 // Checks and reads the bytes of a skin file. `fileName` only names the file in
 // messages. Throws SkinFileError: Older with exactly kOlderSkinMessage, or
-// Damaged with a message naming the file, the line and what is wrong.
+// Damaged with the line and the fault (what() names the file, the line and
+// the fault in English).
 Skin ParseSkin(std::string_view bytes, std::string_view fileName);
 
 // Reads a file (at most kMaxSkinFileBytes) and parses it; Unreadable when the

@@ -33,9 +33,10 @@ public:
                 if (AtEnd())
                     break;
                 if (Peek() == '}')
-                    Fail(FP, "A '}' without its '{'.");
+                    Fail(FP, StyleSheetFault::CloseWithoutOpen, "A '}' without its '{'.");
                 if (Peek() == '{')
-                    Fail(FP, "A '{' without a selector before it.");
+                    Fail(FP, StyleSheetFault::OpenWithoutSelector,
+                         "A '{' without a selector before it.");
                 Rule();
             }
         } catch (const Stop &) {
@@ -46,8 +47,16 @@ public:
 private:
     struct Stop {};
 
-    [[noreturn]] void Fail(std::size_t at, std::string what) {
-        FOut.problem = StyleSheetProblem{at, std::move(what)};
+    // `what` says the problem in English; `name` and `found` are its figures.
+    [[noreturn]] void Fail(std::size_t at, StyleSheetFault fault, std::string what,
+                           std::string_view name = {}, std::string_view found = {}) {
+        StyleSheetProblem problem;
+        problem.offset = at;
+        problem.fault = fault;
+        problem.name = std::string(name.substr(0, kMaxStyleSheetNameBytes));
+        problem.found = std::string(found.substr(0, kMaxStyleSheetNameBytes));
+        problem.what = std::move(what);
+        FOut.problem = std::move(problem);
         throw Stop{};
     }
 
@@ -56,41 +65,51 @@ private:
         return FP + ahead < FS.size() ? FS[FP + ahead] : '\0';
     }
 
+    // The character at the reading place, "" at the end.
+    std::string_view HereChar() const {
+        if (AtEnd())
+            return {};
+        std::size_t n = 1;
+        while (FP + n < FS.size() && (static_cast<unsigned char>(FS[FP + n]) & 0xC0) == 0x80)
+            ++n;
+        return FS.substr(FP, n);
+    }
+
     // The character at the reading place, for a message.
     std::string Here() const {
         if (AtEnd())
             return "the end of the sheet";
-        std::size_t n = 1;
-        while (FP + n < FS.size() && (static_cast<unsigned char>(FS[FP + n]) & 0xC0) == 0x80)
-            ++n;
-        std::string text(1, '\'');
-        text.append(FS.substr(FP, n)).push_back('\'');
-        return text;
+        return "'" + std::string(HereChar()) + "'";
     }
 
     // What does not belong at the reading place; a '(' gets its own advice, since a blank
     // before a function's parenthesis is the usual slip.
-    [[noreturn]] void Unexpected(const std::string &expected) {
+    // `fault` names what was expected after `name`, `expected` says it in English.
+    [[noreturn]] void Unexpected(StyleSheetFault fault, const std::string &expected,
+                                 std::string_view name = {}) {
         if (static_cast<unsigned char>(Peek()) >= 0x80)
-            Fail(FP, "Characters beyond ASCII may stand only in quotes and comments.");
+            Fail(FP, StyleSheetFault::NonAscii,
+                 "Characters beyond ASCII may stand only in quotes and comments.");
         if (FInBlock && Peek() == '{')
-            Fail(FP, "A '{' inside a rule: rules do not nest.");
+            Fail(FP, StyleSheetFault::NestedRule, "A '{' inside a rule: rules do not nest.");
         if (Peek() == '(') {
-            Fail(FP,
+            Fail(FP, StyleSheetFault::BlankBeforeParenthesis,
                  "A '(' must follow its function's name with no blank between, as in "
                  "url(button.png) or rgb(0, 0, 0).");
         }
-        Fail(FP, "Expected " + expected + ", not " + Here() + ".");
+        Fail(FP, fault, "Expected " + expected + ", not " + Here() + ".", name, HereChar());
     }
 
     void CheckForbidden() {
         for (std::size_t i = 0; i < FS.size(); ++i) {
             if (FS[i] == '\\')
-                Fail(i, "Backslashes are not allowed in [StyleSheet].");
+                Fail(i, StyleSheetFault::Backslash, "Backslashes are not allowed in [StyleSheet].");
             if (FS[i] == '@')
-                Fail(i, "At-rules such as @import are not allowed in [StyleSheet].");
+                Fail(i, StyleSheetFault::AtRule,
+                     "At-rules such as @import are not allowed in [StyleSheet].");
             if (StartsWithCaseBlind(FS.substr(i), "qproperty-"))
-                Fail(i, "qproperty- settings are not allowed in [StyleSheet].");
+                Fail(i, StyleSheetFault::QProperty,
+                     "qproperty- settings are not allowed in [StyleSheet].");
         }
     }
 
@@ -105,7 +124,7 @@ private:
             } else if (Peek() == '/' && Peek(1) == '*') {
                 const std::size_t end = FS.find("*/", FP + 2);
                 if (end == std::string_view::npos)
-                    Fail(FP, "A comment that never ends.");
+                    Fail(FP, StyleSheetFault::CommentUnclosed, "A comment that never ends.");
                 FP = end + 2;
             } else {
                 return blank;
@@ -132,14 +151,16 @@ private:
 
     void NeedName(const char *after) {
         if (Name().empty())
-            Unexpected(std::string("a name after '") + after + "'");
+            Unexpected(StyleSheetFault::ExpectedNameAfter,
+                       std::string("a name after '") + after + "'", after);
     }
 
     void String() {
         const char quote = Peek();
         const std::size_t end = FS.find_first_of(std::string{quote, '\n'}, FP + 1);
         if (end == std::string_view::npos || FS[end] != quote)
-            Fail(FP, "A quoted text that does not end on its line.");
+            Fail(FP, StyleSheetFault::QuoteUnclosed,
+                 "A quoted text that does not end on its line.");
         FP = end + 1;
     }
 
@@ -153,15 +174,16 @@ private:
             SkipBlanks();
         }
         if (AtEnd())
-            Fail(FP, "A selector without its { } block at the end of the sheet.");
+            Fail(FP, StyleSheetFault::SelectorWithoutBlock,
+                 "A selector without its { } block at the end of the sheet.");
         if (Peek() != '{')
-            Unexpected("'{' or ',' after the selector");
+            Unexpected(StyleSheetFault::ExpectedBlock, "'{' or ',' after the selector");
         Block();
     }
 
     void Selector() {
         if (!Compound())
-            Unexpected("a selector such as QPushButton or *");
+            Unexpected(StyleSheetFault::ExpectedSelector, "a selector such as QPushButton or *");
         for (;;) {
             const bool blank = SkipBlanks();
             const char c = Peek();
@@ -169,7 +191,8 @@ private:
                 ++FP;
                 SkipBlanks();
                 if (!Compound())
-                    Unexpected(std::string("a selector after '") + c + "'");
+                    Unexpected(StyleSheetFault::ExpectedSelectorAfter,
+                               std::string("a selector after '") + c + "'", std::string(1, c));
             } else if (blank && (NameLength() > 0 || c == '*' || c == '#' || c == '.' || c == '[' ||
                                  c == ':')) {
                 Compound();
@@ -196,7 +219,7 @@ private:
                 if (c == '.') {
                     NeedName(".");
                 } else if (!IsNameChar(Peek()) || AtEnd()) {
-                    Unexpected("a name after '#'");
+                    Unexpected(StyleSheetFault::ExpectedNameAfter, "a name after '#'", "#");
                 }
                 while (!AtEnd() && IsNameChar(Peek()))
                     ++FP;
@@ -211,7 +234,7 @@ private:
                     if (Peek() == '!')
                         ++FP;
                     if (IsWhite(Peek()))
-                        Fail(FP,
+                        Fail(FP, StyleSheetFault::SettingOutsideBlock,
                              "Expected a name after ':'; a setting such as color: red "
                              "belongs inside a { } block.");
                     NeedName(":");
@@ -236,12 +259,13 @@ private:
             if (Peek() == '"' || Peek() == '\'') {
                 String();
             } else if (Name().empty()) {
-                Unexpected("a name or a quoted text to compare with");
+                Unexpected(StyleSheetFault::ExpectedNameOrText,
+                           "a name or a quoted text to compare with");
             }
             SkipBlanks();
         }
         if (Peek() != ']')
-            Unexpected("']'");
+            Unexpected(StyleSheetFault::ExpectedCloseBracket, "']'");
         ++FP;
     }
 
@@ -251,7 +275,7 @@ private:
         for (;;) {
             SkipBlanks();
             if (AtEnd())
-                Fail(open, "A '{' without its '}'.");
+                Fail(open, StyleSheetFault::BlockUnclosed, "A '{' without its '}'.");
             const char c = Peek();
             if (c == '}') {
                 ++FP;
@@ -263,25 +287,26 @@ private:
                 continue;
             }
             if (NameLength() == 0)
-                Unexpected("a property name such as color");
+                Unexpected(StyleSheetFault::ExpectedProperty, "a property name such as color");
             const std::string property(Name());
             SkipBlanks();
             if (Peek() != ':')
-                Unexpected("':' after " + property);
+                Unexpected(StyleSheetFault::ExpectedColon, "':' after " + property, property);
             ++FP;
             SkipBlanks();
             Value(property);
             SkipBlanks();
             if (AtEnd())
-                Fail(open, "A '{' without its '}'.");
+                Fail(open, StyleSheetFault::BlockUnclosed, "A '{' without its '}'.");
             if (Peek() != ';' && Peek() != '}')
-                Unexpected("';' or '}' after the value of " + property);
+                Unexpected(StyleSheetFault::ExpectedEndOfValue,
+                           "';' or '}' after the value of " + property, property);
         }
     }
 
     void Value(const std::string &property) {
         if (!Term())
-            Unexpected("a value for " + property);
+            Unexpected(StyleSheetFault::ExpectedValue, "a value for " + property, property);
         for (;;) {
             const std::size_t before = FP;
             SkipBlanks();
@@ -290,12 +315,13 @@ private:
                 ++FP;
                 SkipBlanks();
                 if (!Term())
-                    Unexpected(std::string("a value after '") + c + "'");
+                    Unexpected(StyleSheetFault::ExpectedValueAfter,
+                               std::string("a value after '") + c + "'", std::string(1, c));
             } else if (c == '!') {
                 ++FP;
                 SkipBlanks();
                 if (!SameName(Name(), "important"))
-                    Fail(FP, "Only !important may follow a '!'.");
+                    Fail(FP, StyleSheetFault::OnlyImportant, "Only !important may follow a '!'.");
                 return;
             } else if (!Term()) {
                 FP = before;
@@ -356,8 +382,9 @@ private:
         });
         const std::size_t n = digits.size();
         if (!hex || (n != 3 && n != 6 && n != 8 && n != 9 && n != 12)) {
-            Fail(start,
-                 "Bad colour \"#" + std::string(digits) + "\": write #rgb, #rrggbb or #aarrggbb.");
+            Fail(start, StyleSheetFault::BadColour,
+                 "Bad colour \"#" + std::string(digits) + "\": write #rgb, #rrggbb or #aarrggbb.",
+                 {}, FS.substr(start, FP - start));
         }
     }
 
@@ -369,23 +396,26 @@ private:
         while (depth > 0) {
             SkipBlanks();
             if (AtEnd())
-                Fail(open, "A '(' without its ')'.");
+                Fail(open, StyleSheetFault::ParenthesisUnclosed, "A '(' without its ')'.");
             const char c = Peek();
             if (c == '(' || c == ')') {
                 depth += c == '(' ? 1 : -1;
                 if (depth > kMaxStyleSheetNesting) {
-                    Fail(FP, "Parentheses nested more than " +
-                                 std::to_string(kMaxStyleSheetNesting) + " deep.");
+                    Fail(FP, StyleSheetFault::NestedTooDeep,
+                         "Parentheses nested more than " + std::to_string(kMaxStyleSheetNesting) +
+                             " deep.");
                 }
                 ++FP;
             } else if (c == '"' || c == '\'') {
                 String();
             } else if (c == '{' || c == '}' || c == ';' || c == '[' || c == ']') {
-                Fail(open, "A '(' without its ')' before " + Here() + ".");
+                Fail(open, StyleSheetFault::ParenthesisUnclosed,
+                     "A '(' without its ')' before " + Here() + ".", {}, HereChar());
             } else if (c == '#') {
                 ++FP;
                 if (!IsNameChar(Peek()) || AtEnd())
-                    Unexpected("a colour such as #ff8000 after '#'");
+                    Unexpected(StyleSheetFault::ExpectedColour,
+                               "a colour such as #ff8000 after '#'");
                 while (!AtEnd() && IsNameChar(Peek()))
                     ++FP;
             } else if (IsDigit(c) || (c == '.' && IsDigit(Peek(1)))) {
@@ -403,9 +433,10 @@ private:
             } else if (std::string_view(",:.+-*/=!>~|").find(c) != std::string_view::npos) {
                 ++FP;
             } else if (static_cast<unsigned char>(c) >= 0x80) {
-                Unexpected("");
+                Unexpected(StyleSheetFault::NonAscii, "");
             } else {
-                Fail(FP, Here() + " cannot stand inside a function's parentheses.");
+                Fail(FP, StyleSheetFault::NotInFunction,
+                     Here() + " cannot stand inside a function's parentheses.", {}, HereChar());
             }
         }
     }
@@ -434,8 +465,9 @@ private:
         skipWhite();
         if (Peek() != ')') {
             if (FS.find(')', FP) == std::string_view::npos)
-                Fail(start, "url( without its ')'.");
-            Fail(start, "url(...) must hold one picture name, like url(button.png).");
+                Fail(start, StyleSheetFault::UrlUnclosed, "url( without its ')'.");
+            Fail(start, StyleSheetFault::UrlNotOneName,
+                 "url(...) must hold one picture name, like url(button.png).");
         }
         ++FP;
         FOut.urls.push_back(StyleSheetUrl{start, FP, std::move(target)});

@@ -36,9 +36,52 @@ struct StyleSheetUrl {
     std::string target;
 };
 
+// What a sheet holds that the check refuses. The Expected... kinds say what should stand
+// where `found` does.
+enum class StyleSheetFault {
+    Backslash,
+    AtRule,
+    QProperty,
+    CommentUnclosed,
+    QuoteUnclosed,           // a quoted text that does not end on its line
+    NonAscii,                // beyond ASCII outside quotes and comments
+    CloseWithoutOpen,        // a '}' without its '{'
+    OpenWithoutSelector,     // a '{' without a selector
+    NestedRule,              // a '{' inside a rule
+    BlockUnclosed,           // a '{' without its '}'
+    SelectorWithoutBlock,    // at the end of the sheet
+    SettingOutsideBlock,     // "color: red" where a selector stands
+    BlankBeforeParenthesis,  // "url (x.png)"
+    ParenthesisUnclosed,     // found: what stands before the ')' would ("" at the end)
+    NestedTooDeep,           // deeper than kMaxStyleSheetNesting
+    NotInFunction,           // found: a character a function's parentheses cannot hold
+    OnlyImportant,           // something other than !important after '!'
+    BadColour,               // found: the colour as written
+    UrlUnclosed,
+    UrlNotOneName,
+    ExpectedNameAfter,  // name: the sign the name was to follow
+    ExpectedBlock,      // '{' or ',' after a selector
+    ExpectedSelector,
+    ExpectedSelectorAfter,  // name: the combinator
+    ExpectedNameOrText,     // in an attribute test
+    ExpectedCloseBracket,
+    ExpectedProperty,
+    ExpectedColon,       // name: the property
+    ExpectedEndOfValue,  // name: the property
+    ExpectedValue,       // name: the property
+    ExpectedValueAfter,  // name: the separator
+    ExpectedColour,      // after '#' inside a function
+};
+
+// The longest name or text of the sheet a problem quotes, in bytes.
+inline constexpr std::size_t kMaxStyleSheetNameBytes = 40;
+
 struct StyleSheetProblem {
     std::size_t offset = 0;  // where in the sheet
-    std::string what;        // one sentence
+    StyleSheetFault fault = StyleSheetFault::Backslash;
+    std::string name;   // a property or a sign, as the kind says (ASCII)
+    std::string found;  // the text found there, "" at the end of the sheet
+    std::string what;   // one sentence in English, for developers and tests
 };
 
 struct StyleSheetScan {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/cli.h"
@@ -317,7 +320,8 @@ std::string Padded(std::size_t bytes) {
 }
 
 constexpr std::size_t kCap = zumeko::cli::kMaxLineBytes;
-const std::string kTooLong = "error: 这一行超过了 1 MiB";
+const std::string kTooLongReason = "这一行超过了 1 MiB";
+const std::string kTooLong = "error: " + kTooLongReason;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CliLongLine,
@@ -473,6 +477,137 @@ TEST(CliPlay, HintsLeadToTheSolutionAndQQuits) {
         RunCommand({"play"}, "h\n\nh\n", env).out,
         {"提示\n" + FormatStep(zumeko::HintFor(round1.values).steps[0]) + "\n", "第 2 局：",
          "提示\n" + FormatStep(zumeko::HintFor(round2.values).steps[0]) + "\n"});
+}
+
+// play's answers around the cap on a line's length. A longer line is refused
+// and not judged: the round goes on, its clock still running, and the next
+// line is its answer. The end of input, even inside a line, ends the game.
+struct PlayLine {
+    std::string name;
+    std::size_t bytes;   // the round's solution, padded with blanks to this length
+    std::string ending;  // its line break: none when the input ends inside the line
+    bool refused;
+};
+void PrintTo(const PlayLine &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class CliPlayLongLine : public ::testing::TestWithParam<PlayLine> {};
+
+TEST_P(CliPlayLongLine, RefusesThatLineAndPlaysOn) {
+    const PlayLine &c = GetParam();
+    zumeko::CliEnv env;
+    env.timeOfDay = ClockFrom(0);
+    std::vector<double> times{10.0, 13.5};
+    std::size_t next = 0;
+    env.secondsNow = [&] { return times.at(next++); };
+    const std::string solution = zumeko::DealSolvableHand(ClockFrom(0)).solution;
+    std::string line = solution;
+    line.resize(std::max(c.bytes, line.size()), ' ');
+    const bool answerAfter = c.refused && !c.ending.empty();
+    const Outcome got = RunCommand({"play", "--no-record"},
+                                   line + c.ending + (answerAfter ? solution + "\n" : ""), env);
+    EXPECT_EQ(got.status, c.refused ? 2 : 0);
+    EXPECT_EQ(got.err, "");
+    const std::string judged = "> 计算用时：3 秒\n" + kRight;
+    if (c.refused)
+        ExpectInOrder(got.out, {"> " + kTooLongReason + "\n", answerAfter ? judged : "> \n"});
+    else
+        ExpectInOrder(got.out, {judged});
+    std::size_t refusals = 0;
+    for (auto at = got.out.find(kTooLongReason); at != std::string::npos;
+         at = got.out.find(kTooLongReason, at + 1))
+        ++refusals;
+    EXPECT_EQ(refusals, c.refused ? 1u : 0u);
+    EXPECT_EQ(got.out.find("第 2 局"), std::string::npos) << "dealt again";
+    EXPECT_EQ(got.out.substr(got.out.size() - 3), "> \n") << "the game did not end at a prompt";
+    EXPECT_EQ(next, answerAfter || !c.refused ? 2u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CliPlayLongLine,
+                         ::testing::Values(PlayLine{"at_cap", kCap, "\n", false},
+                                           PlayLine{"at_cap_crlf", kCap, "\r\n", false},
+                                           PlayLine{"past_cap", kCap + 1, "\n", true},
+                                           PlayLine{"past_cap_crlf", kCap + 1, "\r\n", true},
+                                           PlayLine{"far_past_cap", 3 * kCap, "\n", true},
+                                           PlayLine{"past_cap_at_end", kCap + 1, "", true},
+                                           PlayLine{"answer_at_end", 0, "", false}),
+                         [](const auto &info) { return info.param.name; });
+
+// Standard input whose first line goes on until the command has refused it, as
+// `yes | tr -d '\n'` goes on for ever, and then holds `after`. A command that
+// keeps reading a line until its end would never refuse this one: the input
+// then ends after kGiveUp bytes, and GaveUp() tells so.
+class EndlessLine : public std::streambuf {
+public:
+    static constexpr std::size_t kGiveUp = 16 * kCap;
+
+    EndlessLine(const std::ostringstream &out, std::string refusal, std::string after)
+        : out_(out), refusal_(std::move(refusal)), after_(std::move(after)) {}
+
+    std::size_t Given() const { return given_; }
+    bool GaveUp() const { return gaveUp_; }
+
+protected:
+    int_type underflow() override {
+        if (stage_ == Stage::Done)
+            return traits_type::eof();
+        if (stage_ == Stage::Line && out_.str().find(refusal_) != std::string::npos) {
+            stage_ = Stage::Done;
+            // The line goes on a little after the refusal, then ends.
+            buffer_ = "yyyy\n" + after_;
+        } else if (stage_ == Stage::Line && given_ >= kGiveUp) {
+            gaveUp_ = true;
+            stage_ = Stage::Done;
+            return traits_type::eof();
+        } else {
+            buffer_.assign(64 * 1024, 'y');
+        }
+        given_ += buffer_.size();
+        setg(buffer_.data(), buffer_.data(), buffer_.data() + buffer_.size());
+        return traits_type::to_int_type(buffer_.front());
+    }
+
+private:
+    enum class Stage { Line, Done };
+    const std::ostringstream &out_;
+    std::string refusal_, after_, buffer_;
+    Stage stage_ = Stage::Line;
+    std::size_t given_ = 0;
+    bool gaveUp_ = false;
+};
+
+// Every command that reads lines refuses an endless one once its first MiB is
+// in, keeping no more of it than that, and then reads on.
+TEST(CliEndlessLine, IsRefusedOnceItsFirstMiBIsIn) {
+    zumeko::CliEnv env;
+    env.timeOfDay = ClockFrom(0);
+    env.secondsNow = [] { return 0.0; };
+    const std::string solution = zumeko::DealSolvableHand(ClockFrom(0)).solution;
+    struct Case {
+        std::vector<std::string> args;
+        std::string after;
+        std::string answer;  // what follows the refusal in the output
+    };
+    for (const Case &c : {
+             Case{{"solve"}, "1 2 3 4\n", kTooLong + "\n(((1+2)+3)*4)\n"},
+             Case{{"rate"}, "3 3 8 8\n", kTooLong + "\n3 3 8 8 -> hard 89\n"},
+             Case{{"play", "--no-record"},
+                  solution + "\n",
+                  "> " + kTooLongReason + "\n> 计算用时：0 秒\n" + kRight + "> \n"},
+         }) {
+        SCOPED_TRACE(c.args[0]);
+        std::ostringstream out, err;
+        EndlessLine input(out, kTooLongReason, c.after);
+        std::istream in(&input);
+        EXPECT_EQ(zumeko::RunCli(c.args, in, out, err, env), 2);
+        EXPECT_FALSE(input.GaveUp()) << "the line was never refused";
+        EXPECT_LT(input.Given(), 2 * kCap) << "read on far past the cap before refusing";
+        EXPECT_EQ(err.str(), "");
+        const std::string got = out.str();
+        ASSERT_GE(got.size(), c.answer.size());
+        EXPECT_EQ(got.substr(got.size() - c.answer.size()), c.answer);
+    }
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 #include "core/records.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "core/deal.h"
 #include "support/record_files.h"
@@ -426,13 +430,38 @@ TEST_F(Records, ALoadCompactsAnOversizedStore) {
 
 // --- processes at once ---------------------------------------------------------
 
-// Runs body in a child process that exits with 0 when body returns true.
-pid_t Spawn(const std::function<bool()> &body) {
-    const pid_t pid = fork();
-    if (pid == 0)
-        _exit(body() ? 0 : 1);
-    return pid;
-}
+// A child process running body, which exits with 0 when body returns true. A
+// test that leaves before waiting for it (a failed assertion) kills and reaps
+// it, so that no writer goes on behind the tests that follow.
+class Child {
+public:
+    explicit Child(const std::function<bool()> &body) : pid_(fork()) {
+        if (pid_ == 0)
+            _exit(body() ? 0 : 1);
+    }
+    Child(Child &&other) noexcept : pid_(other.pid_), reaped_(std::exchange(other.reaped_, true)) {}
+    Child &operator=(Child &&) = delete;
+    ~Child() {
+        if (pid_ <= 0 || reaped_)
+            return;
+        kill(pid_, SIGKILL);
+        while (waitpid(pid_, nullptr, 0) == -1 && errno == EINTR) {
+        }
+    }
+
+    // The child's process id; -1 when it could not be started.
+    pid_t Id() const { return pid_; }
+    // Waits for the child to end: waitpid's answer, the child's id once it is reaped.
+    pid_t Wait(int &status) {
+        const pid_t answer = pid_ > 0 ? waitpid(pid_, &status, 0) : -1;
+        reaped_ = reaped_ || answer == pid_;
+        return answer;
+    }
+
+private:
+    pid_t pid_;
+    bool reaped_ = false;
+};
 
 struct WritersCase {
     std::size_t cap;
@@ -448,19 +477,21 @@ class TwoWriters : public Records, public ::testing::WithParamInterface<WritersC
 
 TEST_P(TwoWriters, LoseNoRound) {
     const WritersCase c = GetParam();
-    std::vector<pid_t> children;
+    std::vector<Child> children;
     for (int w = 0; w < c.writers; ++w)
-        children.push_back(Spawn([&, w] {
+        children.emplace_back([&, w] {
             const RecordStore store(folder, c.cap);
             for (int k = 0; k < c.roundsEach; ++k)
                 if (store.Append(Round(w * 100'000 + k)).status !=
                     zumeko::AppendResult::Status::Written)
                     return false;
             return true;
-        }));
-    for (const pid_t child : children) {
+        });
+    for (Child &child : children)
+        ASSERT_GT(child.Id(), 0);
+    for (Child &child : children) {
         int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_EQ(child.Wait(status), child.Id());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
     const zumeko::StoreLoad load = RecordStore(folder, c.cap).Load();
@@ -493,7 +524,7 @@ TEST_P(KilledWriter, KeepsEveryRoundThatHadEnded) {
     const std::size_t cap = GetParam();
     int pipeFds[2];
     ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t child = Spawn([&] {
+    Child child([&] {
         close(pipeFds[0]);
         const RecordStore store(folder, cap);
         for (std::int32_t k = 0;; ++k) {
@@ -504,12 +535,13 @@ TEST_P(KilledWriter, KeepsEveryRoundThatHadEnded) {
         }
     });
     close(pipeFds[1]);
+    ASSERT_GT(child.Id(), 0);
     std::int32_t ended = -1;
     while (ended < 300)
         ASSERT_EQ(read(pipeFds[0], &ended, sizeof ended), static_cast<ssize_t>(sizeof ended));
-    kill(child, SIGKILL);
+    kill(child.Id(), SIGKILL);
     int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_EQ(child.Wait(status), child.Id());
     EXPECT_TRUE(WIFSIGNALED(status));
     // Rounds the child finished after its last report may be there too.
     while (read(pipeFds[0], &ended, sizeof ended) == static_cast<ssize_t>(sizeof ended)) {

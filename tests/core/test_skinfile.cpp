@@ -1,5 +1,5 @@
 // The skin reader: the shipped skins, what the format accepts, and a table of
-// damaged files with the message each must give.
+// damaged files with the fault and the figures each must report.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -197,25 +197,72 @@ TEST(SkinFile, RefusesOlderFormatsWithTheOlderMessage) {
     }
 }
 
-// --- damaged files: each refused with a message naming the file and the fault ---
+// --- damaged files: each refused with the kind of fault and its figures ---
+
+using P = zumeko::SkinProblem;
+using F = zumeko::StyleSheetFault;
+
+// What the check must report: the line (0 for the file as a whole) and the
+// figures of the fault; every figure not named stays empty or 0.
+struct Expected {
+    P problem;
+    int line = 0;
+    std::string section = {}, key = {}, text = {};
+    bool cut = false;
+    long long number = 0, low = 0, high = 0;
+    int firstLine = 0;
+    F sheet = F::Backslash;
+    std::string sheetName = {}, sheetFound = {};
+};
 
 struct Damage {
     const char *what;
     std::string text;
-    const char *message;  // must appear in what()
+    Expected expected;
 };
+
+void PrintTo(const Damage &d, std::ostream *os) {
+    *os << d.what;
+}
+
+std::string Repeat(const std::string &s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += s;
+    return out;
+}
 
 class DamagedFile : public testing::TestWithParam<Damage> {};
 
-TEST_P(DamagedFile, IsRefusedWithItsReason) {
+TEST_P(DamagedFile, ReportsTheFaultAndItsFigures) {
+    const Expected &want = GetParam().expected;
     try {
         ParseSkin(GetParam().text, "坏皮肤.skn");
         ADD_FAILURE() << "accepted a damaged file";
     } catch (const SkinFileError &error) {
         EXPECT_EQ(error.kind(), SkinFileError::Kind::Damaged);
+        EXPECT_EQ(error.fileName(), "坏皮肤.skn");
+        EXPECT_EQ(error.line(), want.line);
+        const zumeko::SkinFault &got = error.fault();
+        EXPECT_EQ(got.problem, want.problem);
+        EXPECT_EQ(got.section, want.section);
+        EXPECT_EQ(got.key, want.key);
+        EXPECT_EQ(got.text, want.text);
+        EXPECT_EQ(got.cut, want.cut);
+        EXPECT_EQ(got.number, want.number);
+        EXPECT_EQ(got.low, want.low);
+        EXPECT_EQ(got.high, want.high);
+        EXPECT_EQ(got.firstLine, want.firstLine);
+        EXPECT_EQ(got.sheet.fault, want.sheet);
+        EXPECT_EQ(got.sheet.name, want.sheetName);
+        EXPECT_EQ(got.sheet.found, want.sheetFound);
+        // The developers' text names the file and the line.
         const std::string message = error.what();
         EXPECT_NE(message.find("\"坏皮肤.skn\""), std::string::npos) << message;
-        EXPECT_NE(message.find(GetParam().message), std::string::npos) << message;
+        if (want.line > 0) {
+            EXPECT_NE(message.find("Line " + std::to_string(want.line) + ": "), std::string::npos)
+                << message;
+        }
     }
 }
 
@@ -224,112 +271,273 @@ const std::string kSheet = kValid + "[StyleSheet]\n";
 INSTANTIATE_TEST_SUITE_P(
     SkinFile, DamagedFile,
     testing::Values(
-        Damage{"empty", "", "The file is empty."},
-        Damage{"only_comments", "; nothing\n\n", "has no [Skin] section"},
-        Damage{"plain_text", "hello world\n", "Line 1: Expected a [Section]"},
-        Damage{"other_ini", "[General]\nx=1\n", "must begin with the [Skin] section"},
-        Damage{"key_before_section", "Format = 2\n" + kValid, "must begin with the [Skin] section"},
+        Damage{"empty", "", {.problem = P::Empty, .line = 0}},
+        Damage{"only_comments", "; nothing\n\n", {.problem = P::NoSkinSection, .line = 0}},
+        Damage{"plain_text",
+               "hello world\n",
+               {.problem = P::NotKeyLine, .line = 1, .text = "hello world"}},
+        Damage{"other_ini", "[General]\nx=1\n", {.problem = P::NotSkinFile, .line = 1}},
+        Damage{
+            "key_before_section", "Format = 2\n" + kValid, {.problem = P::NotSkinFile, .line = 1}},
         Damage{"format_not_first",
                Replace(kValid, "Format = 2\nName = Test", "Name = Test\nFormat = 2"),
-               "Line 2: The [Skin] section must begin with Format = 2"},
-        Damage{"format_missing", "[Skin]\n[TitleBar]\n", "must begin with Format = 2"},
-        Damage{"format_not_number", Replace(kValid, "Format = 2", "Format = two"),
-               "Format must be a whole number"},
-        Damage{"format_newer", Replace(kValid, "Format = 2", "Format = 3"),
-               "newer version of Zumeko (format 3"},
-        Damage{"unknown_key", Replace(kValid, "Hover = #eeeeee", "Hoover = #eeeeee"),
-               "Line 24: Unknown key \"Hoover\" in section [Button]"},
-        Damage{"unknown_section", kValid + "[Sounds]\n", "Unknown section [Sounds]"},
-        Damage{"bad_section_header", kValid + "[Menu 2]\n", "Bad section header"},
-        Damage{"bad_colour_digit", Replace(kValid, "Outer = #000000", "Outer = #00000g"),
-               "Bad colour \"#00000g\" for Outer in section [Frame]"},
-        Damage{"bad_colour_short", Replace(kValid, "Outer = #000000", "Outer = #000"), "#RRGGBB"},
-        Damage{"colour_name", Replace(kValid, "Outer = #000000", "Outer = black"), "Bad colour"},
-        Damage{"colour_empty", Replace(kValid, "Outer = #000000", "Outer ="), "Bad colour \"\""},
+               {.problem = P::FormatNotFirst, .line = 2, .number = 2}},
+        Damage{"format_missing",
+               "[Skin]\n[TitleBar]\n",
+               {.problem = P::FormatNotFirst, .line = 2, .number = 2}},
+        Damage{"format_not_number",
+               Replace(kValid, "Format = 2", "Format = two"),
+               {.problem = P::FormatNotNumber, .line = 2, .text = "two"}},
+        Damage{"format_newer",
+               Replace(kValid, "Format = 2", "Format = 3"),
+               {.problem = P::NewerFormat, .line = 2, .number = 3, .high = 2}},
+        Damage{"unknown_key",
+               Replace(kValid, "Hover = #eeeeee", "Hoover = #eeeeee"),
+               {.problem = P::UnknownKey, .line = 24, .section = "Button", .key = "Hoover"}},
+        Damage{"unknown_section",
+               kValid + "[Sounds]\n",
+               {.problem = P::UnknownSection, .line = 75, .section = "Sounds"}},
+        Damage{"bad_section_header",
+               kValid + "[Menu 2]\n",
+               {.problem = P::BadSectionHeader, .line = 75, .text = "[Menu 2]"}},
+        Damage{"bad_colour_digit",
+               Replace(kValid, "Outer = #000000", "Outer = #00000g"),
+               {.problem = P::BadColour,
+                .line = 16,
+                .section = "Frame",
+                .key = "Outer",
+                .text = "#00000g"}},
+        Damage{"bad_colour_short",
+               Replace(kValid, "Outer = #000000", "Outer = #000"),
+               {.problem = P::BadColour,
+                .line = 16,
+                .section = "Frame",
+                .key = "Outer",
+                .text = "#000"}},
+        Damage{"colour_name",
+               Replace(kValid, "Outer = #000000", "Outer = black"),
+               {.problem = P::BadColour,
+                .line = 16,
+                .section = "Frame",
+                .key = "Outer",
+                .text = "black"}},
+        Damage{"colour_empty",
+               Replace(kValid, "Outer = #000000", "Outer ="),
+               {.problem = P::BadColour, .line = 16, .section = "Frame", .key = "Outer"}},
         Damage{"gradient_for_colour",
                Replace(kValid, "Outer = #000000", "Outer = gradient(#000000, #111111)"),
-               "Bad colour"},
-        Damage{"bad_fill", Replace(kValid, "Hover = #eeeeee", "Hover = radial(#000000)"),
-               "Bad fill"},
-        Damage{"gradient_one_stop", Replace(kValid, "Hover = #eeeeee", "Hover = gradient(#eeeeee)"),
-               "A gradient takes 2 to 4 colours"},
+               {.problem = P::BadColour,
+                .line = 16,
+                .section = "Frame",
+                .key = "Outer",
+                .text = "gradient(#000000, #111111)"}},
+        Damage{"bad_fill",
+               Replace(kValid, "Hover = #eeeeee", "Hover = radial(#000000)"),
+               {.problem = P::BadFill,
+                .line = 24,
+                .section = "Button",
+                .key = "Hover",
+                .text = "radial(#000000)"}},
+        Damage{"gradient_one_stop",
+               Replace(kValid, "Hover = #eeeeee", "Hover = gradient(#eeeeee)"),
+               {.problem = P::GradientStops,
+                .line = 24,
+                .section = "Button",
+                .key = "Hover",
+                .number = 1,
+                .low = 2,
+                .high = 4}},
         Damage{"gradient_five_stops",
                Replace(kValid, "Hover = #eeeeee",
                        "Hover = gradient(#111111,#222222,#333333,#444444,#555555)"),
-               "A gradient takes 2 to 4 colours"},
+               {.problem = P::GradientStops,
+                .line = 24,
+                .section = "Button",
+                .key = "Hover",
+                .number = 5,
+                .low = 2,
+                .high = 4}},
         Damage{"gradient_unclosed",
                Replace(kValid, "Hover = #eeeeee", "Hover = gradient(#111111, #222222"),
-               "closing parenthesis"},
-        Damage{"number_out_of_range", Replace(kValid, "Height = 24", "Height = 400"),
-               "Height in section [TitleBar] must be a whole number from 18 to 40"},
-        Damage{"number_not_number", Replace(kValid, "Width = 4", "Width = 4px"),
-               "whole number from 1 to 8"},
-        Damage{"name_too_long", Replace(kValid, "Name = Test", "Name = " + std::string(65, 'x')),
-               "1 to 64 characters"},
-        Damage{"name_empty", Replace(kValid, "Name = Test", "Name ="), "1 to 64 characters"},
-        Damage{"missing_section", Replace(kValid, "[Window]\nBackground = #f0f0f0\n", ""),
-               "The section [Window] is missing."},
+               {.problem = P::GradientUnclosed, .line = 24, .section = "Button", .key = "Hover"}},
+        Damage{"number_out_of_range",
+               Replace(kValid, "Height = 24", "Height = 400"),
+               {.problem = P::BadNumber,
+                .line = 5,
+                .section = "TitleBar",
+                .key = "Height",
+                .text = "400",
+                .low = 18,
+                .high = 40}},
+        Damage{"number_not_number",
+               Replace(kValid, "Width = 4", "Width = 4px"),
+               {.problem = P::BadNumber,
+                .line = 15,
+                .section = "Frame",
+                .key = "Width",
+                .text = "4px",
+                .low = 1,
+                .high = 8}},
+        Damage{"name_too_long",
+               Replace(kValid, "Name = Test", "Name = " + std::string(65, 'x')),
+               {.problem = P::TextLength,
+                .line = 3,
+                .section = "Skin",
+                .key = "Name",
+                .low = 1,
+                .high = 64}},
+        Damage{"name_empty",
+               Replace(kValid, "Name = Test", "Name ="),
+               {.problem = P::TextLength,
+                .line = 3,
+                .section = "Skin",
+                .key = "Name",
+                .low = 1,
+                .high = 64}},
+        Damage{"missing_section",
+               Replace(kValid, "[Window]\nBackground = #f0f0f0\n", ""),
+               {.problem = P::MissingSection, .line = 0, .section = "Window"}},
         Damage{"missing_key",
                Replace(kValid, "Selection = #0000aa\nSelectionText = #ffffff\n[List]",
                        "SelectionText = #ffffff\n[List]"),
-               "The key Selection is missing from section [Edit]."},
-        Damage{"duplicate_key", Replace(kValid, "Radius = 3\n", "Radius = 3\nradius = 4\n"),
-               "Key Radius in section [Button] is set twice."},
-        Damage{"duplicate_section", kValid + "[frame]\n",
-               "Section [Frame] appears twice (first at line 14)"},
-        Damage{"line_without_equals", Replace(kValid, "Radius = 3", "Radius 3"),
-               "Expected a [Section]"},
-        Damage{"bad_key_name", Replace(kValid, "Radius = 3", "Ra-dius = 3"), "Bad key name"},
-        Damage{"nul_byte", Replace(kValid, "Radius = 3", std::string("Radius = 3\0", 11)),
-               "binary data (control character 0x00)"},
-        Damage{"control_character", Replace(kValid, "Radius = 3", "Radius = 3\x1b"),
-               "control character 0x1B"},
-        Damage{"invalid_utf8", Replace(kValid, "Name = Test", "Name = \xC3\x28"),
-               "not UTF-8 (byte 0xC3)"},
-        Damage{"overlong_utf8", Replace(kValid, "Name = Test", "Name = \xC0\xAF"), "not UTF-8"},
-        Damage{"truncated_utf8", kValid + "; \xE4\xBD", "not UTF-8"},
-        Damage{"binary_junk", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "Line 1:"},
-        Damage{"lone_cr", Replace(kValid, "Radius = 3\n", "Radius = 3\rNormal2 = 1\n"),
-               "A carriage return that does not end the line."},
-        Damage{"old_mac_endings", "[Skin]\rFormat = 2\r", "carriage return"},
-        Damage{"bom_in_middle", Replace(kValid, "[Frame]", "\xEF\xBB\xBF[Frame]"),
-               "A byte-order mark in the middle of the file."},
-        Damage{"two_boms", "\xEF\xBB\xBF\xEF\xBB\xBF" + kValid, "byte-order mark"},
-        Damage{"bom", "\xEF\xBB\xBF" + kValid,
-               "Line 1: The file begins with a byte-order mark; save it as UTF-8 without one."},
-        Damage{"crlf", Crlf(kValid), "Line 1: The line ends in a carriage return and a line feed"},
-        Damage{"crlf_in_sheet", kSheet + "QWidget { color: #000000; }\r\n", "Windows line endings"},
-        Damage{"crlf_last_line_only", Replace(kValid, "Radius = 3\n", "Radius = 3\r\n"),
-               "Windows line endings"},
-        Damage{"sheet_url_parent", kSheet + "QWidget { image: url(../secret.png); }\n",
-               "url(../secret.png) must name a picture in the skin's own folder"},
-        Damage{"sheet_url_absolute", kSheet + "QWidget { image: url(/etc/passwd); }\n",
-               "own folder"},
-        Damage{"sheet_url_web", kSheet + "QWidget { image: url(http://example.org/a.png); }\n",
-               "own folder"},
-        Damage{"sheet_url_resource", kSheet + "QWidget { image: url(:/glyphs/deal.svg); }\n",
-               "own folder"},
-        Damage{"sheet_url_not_picture", kSheet + "QWidget { image: url(notes.txt); }\n",
-               "own folder"},
-        Damage{"sheet_url_hidden", kSheet + "QWidget { image: URL(.hidden.png); }\n", "own folder"},
-        Damage{"sheet_url_unclosed", kSheet + "QWidget { image: url(a.png; }\n", "without its ')'"},
-        Damage{"sheet_backslash", kSheet + "QWidget { image: u\\72l(x.png); }\n", "Backslashes"},
-        Damage{"sheet_import", kSheet + "@import \"other.qss\";\n", "At-rules"},
-        Damage{"sheet_qproperty", kSheet + "QLabel { qproperty-text: \"x\"; }\n", "qproperty-"},
-        Damage{"sheet_unbalanced_open", kSheet + "QLabel { color: red;\n", "A '{' without its '}'"},
-        Damage{"sheet_unbalanced_close", kSheet + "QLabel { color: red; } }\n",
-               "A '}' without its '{'"},
-        Damage{"sheet_comment_unclosed", kSheet + "/* no end\n", "A comment that never ends."},
-        Damage{"sheet_string_unclosed", kSheet + "QLabel { font: \"宋体; }\n", "quoted text"},
-        Damage{"sheet_binary", kSheet + std::string("QLabel {}\n\0", 11), "control character 0x00"},
+               {.problem = P::MissingKey, .line = 0, .section = "Edit", .key = "Selection"}},
+        Damage{"duplicate_key",
+               Replace(kValid, "Radius = 3\n", "Radius = 3\nradius = 4\n"),
+               {.problem = P::KeyTwice, .line = 23, .section = "Button", .key = "Radius"}},
+        Damage{"duplicate_section",
+               kValid + "[frame]\n",
+               {.problem = P::SectionTwice, .line = 75, .section = "Frame", .firstLine = 14}},
+        Damage{"line_without_equals",
+               Replace(kValid, "Radius = 3", "Radius 3"),
+               {.problem = P::NotKeyLine, .line = 22, .text = "Radius 3"}},
+        Damage{"bad_key_name",
+               Replace(kValid, "Radius = 3", "Ra-dius = 3"),
+               {.problem = P::BadKeyName, .line = 22, .text = "Ra-dius"}},
+        Damage{"nul_byte",
+               Replace(kValid, "Radius = 3", std::string("Radius = 3\0", 11)),
+               {.problem = P::ControlCharacter, .line = 22}},
+        Damage{"control_character",
+               Replace(kValid, "Radius = 3", "Radius = 3\x1b"),
+               {.problem = P::ControlCharacter, .line = 22, .number = 27}},
+        Damage{"invalid_utf8",
+               Replace(kValid, "Name = Test", "Name = \xC3\x28"),
+               {.problem = P::NotUtf8, .line = 3, .number = 195}},
+        Damage{"overlong_utf8",
+               Replace(kValid, "Name = Test", "Name = \xC0\xAF"),
+               {.problem = P::NotUtf8, .line = 3, .number = 192}},
+        Damage{"truncated_utf8",
+               kValid + "; \xE4\xBD",
+               {.problem = P::NotUtf8, .line = 75, .number = 228}},
+        Damage{"binary_junk",
+               std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+               {.problem = P::NotUtf8, .line = 1, .number = 137}},
+        Damage{"lone_cr",
+               Replace(kValid, "Radius = 3\n", "Radius = 3\rNormal2 = 1\n"),
+               {.problem = P::LoneCarriageReturn, .line = 22}},
+        Damage{"old_mac_endings",
+               "[Skin]\rFormat = 2\r",
+               {.problem = P::LoneCarriageReturn, .line = 1}},
+        Damage{"bom_in_middle",
+               Replace(kValid, "[Frame]", "\xEF\xBB\xBF[Frame]"),
+               {.problem = P::ByteOrderMarkInside, .line = 14}},
+        Damage{"two_boms",
+               "\xEF\xBB\xBF\xEF\xBB\xBF" + kValid,
+               {.problem = P::ByteOrderMarkAtStart, .line = 1}},
+        Damage{"bom", "\xEF\xBB\xBF" + kValid, {.problem = P::ByteOrderMarkAtStart, .line = 1}},
+        Damage{"crlf", Crlf(kValid), {.problem = P::WindowsLineEnding, .line = 1}},
+        Damage{"crlf_in_sheet",
+               kSheet + "QWidget { color: #000000; }\r\n",
+               {.problem = P::WindowsLineEnding, .line = 76}},
+        Damage{"crlf_last_line_only",
+               Replace(kValid, "Radius = 3\n", "Radius = 3\r\n"),
+               {.problem = P::WindowsLineEnding, .line = 22}},
+        Damage{"sheet_url_parent",
+               kSheet + "QWidget { image: url(../secret.png); }\n",
+               {.problem = P::PictureOutsideFolder, .line = 76, .text = "../secret.png"}},
+        Damage{"sheet_url_absolute",
+               kSheet + "QWidget { image: url(/etc/passwd); }\n",
+               {.problem = P::PictureOutsideFolder, .line = 76, .text = "/etc/passwd"}},
+        Damage{
+            "sheet_url_web",
+            kSheet + "QWidget { image: url(http://example.org/a.png); }\n",
+            {.problem = P::PictureOutsideFolder, .line = 76, .text = "http://example.org/a.png"}},
+        Damage{"sheet_url_resource",
+               kSheet + "QWidget { image: url(:/glyphs/deal.svg); }\n",
+               {.problem = P::PictureOutsideFolder, .line = 76, .text = ":/glyphs/deal.svg"}},
+        Damage{"sheet_url_not_picture",
+               kSheet + "QWidget { image: url(notes.txt); }\n",
+               {.problem = P::PictureOutsideFolder, .line = 76, .text = "notes.txt"}},
+        Damage{"sheet_url_hidden",
+               kSheet + "QWidget { image: URL(.hidden.png); }\n",
+               {.problem = P::PictureOutsideFolder, .line = 76, .text = ".hidden.png"}},
+        Damage{"sheet_url_unclosed",
+               kSheet + "QWidget { image: url(a.png; }\n",
+               {.problem = P::StyleSheet, .line = 76, .sheet = F::UrlUnclosed}},
+        Damage{"sheet_backslash",
+               kSheet + "QWidget { image: u\\72l(x.png); }\n",
+               {.problem = P::StyleSheet, .line = 76, .sheet = F::Backslash}},
+        Damage{"sheet_import",
+               kSheet + "@import \"other.qss\";\n",
+               {.problem = P::StyleSheet, .line = 76, .sheet = F::AtRule}},
+        Damage{"sheet_qproperty",
+               kSheet + "QLabel { qproperty-text: \"x\"; }\n",
+               {.problem = P::StyleSheet, .line = 76, .sheet = F::QProperty}},
+        Damage{"sheet_unbalanced_open",
+               kSheet + "QLabel { color: red;\n",
+               {.problem = P::StyleSheet, .line = 76, .sheet = F::BlockUnclosed}},
+        Damage{"sheet_unbalanced_close",
+               kSheet + "QLabel { color: red; } }\n",
+               {.problem = P::StyleSheet, .line = 76, .sheet = F::CloseWithoutOpen}},
+        Damage{"sheet_comment_unclosed",
+               kSheet + "/* no end\n",
+               {.problem = P::StyleSheet, .line = 76, .sheet = F::CommentUnclosed}},
+        Damage{"sheet_string_unclosed",
+               kSheet + "QLabel { font: \"宋体; }\n",
+               {.problem = P::StyleSheet, .line = 76, .sheet = F::QuoteUnclosed}},
+        Damage{"sheet_binary",
+               kSheet + std::string("QLabel {}\n\0", 11),
+               {.problem = P::ControlCharacter, .line = 77}},
         Damage{"sheet_nested_braces",
                kSheet + "QLabel {}\n" + std::string(20000, '{') + std::string(20000, '}'),
-               "Line 77: A '{' without a selector before it."},
-        Damage{"sheet_blank_before_url", kSheet + "QLabel { image: url (x.png); }\n",
-               "Line 76: A '(' must follow its function's name with no blank between"},
-        Damage{"sheet_line_number", kSheet + "QLabel {}\n\nQLabel { qproperty-x: 1; }\n",
-               "Line 78: qproperty-"},
-        Damage{"too_large", kValid + std::string(zumeko::kMaxSkinFileBytes, ';'), "too large"}),
+               {.problem = P::StyleSheet, .line = 77, .sheet = F::OpenWithoutSelector}},
+        Damage{"sheet_blank_before_url",
+               kSheet + "QLabel { image: url (x.png); }\n",
+               {.problem = P::StyleSheet, .line = 76, .sheet = F::BlankBeforeParenthesis}},
+        Damage{"sheet_line_number",
+               kSheet + "QLabel {}\n\nQLabel { qproperty-x: 1; }\n",
+               {.problem = P::StyleSheet, .line = 78, .sheet = F::QProperty}},
+        // A long text is quoted cut short, never inside a character.
+        Damage{"long_value_cut",
+               Replace(kValid, "Outer = #000000", "Outer = #x" + Repeat("红", 20)),
+               {.problem = P::BadColour,
+                .line = 16,
+                .section = "Frame",
+                .key = "Outer",
+                .text = "#x" + Repeat("红", 12),
+                .cut = true}},
+        Damage{"long_unknown_section",
+               kValid + "[" + std::string(50, 'Q') + "]\n",
+               {.problem = P::UnknownSection, .line = 75, .section = std::string(40, 'Q')}},
+        Damage{"sheet_value_missing",
+               kSheet + "QLabel { color: ; }\n",
+               {.problem = P::StyleSheet,
+                .line = 76,
+                .sheet = F::ExpectedValue,
+                .sheetName = "color",
+                .sheetFound = ";"}},
+        Damage{
+            "sheet_bad_colour",
+            kSheet + "QLabel { color: #12345; }\n",
+            {.problem = P::StyleSheet, .line = 76, .sheet = F::BadColour, .sheetFound = "#12345"}},
+        Damage{"sheet_parenthesis_unclosed",
+               kSheet + "QLabel {\n color: rgb(1, 2; }\n",
+               {.problem = P::StyleSheet,
+                .line = 77,
+                .sheet = F::ParenthesisUnclosed,
+                .sheetFound = ";"}},
+        Damage{"too_large",
+               kValid + std::string(zumeko::kMaxSkinFileBytes, ';'),
+               {.problem = P::TooLarge, .line = 0, .number = 66867, .high = 65536}}),
     [](const auto &info) { return std::string(info.param.what); });
 
 // --- the files on disk ---
@@ -380,7 +588,10 @@ TEST_F(SkinFileOnDisk, RefusesWhatCannotBeRead) {
         zumeko::ReadSkinFile(Write("big.skn", std::string(10 * zumeko::kMaxSkinFileBytes, ';')));
         ADD_FAILURE();
     } catch (const SkinFileError &error) {
-        EXPECT_NE(std::string(error.what()).find("too large"), std::string::npos);
+        EXPECT_EQ(error.kind(), SkinFileError::Kind::Damaged);
+        EXPECT_EQ(error.fault().problem, zumeko::SkinProblem::TooLarge);
+        EXPECT_GT(error.fault().number, static_cast<long long>(zumeko::kMaxSkinFileBytes));
+        EXPECT_EQ(error.fault().high, static_cast<long long>(zumeko::kMaxSkinFileBytes));
     }
 }
 

@@ -25,6 +25,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -42,12 +43,14 @@
 #include "components/Form.h"
 #include "components/RadioGroup.h"
 #include "components/SkinData.h"
+#include "components/SkinFaultText.h"
 #include "components/SkinStyleSheet.h"
 #include "components/SkinTitleBar.h"
 #include "components/XPBarMenu.h"
 #include "core/fortune.h"
 #include "core/skinfile.h"
 #include "fortune/FortuneTexts.h"
+#include "i18n/Language.h"
 #include "shell/CaptionFace.h"
 
 namespace {
@@ -212,9 +215,28 @@ QString SeenBox(const std::function<void()> &f) {
     return seen;
 }
 
+// Whether `text` holds what belongs to the other language: Chinese in an
+// English text, or Latin letters in a Chinese one once the format's own
+// notation is taken out (a gradient, an encoding, the colour forms, the
+// style-sheet words a skin author writes).
+bool OfTheOtherLanguage(QString text, bool english) {
+    if (english) {
+        static const QRegularExpression chinese(
+            QStringLiteral("[\\x{2E80}-\\x{9FFF}\\x{FF00}-\\x{FFEF}“”]"));
+        return text.contains(chinese);
+    }
+    for (const char *notation :
+         {"hgradient", "gradient", "UTF-8", "Format", "[Skin]", "[StyleSheet]", "#RRGGBB",
+          "#aarrggbb", "#rrggbb", "#rgb", "0x", "qproperty-", "url", "important"})
+        text.replace(QLatin1String(notation), QStringLiteral(" "));
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    return text.contains(latin);
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(zumeko::Fill)
+Q_DECLARE_METATYPE(zumeko::i18n::Language)
 
 class SkinsTest : public QObject {
     Q_OBJECT
@@ -233,6 +255,12 @@ private slots:
     void olderFileIsRefused();
     void damagedFileIsRefused_data();
     void damagedFileIsRefused();
+    void damagedFileSpeaksThePlayersLanguage_data();
+    void damagedFileSpeaksThePlayersLanguage();
+    void everyFaultIsWordedInEachLanguage_data();
+    void everyFaultIsWordedInEachLanguage();
+    void fileTextIsShownSafely_data();
+    void fileTextIsShownSafely();
     void defaultMessageFollowsThePlatform_data();
     void defaultMessageFollowsThePlatform();
     void headlessRunOpensNoBox_data();
@@ -420,24 +448,27 @@ void SkinsTest::damagedFileIsRefused_data() {
     };
     const QByteArray sheet = good + "[StyleSheet]\n";
     QTest::newRow("unknown key") << with("Radius = 2", "Radious = 2") << QString()
-                                 << "Unknown key \"Radious\" in section [Button]";
+                                 << "[Button] 节里没有“Radious”这个键";
     QTest::newRow("bad colour") << with("Outer = #33383d", "Outer = #33383") << QString()
-                                << "Bad colour \"#33383\" for Outer in section [Frame]";
+                                << "[Frame] 节 Outer 的颜色“#33383”写得不对";
+    // What the file holds goes in as it is, never read as a place for a figure.
+    QTest::newRow("marker in a value")
+        << with("Outer = #33383d", "Outer = %2%1") << QString() << "Outer 的颜色“%2%1”写得不对";
     QTest::newRow("missing section")
-        << good.left(good.indexOf("[Menu]")) << QString() << "The section [Menu] is missing.";
+        << good.left(good.indexOf("[Menu]")) << QString() << "缺少 [Menu] 节。";
     QTest::newRow("binary junk") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << QString()
-                                 << "binary data";
+                                 << "二进制数据";
     QTest::newRow("bom in the middle")
-        << with("[Frame]", "\xEF\xBB\xBF[Frame]") << QString() << "byte-order mark in the middle";
+        << with("[Frame]", "\xEF\xBB\xBF[Frame]") << QString() << "文件中间有一个字节顺序标记";
     QTest::newRow("byte-order mark")
-        << QByteArray("\xEF\xBB\xBF") + good << QString() << "begins with a byte-order mark";
+        << QByteArray("\xEF\xBB\xBF") + good << QString() << "文件以字节顺序标记开头";
     QTest::newRow("windows line endings")
-        << QByteArray(good).replace("\n", "\r\n") << QString() << "Windows line endings";
+        << QByteArray(good).replace("\n", "\r\n") << QString() << "以回车符加换行符结尾";
     QTest::newRow("lone carriage return")
-        << with("Radius = 2\n", "Radius = 2\r") << QString() << "carriage return";
+        << with("Radius = 2\n", "Radius = 2\r") << QString() << "不在行尾的回车符";
     QTest::newRow("picture outside the folder")
         << sheet + "QPushButton { border-image: url(../x.png); }\n"
-        << QString() << "own folder";
+        << QString() << "url(../x.png) 必须是皮肤所在文件夹里";
     QTest::newRow("picture missing") << sheet + "QPushButton { border-image: url(x.png); }\n"
                                      << QString() << "它用到的图片“x.png”不存在";
     QTest::newRow("picture linked from elsewhere")
@@ -446,7 +477,7 @@ void SkinsTest::damagedFileIsRefused_data() {
     QTest::newRow("a folder, not a file") << QByteArray() << QStringLiteral("folder") << "无法读取";
     // Opening a pipe nobody writes to would wait for ever.
     QTest::newRow("a named pipe") << QByteArray() << QStringLiteral("pipe") << "是管道或设备";
-    QTest::newRow("too large") << good + QByteArray(70 * 1024, ';') << QString() << "too large";
+    QTest::newRow("too large") << good + QByteArray(70 * 1024, ';') << QString() << "文件太大";
     // Pictures that are there but are no pictures say what they are.
     QTest::newRow("picture is a folder")
         << sheet + "QPushButton { border-image: url(dir.png); }\n"
@@ -536,6 +567,149 @@ void SkinsTest::damagedFileIsRefused() {
     QCOMPARE(binding.SkinName(), QStringLiteral("海洋之心"));
     QCOMPARE(data.LoadedFile(), QFileInfo(ShippedSkin("海洋之心")).absoluteFilePath());
     QCOMPARE(Look(&form), look);
+}
+
+// The whole refusal of a damaged file is in the player's language: no English
+// sentence left in the Chinese one, no Chinese in the English one. What may
+// stand in either is the file's name, the format's own names and what the
+// file holds, each quoted; and the figures must be there.
+void SkinsTest::damagedFileSpeaksThePlayersLanguage_data() {
+    QTest::addColumn<zumeko::i18n::Language>("language");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("figures");  // the format's names, the file's texts, numbers
+
+    const QByteArray good = ShippedBytes("金属时代");
+    auto with = [&](const char *from, const char *to) {
+        QByteArray bytes = good;
+        bytes.replace(from, to);
+        return bytes;
+    };
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QStringList figures;
+    } cases[] = {
+        {"unknown key", with("Radius = 2", "Radious = 2"), {"[Button]", "Radious", "30"}},
+        {"bad colour",
+         with("Outer = #33383d", "Outer = #33383"),
+         {"[Frame]", "Outer", "#33383", "#RRGGBB"}},
+        {"number out of range",
+         with("Radius = 2", "Radius = 99"),
+         {"[Button]", "Radius", "99", "0", "8"}},
+        {"section twice", good + "[frame]\n", {"[Frame]", "20"}},
+        {"control character", with("Radius = 2", "Radius = 2\x1b"), {"0x1B"}},
+        {"newer format", with("Format = 2", "Format = 3"), {"3", "2"}},
+        {"style sheet", good + "[StyleSheet]\nQLabel { color: ; }\n", {"color", ";"}},
+        {"missing key", with("Radius = 2\n", ""), {"[Button]", "Radius"}},
+        {"too large", good + QByteArray(70 * 1024, ';'), {"65536"}},
+    };
+    for (const auto &c : cases) {
+        QTest::addRow("%s, Chinese", c.name)
+            << zumeko::i18n::Language::Chinese << c.bytes << c.figures;
+        QTest::addRow("%s, English", c.name)
+            << zumeko::i18n::Language::English << c.bytes << c.figures;
+    }
+}
+
+void SkinsTest::damagedFileSpeaksThePlayersLanguage() {
+    QFETCH(zumeko::i18n::Language, language);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, figures);
+    QTranslator catalogue;
+    QVERIFY(zumeko::i18n::LoadCatalogue(catalogue, language));
+    const bool english = language == zumeko::i18n::Language::English;
+    if (english)
+        QCoreApplication::installTranslator(&catalogue);
+    TSkinData data;
+    Choose(data, WriteSkin("坏.skn", bytes));
+    if (english)
+        QCoreApplication::removeTranslator(&catalogue);
+
+    QCOMPARE(FMessages.size(), 1);
+    QString rest = FMessages[0];
+    const auto take = [&](const QString &figure) {
+        QVERIFY2(rest.contains(figure), qPrintable(figure + " is not in: " + FMessages[0]));
+        rest.replace(figure, QStringLiteral(" "));
+    };
+    take(QStringLiteral("坏.skn"));
+    take(english ? QStringLiteral("is damaged") : QStringLiteral("已损坏"));
+    for (const QString &figure : figures)
+        take(figure);
+    QVERIFY2(!OfTheOtherLanguage(rest, english), qPrintable(FMessages[0]));
+}
+
+// Every kind of fault, of the file and of its style sheet, has a sentence of
+// its own in each language, wholly in that language.
+void SkinsTest::everyFaultIsWordedInEachLanguage_data() {
+    QTest::addColumn<zumeko::i18n::Language>("language");
+    QTest::newRow("Chinese") << zumeko::i18n::Language::Chinese;
+    QTest::newRow("English") << zumeko::i18n::Language::English;
+}
+
+void SkinsTest::everyFaultIsWordedInEachLanguage() {
+    QFETCH(zumeko::i18n::Language, language);
+    QTranslator catalogue;
+    QVERIFY(zumeko::i18n::LoadCatalogue(catalogue, language));
+    const bool english = language == zumeko::i18n::Language::English;
+    if (english)
+        QCoreApplication::installTranslator(&catalogue);
+    std::vector<zumeko::SkinFault> faults;
+    zumeko::SkinFault fault;
+    fault.section = "Button";
+    fault.key = "Radius";
+    fault.text = "#1";
+    fault.number = 5;
+    fault.high = 9;
+    for (int k = 0; k <= int(zumeko::SkinProblem::MissingKey); ++k) {
+        fault.problem = zumeko::SkinProblem(k);
+        if (fault.problem != zumeko::SkinProblem::StyleSheet)  // below, one for each of its own
+            faults.push_back(fault);
+    }
+    fault.problem = zumeko::SkinProblem::StyleSheet;
+    fault.sheet.name = "color";
+    fault.sheet.found = ";";
+    for (int k = 0; k <= int(zumeko::StyleSheetFault::ExpectedColour); ++k) {
+        fault.sheet.fault = zumeko::StyleSheetFault(k);
+        faults.push_back(fault);
+    }
+    QStringList seen;
+    for (const zumeko::SkinFault &f : faults) {
+        const QString text = SkinFaultText(f);
+        QVERIFY2(!text.isEmpty(), qPrintable(QString::number(int(f.problem))));
+        QVERIFY2(!seen.contains(text), qPrintable(text + " says two kinds"));
+        seen << text;
+        QString rest = text;
+        for (const char *figure : {"Button", "Radius", "color"})
+            rest.replace(QLatin1String(figure), QStringLiteral(" "));
+        QVERIFY2(!OfTheOtherLanguage(rest, english), qPrintable(text));
+    }
+    if (english)
+        QCoreApplication::removeTranslator(&catalogue);
+}
+
+// The file's own texts (and its name, which may hold any bytes) reach the
+// player readable: what is not UTF-8 and control characters show as \xNN.
+void SkinsTest::fileTextIsShownSafely_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << QByteArray("红 #33383") << false << QStringLiteral("红 #33383");
+    QTest::newRow("cut short") << QByteArray("abc") << true << QStringLiteral("abc…");
+    QTest::newRow("control characters")
+        << QByteArray("a\nb\x1b\x7f") << false << QStringLiteral("a\\x0Ab\\x1B\\x7F");
+    QTest::newRow("C1 control") << QByteArray("a\xC2\x85") << false
+                                << QStringLiteral("a\\xC2\\x85");
+    QTest::newRow("not UTF-8") << QByteArray("\xC3\x28\xFF") << false
+                               << QStringLiteral("\\xC3(\\xFF");
+    QTest::newRow("cut inside a character")
+        << QByteArray("ab\xE7\xBA") << false << QStringLiteral("ab\\xE7\\xBA");
+}
+
+void SkinsTest::fileTextIsShownSafely() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, cut);
+    QFETCH(QString, shown);
+    QCOMPARE(ShownFileText(std::string_view(text.constData(), text.size()), cut), shown);
 }
 
 // The default for errors and refused skins alike: a box of the message's
