@@ -14,6 +14,7 @@
 #include "components/SkinData.h"
 #include "components/SvgIcon.h"
 #include "components/UrlLabel.h"
+#include "shell/CaptionFace.h"
 
 static void InitAboutResources() {
     Q_INIT_RESOURCE(appearance);
@@ -120,6 +121,8 @@ TForm3::TForm3(TSkinData *skinData, QWidget *parent) : TForm(parent) {
         MakeLine(FlatPanel2, "Label6", QRect(17, 12, 176, 13), tr("1、软件：Zumeko 算24点"), false);
 
     // Bound last, so that a skin already loaded reaches every control.
+    // Its title bar draws the caption in the game's face.
+    UseCaptionFace();
     WinSkinForm1 = new TWinSkinForm(this);
     WinSkinForm1->setObjectName(QStringLiteral("WinSkinForm1"));
     WinSkinForm1->SetDisableTag(99);

@@ -10,6 +10,7 @@
 #include "components/SkinData.h"
 #include "components/SvgIcon.h"
 #include "components/XPBarMenu.h"
+#include "shell/CaptionFace.h"
 
 static void InitAppearanceResources() {
     Q_INIT_RESOURCE(appearance);
@@ -41,6 +42,8 @@ const char *const kImageList[] = {"skin-novel", "skin-ocean",   "skin-metal",
 void TForm1::CreateAppearanceLayout() {
     InitAppearanceResources();
 
+    // Its title bar draws the caption in the game's face.
+    UseCaptionFace();
     WinSkinForm1 = new TWinSkinForm(this);
     WinSkinForm1->setObjectName(QStringLiteral("WinSkinForm1"));
     WinSkinForm1->SetDisableTag(99);

@@ -6,13 +6,13 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
-#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <algorithm>
 
 #include "components/AccessibleFactory.h"
 #include "components/BitBtn.h"
+#include "components/ScreenArea.h"
 
 namespace {
 
@@ -25,15 +25,6 @@ class FormAccessible : public QAccessibleWidget {
 public:
     explicit FormAccessible(QWidget *form) : QAccessibleWidget(form, QAccessible::Window) {}
 };
-
-// The part of the window's screen that windows may take.
-QRect AvailableArea(const QWidget *window) {
-    QScreen *screen = window->screen();
-    if (!screen) {
-        screen = QGuiApplication::primaryScreen();
-    }
-    return screen ? screen->availableGeometry() : QRect();
-}
 
 // How far a skin's chrome may move the frame's centre away from where the
 // native frame had it.
@@ -219,34 +210,24 @@ void TForm::CenterOver(const QWidget *window) {
         !(window->windowFlags() & Qt::FramelessWindowHint)) {
         outer += over.size() - window->size();
     }
-    QPoint at(over.x() + (over.width() - outer.width()) / 2,
-              over.y() + (over.height() - outer.height()) / 2);
-    const QRect area = AvailableArea(window);
-    if (!area.isEmpty()) {
-        at.setX(std::clamp(at.x(), area.left(),
-                           std::max(area.left(), area.right() - outer.width() + 1)));
-        at.setY(std::clamp(at.y(), area.top(),
-                           std::max(area.top(), area.bottom() - outer.height() + 1)));
-    }
-    move(at);
+    const QPoint at(over.x() + (over.width() - outer.width()) / 2,
+                    over.y() + (over.height() - outer.height()) / 2);
+    move(ClampedInto(QRect(at, outer), AvailableArea(window)).topLeft());
     FPlaced = true;
 }
 
 void TForm::showEvent(QShowEvent *event) {
     if (!FPlaced && !event->spontaneous()) {
         FPlaced = true;
-        if (FDesktopCenter) {
-            QScreen *screen = QGuiApplication::primaryScreen();
-            if (screen) {
-                const QRect area = screen->availableGeometry();
-                // move() places the frame, so centre the frame where its
-                // size is known already.
-                // A window larger than the screen (a small screen, a large
-                // scale) keeps its title bar on it, where it can be dragged.
-                const QSize outer = frameGeometry().size();
-                move(std::max(area.x(), area.x() + (area.width() - outer.width()) / 2),
-                     std::max(area.y(), area.y() + (area.height() - outer.height()) / 2));
-            }
+        const QRect area = FDesktopCenter ? AvailableArea(this) : QRect();
+        if (!area.isEmpty()) {
+            // move() places the frame, so centre the frame where its size is
+            // known already. A window larger than the screen (a small screen,
+            // a large scale) keeps its title bar on it, where it can be dragged.
+            const QSize outer = frameGeometry().size();
+            const QPoint centred(area.x() + (area.width() - outer.width()) / 2,
+                                 area.y() + (area.height() - outer.height()) / 2);
+            move(ClampedInto(QRect(centred, outer), area).topLeft());
         }
     }
     QWidget::showEvent(event);

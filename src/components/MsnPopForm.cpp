@@ -5,13 +5,12 @@
 #include <QAccessibleWidget>
 #include <QElapsedTimer>
 #include <QEnterEvent>
-#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include "components/AccessibleFactory.h"
+#include "components/ScreenArea.h"
 
 namespace {
 
@@ -62,14 +61,6 @@ qint64 SteadyMs() {
         return timer;
     }();
     return started.elapsed();
-}
-
-// `spot` moved the least way that puts it inside `area`; too big for it, its
-// top-left corner goes to the area's.
-QRect PushedInto(QRect spot, const QRect &area) {
-    spot.moveLeft(std::max(area.left(), std::min(spot.left(), area.right() - spot.width() + 1)));
-    spot.moveTop(std::max(area.top(), std::min(spot.top(), area.bottom() - spot.height() + 1)));
-    return spot;
 }
 
 // Where `w`'s top-left corner stands on the screen, from the windows' own
@@ -207,16 +198,14 @@ void TsuiMSNPopForm::FollowAnchor() {
 
 QRect TsuiMSNPopForm::FullGeometry() const {
     const QRect fixed(FPositionX, FPositionY, kWidth, kHeight);
-    QScreen *screen = FAnchor ? FAnchor->screen() : QGuiApplication::primaryScreen();
-    if (FAutoPosition && screen) {
-        const QRect area = screen->availableGeometry();
+    const QRect area = AvailableArea(FAnchor);
+    if (FAutoPosition && !area.isEmpty()) {
         return QRect(area.right() - kWidth + 1, area.bottom() - kHeight + 1, kWidth, kHeight);
     }
-    if (!FAnchor || !screen) {
+    if (!FAnchor || area.isEmpty()) {
         return fixed;
     }
 
-    const QRect area = screen->availableGeometry();
     const QWidget *window = FAnchor->window();
     QList<QRect> keepClear;
     if (FKeepClear) {
@@ -257,7 +246,7 @@ QRect TsuiMSNPopForm::FullGeometry() const {
     QRect best;
     qint64 bestCovered = std::numeric_limits<qint64>::max();
     for (const QRect &spot : spots) {
-        const QRect pushed = PushedInto(spot, area);
+        const QRect pushed = ClampedInto(spot, area);
         const qint64 covered = CoveredArea(pushed, keepClear);
         if (covered < bestCovered) {
             best = pushed;

@@ -5,7 +5,6 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,58 +14,70 @@
 #include "components/AccessibleFactory.h"
 #include "components/SkinStyleSheet.h"
 
-// Resources of a static library are registered by hand, at global scope.
-static void InitFonts() {
-    Q_INIT_RESOURCE(fonts);
-}
-
 namespace {
 
-// The caption's face: the glyphs of the windows' captions cut from bold
-// "Noto Sans CJK SC", which the bar used to open whole (a 20 MB collection
-// whose tables FreeType and HarfBuzz read for a few dozen glyphs). A caption
-// with any other character gets the whole face and its stand-ins after it.
-class TCaptionFace {
-public:
-    TCaptionFace() {
-        InitFonts();
-        QFile file(QStringLiteral(":/fonts/ZumekoCaption-Bold.otf"));
-        if (!file.open(QIODevice::ReadOnly)) {
-            return;
-        }
-        const QByteArray data = file.readAll();
-        const QStringList families =
-            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(data));
-        if (!families.isEmpty()) {
-            QFile chars(QStringLiteral(":/fonts/ZumekoCaption-Bold.chars"));
-            if (chars.open(QIODevice::ReadOnly)) {
-                FCut = families.front();
-                FCharacters = QString::fromUtf8(chars.readAll()).toUcs4();
-            }
-        }
-    }
-
-    QStringList FamiliesFor(const QString &caption) const {
-        const QStringList whole = {
-            QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei"),
-            QStringLiteral("WenQuanYi Micro Hei"), QApplication::font().family()};
-        if (FCut.isEmpty()) {
-            return whole;
-        }
-        // Naming one face only spares the lookup of stand-ins for it.
-        const auto characters = (caption + QChar(0x2026)).toUcs4();
-        for (const uint c : characters) {
-            if (!FCharacters.contains(c)) {
-                return QStringList{FCut} + whole;
-            }
-        }
-        return {FCut};
-    }
-
-private:
-    QString FCut;
-    QList<uint> FCharacters;
+// The caption face the program handed over, read on the first caption drawn.
+struct TCaptionFaces {
+    TSkinTitleBar::TCaptionFaceLoader load = nullptr;
+    bool read = false;
+    int fontId = -1;
+    QString cut;             // the face's family, empty without one
+    QList<uint> characters;  // what it has glyphs for
+    int generation = 0;      // counts the faces handed over
 };
+
+TCaptionFaces &Faces() {
+    static TCaptionFaces faces;
+    return faces;
+}
+
+// The face as the loader gives it; a face Qt cannot read, or one that does not
+// say which characters it has, is not used.
+void Read(TCaptionFaces &faces) {
+    faces.read = true;
+    if (!faces.load) {
+        return;
+    }
+    const TSkinTitleBar::TCaptionFace face = faces.load();
+    if (face.font.isEmpty() || face.characters.isEmpty()) {
+        return;
+    }
+    const int id = QFontDatabase::addApplicationFontFromData(face.font);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty()) {
+        if (id >= 0) {
+            QFontDatabase::removeApplicationFont(id);
+        }
+        return;
+    }
+    faces.fontId = id;
+    faces.cut = families.front();
+    faces.characters = face.characters.toUcs4();
+}
+
+// The caption's faces: the handed face alone when it has every character of
+// the caption (and of the ellipsis that may end it), else the whole sans faces
+// after it for the rest; without a face, the whole sans faces.
+QStringList FamiliesFor(const QString &caption) {
+    TCaptionFaces &faces = Faces();
+    if (!faces.read) {
+        Read(faces);
+    }
+    const QStringList whole = {
+        QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei"),
+        QStringLiteral("WenQuanYi Micro Hei"), QApplication::font().family()};
+    if (faces.cut.isEmpty()) {
+        return whole;
+    }
+    // Naming one face only spares the lookup of stand-ins for it.
+    const auto characters = (caption + QChar(0x2026)).toUcs4();
+    for (const uint c : characters) {
+        if (!faces.characters.contains(c)) {
+            return QStringList{faces.cut} + whole;
+        }
+    }
+    return {faces.cut};
+}
 
 // The close box: a real button, so that a screen reader can find and press
 // it, drawn in the colours of the title bar it sits on.
@@ -143,15 +154,39 @@ void TSkinTitleBar::SetSkin(const zumeko::Skin &skin) {
     FCloseBox->update();
 }
 
+void TSkinTitleBar::SetCaptionFace(TCaptionFaceLoader load) {
+    TCaptionFaces &faces = Faces();
+    if (load == faces.load) {
+        return;
+    }
+    if (faces.fontId >= 0) {
+        QFontDatabase::removeApplicationFont(faces.fontId);
+    }
+    const int generation = faces.generation + 1;
+    faces = TCaptionFaces();
+    faces.load = load;
+    faces.generation = generation;
+}
+
 QFont TSkinTitleBar::CaptionFont(const QFont &windowFont, const QString &caption) {
     // A clean sans face reads better in bold on a coloured bar than the
     // window's Song face.
-    static const TCaptionFace face;
     QFont font = windowFont;
-    font.setFamilies(face.FamiliesFor(caption));
+    font.setFamilies(FamiliesFor(caption));
     font.setPixelSize(13);
     font.setBold(true);
     return font;
+}
+
+const QFont &TSkinTitleBar::CurrentCaptionFont() {
+    const QFont windowFont = FWindow->font();
+    const QString caption = FWindow->windowTitle();
+    const int generation = Faces().generation;
+    if (!FCaption || generation != FCaption->generation || caption != FCaption->caption ||
+        windowFont != FCaption->windowFont) {
+        FCaption = TCaption{windowFont, caption, generation, CaptionFont(windowFont, caption)};
+    }
+    return FCaption->font;
 }
 
 QRect TSkinTitleBar::CloseBoxRect() const {
@@ -176,7 +211,7 @@ void TSkinTitleBar::paintEvent(QPaintEvent *) {
     const qreal pixel = 1.0 / devicePixelRatioF();
     p.fillRect(QRectF(0, 0, width() - 1 + pixel, pixel), QColor(255, 255, 255, 60));
 
-    p.setFont(CaptionFont(FWindow->font(), FWindow->windowTitle()));
+    p.setFont(CurrentCaptionFont());
     p.setPen(SkinColor(active ? FStyle.text : FStyle.inactiveText));
     const QRect textArea(8, 0, CloseBoxRect().left() - 12, height());
     p.drawText(

@@ -3,9 +3,12 @@
 // and in it a "关闭" button (once TApplication has installed the factory).
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QPoint>
+#include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "core/skinfile.h"
 
@@ -22,11 +25,29 @@ public:
     const zumeko::SkinTitleBar &Style() const { return FStyle; }
     QAbstractButton *CloseBox() const { return FCloseBox; }
     QRect CloseBoxRect() const;
+    // A face for the captions, as the program gives it: the data of a font
+    // file and every character it has a glyph for. A face cut down to the
+    // program's captions draws as the whole face it was cut from and spares
+    // opening that one.
+    struct TCaptionFace {
+        QByteArray font;
+        QString characters;
+    };
+    using TCaptionFaceLoader = TCaptionFace (*)();
+    // Gives every bar its caption face. `load` is called once, when the first
+    // caption is drawn, not here: opening a face costs start-up time. The same
+    // loader again changes nothing; another one (or none) replaces the face,
+    // and the bars draw their next captions in it.
+    static void SetCaptionFace(TCaptionFaceLoader load);
+
     // The caption's font: bold sans, drawn as `windowFont` draws (smoothed or
-    // not). Where the caption's characters allow, it names a small face cut
-    // from the sans face with only the windows' captions in it, which draws
-    // the same and spares opening the whole face.
+    // not). Where the caption's characters allow, it names the face handed to
+    // SetCaptionFace alone; a caption with characters that face lacks gets the
+    // whole sans faces after it.
     static QFont CaptionFont(const QFont &windowFont, const QString &caption);
+    // The font this bar draws its window's caption in, kept until the
+    // window's font or caption, or the caption face, changes.
+    const QFont &CurrentCaptionFont();
 
     // The screen reader's view of a title bar (a QAccessible factory).
     static QAccessibleInterface *Accessible(const QString &className, QObject *object);
@@ -46,4 +67,11 @@ private:
     bool FDragging = false;
     QPoint FDragStart;    // global position of the press
     QPoint FWindowStart;  // window position at the press
+    struct TCaption {
+        QFont windowFont;
+        QString caption;
+        int generation;  // of the caption face
+        QFont font;
+    };
+    std::optional<TCaption> FCaption;
 };

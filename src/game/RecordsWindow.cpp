@@ -16,6 +16,7 @@
 #include "components/FlatPanel.h"
 #include "components/SkinData.h"
 #include "components/SkinStyleSheet.h"
+#include "shell/CaptionFace.h"
 
 namespace {
 
@@ -150,6 +151,8 @@ TRecordsWindow::TRecordsWindow(Loader load, Clearer clear, TSkinData *skinData, 
     FCloseButton->setFocus();
 
     // Bound last, so that a skin already loaded reaches every control.
+    // Its title bar draws the caption in the game's face.
+    UseCaptionFace();
     WinSkinForm1 = new TWinSkinForm(this);
     WinSkinForm1->setObjectName(QStringLiteral("WinSkinForm1"));
     WinSkinForm1->SetDisableTag(99);

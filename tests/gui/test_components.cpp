@@ -15,12 +15,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResource>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
+#include <memory>
 #include <stdexcept>
 
 #include "GuiTestTools.h"
@@ -31,6 +34,7 @@
 #include "components/Image.h"
 #include "components/MsnPopForm.h"
 #include "components/RadioGroup.h"
+#include "components/ScreenArea.h"
 #include "components/SvgIcon.h"
 #include "components/Timer.h"
 
@@ -62,6 +66,11 @@ private slots:
     void formCenterOver_data();
     void formCenterOver();
     void formAtDesktopCenter();
+    void clampedIntoArea_data();
+    void clampedIntoArea();
+    void screenOfAWidget_data();
+    void screenOfAWidget();
+    void formCentresOnItsOwnScreen();
 
     void flatPanelFrameAndTransparency();
     void imageSizing_data();
@@ -421,6 +430,125 @@ void ComponentsTest::formAtDesktopCenter() {
     QVERIFY(QTest::qWaitForWindowExposed(&large));
     const QRect area = large.screen()->availableGeometry();
     QCOMPARE(large.frameGeometry().topLeft(), area.topLeft());
+}
+
+void ComponentsTest::clampedIntoArea_data() {
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("expected");  // its top-left corner
+    // A screen's area less a panel along the top: x 100..899, y 50..649.
+    const QRect area(100, 50, 800, 600);
+    QTest::newRow("inside") << QRect(200, 100, 300, 200) << area << QPoint(200, 100);
+    QTest::newRow("filling it") << area << area << area.topLeft();
+    QTest::newRow("over the left edge") << QRect(60, 100, 300, 200) << area << QPoint(100, 100);
+    QTest::newRow("over the right edge") << QRect(700, 100, 300, 200) << area << QPoint(600, 100);
+    QTest::newRow("over the top edge") << QRect(200, 20, 300, 200) << area << QPoint(200, 50);
+    QTest::newRow("over the bottom edge") << QRect(200, 500, 300, 200) << area << QPoint(200, 450);
+    QTest::newRow("over a corner") << QRect(850, 600, 300, 200) << area << QPoint(600, 450);
+    QTest::newRow("wholly beyond it") << QRect(-900, -500, 300, 200) << area << QPoint(100, 50);
+    // Too large: the top-left corner, where the title bar is, stays on it.
+    QTest::newRow("wider, from the right")
+        << QRect(500, 100, 1000, 200) << area << QPoint(100, 100);
+    QTest::newRow("wider, from the left")
+        << QRect(-300, 100, 1000, 200) << area << QPoint(100, 100);
+    QTest::newRow("taller") << QRect(200, 300, 300, 700) << area << QPoint(200, 50);
+    QTest::newRow("larger both ways") << QRect(300, 300, 1000, 700) << area << QPoint(100, 50);
+    QTest::newRow("a screen left of the first")
+        << QRect(-100, 900, 300, 200) << QRect(-1280, 0, 1280, 1024) << QPoint(-300, 824);
+    QTest::newRow("no area") << QRect(-100, 900, 300, 200) << QRect() << QPoint(-100, 900);
+}
+
+void ComponentsTest::clampedIntoArea() {
+    QFETCH(QRect, rect);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, expected);
+    const QRect clamped = ClampedInto(rect, area);
+    QCOMPARE(clamped.topLeft(), expected);
+    QCOMPARE(clamped.size(), rect.size());
+}
+
+namespace {
+
+// The case needs a second screen: the run of its own gives one.
+bool HasTwoScreens() {
+    return QGuiApplication::screens().size() >= 2;
+}
+
+constexpr const char *kTwoScreensRun =
+    "needs two screens; test_components_on_two_screens runs this case on them";
+
+}  // namespace
+
+void ComponentsTest::screenOfAWidget_data() {
+    QTest::addColumn<int>("owner");   // the owner window's screen; -1: no owner
+    QTest::addColumn<int>("own");     // the screen the window is moved onto; -1: none
+    QTest::addColumn<bool>("made");   // whether its native window exists
+    QTest::addColumn<bool>("child");  // asked of a control inside it
+    QTest::addColumn<int>("expected");
+    QTest::newRow("made on the second") << -1 << 1 << true << false << 1;
+    QTest::newRow("a control in a window there") << -1 << 1 << true << true << 1;
+    QTest::newRow("made there, its owner on the first") << 0 << 1 << true << false << 1;
+    QTest::newRow("not made yet, over its owner there") << 1 << -1 << false << false << 1;
+    QTest::newRow("a control in it") << 1 << -1 << false << true << 1;
+    QTest::newRow("not made yet, moved there") << -1 << 1 << false << false << 1;
+    QTest::newRow("not made yet, nothing to go by") << -1 << -1 << false << false << 0;
+}
+
+void ComponentsTest::screenOfAWidget() {
+    if (!HasTwoScreens()) {
+        QSKIP(kTwoScreensRun);
+    }
+    QFETCH(int, owner);
+    QFETCH(int, own);
+    QFETCH(bool, made);
+    QFETCH(bool, child);
+    QFETCH(int, expected);
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    QCOMPARE(QGuiApplication::primaryScreen(), screens[0]);
+    // The window system puts a window on the screen its place is on.
+    const auto onto = [&screens](QWidget *w, int screen) {
+        w->move(screens[screen]->availableGeometry().topLeft() + QPoint(100, 100));
+    };
+    QWidget ownerWindow;
+    if (owner >= 0) {
+        onto(&ownerWindow, owner);
+        ownerWindow.winId();
+        QCOMPARE(ownerWindow.windowHandle()->screen(), screens[owner]);
+    }
+    auto *window = new QWidget(owner >= 0 ? &ownerWindow : nullptr, Qt::Window);
+    const std::unique_ptr<QWidget> unowned(owner >= 0 ? nullptr : window);
+    auto *control = new QWidget(window);
+    if (own >= 0) {
+        onto(window, own);
+    }
+    if (made) {
+        window->winId();
+    }
+    QCOMPARE(window->windowHandle() != nullptr, made);
+    const QWidget *asked = child ? control : window;
+    QCOMPARE(ScreenOf(asked), screens[expected]);
+    QCOMPARE(AvailableArea(asked), screens[expected]->availableGeometry());
+    // Without a widget: the primary screen.
+    QCOMPARE(ScreenOf(nullptr), screens[0]);
+}
+
+// A window centred on the desktop is centred on the screen it opens on, not
+// on the first one.
+void ComponentsTest::formCentresOnItsOwnScreen() {
+    if (!HasTwoScreens()) {
+        QSKIP(kTwoScreensRun);
+    }
+    QScreen *second = QGuiApplication::screens()[1];
+    TForm form;
+    form.SetClientSize(456, 395);
+    form.move(second->availableGeometry().topLeft() + QPoint(100, 100));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.screen(), second);
+    const QPoint off = form.frameGeometry().center() - second->availableGeometry().center();
+    QVERIFY2(off.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1, %2 from the centre").arg(off.x()).arg(off.y())));
+    QVERIFY(form.AtDesktopCenter());
 }
 
 void ComponentsTest::flatPanelFrameAndTransparency() {

@@ -51,6 +51,7 @@
 #include "core/skinfile.h"
 #include "fortune/FortuneTexts.h"
 #include "i18n/Language.h"
+#include "shell/CaptionFace.h"
 
 namespace {
 
@@ -276,6 +277,8 @@ private slots:
     void titleBarDragsAndCloses();
     void captionFaceDrawsAsTheWholeFace_data();
     void captionFaceDrawsAsTheWholeFace();
+    void captionFollowsItsWindow_data();
+    void captionFollowsItsWindow();
     // the flat bar menu
     void barMenuBands();
     void barMenuTakesOverMenus();
@@ -313,6 +316,8 @@ void SkinsTest::initTestCase() {
     QVERIFY2(QFile::exists(QDir(ZUMEKO_BIN_DIR).filePath("cards.dll")),
              "the built cards.dll is needed beside the programs");
     TApplication::InstallAccessibility();
+    // The mock windows' title bars draw in the game's caption face too.
+    UseCaptionFace();
     FDefaultSink = TApplication::SetSkinMessageSink({});
 }
 
@@ -331,6 +336,8 @@ void SkinsTest::cleanup() {
     TApplication::SetReporter({});
     FDir.reset();
     FProgramDir.reset();
+    // A case that took the caption face away hands it back.
+    UseCaptionFace();
 }
 
 QString SkinsTest::WriteSkin(const QString &name, const QByteArray &bytes) {
@@ -1056,6 +1063,61 @@ void SkinsTest::captionFaceDrawsAsTheWholeFace() {
     QCOMPARE(fromCut, draw(whole));
     // Something was drawn at all.
     QVERIFY(fromCut != draw(QFont()) || caption.isEmpty());
+}
+
+void SkinsTest::captionFollowsItsWindow_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("smooth");    // the window's font after the change
+    QTest::addColumn<bool>("faceKept");  // the caption face after the change
+    QTest::addColumn<bool>("cutAlone");
+    QTest::newRow("caption into the cut")
+        << QStringLiteral("统计") << QStringLiteral("Zumeko") << false << true << true;
+    QTest::newRow("caption beyond the cut")
+        << QStringLiteral("关于软件") << QStringLiteral("统计 关于") << false << true << false;
+    QTest::newRow("window font smoothed")
+        << QStringLiteral("关于软件") << QStringLiteral("关于软件") << true << true << true;
+    QTest::newRow("caption face taken away")
+        << QStringLiteral("关于软件") << QStringLiteral("关于软件") << false << false << false;
+}
+
+// The bar keeps its caption's font between paintings; a change of the
+// caption, the window's font or the face is drawn at once all the same.
+void SkinsTest::captionFollowsItsWindow() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, smooth);
+    QFETCH(bool, faceKept);
+    QFETCH(bool, cutAlone);
+    const auto windowFont = [](bool smoothed) {
+        QFont font = TForm::WindowFont(13);
+        font.setStyleStrategy(smoothed ? QFont::PreferDefault : QFont::NoAntialias);
+        return font;
+    };
+    BoundMock mock(QStringLiteral("海洋之心"));
+    TSkinTitleBar *bar = mock.binding.TitleBar();
+    QVERIFY(bar);
+    mock.form.setFont(windowFont(false));
+    mock.form.SetCaption(before);
+    Look(bar);  // the caption's font is made for this painting
+    QCOMPARE(bar->CurrentCaptionFont(), TSkinTitleBar::CaptionFont(windowFont(false), before));
+
+    mock.form.SetCaption(after);
+    mock.form.setFont(windowFont(smooth));
+    if (!faceKept) {
+        TSkinTitleBar::SetCaptionFace(nullptr);
+    }
+    const QFont font = bar->CurrentCaptionFont();
+    QCOMPARE(font, TSkinTitleBar::CaptionFont(windowFont(smooth), after));
+    QCOMPARE(font.families().size() == 1, cutAlone);
+    QCOMPARE(font.styleStrategy() == QFont::NoAntialias, !smooth);
+    QCOMPARE(font.families().front() == QLatin1String("Noto Sans CJK SC"), !faceKept);
+
+    // Drawn as a bar that never drew the caption before draws it.
+    BoundMock fresh(QStringLiteral("海洋之心"));
+    fresh.form.setFont(windowFont(smooth));
+    fresh.form.SetCaption(after);
+    QCOMPARE(Look(bar), Look(fresh.binding.TitleBar()));
 }
 
 void SkinsTest::titleBarDragsAndCloses() {
