@@ -30,8 +30,11 @@ using Texts = std::vector<std::string>;
 
 std::string Show(const std::vector<int> &values) {
     std::string out;
-    for (int v : values)
-        out += (out.empty() ? "" : " ") + std::to_string(v);
+    for (int v : values) {
+        if (!out.empty())
+            out += ' ';
+        out += std::to_string(v);
+    }
     return out;
 }
 
