@@ -1,7 +1,6 @@
 #include "core/difficulty.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -12,84 +11,6 @@ namespace zumeko {
 namespace {
 
 constexpr int kTarget = 24;
-
-// Reads one expression as DistinctSolutions writes it (whole numbers, + - * /,
-// parentheses, no blanks) and records its steps in the order they are worked:
-// left to right, an operand in parentheses before the operation that uses it.
-class StepReader {
-public:
-    explicit StepReader(std::string_view text) : FText(text) {}
-
-    // No value when the text is not such an expression or a step has no value.
-    std::optional<std::vector<HintStep>> Read() {
-        const std::optional<Fraction> value = Sum();
-        if (!value || FPos != FText.size())
-            return std::nullopt;
-        return std::move(FSteps);
-    }
-
-private:
-    char Peek() const { return FPos < FText.size() ? FText[FPos] : '\0'; }
-
-    std::optional<Fraction> Record(const Fraction &left, char op, const Fraction &right) {
-        std::optional<Fraction> result;
-        switch (op) {
-            case '+':
-                result = Add(left, right);
-                break;
-            case '-':
-                result = Subtract(left, right);
-                break;
-            case '*':
-                result = Multiply(left, right);
-                break;
-            default:
-                if (!right.IsZero())
-                    result = Divide(left, right);
-                break;
-        }
-        if (result)
-            FSteps.push_back({left, op, right, *result});
-        return result;
-    }
-
-    // Operands read by `next`, joined left to right by `op1` or `op2`.
-    std::optional<Fraction> Chain(std::optional<Fraction> (StepReader::*next)(), char op1,
-                                  char op2) {
-        std::optional<Fraction> value = (this->*next)();
-        while (value && (Peek() == op1 || Peek() == op2)) {
-            const char op = FText[FPos++];
-            const std::optional<Fraction> right = (this->*next)();
-            value = right ? Record(*value, op, *right) : std::nullopt;
-        }
-        return value;
-    }
-
-    std::optional<Fraction> Sum() { return Chain(&StepReader::Product, '+', '-'); }
-    std::optional<Fraction> Product() { return Chain(&StepReader::Operand, '*', '/'); }
-
-    std::optional<Fraction> Operand() {
-        if (Peek() == '(') {
-            ++FPos;
-            const std::optional<Fraction> value = Sum();
-            if (!value || Peek() != ')')
-                return std::nullopt;
-            ++FPos;
-            return value;
-        }
-        std::int64_t number = 0;
-        const std::size_t start = FPos;
-        while (std::isdigit(static_cast<unsigned char>(Peek())) && FPos - start < 12)
-            number = number * 10 + (FText[FPos++] - '0');
-        if (FPos == start)
-            return std::nullopt;
-        return Fraction(number);
-    }
-
-    std::string_view FText;
-    std::size_t FPos = 0;
-    std::vector<HintStep> FSteps;
-};
 
 double Magnitude(const Fraction &value) {
     return std::fabs(static_cast<double>(value.Num()) / static_cast<double>(value.Den()));
@@ -194,20 +115,22 @@ struct Easiest {
 
 std::optional<Easiest> FindEasiest(const std::array<int, 4> &values) {
     RequireValues(values);
-    const std::vector<std::string> solutions = DistinctSolutions(values, kTarget);
-    std::optional<Easiest> best;
-    for (const std::string &text : solutions) {
-        std::optional<std::vector<HintStep>> steps = StepReader(text).Read();
-        if (!steps)
-            continue;
-        const double cost = SolutionCost(*steps);
+    std::vector<Solution> solutions = DistinctSolutionsWithSteps(values, kTarget);
+    Solution *best = nullptr;
+    double bestCost = 0;
+    for (Solution &solution : solutions) {
+        if (solution.steps.empty())
+            continue;  // steps out of range: never for values 1 to 13
+        const double cost = SolutionCost(solution.steps);
         // Strictly lower only: of equal costs the first in byte order stays.
-        if (!best || cost < best->cost)
-            best = Easiest{text, std::move(*steps), cost, 0};
+        if (!best || cost < bestCost) {
+            best = &solution;
+            bestCost = cost;
+        }
     }
-    if (best)
-        best->solutions = solutions.size();
-    return best;
+    if (!best)
+        return std::nullopt;
+    return Easiest{std::move(best->text), std::move(best->steps), bestCost, solutions.size()};
 }
 
 }  // namespace
@@ -228,13 +151,23 @@ Hint HintFor(const std::array<int, 4> &values) {
 }
 
 std::string FormatStep(const HintStep &step) {
-    const auto operand = [](const Fraction &value) {
-        if (value.IsInteger() && value.Num() >= 0)
-            return value.ToString();
-        return "(" + value.ToString() + ")";
+    std::string text;
+    const auto operand = [&text](const Fraction &value) {
+        const bool plain = value.IsInteger() && value.Num() >= 0;
+        if (!plain)
+            text += '(';
+        text += value.ToString();
+        if (!plain)
+            text += ')';
     };
-    return operand(step.left) + ' ' + step.op + ' ' + operand(step.right) + " = " +
-           step.result.ToString();
+    operand(step.left);
+    text += ' ';
+    text += step.op;
+    text += ' ';
+    operand(step.right);
+    text += " = ";
+    text += step.result.ToString();
+    return text;
 }
 
 }  // namespace zumeko

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/fraction.h"
+#include "core/solutions.h"
 
 namespace zumeko {
 
@@ -71,12 +72,7 @@ std::optional<Rating> RateHand(const std::array<int, 4> &values);
 Band BandOf(int score);
 
 // One step of a solution: left op right = result, op one of + - * /.
-struct HintStep {
-    Fraction left;
-    char op;
-    Fraction right;
-    Fraction result;
-};
+using HintStep = SolutionStep;
 
 // The parts of the model: what one solution's steps cost, what having only
 // this many distinct solutions multiplies it by, and the score of a cost.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -260,16 +260,55 @@ void PutBack(Form &form, Kind kind, int count, const Fraction &number) {
 
 // The whole calculation, with the ones it was multiplied by and then the zeros
 // it was added to put back on the outside (the ones on the first term of a sum,
-// which is the same calculation).
-std::string PrintSolution(const Canon &solution) {
-    Form form = solution.form;
+// which is the same calculation): the form that is printed.
+Form Outward(Canon solution) {
+    Form form = std::move(solution.form);
     // A sum multiplied by 1 would need parentheses; its first term does not.
     Form &multiplied = form.kind == Kind::Sum ? form.items.front().form : form;
     PutBack(multiplied, Kind::Product, solution.units, Fraction(1));
     PutBack(form, Kind::Sum, solution.zeros, Fraction(0));
-    std::string text;
-    Print(form, text);
-    return text;
+    return form;
+}
+
+// One step of the printed text in exact arithmetic; nothing for a result out
+// of range or a division by zero.
+std::optional<Fraction> Work(const Fraction &a, char op, const Fraction &b) {
+    switch (op) {
+        case '+':
+            return Add(a, b);
+        case '-':
+            return Subtract(a, b);
+        case '*':
+            return Multiply(a, b);
+        default:
+            if (b.IsZero())
+                return std::nullopt;
+            return Divide(a, b);
+    }
+}
+
+// The value of form as Print writes it, worked in the order the text reads
+// (each item in turn, then the operation that joins it to the items before),
+// each step appended to steps; nothing when a step has no value.
+std::optional<Fraction> Work(const Form &form, std::vector<SolutionStep> &steps) {
+    if (form.kind == Kind::Leaf)
+        return form.value;
+    if (form.items.empty())
+        return std::nullopt;
+    const bool sum = form.kind == Kind::Sum;
+    std::optional<Fraction> value = Work(form.items.front().form, steps);
+    for (std::size_t i = 1; value && i < form.items.size(); ++i) {
+        const Item &item = form.items[i];
+        const std::optional<Fraction> right = Work(item.form, steps);
+        if (!right)
+            return std::nullopt;
+        const char op = sum ? (item.inverse ? '-' : '+') : (item.inverse ? '/' : '*');
+        const std::optional<Fraction> result = Work(*value, op, *right);
+        if (result)
+            steps.push_back({*value, op, *right, *result});
+        value = result;
+    }
+    return value;
 }
 
 // ---- Enumeration ----------------------------------------------------------
@@ -316,24 +355,37 @@ public:
           FEntries(FFull + 1),
           FCanons(FFull + 1) {}
 
-    std::set<std::string> Run() {
-        std::set<std::string> texts;
+    // The distinct solutions by their text, each with its steps when withSteps
+    // is set (worked only once per text, not for each expression that prints so).
+    using Found = std::map<std::string, std::vector<SolutionStep>>;
+    Found Run(bool withSteps) {
+        Found found;
         for (std::size_t i = 0; i < FValues.size(); ++i) {
             FEntries[1u << i].push_back({Fraction(FValues[i])});
         }
         if (FFull == 1) {
             if (FEntries[1][0].value == Fraction(FTarget))
-                texts.insert(std::to_string(FValues[0]));
-            return texts;
+                found.try_emplace(std::to_string(FValues[0]));  // no steps to take
+            return found;
         }
         for (unsigned mask = 3; mask < FFull; ++mask) {
             if ((mask & (mask - 1)) == 0)
                 continue;  // a single value, filled above
             ForEachCombination(mask, [&](const Entry &entry) { FEntries[mask].push_back(entry); });
         }
-        ForEachCombination<true>(
-            FFull, [&](const Entry &entry) { texts.insert(PrintSolution(CanonOf(entry, FFull))); });
-        return texts;
+        ForEachCombination<true>(FFull, [&](const Entry &entry) {
+            const Form form = Outward(CanonOf(entry, FFull));
+            std::string text;
+            Print(form, text);
+            const auto [at, added] = found.try_emplace(std::move(text));
+            if (added && withSteps) {
+                std::vector<SolutionStep> &steps = at->second;
+                steps.reserve(FValues.size() - 1);
+                if (!Work(form, steps))
+                    steps.clear();
+            }
+        });
+        return found;
     }
 
 private:
@@ -451,7 +503,9 @@ private:
 
 }  // namespace
 
-std::vector<std::string> DistinctSolutions(std::span<const int> values, int target) {
+namespace {
+
+void CheckRequest(std::span<const int> values, int target) {
     if (values.empty())
         throw std::invalid_argument("no values to combine");
     if (values.size() > static_cast<std::size_t>(kMaxSolutionValues)) {
@@ -465,8 +519,30 @@ std::vector<std::string> DistinctSolutions(std::span<const int> values, int targ
     if (target < 0) {
         throw std::invalid_argument("target " + std::to_string(target) + " is negative");
     }
-    std::set<std::string> texts = Enumerator(values, target).Run();
-    return {texts.begin(), texts.end()};
+}
+
+}  // namespace
+
+std::vector<std::string> DistinctSolutions(std::span<const int> values, int target) {
+    CheckRequest(values, target);
+    Enumerator::Found found = Enumerator(values, target).Run(false);
+    std::vector<std::string> texts;
+    texts.reserve(found.size());
+    while (!found.empty())
+        texts.push_back(std::move(found.extract(found.begin()).key()));
+    return texts;
+}
+
+std::vector<Solution> DistinctSolutionsWithSteps(std::span<const int> values, int target) {
+    CheckRequest(values, target);
+    Enumerator::Found found = Enumerator(values, target).Run(true);
+    std::vector<Solution> solutions;
+    solutions.reserve(found.size());
+    while (!found.empty()) {
+        auto node = found.extract(found.begin());
+        solutions.push_back({std::move(node.key()), std::move(node.mapped())});
+    }
+    return solutions;
 }
 
 }  // namespace zumeko

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/fraction.h"
+
 namespace zumeko {
 
 // Most values one enumeration accepts; the work grows steeply with every value.
@@ -52,5 +54,27 @@ inline constexpr int kMaxSolutionValues = 5;
 // have) or a negative target (rule 6 keeps every form non-negative). Intermediate
 // results beyond the range of Fraction are left out rather than wrapped.
 std::vector<std::string> DistinctSolutions(std::span<const int> values, int target = 24);
+
+// One step of a written solution: left op right = result, op one of + - * /.
+struct SolutionStep {
+    Fraction left;
+    char op;
+    Fraction right;
+    Fraction result;
+};
+
+// A distinct solution as DistinctSolutions writes it, and its steps in the order
+// the text is worked: left to right, a bracketed part before the operation that
+// uses it, so "(10*10-4)/4" is 10*10 = 100, 100-4 = 96, 96/4 = 24. There is one
+// step fewer than values; none at all when a step, worked in this order, would
+// leave the range of Fraction (only ever with huge values).
+struct Solution {
+    std::string text;
+    std::vector<SolutionStep> steps;
+};
+
+// DistinctSolutions with the steps of each solution, in the same order; throws
+// alike.
+std::vector<Solution> DistinctSolutionsWithSteps(std::span<const int> values, int target = 24);
 
 }  // namespace zumeko

@@ -142,30 +142,33 @@ public:
             FSlots[n - kLowest].fill(0);
     }
 
-    bool Contains(const Value *v, int n) const {
-        const Key key = MakeKey(v, n);
+    // Whether the state of the first n values has failed before. When it has
+    // not, slot is where Add puts it, and its key is already written where Add
+    // keeps it: the state is sorted and hashed once, whether it is then found
+    // or added. The searches below it touch only smaller counts, so both stay
+    // valid until then.
+    bool Contains(const Value *v, int n, unsigned &slot) {
+        std::array<Key, kCapacity + 1> &keys = FKeys[n - kLowest];
+        Key &key = keys[FCount[n - kLowest]];  // the spare entry when full
+        MakeKey(v, n, key);
         const Table &slots = FSlots[n - kLowest];
-        const std::array<Key, kCapacity> &keys = FKeys[n - kLowest];
         for (unsigned s = HashOf(key, n);; s = (s + 1) % kSlots) {
-            if (slots[s] == 0)
+            if (slots[s] == 0) {
+                slot = s;
                 return false;
+            }
             if (std::equal(key.begin(), key.begin() + n, keys[slots[s] - 1].begin()))
                 return true;
         }
     }
 
-    // Remembers a state that Contains has just answered false for.
-    void Add(const Value *v, int n) {
+    // Remembers the state of n values that Contains has just answered false
+    // for, with the slot it gave.
+    void Add(int n, unsigned slot) {
         int &count = FCount[n - kLowest];
         if (count == kCapacity)
             return;
-        const Key key = MakeKey(v, n);
-        Table &slots = FSlots[n - kLowest];
-        unsigned s = HashOf(key, n);
-        while (slots[s] != 0)
-            s = (s + 1) % kSlots;
-        FKeys[n - kLowest][count] = key;
-        slots[s] = static_cast<std::uint8_t>(++count);
+        FSlots[n - kLowest][slot] = static_cast<std::uint8_t>(++count);
     }
 
 private:
@@ -179,8 +182,7 @@ private:
     static constexpr unsigned kSlots = 2 * kCapacity;
     using Table = std::array<std::uint8_t, kSlots>;  // 0 empty, else 1 + index into FKeys
 
-    static Key MakeKey(const Value *v, int n) {
-        Key key{};
+    static void MakeKey(const Value *v, int n, Key &key) {
         // Insertion sort: n is at most kMaxSolverValues.
         for (int k = 0; k < n && k < kMaxSolverValues; ++k) {
             const auto x = Arithmetic::KeyOf(v[k]);
@@ -189,7 +191,6 @@ private:
                 key[at] = key[at - 1];
             key[at] = x;
         }
-        return key;
     }
 
     // Equal keys hash alike: equal values have equal double roundings, and
@@ -202,8 +203,9 @@ private:
     }
 
     std::array<Table, kLevels> FSlots;
-    // Left uninitialised on purpose: only the first FCount[n] keys are read.
-    std::array<std::array<Key, kCapacity>, kLevels> FKeys;
+    // Left uninitialised on purpose: only the first FCount[n] keys are read;
+    // the one after them holds the key being looked up.
+    std::array<std::array<Key, kCapacity + 1>, kLevels> FKeys;
     std::array<int, kLevels> FCount{};
 };
 
@@ -281,9 +283,13 @@ private:
                 move.j = 1;
                 return FArithmetic.FinishPair(FValues[0], FValues[1], move.step);
             } else {
-                // The whole hand is searched once; only its sub-states come round again.
-                const bool remember = n < FCount;
-                if (remember && FFailed.Contains(FValues.data(), n))
+                // The whole hand is searched once; only its sub-states come
+                // round again. (A hand of the most values is always the whole
+                // hand: saying so keeps the compiler from warning about a
+                // table it never reaches.)
+                const bool remember = n < kMaxSolverValues && n < FCount;
+                unsigned slot = 0;
+                if (remember && FFailed.Contains(FValues.data(), n, slot))
                     return false;
                 for (int i = 0; i < n; ++i) {
                     for (int j = i + 1; j < n; ++j) {
@@ -299,7 +305,7 @@ private:
                     }
                 }
                 if (remember)
-                    FFailed.Add(FValues.data(), n);
+                    FFailed.Add(n, slot);
                 return false;
             }
         }

@@ -7,10 +7,13 @@
 #include <array>
 #include <climits>
 #include <cstddef>
+#include <iterator>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/cli.h"
@@ -27,8 +30,11 @@ using Texts = std::vector<std::string>;
 
 std::string Show(const std::vector<int> &values) {
     std::string out;
-    for (int v : values)
-        out += (out.empty() ? "" : " ") + std::to_string(v);
+    for (int v : values) {
+        if (!out.empty())
+            out += ' ';
+        out += std::to_string(v);
+    }
     return out;
 }
 
@@ -222,6 +228,153 @@ TEST(DistinctSolutions, RejectWhatCannotBeWritten) {
         EXPECT_THROW(DistinctSolutions(values), std::invalid_argument) << Show(values);
     }
     EXPECT_THROW(DistinctSolutions(std::vector<int>{1, 5, 5}, -24), std::invalid_argument);
+}
+
+// ---- The steps of each solution ---------------------------------------------
+
+std::string StepText(const zumeko::SolutionStep &step) {
+    return step.left.ToString() + ' ' + step.op + ' ' + step.right.ToString() + " = " +
+           step.result.ToString();
+}
+
+struct StepsCase {
+    const char *what;
+    std::vector<int> values;
+    int target;
+    std::string text;                // one of the solutions
+    std::vector<std::string> steps;  // its steps, as StepText writes them
+};
+
+std::ostream &operator<<(std::ostream &out, const StepsCase &c) {
+    return out << c.what;
+}
+
+class Steps : public testing::TestWithParam<StepsCase> {};
+
+TEST_P(Steps, AreTheTextWorkedAsItReads) {
+    const StepsCase &c = GetParam();
+    const std::vector<zumeko::Solution> found =
+        zumeko::DistinctSolutionsWithSteps(c.values, c.target);
+    const auto it = std::find_if(found.begin(), found.end(),
+                                 [&](const zumeko::Solution &s) { return s.text == c.text; });
+    ASSERT_NE(it, found.end()) << c.text;
+    std::vector<std::string> steps;
+    for (const zumeko::SolutionStep &step : it->steps)
+        steps.push_back(StepText(step));
+    EXPECT_EQ(steps, c.steps);
+}
+
+constexpr int kHuge = INT_MAX;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Steps,
+    testing::Values(
+        StepsCase{"a bracket is worked before the step that uses it",
+                  {3, 3, 8, 8},
+                  24,
+                  "8/(3-8/3)",
+                  {"8 / 3 = 8/3", "3 - 8/3 = 1/3", "8 / 1/3 = 24"}},
+        StepsCase{"a sum is worked left to right as printed, not as it was found",
+                  {4, 3, 2, 1},
+                  24,
+                  "(1+2+3)*4",
+                  {"1 + 2 = 3", "3 + 3 = 6", "6 * 4 = 24"}},
+        StepsCase{"two brackets: the left one first",
+                  {3, 2, 3, 2},
+                  24,
+                  "(2+2)*(3+3)",
+                  {"2 + 2 = 4", "3 + 3 = 6", "4 * 6 = 24"}},
+        StepsCase{"a product inside a sum",
+                  {1, 4, 4, 6},
+                  24,
+                  "(6-1)*4+4",
+                  {"6 - 1 = 5", "5 * 4 = 20", "20 + 4 = 24"}},
+        StepsCase{"the 1 put back on the first term of a sum",
+                  {1, 2, 4, 10},
+                  24,
+                  "2*10*1+4",
+                  {"2 * 10 = 20", "20 * 1 = 20", "20 + 4 = 24"}},
+        StepsCase{
+            "the 0 put back on the whole", {0, 4, 6}, 24, "4*6+0", {"4 * 6 = 24", "24 + 0 = 24"}},
+        StepsCase{"a sum worth 0", {2, 3, 5}, 0, "2+3-5", {"2 + 3 = 5", "5 - 5 = 0"}},
+        StepsCase{"five values",
+                  {1, 1, 1, 1, 1},
+                  5,
+                  "(1+1)*(1+1)+1",
+                  {"1 + 1 = 2", "1 + 1 = 2", "2 * 2 = 4", "4 + 1 = 5"}},
+        StepsCase{"one value takes no step", {24}, 24, "24", {}},
+        // Printed, the multiplied factors come first, and kHuge^3 leaves the range.
+        StepsCase{"none when a step in the printed order would not fit",
+                  {kHuge, kHuge, kHuge, kHuge, kHuge},
+                  kHuge,
+                  "2147483647*2147483647*2147483647/2147483647/2147483647",
+                  {}}));
+
+// Over every hand and a few targets: the same solutions as DistinctSolutions, and
+// each one's steps take two values on the table (the values or earlier results)
+// at a time, get each result right, use the operators the text writes and leave
+// only the target.
+TEST(Steps, MatchTheTextsAndWorkOutForEveryHand) {
+    using zumeko::Fraction;
+    const auto apply = [](const zumeko::SolutionStep &step) -> std::optional<Fraction> {
+        switch (step.op) {
+            case '+':
+                return zumeko::Add(step.left, step.right);
+            case '-':
+                return zumeko::Subtract(step.left, step.right);
+            case '*':
+                return zumeko::Multiply(step.left, step.right);
+            case '/':
+                if (!step.right.IsZero())
+                    return zumeko::Divide(step.left, step.right);
+                break;
+        }
+        return std::nullopt;
+    };
+    for (int target : {24, 0, 1, 10, 36}) {
+        for (const auto &hand : zumeko::ValueMultisets()) {
+            const std::vector<int> values(hand.begin(), hand.end());
+            SCOPED_TRACE(Show(values) + " -> " + std::to_string(target));
+            const std::vector<zumeko::Solution> found =
+                zumeko::DistinctSolutionsWithSteps(values, target);
+            Texts texts;
+            for (const zumeko::Solution &solution : found) {
+                texts.push_back(solution.text);
+                SCOPED_TRACE(solution.text);
+                ASSERT_EQ(solution.steps.size(), values.size() - 1);
+                std::vector<Fraction> table(values.begin(), values.end());
+                std::string ops;
+                for (const zumeko::SolutionStep &step : solution.steps) {
+                    for (const Fraction &operand : {step.left, step.right}) {
+                        const auto at = std::find(table.begin(), table.end(), operand);
+                        ASSERT_NE(at, table.end()) << StepText(step);
+                        table.erase(at);
+                    }
+                    EXPECT_EQ(apply(step), step.result) << StepText(step);
+                    table.push_back(step.result);
+                    ops += step.op;
+                }
+                EXPECT_EQ(table, std::vector<Fraction>{Fraction(target)});
+                std::string written;
+                std::copy_if(solution.text.begin(), solution.text.end(),
+                             std::back_inserter(written), [](char ch) {
+                                 return std::string_view("+-*/").find(ch) != std::string_view::npos;
+                             });
+                std::sort(ops.begin(), ops.end());
+                std::sort(written.begin(), written.end());
+                EXPECT_EQ(ops, written);
+            }
+            EXPECT_EQ(texts, DistinctSolutions(values, target));
+        }
+    }
+}
+
+TEST(Steps, RejectLikeTheTexts) {
+    EXPECT_THROW(zumeko::DistinctSolutionsWithSteps(std::vector<int>{}), std::invalid_argument);
+    EXPECT_THROW(zumeko::DistinctSolutionsWithSteps(std::vector<int>{3, -3, 8, 8}),
+                 std::invalid_argument);
+    EXPECT_THROW(zumeko::DistinctSolutionsWithSteps(std::vector<int>{1, 5, 5}, -24),
+                 std::invalid_argument);
 }
 
 // ---- zumeko-cli solutions and stats --distinct ------------------------------
