@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Whole-process benchmark: `zumeko-cli solve` on the 10,000 ordered hands of values
 # 1..10, one per line through a pipe, against a naive program that reads and writes
-# the same lines. Prints the median wall time of each and their ratio, after checking
-# that both print the same text.
-#   bench/solve_pipe/run.sh [BUILD_DIR] [RUNS]      (defaults: build, 11 runs each)
+# the same lines. Prints the median wall time of each, the ratio of the medians and the
+# median of the ratios within each pair of runs, after checking that both print the same text.
+#   bench/solve_pipe/run.sh [BUILD_DIR] [RUNS]      (defaults: build, 11 pairs of runs)
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -26,20 +26,34 @@ done; done; done; done >"$work/hands"
 "$naive" <"$work/hands" >"$work/naive.out"
 cmp -s "$work/cli.out" "$work/naive.out" || { echo "run.sh: the outputs differ" >&2; exit 1; }
 
-# median_ms PROGRAM ARGS...: the median wall time of RUNS runs, input piped through cat.
-median_ms() {
-    local times=() start end
-    for _ in $(seq "$runs"); do
-        start=$EPOCHREALTIME
-        cat "$work/hands" | "$@" >/dev/null || true
-        end=$EPOCHREALTIME
-        times+=("$(awk -v s="$start" -v e="$end" 'BEGIN { print (e - s) * 1000 }')")
-    done
-    printf '%s\n' "${times[@]}" | sort -g | sed -n "$(((runs + 1) / 2))p"
+# run_ms PROGRAM ARGS...: the wall time of one run, input piped through cat.
+run_ms() {
+    local start end
+    start=$EPOCHREALTIME
+    cat "$work/hands" | "$@" >/dev/null || true
+    end=$EPOCHREALTIME
+    awk -v s="$start" -v e="$end" 'BEGIN { print (e - s) * 1000 }'
 }
 
-cli_ms=$(median_ms "$cli" solve)
-naive_ms=$(median_ms "$naive")
-awk -v c="$cli_ms" -v n="$naive_ms" 'BEGIN {
-    printf "zumeko-cli solve: %.1f ms\nnaive program:    %.1f ms\nratio:            %.1fx\n", c, n, n / c
+# Runs come in pairs, the two programs back to back in alternating order, so that a change in
+# the machine's load falls on both alike: a run of zumeko-cli lasts a few tens of milliseconds,
+# and a moment's load on a shared machine would otherwise move all of them at once.
+cli_times=() naive_times=() ratios=()
+for ((i = 0; i < runs; i++)); do
+    if ((i % 2 == 0)); then
+        c=$(run_ms "$cli" solve)
+        n=$(run_ms "$naive")
+    else
+        n=$(run_ms "$naive")
+        c=$(run_ms "$cli" solve)
+    fi
+    cli_times+=("$c") naive_times+=("$n")
+    ratios+=("$(awk -v c="$c" -v n="$n" 'BEGIN { print n / c }')")
+done
+median() { sort -g | sed -n "$(((runs + 1) / 2))p"; }
+cli_ms=$(printf '%s\n' "${cli_times[@]}" | median)
+naive_ms=$(printf '%s\n' "${naive_times[@]}" | median)
+paired=$(printf '%s\n' "${ratios[@]}" | median)
+awk -v c="$cli_ms" -v n="$naive_ms" -v p="$paired" 'BEGIN {
+    printf "zumeko-cli solve: %.1f ms\nnaive program:    %.1f ms\nratio of medians: %.1fx\nmedian paired ratio: %.1fx\n", c, n, n / c, p
 }'
