@@ -42,8 +42,10 @@ void UseLanguage(const std::optional<std::string> &keyword) {
 // loaded by the first of them: a run that shows none spends no time on it.
 void UseDesktopLanguageWhenNeeded() {
     zumeko::cli::SetTextLookup([loaded = false](const char *context, const char *source) mutable {
+        // A named empty choice: GCC 12 at -O3 warns (wrongly) about a temporary one.
+        static const std::optional<std::string> desktop;
         if (!loaded)
-            LoadLanguage(std::nullopt);
+            LoadLanguage(desktop);
         loaded = true;
         return Translate(context, source);
     });

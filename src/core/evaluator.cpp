@@ -41,7 +41,13 @@ int Precedence(char op) {
 }
 
 std::string Quoted(std::string_view symbol) {
-    return "'" + std::string(symbol) + "'";
+    // Appended piece by piece: GCC 12 at -O3 warns (wrongly) about "'" + std::string(...).
+    std::string out;
+    out.reserve(symbol.size() + 2);
+    out += '\'';
+    out += symbol;
+    out += '\'';
+    return out;
 }
 
 std::string Position(std::size_t position) {

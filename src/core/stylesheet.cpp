@@ -79,7 +79,10 @@ private:
     std::string Here() const {
         if (AtEnd())
             return "the end of the sheet";
-        return "'" + std::string(HereChar()) + "'";
+        std::string here(1, '\'');  // not "'" + ...: GCC 12 at -O3 warns about it, wrongly
+        here += HereChar();
+        here += '\'';
+        return here;
     }
 
     // What does not belong at the reading place; a '(' gets its own advice, since a blank

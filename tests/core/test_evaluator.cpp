@@ -129,7 +129,8 @@ TEST_F(EvalRobustness, DeepNestingUsesNoCallStack) {
     std::string sums;
     for (int k = 0; k < 200'000; ++k)
         sums += "1+(";
-    sums += "1" + std::string(200'000, ')');
+    sums += '1';
+    sums.append(200'000, ')');
     EXPECT_EQ(Outcome(sums), "200001");
 }
 

@@ -667,7 +667,7 @@ void SkinsTest::everyFaultIsWordedInEachLanguage() {
     }
     fault.problem = zumeko::SkinProblem::StyleSheet;
     fault.sheet.name = "color";
-    fault.sheet.found = ";";
+    fault.sheet.found.assign(1, ';');  // not = ";": GCC 12 at -O3 warns about it, wrongly
     for (int k = 0; k <= int(zumeko::StyleSheetFault::ExpectedColour); ++k) {
         fault.sheet.fault = zumeko::StyleSheetFault(k);
         faults.push_back(fault);
