@@ -8,7 +8,6 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <optional>
 #include <unordered_map>
 
@@ -399,27 +398,14 @@ CardLibrary CardLibrary::Parse(std::vector<std::uint8_t> bytes) {
 }
 
 CardLibrary CardLibrary::Open(const std::string &path) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) {
-        throw CardLibError(Kind::NotFound, "file not found");
-    }
-    if (error)
-        CannotOpen("cannot be read (" + error.message() + ")");
-    if (!fs::is_regular_file(status))
-        CannotOpen("not a regular file");
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error)
-        CannotOpen("cannot be read (" + error.message() + ")");
-    if (size > kMaxCardLibBytes) {
-        CannotOpen("too large for a card library (" + std::to_string(size) + " bytes)");
-    }
-
-    // Not blocking: should the path have become a pipe since, opening it must not hang.
+    // Not blocking: a pipe in the library's place must not hang the opening. The opened file
+    // itself is then checked, so nothing can change between the check and the reading.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    if (fd < 0) {
+        if (errno == ENOENT)
+            throw CardLibError(Kind::NotFound, "file not found");
         CannotOpen(std::string("cannot be opened (") + std::strerror(errno) + ")");
+    }
     struct stat opened {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         ::close(fd);
