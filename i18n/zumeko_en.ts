@@ -251,7 +251,7 @@
         <translation>Queen of spades: their father can&apos;t stand you, no chance!</translation>
     </message>
     <message>
-        <source>黑桃K，结局：结婚？不可能！仇家道是可能！</source>
+        <source>黑桃K，结局：结婚？不可能！仇家倒是可能！</source>
         <translation>King of spades, the ending: marriage? No way! Enemies, maybe!</translation>
     </message>
 </context>
@@ -354,6 +354,13 @@
     <message>
         <source>文件在第 0x%1 字节处已损坏（%2）</source>
         <translation>the file is damaged at byte 0x%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TForm</name>
+    <message>
+        <source>宋体</source>
+        <translation>DejaVu Sans</translation>
     </message>
 </context>
 <context>
@@ -696,6 +703,10 @@
     <message>
         <source>1、软件：Zumeko 算24点</source>
         <translation>1. Game: Zumeko 24</translation>
+    </message>
+    <message>
+        <source>Zumeko 工作室</source>
+        <translation>Zumeko Studio</translation>
     </message>
 </context>
 <context>
@@ -1506,7 +1517,7 @@ no rounds prints only its rounds line. Problems with the file are told on standa
     </message>
     <message>
         <source>打印求解器为一手牌找到的算式</source>
-        <translation>prints the solver's expression for a hand</translation>
+        <translation>prints the solver&apos;s expression for a hand</translation>
     </message>
     <message>
         <source>按给出的顺序打印求解器为这四个点数找到的算式，没有解时打印“无解”；找到时
@@ -1515,7 +1526,7 @@ check 都接受。
 不给点数时，从标准输入每行读一手牌（四个点数，用空白或逗号隔开），每手牌打印
 一行 &quot;A B C D -&gt; 算式&quot;（没有解时为“无解”，退出码则为 1；不是一手牌的行打印
 &quot;error: 原因&quot;，退出码则为 2）。</source>
-        <translation>Prints the solver's expression for the card values in this order, or &quot;no solution&quot;
+        <translation>Prints the solver&apos;s expression for the card values in this order, or &quot;no solution&quot;
 when there is none; exit 0 when found, 1 when not. The values are those the game
 deals, 1 to 10, so every expression printed is one that eval and check accept.
 Without values, reads one hand per line from standard input (four values separated
@@ -1577,20 +1588,20 @@ solution&quot;).</translation>
 &quot;A B C D -&gt; BAND SCORE&quot;。</source>
         <translation>Prints how hard the hand is: its band (easy, medium or hard) and its score from 0 to
 100, such as &quot;hard 89&quot;; &quot;no solution&quot; and exit 1 when it cannot make 24. The
-rating comes from the hand's distinct solutions: the cheapest one, costed by the
+rating comes from the hand&apos;s distinct solutions: the cheapest one, costed by the
 fractions, divisions, products and subtractions it needs and how large its steps get,
 and how few other ways there are. Without values, reads one hand per line and prints
 &quot;A B C D -&gt; BAND SCORE&quot; for each.</translation>
     </message>
     <message>
         <source>打印一手牌最简单解法的前几步</source>
-        <translation>prints the first steps of a hand's easiest solution</translation>
+        <translation>prints the first steps of a hand&apos;s easiest solution</translation>
     </message>
     <message>
         <source>打印这手牌最简单解法的前 N 步（1 到 3；不给时为 1），每行一步，例如
 &quot;8 / 3 = 8/3&quot;；没有解时打印“无解”，退出码为 1。不给点数时，每行读
 一手牌，打印 &quot;A B C D -&gt; STEP; STEP; STEP&quot;（N 步，不给时为 3）。</source>
-        <translation>Prints the first N steps (1 to 3; 1 unless given) of the hand's easiest solution, one
+        <translation>Prints the first N steps (1 to 3; 1 unless given) of the hand&apos;s easiest solution, one
 per line, such as &quot;8 / 3 = 8/3&quot;; &quot;no solution&quot; and exit 1 when there is none.
 Without values, reads one hand per line and prints &quot;A B C D -&gt; STEP; STEP; STEP&quot;
 (N steps, 3 unless given).</translation>
@@ -1611,10 +1622,10 @@ Without values, reads one hand per line and prints &quot;A B C D -&gt; STEP; STE
         <source>&apos;zumeko-cli help COMMAND&apos; 或 &apos;zumeko-cli COMMAND --help&apos; 说明一个命令；
 &apos;zumeko-cli --version&apos; 打印版本。读标准输入的命令都拒绝长于 1 MiB 的行。
 &apos;--lang zh|en&apos; 写在命令行的任何位置，选择所有显示文字的语言（默认用桌面的语言）。</source>
-        <translation>'zumeko-cli help COMMAND' or 'zumeko-cli COMMAND --help' explains one command;
-'zumeko-cli --version' prints the version. Every command that reads standard input
-refuses a line longer than 1 MiB. '--lang zh|en', anywhere on the line, chooses the
-language of every text shown (by default the desktop's).</translation>
+        <translation>&apos;zumeko-cli help COMMAND&apos; or &apos;zumeko-cli COMMAND --help&apos; explains one command;
+&apos;zumeko-cli --version&apos; prints the version. Every command that reads standard input
+refuses a line longer than 1 MiB. &apos;--lang zh|en&apos;, anywhere on the line, chooses the
+language of every text shown (by default the desktop&apos;s).</translation>
     </message>
     <message>
         <source>简单</source>

@@ -251,8 +251,8 @@
         <translation>黑桃Q，她/他的父亲好讨厌对方，没戏！</translation>
     </message>
     <message>
-        <source>黑桃K，结局：结婚？不可能！仇家道是可能！</source>
-        <translation>黑桃K，结局：结婚？不可能！仇家道是可能！</translation>
+        <source>黑桃K，结局：结婚？不可能！仇家倒是可能！</source>
+        <translation>黑桃K，结局：结婚？不可能！仇家倒是可能！</translation>
     </message>
 </context>
 <context>
@@ -354,6 +354,13 @@
     <message>
         <source>文件在第 0x%1 字节处已损坏（%2）</source>
         <translation>文件在第 0x%1 字节处已损坏（%2）</translation>
+    </message>
+</context>
+<context>
+    <name>TForm</name>
+    <message>
+        <source>宋体</source>
+        <translation>宋体</translation>
     </message>
 </context>
 <context>
@@ -696,6 +703,10 @@
     <message>
         <source>1、软件：Zumeko 算24点</source>
         <translation>1、软件：Zumeko 算24点</translation>
+    </message>
+    <message>
+        <source>Zumeko 工作室</source>
+        <translation>Zumeko 工作室</translation>
     </message>
 </context>
 <context>
@@ -1597,9 +1608,9 @@ a-b+c 等）只算一次。
         <source>&apos;zumeko-cli help COMMAND&apos; 或 &apos;zumeko-cli COMMAND --help&apos; 说明一个命令；
 &apos;zumeko-cli --version&apos; 打印版本。读标准输入的命令都拒绝长于 1 MiB 的行。
 &apos;--lang zh|en&apos; 写在命令行的任何位置，选择所有显示文字的语言（默认用桌面的语言）。</source>
-        <translation>'zumeko-cli help COMMAND' 或 'zumeko-cli COMMAND --help' 说明一个命令；
-'zumeko-cli --version' 打印版本。读标准输入的命令都拒绝长于 1 MiB 的行。
-'--lang zh|en' 写在命令行的任何位置，选择所有显示文字的语言（默认用桌面的语言）。</translation>
+        <translation>&apos;zumeko-cli help COMMAND&apos; 或 &apos;zumeko-cli COMMAND --help&apos; 说明一个命令；
+&apos;zumeko-cli --version&apos; 打印版本。读标准输入的命令都拒绝长于 1 MiB 的行。
+&apos;--lang zh|en&apos; 写在命令行的任何位置，选择所有显示文字的语言（默认用桌面的语言）。</translation>
     </message>
     <message>
         <source>简单</source>
