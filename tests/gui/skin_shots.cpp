@@ -29,8 +29,8 @@
 #include "components/MsnPopForm.h"
 #include "components/OperatorStrip.h"
 #include "components/RadioGroup.h"
-#include "components/SkinData.h"
 #include "components/Timer.h"
+#include "components/skin/SkinData.h"
 
 namespace {
 
