@@ -387,10 +387,6 @@
         <translation>重新发牌</translation>
     </message>
     <message>
-        <source>无法发出可解的牌：系统时钟停止不前。</source>
-        <translation>无法发出可解的牌：系统时钟停止不前。</translation>
-    </message>
-    <message>
         <source>还没有发牌，没有可求解的点数。</source>
         <translation>还没有发牌，没有可求解的点数。</translation>
     </message>
@@ -653,6 +649,10 @@
     <message>
         <source>全选</source>
         <translation>全选</translation>
+    </message>
+    <message>
+        <source>无法发牌：在现在的规则下没有这个难度的牌。</source>
+        <translation>无法发牌：在现在的规则下没有这个难度的牌。</translation>
     </message>
 </context>
 <context>
@@ -1202,16 +1202,6 @@ Please update to new version !</translation>
         <translation>，</translation>
     </message>
     <message>
-        <source>算24点：用 + - * / ^ 和括号把四个点数算成 24，每个点数只用一次。
-输入 h 看提示（先是第一步，再是下一步，最后是整个答案），? 查看答案，
-空行重新发牌，q 或输入结束时退出。
-</source>
-        <translation>算24点：用 + - * / ^ 和括号把四个点数算成 24，每个点数只用一次。
-输入 h 看提示（先是第一步，再是下一步，最后是整个答案），? 查看答案，
-空行重新发牌，q 或输入结束时退出。
-</translation>
-    </message>
-    <message>
         <source>第 %1 局：%2</source>
         <translation>第 %1 局：%2</translation>
     </message>
@@ -1266,18 +1256,6 @@ Please update to new version !</translation>
     <message>
         <source>有一局无法保存到 %1（%2）。</source>
         <translation>有一局无法保存到 %1（%2）。</translation>
-    </message>
-    <message>
-        <source>按给出的顺序打印求解器为这四个点数找到的算式，没有解时打印一个空行；找到时
-退出码为 0，找不到为 1。点数是游戏发的牌，1 到 10，所以打印的每个算式 eval 和
-check 都接受。
-不给点数时，从标准输入每行读一手牌（四个点数，用空白或逗号隔开），每手牌打印
-一行（不是一手牌的行打印 &quot;error: 原因&quot;，退出码则为 2）。</source>
-        <translation>按给出的顺序打印求解器为这四个点数找到的算式，没有解时打印一个空行；找到时
-退出码为 0，找不到为 1。点数是游戏发的牌，1 到 10，所以打印的每个算式 eval 和
-check 都接受。
-不给点数时，从标准输入每行读一手牌（四个点数，用空白或逗号隔开），每手牌打印
-一行（不是一手牌的行打印 &quot;error: 原因&quot;，退出码则为 2）。</translation>
     </message>
     <message>
         <source>打印 EXPR 的精确值：一个整数，或最简的 p/q，符号在 p 上。输入有误时在标准错误
@@ -1336,14 +1314,6 @@ check 都接受。
         <translation>打印这手牌最简单解法的前 N 步（1 到 3；不给时为 1），每行一步，例如
 &quot;8 / 3 = 8/3&quot;；没有解时打印 &quot;no solution&quot;，退出码为 1。不给点数时，每行读
 一手牌，打印 &quot;A B C D -&gt; STEP; STEP; STEP&quot;（N 步，不给时为 3）。</translation>
-    </message>
-    <message>
-        <source>统计没有解的牌：在 1..10 中四个点数的 715 种组合里，以及四张牌点数的
-28,561 种等可能抽法里；再统计有解的组合在各难度中各有多少（见 rate）。
---distinct 再加上恰好只有一种不同解法的组合数，以及解法最多的组合。</source>
-        <translation>统计没有解的牌：在 1..10 中四个点数的 715 种组合里，以及四张牌点数的
-28,561 种等可能抽法里；再统计有解的组合在各难度中各有多少（见 rate）。
---distinct 再加上恰好只有一种不同解法的组合数，以及解法最多的组合。</translation>
     </message>
     <message>
         <source>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
@@ -1406,10 +1376,6 @@ unaided（没有看解法或提示就解出）、最快和中位解题用时（�
     <message>
         <source>需要四个牌的点数，却有 %1 个</source>
         <translation>需要四个牌的点数，却有 %1 个</translation>
-    </message>
-    <message>
-        <source>牌的点数是 1 到 10，不是 %1</source>
-        <translation>牌的点数是 1 到 10，不是 %1</translation>
     </message>
     <message>
         <source>没有给出命令（试试 &apos;zumeko-cli --help&apos;）</source>
@@ -1540,20 +1506,90 @@ unaided（没有看解法或提示就解出）、最快和中位解题用时（�
         <translation>没有 &apos;%1&apos; 这个参数</translation>
     </message>
     <message>
-        <source>--target 的值是 0 或更大的整数，不是 &apos;%1&apos;</source>
-        <translation>--target 的值是 0 或更大的整数，不是 &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>需要四个整数，却有 %1 个</source>
-        <translation>需要四个整数，却有 %1 个</translation>
-    </message>
-    <message>
-        <source>点数是 0 或更大的整数，不是 %1</source>
-        <translation>点数是 0 或更大的整数，不是 %1</translation>
-    </message>
-    <message>
         <source>这一行超过了 %1 MiB</source>
         <translation>这一行超过了 %1 MiB</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</source>
+        <translation>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</translation>
+    </message>
+    <message>
+        <source>--jqk 的值是 10 或 11-13，不是 &apos;%1&apos;</source>
+        <translation>--jqk 的值是 10 或 11-13，不是 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--target 的值是 %1 到 %2 的整数，不是 &apos;%3&apos;</source>
+        <translation>--target 的值是 %1 到 %2 的整数，不是 &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--power 的值是 on 或 off，不是 &apos;%1&apos;</source>
+        <translation>--power 的值是 on 或 off，不是 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>点数太多：一手牌是四个点数，却有 %1 个</source>
+        <translation>点数太多：一手牌是四个点数，却有 %1 个</translation>
+    </message>
+    <message>
+        <source>牌的点数是 1 到 %1，不是 %2</source>
+        <translation>牌的点数是 1 到 %1，不是 %2</translation>
+    </message>
+    <message>
+        <source>RULES 是游戏的规则，发牌、求解、评级、提示、判定和列出解法都按它来：
+  --jqk 10|11-13    J Q K 算 10（默认），或算 11、12、13（点数于是为 1 到 13）
+  --target N        要算成的数，1 到 100（默认 24）
+  --power on|off    是否允许乘方 ^（默认 on；eval 只接受这一个）</source>
+        <translation>RULES 是游戏的规则，发牌、求解、评级、提示、判定和列出解法都按它来：
+  --jqk 10|11-13    J Q K 算 10（默认），或算 11、12、13（点数于是为 1 到 13）
+  --target N        要算成的数，1 到 100（默认 24）
+  --power on|off    是否允许乘方 ^（默认 on；eval 只接受这一个）</translation>
+    </message>
+    <message>
+        <source>简单</source>
+        <translation>简单</translation>
+    </message>
+    <message>
+        <source>中等</source>
+        <translation>中等</translation>
+    </message>
+    <message>
+        <source>困难</source>
+        <translation>困难</translation>
+    </message>
+    <message>
+        <source>本局：%1</source>
+        <translation>本局：%1</translation>
+    </message>
+    <message>
+        <source>算%1点：用 %2 和括号把四个点数算成 %1，每个点数只用一次。
+输入 h 看提示（先是第一步，再是下一步，最后是整个答案），? 查看答案，
+空行重新发牌，q 或输入结束时退出。
+</source>
+        <translation>算%1点：用 %2 和括号把四个点数算成 %1，每个点数只用一次。
+输入 h 看提示（先是第一步，再是下一步，最后是整个答案），? 查看答案，
+空行重新发牌，q 或输入结束时退出。
+</translation>
+    </message>
+    <message>
+        <source>按给出的顺序打印求解器为这四个点数找到的算式，没有解时打印一个空行；找到时
+退出码为 0，找不到为 1。点数是游戏按规则发的牌，1 到 10（--jqk 11-13 时 1 到 13），
+所以打印的每个算式 eval 和 check 都接受。
+不给点数时，从标准输入每行读一手牌（四个点数，用空白或逗号隔开），每手牌打印
+一行（不是一手牌的行打印 &quot;error: 原因&quot;，退出码则为 2）。</source>
+        <translation>按给出的顺序打印求解器为这四个点数找到的算式，没有解时打印一个空行；找到时
+退出码为 0，找不到为 1。点数是游戏按规则发的牌，1 到 10（--jqk 11-13 时 1 到 13），
+所以打印的每个算式 eval 和 check 都接受。
+不给点数时，从标准输入每行读一手牌（四个点数，用空白或逗号隔开），每手牌打印
+一行（不是一手牌的行打印 &quot;error: 原因&quot;，退出码则为 2）。</translation>
+    </message>
+    <message>
+        <source>统计没有解的牌：在规则允许的四个点数的所有组合里（1..10 有 715 种，1..13 有
+1,820 种），以及四张牌点数的 28,561 种等可能抽法里；
+再统计有解的组合在各难度中各有多少（见 rate）。
+--distinct 再加上恰好只有一种不同解法的组合数，以及解法最多的组合。</source>
+        <translation>统计没有解的牌：在规则允许的四个点数的所有组合里（1..10 有 715 种，1..13 有
+1,820 种），以及四张牌点数的 28,561 种等可能抽法里；
+再统计有解的组合在各难度中各有多少（见 rate）。
+--distinct 再加上恰好只有一种不同解法的组合数，以及解法最多的组合。</translation>
     </message>
 </context>
 </TS>

@@ -46,8 +46,8 @@ HandRequest ParseRequest(std::span<const std::string> args, bool takesSteps) {
 // makes of it, as every command that reads lines answers them.
 template <typename Hand>
 int ForEachHand(Context &ctx, Hand one) {
-    return AnswerEachLine(ctx, [&one](std::string_view line) {
-        const std::array<int, 4> values = ParseCardValues(line);
+    return AnswerEachLine(ctx, [&one, &ctx](std::string_view line) {
+        const std::array<int, 4> values = ParseCardValues(line, ctx.rules);
         return ValuesAnswer(values, one(values));
     });
 }
@@ -80,18 +80,20 @@ std::string HintLine(const Hint &hint, int number) {
 int RunRate(Context &ctx) {
     const HandRequest request = ParseRequest(ctx.args, false);
     if (!request.values.empty()) {
-        const std::optional<Rating> rating = RateHand(ParseCardValues(JoinArgs(request.values)));
+        const std::optional<Rating> rating =
+            RateHand(ParseCardValues(JoinArgs(request.values), ctx.rules), ctx.rules);
         ctx.out << RatingText(rating) << '\n';
         return rating ? kExitOk : kExitNo;
     }
-    return ForEachHand(
-        ctx, [](const std::array<int, 4> &values) { return RatingText(RateHand(values)); });
+    return ForEachHand(ctx, [&ctx](const std::array<int, 4> &values) {
+        return RatingText(RateHand(values, ctx.rules));
+    });
 }
 
 int RunHint(Context &ctx) {
     const HandRequest request = ParseRequest(ctx.args, true);
     if (!request.values.empty()) {
-        const Hint hint = HintFor(ParseCardValues(JoinArgs(request.values)));
+        const Hint hint = HintFor(ParseCardValues(JoinArgs(request.values), ctx.rules), ctx.rules);
         if (hint.steps.empty()) {
             ctx.out << "no solution\n";
             return kExitNo;
@@ -102,8 +104,8 @@ int RunHint(Context &ctx) {
         return kExitOk;
     }
     const std::size_t steps = static_cast<std::size_t>(request.steps.value_or(kMaxSteps));
-    return ForEachHand(ctx, [steps](const std::array<int, 4> &values) {
-        const Hint hint = HintFor(values);
+    return ForEachHand(ctx, [steps, &ctx](const std::array<int, 4> &values) {
+        const Hint hint = HintFor(values, ctx.rules);
         if (hint.steps.empty())
             return std::string("no solution");
         std::string text;
@@ -113,11 +115,11 @@ int RunHint(Context &ctx) {
     });
 }
 
-void PrintBandStats(std::ostream &out) {
+void PrintBandStats(std::ostream &out, const Rules &rules) {
     std::array<int, kBands.size()> counts{};
     int rated = 0;
-    for (const std::array<int, 4> &values : ValueMultisets()) {
-        if (const std::optional<Rating> rating = RateHand(values)) {
+    for (const std::array<int, 4> &values : ValueMultisets(rules)) {
+        if (const std::optional<Rating> rating = RateHand(values, rules)) {
             ++counts[static_cast<std::size_t>(rating->band)];
             ++rated;
         }

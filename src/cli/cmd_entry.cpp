@@ -14,8 +14,8 @@ namespace zumeko::cli {
 namespace {
 
 // The entry read as the game reads pasted text.
-Fraction ValueOf(std::string_view entry) {
-    return EvalExpression(NormalizeEntry(entry));
+Fraction ValueOf(std::string_view entry, const Rules &rules) {
+    return EvalExpression(NormalizeEntry(entry), rules);
 }
 
 std::string Pos(const EvalError &e) {
@@ -33,9 +33,9 @@ std::string CharacterNamed(const EvalError &e) {
 }
 
 // The line that answers one entry: its value, or the reason it has none.
-std::string ValueLine(std::string_view entry) {
+std::string ValueLine(std::string_view entry, const Rules &rules) {
     try {
-        return ValueOf(entry).ToString();
+        return ValueOf(entry, rules).ToString();
     } catch (const EvalError &e) {
         throw UsageError(EvalErrorText(e));
     }
@@ -109,6 +109,10 @@ std::string EvalErrorText(const EvalError &e) {
             return Text(QT_TRANSLATE_NOOP("zumeko-cli", "除数为零（0 的负数次幂）"));
         case EvalErrorKind::FractionalExponent:
             return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "指数 %1 不是整数")), {e.figure()});
+        case EvalErrorKind::PowerNotAllowed:
+            return Fill(
+                Text(QT_TRANSLATE_NOOP("zumeko-cli", "第 %1 个字符处的 '^'：现在的规则不允许乘方")),
+                {Pos(e)});
         case EvalErrorKind::OutOfRange:
             break;
     }
@@ -150,21 +154,22 @@ void PrintVerdict(std::ostream &out, const Verdict &verdict) {
 int RunEval(Context &ctx) {
     if (!ctx.args.empty()) {
         try {
-            ctx.out << ValueOf(JoinArgs(ctx.args)).ToString() << '\n';
+            ctx.out << ValueOf(JoinArgs(ctx.args), ctx.rules).ToString() << '\n';
             return kExitOk;
         } catch (const EvalError &e) {
             ctx.err << "zumeko-cli: eval: " << EvalErrorText(e) << '\n';
             return kExitUsage;
         }
     }
-    return AnswerEachLine(ctx, ValueLine);
+    return AnswerEachLine(ctx,
+                          [&ctx](std::string_view line) { return ValueLine(line, ctx.rules); });
 }
 
 int RunCheck(Context &ctx) {
     if (ctx.args.size() < 2)
         throw UsageError(Text(QT_TRANSLATE_NOOP("zumeko-cli", "需要牌的点数和一个算式")));
-    const CardValues cards = ParseCardValues(ctx.args[0]);
-    const auto verdict = JudgeEntry(JoinArgs(ctx.args.subspan(1)), cards);
+    const CardValues cards = ParseCardValues(ctx.args[0], ctx.rules);
+    const auto verdict = JudgeEntry(JoinArgs(ctx.args.subspan(1)), cards, ctx.rules);
     if (!verdict)
         return kExitNo;
     PrintVerdict(ctx.out, *verdict);
