@@ -13,18 +13,6 @@
 namespace zumeko::cli {
 namespace {
 
-std::string CardsText(const DealtHand &hand) {
-    std::string text;
-    for (int slot = 0; slot < 4; ++slot) {
-        if (slot > 0)
-            text += ", ";
-        text += SuitName(SuitOf(hand.cardIds[slot]));
-        text += ' ';
-        text += RankName(RankOf(hand.cardIds[slot]));
-    }
-    return text;
-}
-
 // A rank as a player reads it: the face cards and the ace in the player's language.
 std::string RankWord(int rank) {
     switch (rank) {
@@ -85,15 +73,11 @@ bool ReadDifficulty(std::span<const std::string> args, std::size_t &k, std::opti
     return value.has_value();
 }
 
-// The words of the band of the hand in play: "本局：困难".
+// The band of the hand in play: "本局：困难".
 std::string BandLine(const std::optional<Rating> &rating) {
-    static const char *const kWords[] = {QT_TRANSLATE_NOOP("zumeko-cli", "简单"),
-                                         QT_TRANSLATE_NOOP("zumeko-cli", "中等"),
-                                         QT_TRANSLATE_NOOP("zumeko-cli", "困难")};
     if (!rating)
         return {};
-    return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "本局：%1")),
-                {Text(kWords[static_cast<std::size_t>(rating->band)])});
+    return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "本局：%1")), {BandWord(rating->band)});
 }
 
 // What the game is, named by the rules: the target and the operators.
@@ -122,12 +106,15 @@ int RunDeal(Context &ctx) {
         clock = [ms = ParseTimeOfDay(*time)] { return ms; };
     }
     const DealtHand hand = DealSolvableHand(clock, band, std::nullopt, ctx.rules);
-    ctx.out << "cards:    " << CardsText(hand) << '\n'
-            << "values:   " << ValuesText(hand) << '\n'
-            << "solution: " << hand.solution << '\n'
-            << "draws:    " << hand.draws << '\n';
+    const auto line = [&ctx](const char *label, std::string_view value) {
+        ctx.out << Fill(Text(label), {value}) << '\n';
+    };
+    line(QT_TRANSLATE_NOOP("zumeko-cli", "牌：%1"), PlayerCardsText(hand));
+    line(QT_TRANSLATE_NOOP("zumeko-cli", "点数：%1"), ValuesText(hand));
+    line(QT_TRANSLATE_NOOP("zumeko-cli", "解法：%1"), hand.solution);
+    line(QT_TRANSLATE_NOOP("zumeko-cli", "发牌次数：%1"), std::to_string(hand.draws));
     if (band)
-        ctx.out << "rating:   " << RatingText(hand.rating) << '\n';
+        line(QT_TRANSLATE_NOOP("zumeko-cli", "评级：%1"), RatingText(hand.rating).value_or(""));
     return kExitOk;
 }
 

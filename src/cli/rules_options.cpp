@@ -74,4 +74,11 @@ std::array<int, 4> ParseCardValues(std::string_view text, const Rules &rules) {
     return values;
 }
 
+std::function<std::vector<int>(std::string_view)> HandReader(const Rules &rules) {
+    return [rules](std::string_view line) {
+        const std::array<int, 4> values = ParseCardValues(line, rules);
+        return std::vector<int>(values.begin(), values.end());
+    };
+}
+
 }  // namespace zumeko::cli

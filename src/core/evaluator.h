@@ -72,4 +72,11 @@ private:
 // other errors of form in the order they stand.
 Fraction EvalExpression(std::string_view text, const Rules &rules = {});
 
+// One operator of the above (+ - * / ^) applied to two values, as the
+// evaluator applies it: throws EvalError for a division by zero, 0 to a
+// negative power, an exponent that is not whole and a result out of range.
+// For anything that combines values outside a typed text by the same rules.
+// Throws std::invalid_argument for any other op.
+Fraction ApplyOperator(char op, const Fraction &a, const Fraction &b);
+
 }  // namespace zumeko

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Solved({6, 5, 1, 1}, kThirty),
                   ""},
         RulesCase{
-            "solve_target_none", {"solve", "--target", "100", "1", "1", "1", "1"}, 1, "\n", ""},
+            "solve_target_none", {"solve", "--target", "100", "1", "1", "1", "1"}, 1, "无解\n", ""},
         RulesCase{"rate_thirteen",
                   {"rate", "--jqk", "11-13", "11", "12", "13", "1"},
                   0,
@@ -208,9 +208,9 @@ TEST(CliRulesDeal, DealsUnderTheRulesFromTheGivenTime) {
         std::string values;
         for (int v : hand.values)
             values += (values.empty() ? "" : " ") + std::to_string(v);
-        EXPECT_NE(got.out.find("values:   " + values + "\n"), std::string::npos) << got.out;
-        EXPECT_NE(got.out.find("solution: " + hand.solution + "\n"), std::string::npos);
-        EXPECT_NE(got.out.find("rating:   hard "), std::string::npos);
+        EXPECT_NE(got.out.find("点数：" + values + "\n"), std::string::npos) << got.out;
+        EXPECT_NE(got.out.find("解法：" + hand.solution + "\n"), std::string::npos);
+        EXPECT_NE(got.out.find("评级：hard "), std::string::npos);
     }
 }
 
@@ -246,14 +246,14 @@ TEST(CliRulesPlay, NamesTheRulesAndTheBandAndJudgesByThem) {
 TEST(CliRulesStats, CountsTheMultisetsOfTheRules) {
     const Outcome got = Cli({"stats", "--jqk", "11-13"});
     EXPECT_EQ(got.status, 0);
-    EXPECT_EQ(got.out.rfind("multisets without a solution: 458 of 1820\n"
-                            "draws without a solution: 5946 of 28561\n",
+    EXPECT_EQ(got.out.rfind("没有解的点数组合：458 种（共 1820 种）\n"
+                            "没有解的抽法：5946 种（共 28561 种）\n",
                             0),
               0u)
         << got.out;
-    EXPECT_NE(got.out.find(" of 1362\n"), std::string::npos) << "1,362 multisets are rated";
+    EXPECT_NE(got.out.find("（有解的共 1362 种）\n"), std::string::npos) << "1,362 are rated";
     const Outcome thirty = Cli({"stats", "--target", "30"});
-    EXPECT_NE(thirty.out.find(" of 715\n"), std::string::npos);
+    EXPECT_NE(thirty.out.find("（共 715 种）\n"), std::string::npos) << thirty.out;
 }
 
 }  // namespace
