@@ -15,18 +15,6 @@ namespace {
 
 constexpr std::uint32_t kMsPerDay = 24u * 60 * 60 * 1000;
 
-std::string CardsText(const DealtHand &hand) {
-    std::string text;
-    for (int slot = 0; slot < 4; ++slot) {
-        if (slot > 0)
-            text += ", ";
-        text += SuitName(SuitOf(hand.cardIds[slot]));
-        text += ' ';
-        text += RankName(RankOf(hand.cardIds[slot]));
-    }
-    return text;
-}
-
 // A rank as a player reads it: the face cards and the ace in the player's language.
 std::string RankWord(int rank) {
     switch (rank) {
@@ -108,12 +96,15 @@ int RunDeal(Context &ctx) {
         };
     }
     const DealtHand hand = DealSolvableHand(clock, band);
-    ctx.out << "cards:    " << CardsText(hand) << '\n'
-            << "values:   " << ValuesText(hand) << '\n'
-            << "solution: " << hand.solution << '\n'
-            << "draws:    " << hand.draws << '\n';
+    const auto line = [&ctx](const char *label, std::string_view value) {
+        ctx.out << Fill(Text(label), {value}) << '\n';
+    };
+    line(QT_TRANSLATE_NOOP("zumeko-cli", "牌：%1"), PlayerCardsText(hand));
+    line(QT_TRANSLATE_NOOP("zumeko-cli", "点数：%1"), ValuesText(hand));
+    line(QT_TRANSLATE_NOOP("zumeko-cli", "解法：%1"), hand.solution);
+    line(QT_TRANSLATE_NOOP("zumeko-cli", "发牌次数：%1"), std::to_string(hand.draws));
     if (band)
-        ctx.out << "rating:   " << RatingText(hand.rating) << '\n';
+        line(QT_TRANSLATE_NOOP("zumeko-cli", "评级：%1"), RatingText(hand.rating).value_or(""));
     return kExitOk;
 }
 

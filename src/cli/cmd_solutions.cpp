@@ -55,8 +55,13 @@ std::vector<int> ReadValues(std::string_view text) {
     return values;
 }
 
-std::string CountLine(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " distinct solution" : " distinct solutions");
+// The count line that ends the list; none when there is no solution.
+HandAnswer CountLine(std::size_t count) {
+    if (count == 0)
+        return std::nullopt;
+    if (count == 1)
+        return Text(QT_TRANSLATE_NOOP("zumeko-cli", "共 1 种不同解法"));
+    return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "共 %1 种不同解法")), {std::to_string(count)});
 }
 
 }  // namespace
@@ -68,13 +73,10 @@ int RunSolutions(Context &ctx) {
             DistinctSolutions(ReadValues(JoinArgs(request.values)), request.target);
         for (const std::string &text : found)
             ctx.out << text << '\n';
-        ctx.out << CountLine(found.size()) << '\n';
-        return found.empty() ? kExitNo : kExitOk;
+        return PrintHandAnswer(ctx.out, CountLine(found.size()));
     }
-    return AnswerEachLine(ctx, [&](std::string_view line) {
-        const std::vector<int> values = ReadValues(line);
-        const std::size_t count = DistinctSolutions(values, request.target).size();
-        return ValuesAnswer(values, CountLine(count));
+    return AnswerEachHand(ctx, ReadValues, [&](const std::vector<int> &values) {
+        return CountLine(DistinctSolutions(values, request.target).size());
     });
 }
 
@@ -95,14 +97,20 @@ void PrintDistinctStats(std::ostream &out) {
         if (count == most)
             mostHands.push_back(values);
     }
-    out << "multisets with exactly one distinct solution: " << single << " of " << total << '\n';
-    out << "most distinct solutions: " << most << ", for";
+    out << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli",
+                                       "恰好只有一种不同解法的点数组合：%1 种（共 %2 种）")),
+                {std::to_string(single), std::to_string(total)})
+        << '\n';
+    std::string hands;
     for (std::size_t k = 0; k < mostHands.size(); ++k) {
-        out << (k == 0 ? " " : ", ");
+        if (k > 0)
+            hands += Text(QT_TRANSLATE_NOOP("zumeko-cli", "，"));
         for (int i = 0; i < 4; ++i)
-            out << (i == 0 ? "" : " ") << mostHands[k][i];
+            hands += (i == 0 ? "" : " ") + std::to_string(mostHands[k][i]);
     }
-    out << '\n';
+    out << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "不同解法最多的点数组合：%2（%1 种）")),
+                {std::to_string(most), hands})
+        << '\n';
 }
 
 }  // namespace zumeko::cli

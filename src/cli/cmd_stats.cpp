@@ -44,13 +44,14 @@ Count DrawsWithoutSolution() {
     return count;
 }
 
-void PrintCount(std::ostream &out, std::string_view what, const Count &count) {
-    out << what << " without a solution: " << count.without << " of " << count.total << '\n';
+// `line` holds %1 for the hands without a solution and %2 for all of them.
+void PrintCount(std::ostream &out, const char *line, const Count &count) {
+    out << Fill(Text(line), {std::to_string(count.without), std::to_string(count.total)}) << '\n';
 }
 
 }  // namespace
 
-// One line per figure, "<what> ...: N of TOTAL", so further options add lines.
+// One line per figure, in the player's language, so further options add lines.
 int RunStats(Context &ctx) {
     bool distinct = false;
     for (const std::string &arg : ctx.args) {
@@ -59,8 +60,10 @@ int RunStats(Context &ctx) {
                 Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "没有 '%1' 这个选项")), {arg}));
         distinct = true;
     }
-    PrintCount(ctx.out, "multisets", MultisetsWithoutSolution());
-    PrintCount(ctx.out, "draws", DrawsWithoutSolution());
+    PrintCount(ctx.out, QT_TRANSLATE_NOOP("zumeko-cli", "没有解的点数组合：%1 种（共 %2 种）"),
+               MultisetsWithoutSolution());
+    PrintCount(ctx.out, QT_TRANSLATE_NOOP("zumeko-cli", "没有解的抽法：%1 种（共 %2 种）"),
+               DrawsWithoutSolution());
     PrintBandStats(ctx.out);
     if (distinct)
         PrintDistinctStats(ctx.out);

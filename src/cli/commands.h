@@ -31,12 +31,13 @@ struct Context {
     const CliEnv &env;
 };
 
-// One subcommand: its name, its one-line synopsis and help text for
-// --help, and the function that runs it.
+// One subcommand: its name, its one-line synopsis, the line that says what it does in the
+// overview, its help text for --help, and the function that runs it.
 struct Command {
     std::string_view name;
     std::string_view synopsis;
-    const char *help;  // marked for translation, shown through Text()
+    const char *summary;  // marked for translation, shown through Text()
+    const char *help;     // marked for translation, shown through Text()
     int (*run)(Context &);
 };
 
@@ -77,9 +78,21 @@ std::optional<std::string_view> OptionValue(std::span<const std::string> args, s
 // then anything but a digit, so that a negative number still reads as a value.
 void RefuseOption(std::string_view arg);
 
-// A rating as rate, deal and play print it, the same in every language:
-// "hard 87", or "no solution".
-std::string RatingText(const std::optional<Rating> &rating);
+// What solve, rate, hint and solutions print for a hand without a solution, in the
+// player's language; they exit with kExitNo for it.
+std::string NoSolutionText();
+
+// One hand's answer as a hand command prints it: its text (lines joined by '\n' when
+// given on the command line), or none when the hand has no solution.
+using HandAnswer = std::optional<std::string>;
+
+// Prints the answer, or the no-solution line, for a hand given on the command line;
+// answers kExitOk, or kExitNo for no solution.
+int PrintHandAnswer(std::ostream &out, const HandAnswer &answer);
+
+// A rating as rate, deal and play print it, the same in every language: "hard 87";
+// none for a hand without a solution.
+HandAnswer RatingText(const std::optional<Rating> &rating);
 
 // A line's answer as the commands that read values line by line print it:
 // "A B C D -> ANSWER".

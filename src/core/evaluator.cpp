@@ -231,38 +231,6 @@ Fraction ReadNumber(std::string_view text, std::size_t &k) {
     throw EvalError(EvalErrorKind::OutOfRange);
 }
 
-Fraction Apply(char op, const Fraction &a, const Fraction &b) {
-    std::optional<Fraction> r;
-    switch (op) {
-        case '+':
-            r = Add(a, b);
-            break;
-        case '-':
-            r = Subtract(a, b);
-            break;
-        case '*':
-            r = Multiply(a, b);
-            break;
-        case '/':
-            if (b.IsZero())
-                throw EvalError(EvalErrorKind::DivisionByZero);
-            r = Divide(a, b);
-            break;
-        default:
-            if (!b.IsInteger())
-                throw EvalError(EvalErrorKind::FractionalExponent, 0, {}, b.ToString());
-            if (a.IsZero() && b.Num() < 0)
-                throw EvalError(EvalErrorKind::ZeroToNegativePower);
-            // Power gives up within a few dozen squarings, so no exponent,
-            // however large, costs more than that.
-            r = Power(a, b.Num());
-            break;
-    }
-    if (!r)
-        OutOfRange();
-    return *r;
-}
-
 // Operator precedence over explicit stacks, so that nesting depth costs
 // memory on the heap, never stack frames. The stacks hold at most three
 // pending operators per open parenthesis, because every level groups from
@@ -274,7 +242,7 @@ Fraction Evaluate(std::string_view text) {
     const auto reduce = [&] {
         const Fraction b = values.back();
         values.pop_back();
-        values.back() = Apply(ops.back(), values.back(), b);
+        values.back() = ApplyOperator(ops.back(), values.back(), b);
         ops.pop_back();
     };
     for (std::size_t k = 0; k < text.size();) {
@@ -302,6 +270,40 @@ Fraction Evaluate(std::string_view text) {
 }
 
 }  // namespace
+
+Fraction ApplyOperator(char op, const Fraction &a, const Fraction &b) {
+    std::optional<Fraction> r;
+    switch (op) {
+        case '+':
+            r = Add(a, b);
+            break;
+        case '-':
+            r = Subtract(a, b);
+            break;
+        case '*':
+            r = Multiply(a, b);
+            break;
+        case '/':
+            if (b.IsZero())
+                throw EvalError(EvalErrorKind::DivisionByZero);
+            r = Divide(a, b);
+            break;
+        case '^':
+            if (!b.IsInteger())
+                throw EvalError(EvalErrorKind::FractionalExponent, 0, {}, b.ToString());
+            if (a.IsZero() && b.Num() < 0)
+                throw EvalError(EvalErrorKind::ZeroToNegativePower);
+            // Power gives up within a few dozen squarings, so no exponent,
+            // however large, costs more than that.
+            r = Power(a, b.Num());
+            break;
+        default:
+            throw std::invalid_argument("not an operator: " + std::string(1, op));
+    }
+    if (!r)
+        OutOfRange();
+    return *r;
+}
 
 Fraction EvalExpression(std::string_view text) {
     CheckSyntax(text);

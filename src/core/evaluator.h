@@ -68,4 +68,11 @@ private:
 // Work and memory grow linearly with the text, whatever its nesting.
 Fraction EvalExpression(std::string_view text);
 
+// One operator of the above (+ - * / ^) applied to two values, as the
+// evaluator applies it: throws EvalError for a division by zero, 0 to a
+// negative power, an exponent that is not whole and a result out of range.
+// For anything that combines values outside a typed text by the same rules.
+// Throws std::invalid_argument for any other op.
+Fraction ApplyOperator(char op, const Fraction &a, const Fraction &b);
+
 }  // namespace zumeko
