@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>CardPlay</name>
+    <message>
+        <source>不能除以 0。</source>
+        <translation>You cannot divide by 0.</translation>
+    </message>
+    <message>
+        <source>0 不能取负数次方。</source>
+        <translation>0 cannot be raised to a negative power.</translation>
+    </message>
+    <message>
+        <source>乘方的指数必须是整数。</source>
+        <translation>The power of ^ must be a whole number.</translation>
+    </message>
+    <message>
+        <source>结果太大，算不出来。</source>
+        <translation>The result is too large to work out.</translation>
+    </message>
+    <message>
+        <source>本局的规则不用 ^。</source>
+        <translation>This game&apos;s rules leave out ^.</translation>
+    </message>
+    <message>
+        <source>这两张牌不能这样算。</source>
+        <translation>These two cards cannot be combined that way.</translation>
+    </message>
+    <message>
+        <source>不能这样算</source>
+        <translation>Not possible</translation>
+    </message>
+    <message>
+        <source>撤销了一步</source>
+        <translation>One step taken back</translation>
+    </message>
+    <message>
+        <source>四张牌已还原</source>
+        <translation>The four cards are back</translation>
+    </message>
+    <message>
+        <source>运算符</source>
+        <translation>Operators</translation>
+    </message>
+    <message>
+        <source>%1上算出的值</source>
+        <translation>The value worked out on %1</translation>
+    </message>
+    <message>
+        <source>已用</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>算出 %1</source>
+        <translation>Worked out: %1</translation>
+    </message>
+    <message>
+        <source>已选中</source>
+        <translation>Chosen</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>梅花 %1</source>
@@ -394,10 +457,6 @@
         <translation>Redeal</translation>
     </message>
     <message>
-        <source>无法发出可解的牌：系统时钟停止不前。</source>
-        <translation>Cannot deal a solvable hand: the system clock is not moving.</translation>
-    </message>
-    <message>
         <source>还没有发牌，没有可求解的点数。</source>
         <translation>No cards have been dealt yet, so there is nothing to solve.</translation>
     </message>
@@ -660,6 +719,14 @@
     <message>
         <source>全选</source>
         <translation>Select All</translation>
+    </message>
+    <message>
+        <source>无法发牌：在现在的规则下没有这个难度的牌。</source>
+        <translation>Cannot deal: no hand has this difficulty under the rules in force.</translation>
+    </message>
+    <message>
+        <source>重来</source>
+        <translation>Start over</translation>
     </message>
 </context>
 <context>
@@ -1213,17 +1280,6 @@ It comes to %1.</translation>
         <translation>, </translation>
     </message>
     <message>
-        <source>算24点：用 + - * / ^ 和括号把四个点数算成 24，每个点数只用一次。
-输入 h 看提示（先是第一步，再是下一步，最后是整个答案），? 查看答案，
-空行重新发牌，q 或输入结束时退出。
-</source>
-        <translation>The game of 24: make 24 from the four values with + - * / ^ and parentheses,
-each value used once. &apos;h&apos; gives a hint (the first step, the next, then the
-whole solution), &apos;?&apos; shows the solution, an empty line deals again, &apos;q&apos; or
-end of input quits.
-</translation>
-    </message>
-    <message>
         <source>第 %1 局：%2</source>
         <translation>Round %1: %2</translation>
     </message>
@@ -1305,15 +1361,6 @@ Prints the cards, their values and the solver&apos;s expression, and with a band
 hand&apos;s rating.</translation>
     </message>
     <message>
-        <source>统计没有解的牌：在 1..10 中四个点数的 715 种组合里，以及四张牌点数的
-28,561 种等可能抽法里；再统计有解的组合在各难度中各有多少（见 rate）。
---distinct 再加上恰好只有一种不同解法的组合数，以及解法最多的组合。</source>
-        <translation>Counts the hands without a solution: among the 715 multisets of four values 1..10,
-and among the 28,561 equally likely draws of four ranks, then how many of the
-solvable multisets each band holds (see rate). --distinct adds how many multisets
-have exactly one distinct solution and which have the most.</translation>
-    </message>
-    <message>
         <source>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
 游戏会判定并给出用时；&apos;h&apos; 看提示（先是第一步，再是下一步，然后是整个解法），
 &apos;?&apos; 看解法，空行重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或
@@ -1366,10 +1413,6 @@ no rounds prints only its rounds line. Problems with the file are told on standa
     <message>
         <source>需要四个牌的点数，却有 %1 个</source>
         <translation>expected four card values, got %1</translation>
-    </message>
-    <message>
-        <source>牌的点数是 1 到 10，不是 %1</source>
-        <translation>card values are 1 to 10, not %1</translation>
     </message>
     <message>
         <source>没有给出命令（试试 &apos;zumeko-cli --help&apos;）</source>
@@ -1500,39 +1543,12 @@ no rounds prints only its rounds line. Problems with the file are told on standa
         <translation>unknown argument &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--target 的值是 0 或更大的整数，不是 &apos;%1&apos;</source>
-        <translation>--target takes a whole number from 0 up, not &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>需要四个整数，却有 %1 个</source>
-        <translation>expected four whole numbers, got %1</translation>
-    </message>
-    <message>
-        <source>点数是 0 或更大的整数，不是 %1</source>
-        <translation>values are whole numbers from 0 up, not %1</translation>
-    </message>
-    <message>
         <source>这一行超过了 %1 MiB</source>
         <translation>the line is longer than %1 MiB</translation>
     </message>
     <message>
         <source>打印求解器为一手牌找到的算式</source>
         <translation>prints the solver&apos;s expression for a hand</translation>
-    </message>
-    <message>
-        <source>按给出的顺序打印求解器为这四个点数找到的算式，没有解时打印“无解”；找到时
-退出码为 0，找不到为 1。点数是游戏发的牌，1 到 10，所以打印的每个算式 eval 和
-check 都接受。
-不给点数时，从标准输入每行读一手牌（四个点数，用空白或逗号隔开），每手牌打印
-一行 &quot;A B C D -&gt; 算式&quot;（没有解时为“无解”，退出码则为 1；不是一手牌的行打印
-&quot;error: 原因&quot;，退出码则为 2）。</source>
-        <translation>Prints the solver&apos;s expression for the card values in this order, or &quot;no solution&quot;
-when there is none; exit 0 when found, 1 when not. The values are those the game
-deals, 1 to 10, so every expression printed is one that eval and check accept.
-Without values, reads one hand per line from standard input (four values separated
-by blanks or commas) and prints &quot;A B C D -&gt; EXPRESSION&quot; for each (&quot;no solution&quot;, and
-exit 1, for a hand without one; &quot;error: REASON&quot;, and exit 2, for a line that is not a
-hand).</translation>
     </message>
     <message>
         <source>打印一个算式的精确值</source>
@@ -1686,6 +1702,83 @@ language of every text shown (by default the desktop&apos;s).</translation>
     <message>
         <source>无解</source>
         <translation>no solution</translation>
+    </message>
+    <message>
+        <source>--jqk 的值是 10 或 11-13，不是 &apos;%1&apos;</source>
+        <translation>--jqk takes 10 or 11-13, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--target 的值是 %1 到 %2 的整数，不是 &apos;%3&apos;</source>
+        <translation>--target takes a whole number from %1 to %2, not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--power 的值是 on 或 off，不是 &apos;%1&apos;</source>
+        <translation>--power takes on or off, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>点数太多：一手牌是四个点数，却有 %1 个</source>
+        <translation>too many values: a hand is four values, not %1</translation>
+    </message>
+    <message>
+        <source>牌的点数是 1 到 %1，不是 %2</source>
+        <translation>card values are 1 to %1, not %2</translation>
+    </message>
+    <message>
+        <source>按给出的顺序打印求解器为这四个点数找到的算式，没有解时打印“无解”；找到时
+退出码为 0，找不到为 1。点数是游戏按规则发的牌，1 到 10（--jqk 11-13 时 1 到 13），
+所以打印的每个算式 eval 和 check 都接受。
+不给点数时，从标准输入每行读一手牌（四个点数，用空白或逗号隔开），每手牌打印
+一行 &quot;A B C D -&gt; 算式&quot;（没有解时为“无解”，退出码则为 1；不是一手牌的行打印
+&quot;error: 原因&quot;，退出码则为 2）。</source>
+        <translation>Prints the solver&apos;s expression for the card values in this order, or &quot;no solution&quot;
+when there is none; exit 0 when found, 1 when not. The values are those the game
+deals under the rules, 1 to 10 (1 to 13 with --jqk 11-13), so every expression
+printed is one that eval and check accept.
+Without values, reads one hand per line from standard input (four values separated
+by blanks or commas) and prints &quot;A B C D -&gt; EXPRESSION&quot; for each (&quot;no solution&quot;, and
+exit 1, for a hand without one; &quot;error: REASON&quot;, and exit 2, for a line that is not a
+hand).</translation>
+    </message>
+    <message>
+        <source>统计没有解的牌：在规则允许的四个点数的所有组合里（1..10 有 715 种，1..13 有
+1,820 种），以及四张牌点数的 28,561 种等可能抽法里；
+再统计有解的组合在各难度中各有多少（见 rate）。
+--distinct 再加上恰好只有一种不同解法的组合数，以及解法最多的组合。</source>
+        <translation>Counts the hands without a solution: among the multisets of four values the rules
+allow (715 of 1..10, 1,820 of 1..13), and among the 28,561 equally likely draws of
+four ranks, then how many of the solvable multisets each band holds (see rate).
+--distinct adds how many multisets have exactly one distinct solution and which
+have the most.</translation>
+    </message>
+    <message>
+        <source>RULES 是游戏的规则，发牌、求解、评级、提示、判定和列出解法都按它来：
+  --jqk 10|11-13    J Q K 算 10（默认），或算 11、12、13（点数于是为 1 到 13）
+  --target N        要算成的数，1 到 100（默认 24）
+  --power on|off    是否允许乘方 ^（默认 on；eval 只接受这一个）</source>
+        <translation>RULES are the rules of the game, which dealing, solving, rating, hints, checking
+and listing solutions all follow:
+  --jqk 10|11-13    J Q K count 10 (the default), or 11, 12 and 13 (values 1 to 13)
+  --target N        the number to make, 1 to 100 (24 by default)
+  --power on|off    whether powers ^ are allowed (on by default; eval takes only this)</translation>
+    </message>
+    <message>
+        <source>本局：%1</source>
+        <translation>This hand: %1</translation>
+    </message>
+    <message>
+        <source>算%1点：用 %2 和括号把四个点数算成 %1，每个点数只用一次。
+输入 h 看提示（先是第一步，再是下一步，最后是整个答案），? 查看答案，
+空行重新发牌，q 或输入结束时退出。
+</source>
+        <translation>The game of %1: make %1 from the four values with %2 and parentheses,
+each value used once. &apos;h&apos; gives a hint (the first step, the next, then the
+whole solution), &apos;?&apos; shows the solution, an empty line deals again, &apos;q&apos; or
+end of input quits.
+</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</source>
+        <translation>the &apos;^&apos; at position %1 is not allowed: the rules in force leave out powers</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>CardPlay</name>
+    <message>
+        <source>不能除以 0。</source>
+        <translation>不能除以 0。</translation>
+    </message>
+    <message>
+        <source>0 不能取负数次方。</source>
+        <translation>0 不能取负数次方。</translation>
+    </message>
+    <message>
+        <source>乘方的指数必须是整数。</source>
+        <translation>乘方的指数必须是整数。</translation>
+    </message>
+    <message>
+        <source>结果太大，算不出来。</source>
+        <translation>结果太大，算不出来。</translation>
+    </message>
+    <message>
+        <source>本局的规则不用 ^。</source>
+        <translation>本局的规则不用 ^。</translation>
+    </message>
+    <message>
+        <source>这两张牌不能这样算。</source>
+        <translation>这两张牌不能这样算。</translation>
+    </message>
+    <message>
+        <source>不能这样算</source>
+        <translation>不能这样算</translation>
+    </message>
+    <message>
+        <source>撤销了一步</source>
+        <translation>撤销了一步</translation>
+    </message>
+    <message>
+        <source>四张牌已还原</source>
+        <translation>四张牌已还原</translation>
+    </message>
+    <message>
+        <source>运算符</source>
+        <translation>运算符</translation>
+    </message>
+    <message>
+        <source>%1上算出的值</source>
+        <translation>%1上算出的值</translation>
+    </message>
+    <message>
+        <source>已用</source>
+        <translation>已用</translation>
+    </message>
+    <message>
+        <source>算出 %1</source>
+        <translation>算出 %1</translation>
+    </message>
+    <message>
+        <source>已选中</source>
+        <translation>已选中</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>，</translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>梅花 %1</source>
@@ -394,10 +457,6 @@
         <translation>重新发牌</translation>
     </message>
     <message>
-        <source>无法发出可解的牌：系统时钟停止不前。</source>
-        <translation>无法发出可解的牌：系统时钟停止不前。</translation>
-    </message>
-    <message>
         <source>还没有发牌，没有可求解的点数。</source>
         <translation>还没有发牌，没有可求解的点数。</translation>
     </message>
@@ -660,6 +719,14 @@
     <message>
         <source>全选</source>
         <translation>全选</translation>
+    </message>
+    <message>
+        <source>无法发牌：在现在的规则下没有这个难度的牌。</source>
+        <translation>无法发牌：在现在的规则下没有这个难度的牌。</translation>
+    </message>
+    <message>
+        <source>重来</source>
+        <translation>重来</translation>
     </message>
 </context>
 <context>
@@ -1213,16 +1280,6 @@ Please update to new version !</translation>
         <translation>，</translation>
     </message>
     <message>
-        <source>算24点：用 + - * / ^ 和括号把四个点数算成 24，每个点数只用一次。
-输入 h 看提示（先是第一步，再是下一步，最后是整个答案），? 查看答案，
-空行重新发牌，q 或输入结束时退出。
-</source>
-        <translation>算24点：用 + - * / ^ 和括号把四个点数算成 24，每个点数只用一次。
-输入 h 看提示（先是第一步，再是下一步，最后是整个答案），? 查看答案，
-空行重新发牌，q 或输入结束时退出。
-</translation>
-    </message>
-    <message>
         <source>第 %1 局：%2</source>
         <translation>第 %1 局：%2</translation>
     </message>
@@ -1301,14 +1358,6 @@ Please update to new version !</translation>
 打印牌、点数和求解器的算式；给出难度时还打印这手牌的评级。</translation>
     </message>
     <message>
-        <source>统计没有解的牌：在 1..10 中四个点数的 715 种组合里，以及四张牌点数的
-28,561 种等可能抽法里；再统计有解的组合在各难度中各有多少（见 rate）。
---distinct 再加上恰好只有一种不同解法的组合数，以及解法最多的组合。</source>
-        <translation>统计没有解的牌：在 1..10 中四个点数的 715 种组合里，以及四张牌点数的
-28,561 种等可能抽法里；再统计有解的组合在各难度中各有多少（见 rate）。
---distinct 再加上恰好只有一种不同解法的组合数，以及解法最多的组合。</translation>
-    </message>
-    <message>
         <source>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
 游戏会判定并给出用时；&apos;h&apos; 看提示（先是第一步，再是下一步，然后是整个解法），
 &apos;?&apos; 看解法，空行重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或
@@ -1359,10 +1408,6 @@ unaided（没有看解法或提示就解出）、最快和中位解题用时（�
     <message>
         <source>需要四个牌的点数，却有 %1 个</source>
         <translation>需要四个牌的点数，却有 %1 个</translation>
-    </message>
-    <message>
-        <source>牌的点数是 1 到 10，不是 %1</source>
-        <translation>牌的点数是 1 到 10，不是 %1</translation>
     </message>
     <message>
         <source>没有给出命令（试试 &apos;zumeko-cli --help&apos;）</source>
@@ -1493,38 +1538,12 @@ unaided（没有看解法或提示就解出）、最快和中位解题用时（�
         <translation>没有 &apos;%1&apos; 这个参数</translation>
     </message>
     <message>
-        <source>--target 的值是 0 或更大的整数，不是 &apos;%1&apos;</source>
-        <translation>--target 的值是 0 或更大的整数，不是 &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>需要四个整数，却有 %1 个</source>
-        <translation>需要四个整数，却有 %1 个</translation>
-    </message>
-    <message>
-        <source>点数是 0 或更大的整数，不是 %1</source>
-        <translation>点数是 0 或更大的整数，不是 %1</translation>
-    </message>
-    <message>
         <source>这一行超过了 %1 MiB</source>
         <translation>这一行超过了 %1 MiB</translation>
     </message>
     <message>
         <source>打印求解器为一手牌找到的算式</source>
         <translation>打印求解器为一手牌找到的算式</translation>
-    </message>
-    <message>
-        <source>按给出的顺序打印求解器为这四个点数找到的算式，没有解时打印“无解”；找到时
-退出码为 0，找不到为 1。点数是游戏发的牌，1 到 10，所以打印的每个算式 eval 和
-check 都接受。
-不给点数时，从标准输入每行读一手牌（四个点数，用空白或逗号隔开），每手牌打印
-一行 &quot;A B C D -&gt; 算式&quot;（没有解时为“无解”，退出码则为 1；不是一手牌的行打印
-&quot;error: 原因&quot;，退出码则为 2）。</source>
-        <translation>按给出的顺序打印求解器为这四个点数找到的算式，没有解时打印“无解”；找到时
-退出码为 0，找不到为 1。点数是游戏发的牌，1 到 10，所以打印的每个算式 eval 和
-check 都接受。
-不给点数时，从标准输入每行读一手牌（四个点数，用空白或逗号隔开），每手牌打印
-一行 &quot;A B C D -&gt; 算式&quot;（没有解时为“无解”，退出码则为 1；不是一手牌的行打印
-&quot;error: 原因&quot;，退出码则为 2）。</translation>
     </message>
     <message>
         <source>打印一个算式的精确值</source>
@@ -1671,6 +1690,78 @@ a-b+c 等）只算一次。
     <message>
         <source>无解</source>
         <translation>无解</translation>
+    </message>
+    <message>
+        <source>--jqk 的值是 10 或 11-13，不是 &apos;%1&apos;</source>
+        <translation>--jqk 的值是 10 或 11-13，不是 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--target 的值是 %1 到 %2 的整数，不是 &apos;%3&apos;</source>
+        <translation>--target 的值是 %1 到 %2 的整数，不是 &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--power 的值是 on 或 off，不是 &apos;%1&apos;</source>
+        <translation>--power 的值是 on 或 off，不是 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>点数太多：一手牌是四个点数，却有 %1 个</source>
+        <translation>点数太多：一手牌是四个点数，却有 %1 个</translation>
+    </message>
+    <message>
+        <source>牌的点数是 1 到 %1，不是 %2</source>
+        <translation>牌的点数是 1 到 %1，不是 %2</translation>
+    </message>
+    <message>
+        <source>按给出的顺序打印求解器为这四个点数找到的算式，没有解时打印“无解”；找到时
+退出码为 0，找不到为 1。点数是游戏按规则发的牌，1 到 10（--jqk 11-13 时 1 到 13），
+所以打印的每个算式 eval 和 check 都接受。
+不给点数时，从标准输入每行读一手牌（四个点数，用空白或逗号隔开），每手牌打印
+一行 &quot;A B C D -&gt; 算式&quot;（没有解时为“无解”，退出码则为 1；不是一手牌的行打印
+&quot;error: 原因&quot;，退出码则为 2）。</source>
+        <translation>按给出的顺序打印求解器为这四个点数找到的算式，没有解时打印“无解”；找到时
+退出码为 0，找不到为 1。点数是游戏按规则发的牌，1 到 10（--jqk 11-13 时 1 到 13），
+所以打印的每个算式 eval 和 check 都接受。
+不给点数时，从标准输入每行读一手牌（四个点数，用空白或逗号隔开），每手牌打印
+一行 &quot;A B C D -&gt; 算式&quot;（没有解时为“无解”，退出码则为 1；不是一手牌的行打印
+&quot;error: 原因&quot;，退出码则为 2）。</translation>
+    </message>
+    <message>
+        <source>统计没有解的牌：在规则允许的四个点数的所有组合里（1..10 有 715 种，1..13 有
+1,820 种），以及四张牌点数的 28,561 种等可能抽法里；
+再统计有解的组合在各难度中各有多少（见 rate）。
+--distinct 再加上恰好只有一种不同解法的组合数，以及解法最多的组合。</source>
+        <translation>统计没有解的牌：在规则允许的四个点数的所有组合里（1..10 有 715 种，1..13 有
+1,820 种），以及四张牌点数的 28,561 种等可能抽法里；
+再统计有解的组合在各难度中各有多少（见 rate）。
+--distinct 再加上恰好只有一种不同解法的组合数，以及解法最多的组合。</translation>
+    </message>
+    <message>
+        <source>RULES 是游戏的规则，发牌、求解、评级、提示、判定和列出解法都按它来：
+  --jqk 10|11-13    J Q K 算 10（默认），或算 11、12、13（点数于是为 1 到 13）
+  --target N        要算成的数，1 到 100（默认 24）
+  --power on|off    是否允许乘方 ^（默认 on；eval 只接受这一个）</source>
+        <translation>RULES 是游戏的规则，发牌、求解、评级、提示、判定和列出解法都按它来：
+  --jqk 10|11-13    J Q K 算 10（默认），或算 11、12、13（点数于是为 1 到 13）
+  --target N        要算成的数，1 到 100（默认 24）
+  --power on|off    是否允许乘方 ^（默认 on；eval 只接受这一个）</translation>
+    </message>
+    <message>
+        <source>本局：%1</source>
+        <translation>本局：%1</translation>
+    </message>
+    <message>
+        <source>算%1点：用 %2 和括号把四个点数算成 %1，每个点数只用一次。
+输入 h 看提示（先是第一步，再是下一步，最后是整个答案），? 查看答案，
+空行重新发牌，q 或输入结束时退出。
+</source>
+        <translation>算%1点：用 %2 和括号把四个点数算成 %1，每个点数只用一次。
+输入 h 看提示（先是第一步，再是下一步，最后是整个答案），? 查看答案，
+空行重新发牌，q 或输入结束时退出。
+</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</source>
+        <translation>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</translation>
     </message>
 </context>
 </TS>

@@ -42,19 +42,14 @@ HandRequest ParseRequest(std::span<const std::string> args, bool takesSteps) {
     return request;
 }
 
-std::vector<int> ReadHand(std::string_view line) {
-    const std::array<int, 4> values = ParseCardValues(line);
-    return {values.begin(), values.end()};
-}
-
 std::array<int, 4> HandOf(const std::vector<int> &values) {
     return {values[0], values[1], values[2], values[3]};
 }
 
 // The first `steps` steps of the hand's easiest solution, joined by `between`.
-HandAnswer HintSteps(const std::array<int, 4> &values, std::size_t steps,
+HandAnswer HintSteps(const std::array<int, 4> &values, const Rules &rules, std::size_t steps,
                      std::string_view between) {
-    const Hint hint = HintFor(values);
+    const Hint hint = HintFor(values, rules);
     if (hint.steps.empty())
         return std::nullopt;
     std::string text;
@@ -90,11 +85,12 @@ std::string HintLine(const Hint &hint, int number) {
 
 int RunRate(Context &ctx) {
     const HandRequest request = ParseRequest(ctx.args, false);
+    const Rules &rules = ctx.rules;
     if (!request.values.empty())
-        return PrintHandAnswer(ctx.out,
-                               RatingText(RateHand(ParseCardValues(JoinArgs(request.values)))));
-    return AnswerEachHand(ctx, ReadHand, [](const std::vector<int> &values) {
-        return RatingText(RateHand(HandOf(values)));
+        return PrintHandAnswer(
+            ctx.out, RatingText(RateHand(ParseCardValues(JoinArgs(request.values), rules), rules)));
+    return AnswerEachHand(ctx, HandReader(rules), [&rules](const std::vector<int> &values) {
+        return RatingText(RateHand(HandOf(values), rules));
     });
 }
 
@@ -102,33 +98,39 @@ int RunHint(Context &ctx) {
     const HandRequest request = ParseRequest(ctx.args, true);
     if (!request.values.empty()) {
         const std::size_t steps = static_cast<std::size_t>(request.steps.value_or(1));
-        return PrintHandAnswer(ctx.out,
-                               HintSteps(ParseCardValues(JoinArgs(request.values)), steps, "\n"));
+        return PrintHandAnswer(
+            ctx.out, HintSteps(ParseCardValues(JoinArgs(request.values), ctx.rules), ctx.rules,
+                               steps, "\n"));
     }
     const std::size_t steps = static_cast<std::size_t>(request.steps.value_or(kMaxSteps));
-    return AnswerEachHand(ctx, ReadHand, [steps](const std::vector<int> &values) {
-        return HintSteps(HandOf(values), steps, "; ");
-    });
+    return AnswerEachHand(ctx, HandReader(ctx.rules),
+                          [steps, &ctx](const std::vector<int> &values) {
+                              return HintSteps(HandOf(values), ctx.rules, steps, "; ");
+                          });
 }
 
-void PrintBandStats(std::ostream &out) {
-    std::array<int, kBands.size()> counts{};
-    int rated = 0;
-    for (const std::array<int, 4> &values : ValueMultisets()) {
-        if (const std::optional<Rating> rating = RateHand(values)) {
-            ++counts[static_cast<std::size_t>(rating->band)];
-            ++rated;
-        }
-    }
+std::string BandWord(Band band) {
     static const char *const kBandWords[] = {QT_TRANSLATE_NOOP("zumeko-cli", "简单"),
                                              QT_TRANSLATE_NOOP("zumeko-cli", "中等"),
                                              QT_TRANSLATE_NOOP("zumeko-cli", "困难")};
     static_assert(std::size(kBandWords) == kBands.size());
+    return Text(kBandWords[static_cast<std::size_t>(band)]);
+}
+
+void PrintBandStats(std::ostream &out, const Rules &rules) {
+    std::array<int, kBands.size()> counts{};
+    int rated = 0;
+    for (const std::array<int, 4> &values : ValueMultisets(rules)) {
+        if (const std::optional<Rating> rating = RateHand(values, rules)) {
+            ++counts[static_cast<std::size_t>(rating->band)];
+            ++rated;
+        }
+    }
     for (Band band : kBands) {
         const auto k = static_cast<std::size_t>(band);
         out << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli",
                                            "评为%1的点数组合：%2 种（有解的共 %3 种）")),
-                    {Text(kBandWords[k]), std::to_string(counts[k]), std::to_string(rated)})
+                    {BandWord(band), std::to_string(counts[k]), std::to_string(rated)})
             << '\n';
     }
 }

@@ -9,29 +9,27 @@
 
 namespace zumeko::cli {
 
-// Only the values the game deals, 1 to 10, so that every expression printed
-// is one that eval and check accept (a negative value would need a sign).
+// Only the values the game deals under the rules, so that every expression
+// printed is one that eval and check accept (a negative value would need a sign).
 namespace {
 
-HandAnswer SolutionOf(std::span<const int> values) {
-    std::string solution = SolveForTarget(values, kTarget);
+HandAnswer SolutionOf(std::span<const int> values, const Rules &rules) {
+    std::string solution = SolveForTarget(values, rules.target);
     if (solution.empty())
         return std::nullopt;
     return solution;
 }
 
-std::vector<int> ReadHand(std::string_view line) {
-    const std::array<int, 4> values = ParseCardValues(line);
-    return {values.begin(), values.end()};
-}
-
 }  // namespace
 
 int RunSolve(Context &ctx) {
+    const Rules &rules = ctx.rules;
     if (!ctx.args.empty())
-        return PrintHandAnswer(ctx.out, SolutionOf(ParseCardValues(JoinArgs(ctx.args))));
-    return AnswerEachHand(ctx, ReadHand,
-                          [](const std::vector<int> &values) { return SolutionOf(values); });
+        return PrintHandAnswer(ctx.out,
+                               SolutionOf(ParseCardValues(JoinArgs(ctx.args), rules), rules));
+    return AnswerEachHand(ctx, HandReader(rules), [&rules](const std::vector<int> &values) {
+        return SolutionOf(values, rules);
+    });
 }
 
 }  // namespace zumeko::cli

@@ -15,19 +15,19 @@ struct Count {
     int total = 0;
 };
 
-// Every multiset of four values 1..10 once, each solved in ascending order.
-Count MultisetsWithoutSolution() {
+// Every multiset of four values the rules allow once, each solved in ascending order.
+Count MultisetsWithoutSolution(const Rules &rules) {
     Count count;
-    for (const std::array<int, 4> &values : ValueMultisets()) {
+    for (const std::array<int, 4> &values : ValueMultisets(rules)) {
         ++count.total;
-        if (!HasSolution(values, kTarget))
+        if (!HasSolution(values, rules.target))
             ++count.without;
     }
     return count;
 }
 
 // Every draw of one rank per slot, solved in slot order as the deal does.
-Count DrawsWithoutSolution() {
+Count DrawsWithoutSolution(const Rules &rules) {
     Count count;
     std::array<int, 4> ranks{};
     for (ranks[0] = 0; ranks[0] < kRanks; ++ranks[0])
@@ -36,9 +36,9 @@ Count DrawsWithoutSolution() {
                 for (ranks[3] = 0; ranks[3] < kRanks; ++ranks[3]) {
                     std::array<int, 4> values{};
                     for (int slot = 0; slot < 4; ++slot)
-                        values[slot] = PointValue(CardIdOf(slot, ranks[slot]));
+                        values[slot] = PointValue(CardIdOf(slot, ranks[slot]), rules);
                     ++count.total;
-                    if (!HasSolution(values, kTarget))
+                    if (!HasSolution(values, rules.target))
                         ++count.without;
                 }
     return count;
@@ -61,12 +61,12 @@ int RunStats(Context &ctx) {
         distinct = true;
     }
     PrintCount(ctx.out, QT_TRANSLATE_NOOP("zumeko-cli", "没有解的点数组合：%1 种（共 %2 种）"),
-               MultisetsWithoutSolution());
+               MultisetsWithoutSolution(ctx.rules));
     PrintCount(ctx.out, QT_TRANSLATE_NOOP("zumeko-cli", "没有解的抽法：%1 种（共 %2 种）"),
-               DrawsWithoutSolution());
-    PrintBandStats(ctx.out);
+               DrawsWithoutSolution(ctx.rules));
+    PrintBandStats(ctx.out, ctx.rules);
     if (distinct)
-        PrintDistinctStats(ctx.out);
+        PrintDistinctStats(ctx.out, ctx.rules);
     return kExitOk;
 }
 

@@ -334,8 +334,9 @@ TEST(CliHelp, ListsEveryCommandAndExplainsEach) {
         EXPECT_EQ(viaHelp.status, 0);
         EXPECT_EQ(viaHelp.out, one.out);
     }
-    EXPECT_NE(all.out.find("  zumeko-cli solve [A B C D]\n      打印求解器为一手牌找到的算式\n"),
-              std::string::npos)
+    EXPECT_NE(
+        all.out.find("  zumeko-cli solve [A B C D] [RULES]\n      打印求解器为一手牌找到的算式\n"),
+        std::string::npos)
         << all.out;
     EXPECT_EQ(RunCommand({"help"}).out, all.out);
 }
@@ -475,21 +476,26 @@ TEST(CliPlay, RoundsWithPeekVerdictAndFrozenTime) {
     EXPECT_EQ(next, times.size());
 }
 
-// The clock stays on each millisecond for three readings, so every deal after
-// the first begins on the reading that dealt the hand before: it must wait for
-// the next rather than deal that hand again.
+// The clock stays on each millisecond for two deals, so the second deal of
+// each millisecond begins on the reading that dealt the hand before: it must
+// pass over that hand rather than deal it again.
 TEST(CliPlay, DealsWithinOneMillisecondNeverRepeatAHand) {
     zumeko::CliEnv env;
     std::uint32_t readings = 0;
-    env.timeOfDay = [&] { return 20'000 + readings++ / 3; };
+    env.timeOfDay = [&] { return 20'000 + readings++ / 2; };
     std::vector<std::string> rounds;
-    std::uint32_t from = 20'000;
-    for (int round = 1; round <= 3; ++round) {
-        const zumeko::DealtHand hand = zumeko::DealSolvableHand(ClockFrom(from));
+    std::optional<std::uint32_t> previous;
+    for (int round = 1; round <= 4; ++round) {
+        const std::uint32_t reading = 20'000 + std::uint32_t(round - 1) / 2;
+        const zumeko::DealtHand hand =
+            zumeko::DealSolvableHand([reading] { return reading; }, std::nullopt, previous);
+        if (previous) {
+            EXPECT_NE(hand.seed, *previous);
+        }
+        previous = hand.seed;
         rounds.push_back("第 " + std::to_string(round) + " 局：" + PlayCardsText(hand) + "\n");
-        from = hand.seed + 1;
     }
-    const Outcome got = RunCommand({"play"}, "\n\n", env);
+    const Outcome got = RunCommand({"play"}, "\n\n\n", env);
     EXPECT_EQ(got.status, 0);
     ExpectInOrder(got.out, rounds);
 }

@@ -414,10 +414,16 @@ INSTANTIATE_TEST_SUITE_P(
             "one", {"solutions", "8", "3", "8", "3"}, "", 0, "8/(3-8/3)\n共 1 种不同解法\n", ""},
         CliCase{"none", {"solutions", "1,1,1,1"}, "", 1, "无解\n", ""},
         CliCase{"target",
-                {"solutions", "--target", "0", "1", "1", "1", "1"},
+                {"solutions", "--target", "1", "1", "1", "1", "1"},
                 "",
                 0,
-                "(1+1)*(1-1)\n(1-1)*(1-1)\n1*1*1-1\n1+1-1-1\n共 4 种不同解法\n",
+                "(1+1)/(1+1)\n1*1*1*1\n1*1+1-1\n共 3 种不同解法\n",
+                ""},
+        CliCase{"jqk",
+                {"solutions", "--jqk", "11-13", "13", "13", "12", "12"},
+                "",
+                0,
+                "(12+12)*13/13\n12*13/13+12\n12+12+13-13\n共 3 种不同解法\n",
                 ""},
         CliCase{"target_joined",
                 {"solutions", "3", "3", "8", "8", "--target=24"},
@@ -438,13 +444,32 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "1 2 3 4 -> 共 7 种不同解法\n",
                 ""},
-        CliCase{"three_values", {"solutions", "1", "2", "3"}, "", 2, "", "需要四个整数，却有 3 个"},
+        CliCase{
+            "three_values", {"solutions", "1", "2", "3"}, "", 2, "", "需要四个牌的点数，却有 3 个"},
+        CliCase{"five_values",
+                {"solutions", "1", "2", "3", "4", "5"},
+                "",
+                2,
+                "",
+                "点数太多：一手牌是四个点数，却有 5 个"},
         CliCase{"negative_value",
                 {"solutions", "1", "2", "3", "-4"},
                 "",
                 2,
                 "",
-                "点数是 0 或更大的整数，不是 -4"},
+                "牌的点数是 1 到 10，不是 -4"},
+        CliCase{"zero_value",
+                {"solutions", "0", "2", "3", "4"},
+                "",
+                2,
+                "",
+                "牌的点数是 1 到 10，不是 0"},
+        CliCase{"target_zero",
+                {"solutions", "1", "2", "3", "4", "--target", "0"},
+                "",
+                2,
+                "",
+                "--target 的值是 1 到 100 的整数，不是 '0'"},
         CliCase{"target_missing",
                 {"solutions", "1", "2", "3", "4", "--target"},
                 "",
@@ -487,7 +512,7 @@ TEST(SolutionsCli, IsListedAndExplainedInTheHelp) {
         std::istringstream in;
         std::ostringstream out, err;
         EXPECT_EQ(zumeko::RunCli(args, in, out, err), 0);
-        EXPECT_NE(out.str().find("zumeko-cli solutions [A B C D] [--target N]"), std::string::npos)
+        EXPECT_NE(out.str().find("zumeko-cli solutions [A B C D] [RULES]"), std::string::npos)
             << out.str();
     }
 }
