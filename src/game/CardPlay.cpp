@@ -185,8 +185,10 @@ bool TCardPlay::KeyOnCard(int /*slot*/, QKeyEvent *event) {
 }
 
 void TCardPlay::Pick(int slot) {
-    if (!FDealt || !FCombiner.Value(slot)) {
-        return;  // no hand yet, or the slot's value has gone into another
+    if (!FDealt || !FCombiner.Value(slot) || FCombiner.IsFinished()) {
+        // No hand yet, the slot's value has gone into another, or one value
+        // is left: nothing to combine it with.
+        return;
     }
     if (FChosen == slot) {
         FChosen = -1;

@@ -58,6 +58,7 @@ private slots:
     void cleanup();
 
     void nothingChangesUntilACardIsClicked();
+    void aWholeHandSolvedByClicks_data();
     void aWholeHandSolvedByClicks();
     void aWrongResultIsCheckedAsTyped();
     void aRefusedDivisionChangesNothing();
@@ -67,6 +68,7 @@ private slots:
     void typingTakesOver();
     void aNewDealClearsThePlay();
     void theKeyboardPath();
+    void powersFollowTheRules();
     void accessibleNamesAndAnnouncements();
 
 private:
@@ -202,7 +204,18 @@ void CardPlayTest::nothingChangesUntilACardIsClicked() {
     QCOMPARE(FControls->Edit1->text(), "");
 }
 
+void CardPlayTest::aWholeHandSolvedByClicks_data() {
+    QTest::addColumn<QString>("skin");
+    QTest::newRow("no skin") << QString();
+    QTest::newRow("ocean") << "N2";
+    QTest::newRow("novel") << "N6";
+}
+
 void CardPlayTest::aWholeHandSolvedByClicks() {
+    QFETCH(QString, skin);
+    if (!skin.isEmpty()) {
+        Named<QAction>(*FForm, qPrintable(skin))->trigger();
+    }
     Deal("3 3 8 8");
     const auto &c = *FControls;
     ClickCard(2);
@@ -226,6 +239,8 @@ void CardPlayTest::aWholeHandSolvedByClicks() {
     ClickCard(1);
     QCOMPARE(Slots(), ". [24] . .");
     QCOMPARE(c.Edit1->text(), "8/(3-8/3)");
+    QVERIFY(!Strip()->isVisible());
+    ClickCard(1);  // one value left: nothing to choose it for
     QVERIFY(!Strip()->isVisible());
     // Checked as the typed answer is: the verdict notice, the clock, the round.
     QCOMPARE(c.suiMSNPopForm1->State(), TPopState::SlidingIn);
@@ -426,6 +441,23 @@ void CardPlayTest::theKeyboardPath() {
     QTest::mouseClick(c.BitBtn6, Qt::LeftButton);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::AltModifier);
     QCOMPARE(Play().Chosen(), -1);
+}
+
+void CardPlayTest::powersFollowTheRules() {
+    Deal("3 3 8 8");
+    ClickCard(0);
+    QVERIFY(Strip()->Button('^')->isVisible());
+    // Under rules without powers the strip leaves ^ out and a typed ^ is refused.
+    Play().Deal({2, 3, 4, 5}, zumeko::Rules{.power = false});
+    ClickCard(0);
+    QVERIFY(!Strip()->Button('^')->isVisible());
+    QCOMPARE(Strip()->height(), 4 * Strip()->Button('+')->height());
+    QTest::keyClick(QApplication::focusWidget(), '^');
+    QCOMPARE(Play().Operator(), QChar());
+    QCOMPARE(FControls->suiMSNPopForm1->MessageText(), "本局的规则不用 ^。");
+    QTest::keyClick(QApplication::focusWidget(), '*');
+    ClickCard(1);
+    QCOMPARE(Slots(), ". [6]* 4 5");
 }
 
 void CardPlayTest::accessibleNamesAndAnnouncements() {
