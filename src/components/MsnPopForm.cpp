@@ -256,6 +256,16 @@ QRect TsuiMSNPopForm::FullGeometry() const {
     return best;
 }
 
+void TsuiMSNPopForm::ShowPopFor(int stayMs) {
+    Tick();  // where it stands now
+    if (FState == TPopState::Staying) {
+        FStayStart = Now();
+        FLeftAt = std::numeric_limits<qint64>::min();
+    }
+    ShowPop();
+    FThisStay = std::max(FStayTime, stayMs);
+}
+
 void TsuiMSNPopForm::ShowPop() {
     Tick();  // where it stands now
     switch (FState) {
@@ -271,6 +281,7 @@ void TsuiMSNPopForm::ShowPop() {
             ComeBack();
             break;
         case TPopState::Hidden:
+            FThisStay = FStayTime;
             FFull = FullGeometry();
             FLeftAt = std::numeric_limits<qint64>::min();
             FHovered = false;
@@ -339,7 +350,7 @@ void TsuiMSNPopForm::Tick() {
                 if (FHovered) {
                     return;
                 }
-                const qint64 stayEnd = std::max(FStayStart, FLeftAt) + FStayTime;
+                const qint64 stayEnd = std::max(FStayStart, FLeftAt) + FThisStay;
                 if (now < stayEnd) {
                     // Look again at the end of the stay, or sooner.
                     FTick.start(int(std::clamp<qint64>(stayEnd - now, 1, kStayTickMs)));

@@ -108,6 +108,10 @@ public:
 
     // Shows the notice with its current title and message (see above).
     void ShowPop();
+    // Shows it as ShowPop does, and it stays at least `stayMs` (StayTime if
+    // that is longer) after it is fully up: a notice shown while another is up
+    // gets its own full stay from now, instead of what was left of the other's.
+    void ShowPopFor(int stayMs);
     // Hides it at once, without a slide.
     void ClosePop();
 
@@ -160,6 +164,7 @@ private:
     TPopLook FLook;
     int FAnimateTime = 400;
     int FStayTime = 2000;
+    int FThisStay = 2000;  // the stay of the notice up now
     int FPositionX = 200;
     int FPositionY = 200;
     bool FAutoPosition = false;

@@ -86,8 +86,12 @@ void TForm1::BitBtn3Click(QObject * /*Sender*/) {
                QString::fromStdString(FRound.Solution()));
 }
 
-void TForm1::ShowNotice(const QString &title, const QString &message) {
+void TForm1::ShowNotice(const QString &title, const QString &message, int stayMs) {
     suiMSNPopForm1->SetMessageText(message);
     suiMSNPopForm1->SetTitle(title);
-    suiMSNPopForm1->ShowPop();
+    if (stayMs > 0) {
+        suiMSNPopForm1->ShowPopFor(stayMs);
+    } else {
+        suiMSNPopForm1->ShowPop();
+    }
 }

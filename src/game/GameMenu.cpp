@@ -252,5 +252,7 @@ void TForm1::HintClick(QObject * /*Sender*/) {
     const zumeko::Hint hint = zumeko::HintFor(FRound.Values());
     const int given = FRound.Hints();
     FRound.CountHint();
-    ShowNotice(tr(kHintTitle), HintText(hint, given));
+    // Long enough to work the step out, however soon after the last one it comes.
+    constexpr int kHintStayMs = 4000;
+    ShowNotice(tr(kHintTitle), HintText(hint, given), kHintStayMs);
 }

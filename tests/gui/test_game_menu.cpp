@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "Form1Access.h"
+#include "GuiTestTools.h"
 #include "TestHome.h"
 #include "Unit1.h"
 #include "components/Application.h"
@@ -100,6 +101,7 @@ private slots:
     void hintSequence_data();
     void hintSequence();
     void hintBeforeTheFirstDeal();
+    void hintsStayReadable();
     void dealKeepsToTheDifficulty_data();
     void dealKeepsToTheDifficulty();
     void settingsRestoredAtStart_data();
@@ -443,6 +445,43 @@ void GameMenuTest::hintSequence() {
     QCOMPARE(Access::Round(*FForm).Hints(), 0);
     hint->trigger();
     QCOMPARE(FControls->suiMSNPopForm1->MessageText(), notices.at(0));
+}
+
+// H pressed again while the last hint is up shows the next one for a full stay of its own,
+// not for what was left of the last one's; the mouse keeps it; the entry keeps the focus.
+void GameMenuTest::hintsStayReadable() {
+    using TPopState = TsuiMSNPopForm::TPopState;
+    MakeForm();
+    Deal(SeedDealing("3 3 8 8"));
+    TsuiMSNPopForm *notice = FControls->suiMSNPopForm1;
+    qint64 now = 0;
+    notice->SetClock([&now] { return now; });
+    const auto at = [&](qint64 ms) {
+        now = ms;
+        notice->Tick();
+    };
+    FControls->Edit1->setFocus();
+    QTest::keyClick(FControls->Edit1, Qt::Key_H);
+    at(400);
+    QCOMPARE(notice->State(), TPopState::Staying);
+    at(2250);  // the plain stay (2 s) is nearly over
+    QTest::keyClick(FControls->Edit1, Qt::Key_H);
+    QCOMPARE(notice->MessageText(), QStringLiteral("第一步：8 ÷ 3 = 8/3\n第二步：3 - (8/3) = 1/3"));
+    QVERIFY(FControls->Edit1->hasFocus());
+    at(2250 + 3999);
+    QCOMPARE(notice->State(), TPopState::Staying);
+    at(2250 + 4000);
+    QCOMPARE(notice->State(), TPopState::SlidingOut);
+    // Caught on its way out by the mouse, it stays while the mouse is over it.
+    QTest::keyClick(FControls->Edit1, Qt::Key_H);
+    Hover(notice, true);
+    at(60000);
+    QCOMPARE(notice->State(), TPopState::Staying);
+    Hover(notice, false);
+    at(60000 + 3999);
+    QCOMPARE(notice->State(), TPopState::Staying);
+    notice->SetClock({});
+    notice->ClosePop();
 }
 
 void GameMenuTest::hintBeforeTheFirstDeal() {

@@ -83,7 +83,9 @@ namespace {
 
 // One moment of a notice's life: at `at` ms on its clock, something happens
 // to it, and then it is in `state`.
-enum class Happens { Nothing, Show, MouseEnters, MouseLeaves };
+// ShowFor: shown with a stay of its own, kOwnStay (see ShowPopFor).
+enum class Happens { Nothing, Show, ShowFor, MouseEnters, MouseLeaves };
+constexpr int kOwnStay = 4000;
 struct NoticeStep {
     qint64 at;
     Happens happens;
@@ -153,6 +155,40 @@ void MsnPopFormTest::noticeFollowsItsClock_data() {
         << NoticeSteps{{0, H::Show, S::SlidingIn},     {2400, H::Nothing, S::SlidingOut},
                        {2600, H::Show, S::SlidingIn},  {2800, H::Nothing, S::Staying},
                        {4799, H::Nothing, S::Staying}, {4800, H::Nothing, S::SlidingOut}};
+    // A notice with a stay of its own gets all of it, also when it comes while another is up.
+    QTest::newRow("its own stay, shown alone") << NoticeSteps{{0, H::ShowFor, S::SlidingIn},
+                                                              {400, H::Nothing, S::Staying},
+                                                              {4399, H::Nothing, S::Staying},
+                                                              {4400, H::Nothing, S::SlidingOut}};
+    QTest::newRow("its own stay late in another's")
+        << NoticeSteps{{0, H::Show, S::SlidingIn},
+                       {2250, H::ShowFor, S::Staying},
+                       {6249, H::Nothing, S::Staying},
+                       {6250, H::Nothing, S::SlidingOut},
+                       {6650, H::Nothing, S::Hidden}};
+    QTest::newRow("its own stay, shown again within it")
+        << NoticeSteps{{0, H::ShowFor, S::SlidingIn},
+                       {3000, H::ShowFor, S::Staying},
+                       {6999, H::Nothing, S::Staying},
+                       {7000, H::Nothing, S::SlidingOut}};
+    QTest::newRow("its own stay while sliding in")
+        << NoticeSteps{{0, H::Show, S::SlidingIn},
+                       {200, H::ShowFor, S::SlidingIn},
+                       {4399, H::Nothing, S::Staying},
+                       {4400, H::Nothing, S::SlidingOut}};
+    QTest::newRow("its own stay as the other leaves")
+        << NoticeSteps{{0, H::Show, S::SlidingIn},       {2400, H::Nothing, S::SlidingOut},
+                       {2600, H::ShowFor, S::SlidingIn}, {2800, H::Nothing, S::Staying},
+                       {6799, H::Nothing, S::Staying},   {6800, H::Nothing, S::SlidingOut}};
+    QTest::newRow("its own stay, the mouse keeps it")
+        << NoticeSteps{{0, H::ShowFor, S::SlidingIn},   {1000, H::MouseEnters, S::Staying},
+                       {30000, H::Nothing, S::Staying}, {30000, H::MouseLeaves, S::Staying},
+                       {33999, H::Nothing, S::Staying}, {34000, H::Nothing, S::SlidingOut}};
+    QTest::newRow("a plain notice after its own stay keeps that stay")
+        << NoticeSteps{{0, H::ShowFor, S::SlidingIn},
+                       {1000, H::Show, S::Staying},
+                       {4399, H::Nothing, S::Staying},
+                       {4400, H::Nothing, S::SlidingOut}};
     QTest::newRow("shown again once gone") << NoticeSteps{{0, H::Show, S::SlidingIn},
                                                           {2800, H::Nothing, S::Hidden},
                                                           {5000, H::Show, S::SlidingIn},
@@ -173,6 +209,9 @@ void MsnPopFormTest::noticeFollowsItsClock() {
                 break;
             case Happens::Show:
                 notice.ShowPop();
+                break;
+            case Happens::ShowFor:
+                notice.ShowPopFor(kOwnStay);
                 break;
             case Happens::MouseEnters:
                 Hover(&notice, true);
