@@ -12,12 +12,14 @@
 #include "shell/Shortcuts.h"
 
 void TForm1::BitBtn4Click(QObject * /*Sender*/) {
-    // Pressed from the keyboard the menu opens under its button, where the
-    // player's eyes are; clicked, at the pointer.
+    // The menu opens under its button, never over it: pressed from the
+    // keyboard at the button's left edge, where the player's eyes are;
+    // clicked, below the pointer.
+    const QPoint under = BitBtn4->mapToGlobal(QPoint(0, BitBtn4->height()));
     if (PressedFromKeyboard(BitBtn4)) {
-        PopupMenu1->popup(BitBtn4->mapToGlobal(QPoint(0, BitBtn4->height())));
+        PopupMenu1->popup(under);
     } else {
-        PopupMenu1->popup(QCursor::pos());
+        PopupMenu1->popup(QPoint(QCursor::pos().x(), under.y()));
     }
 }
 

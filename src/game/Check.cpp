@@ -84,6 +84,8 @@ void TForm1::BitBtn3Click(QObject * /*Sender*/) {
     }
     ShowNotice(Tr(QT_TRANSLATE_NOOP("Verdict", "查看答案")),
                QString::fromStdString(FRound.Solution()));
+    // The player answers next, in the entry, whatever was clicked to peek.
+    Edit1->setFocus();
 }
 
 void TForm1::ShowNotice(const QString &title, const QString &message, int stayMs) {

@@ -255,4 +255,5 @@ void TForm1::HintClick(QObject * /*Sender*/) {
     // Long enough to work the step out, however soon after the last one it comes.
     constexpr int kHintStayMs = 4000;
     ShowNotice(tr(kHintTitle), HintText(hint, given), kHintStayMs);
+    Edit1->setFocus();  // from the menu too, the next step is typed
 }

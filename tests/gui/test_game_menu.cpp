@@ -102,6 +102,9 @@ private slots:
     void hintSequence();
     void hintBeforeTheFirstDeal();
     void hintsStayReadable();
+    void focusComesBackToTheEntry();
+    void skinMenuOpensUnderItsButton_data();
+    void skinMenuOpensUnderItsButton();
     void dealKeepsToTheDifficulty_data();
     void dealKeepsToTheDifficulty();
     void settingsRestoredAtStart_data();
@@ -482,6 +485,68 @@ void GameMenuTest::hintsStayReadable() {
     QCOMPARE(notice->State(), TPopState::Staying);
     notice->SetClock({});
     notice->ClosePop();
+}
+
+// After a peek, a hint from the game menu and the way back from the fortune panel, all with
+// the mouse, the player types the next answer straight away: the entry has the focus.
+void GameMenuTest::focusComesBackToTheEntry() {
+    MakeForm();
+    Deal(SeedDealing("3 3 8 8"));
+    const Form1Controls &c = *FControls;
+    // The window's focus widget: the offscreen platform hands the activation to the notice,
+    // which a desktop does not.
+    const auto click = [this](QWidget *w) {
+        QTest::mouseClick(FForm->windowHandle(), Qt::LeftButton, {},
+                          w->mapTo(FForm.get(), w->rect().center()));
+    };
+    click(c.BitBtn3);  // 偷看答案
+    QTRY_COMPARE(FForm->focusWidget(), c.Edit1);
+
+    c.suiMSNPopForm1->ClosePop();
+    FForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+    click(c.BitBtn2);  // 检测答案 takes the focus away
+    QTRY_COMPARE(FForm->focusWidget(), c.BitBtn2);
+    // The game menu's item, as a click on it triggers it once the menu has closed.
+    Find<QAction>("HintItem")->trigger();
+    QCOMPARE(Access::Round(*FForm).Hints(), 1);
+    QTRY_COMPARE(FForm->focusWidget(), c.Edit1);
+
+    c.suiMSNPopForm1->ClosePop();
+    FForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+    click(c.BitBtn6);  // 扑克游戏
+    QTRY_VERIFY(c.Button1->isVisible());
+    click(c.Button1);  // 返回算24
+    QTRY_VERIFY(c.Edit1->isVisible());
+    QTRY_COMPARE(FForm->focusWidget(), c.Edit1);
+    c.suiMSNPopForm1->ClosePop();
+}
+
+void GameMenuTest::skinMenuOpensUnderItsButton_data() {
+    QTest::addColumn<QPoint>("at");  // where the button is clicked, from its top-left corner
+    QTest::newRow("centre") << QPoint(44, 12);
+    QTest::newRow("left end") << QPoint(2, 2);
+    QTest::newRow("right end") << QPoint(86, 22);
+}
+
+// Clicked anywhere on it, the skin button opens its menu below itself: the menu covers no
+// part of the button.
+void GameMenuTest::skinMenuOpensUnderItsButton() {
+    QFETCH(QPoint, at);
+    MakeForm();
+    const Form1Controls &c = *FControls;
+    QTest::mouseClick(FForm->windowHandle(), Qt::LeftButton, {}, c.BitBtn4->mapTo(FForm.get(), at));
+    QTRY_VERIFY(c.PopupMenu1->isVisible());
+    const QRect button(c.BitBtn4->mapToGlobal(QPoint(0, 0)), c.BitBtn4->size());
+    const QRect menu = c.PopupMenu1->geometry();
+    QVERIFY2(!menu.intersects(button), qPrintable(QString("menu %1,%2 button %3,%4")
+                                                      .arg(menu.x())
+                                                      .arg(menu.y())
+                                                      .arg(button.x())
+                                                      .arg(button.y())));
+    QCOMPARE(menu.top(), button.bottom() + 1);
+    c.PopupMenu1->close();
 }
 
 void GameMenuTest::hintBeforeTheFirstDeal() {
