@@ -107,6 +107,7 @@ private slots:
     void clockTicksAndDealResetsCount();
     void keystrokeFilter_data();
     void keystrokeFilter();
+    void keyedSignsAreJudged();
     void pasteAndInputMethod();
     void check_data();
     void check();
@@ -477,8 +478,12 @@ void MainWindowTest::keystrokeFilter_data() {
                                                      << "641";
     QTest::newRow("other signs dropped") << "6=4%1!1$&"
                                          << "6411";
-    QTest::newRow("full-width typed chars dropped") << "６×4"
-                                                    << "4";
+    // A national layout's signs are taken as typed, as a paste takes them; the check reads
+    // them (see keyedSignsAreJudged).
+    QTest::newRow("layout signs taken as typed") << "（６×4）÷１－１"
+                                                 << "（６×4）÷１－１";
+    QTest::newRow("full-width comma and blank dropped") << "６，4　1"
+                                                        << "６41";
 }
 
 void MainWindowTest::keystrokeFilter() {
@@ -487,6 +492,19 @@ void MainWindowTest::keystrokeFilter() {
     MakeForm(ZUMEKO_BIN_DIR);
     TypeInEntry(typed);
     QCOMPARE(FControls->Edit1->text(), entry);
+}
+
+// Typed through a layout that has them, × ÷ and the full-width parentheses make an answer
+// the check judges right.
+void MainWindowTest::keyedSignsAreJudged() {
+    MakeForm(ZUMEKO_BIN_DIR, {SeedDealing("3 3 8 8")});
+    const Form1Controls &c = *FControls;
+    QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
+    TypeInEntry("８÷（３－８÷３）");
+    QCOMPARE(c.Edit1->text(), QStringLiteral("８÷（３－８÷３）"));
+    QTest::keyClick(c.Edit1, Qt::Key_Return);
+    QCOMPARE(c.suiMSNPopForm1->Title(), QStringLiteral("你真行！！"));
+    c.suiMSNPopForm1->ClosePop();
 }
 
 void MainWindowTest::pasteAndInputMethod() {
