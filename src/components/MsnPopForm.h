@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -126,6 +127,9 @@ public:
     // and above it. When no spot lies wholly on the screen, the same spots
     // pushed onto it; failing that too, the one that covers least.
     QRect FullGeometry() const;
+    // The message as the notice draws it, line by line, centred in its room:
+    // word-wrapped, never inside a word nor inside a quoted name.
+    QStringList MessageLines() const;
     QAbstractButton *CloseBox() const { return FCloseBox; }
 
     static constexpr int kWidth = 220;
@@ -148,6 +152,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static QRect MessageRoom();
     void SetState(TPopState state);
     void StartSlide(TPopState state, int targetHeight, int duration, qint64 start);
     void ComeBack();

@@ -10,6 +10,7 @@
 
 #include "GuiTestTools.h"
 #include "components/Application.h"
+#include "components/Form.h"
 #include "components/MsnPopForm.h"
 
 using TPopState = TsuiMSNPopForm::TPopState;
@@ -28,6 +29,8 @@ private slots:
     void noticeWearsItsLook();
     void noticeCloseBoxAndClicks();
     void noticeAccessible();
+    void noticeWrapsBetweenWords_data();
+    void noticeWrapsBetweenWords();
 };
 
 namespace {
@@ -431,6 +434,41 @@ void MsnPopFormTest::noticeAccessible() {
     QAccessibleInterface *close = QAccessible::queryAccessibleInterface(notice.CloseBox());
     QCOMPARE(close->role(), QAccessible::Button);
     QCOMPARE(close->text(QAccessible::Name), QString("关闭"));
+}
+
+void MsnPopFormTest::noticeWrapsBetweenWords_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("words");  // each wholly on one line
+    QTest::newRow("a quoted caption at the end of a line")
+        << QStringLiteral("还没有发牌，请先按“开始发牌”。") << QStringList{"“开始发牌”"};
+    QTest::newRow("a quoted caption after a line break")
+        << QStringLiteral("第一行\n请先点击一下那个“开始发牌”按钮。") << QStringList{"“开始发牌”"};
+    QTest::newRow("English words")
+        << QStringLiteral("Deal a hand first: press the button called “Deal” to begin.")
+        << QStringList{"“Deal”", "press", "button", "called", "begin."};
+}
+
+// The message breaks between words only: a quoted name stays whole on its line, Chinese
+// ones included, and so do English words.
+void MsnPopFormTest::noticeWrapsBetweenWords() {
+    QFETCH(QString, message);
+    QFETCH(QStringList, words);
+    TsuiMSNPopForm notice;
+    notice.SetMessageFont(TForm::WindowFont(13), Qt::black);
+    notice.SetMessageText(message);
+    const QStringList lines = notice.MessageLines();
+    QVERIFY2(lines.size() > 1, qPrintable(lines.join('|')));
+    QCOMPARE(lines.join(QString()).remove(QLatin1Char(' ')),
+             QString(message).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')));
+    for (const QString &word : words) {
+        QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                             [&](const QString &line) { return line.contains(word); }),
+                 qPrintable(word + " in " + lines.join('|')));
+    }
+    const QFontMetrics metrics(TForm::WindowFont(13));
+    for (const QString &line : lines) {
+        QVERIFY2(metrics.horizontalAdvance(line) <= TsuiMSNPopForm::kWidth - 20, qPrintable(line));
+    }
 }
 
 int main(int argc, char **argv) {
