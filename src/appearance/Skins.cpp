@@ -1,9 +1,10 @@
-// The skin menu: popping it up at the mouse cursor or under its button, and each item's choice:
+// The skin menu: popping it up under its button, and each item's choice:
 // hand that skin's file to the engine and move the check mark to the item.
 #include <QAction>
 #include <QCursor>
 #include <QDir>
 #include <QMenu>
+#include <algorithm>
 
 #include "Unit1.h"
 #include "components/Application.h"
@@ -14,12 +15,14 @@
 void TForm1::BitBtn4Click(QObject * /*Sender*/) {
     // The menu opens under its button, never over it: pressed from the
     // keyboard at the button's left edge, where the player's eyes are;
-    // clicked, below the pointer.
+    // clicked, below the pointer (or the nearer end of the button, when the
+    // pointer has left it).
     const QPoint under = BitBtn4->mapToGlobal(QPoint(0, BitBtn4->height()));
     if (PressedFromKeyboard(BitBtn4)) {
         PopupMenu1->popup(under);
     } else {
-        PopupMenu1->popup(QPoint(QCursor::pos().x(), under.y()));
+        const int x = std::clamp(QCursor::pos().x(), under.x(), under.x() + BitBtn4->width() - 1);
+        PopupMenu1->popup(QPoint(x, under.y()));
     }
 }
 
