@@ -23,18 +23,48 @@
 
 #include "core/difficulty.h"
 #include "core/round.h"
+#include "core/rules.h"
 
 namespace zumeko {
+
+// How a round ended: solved (a right answer), unsolved, or skipped (left
+// with no check, hint or peek: neither solved nor failed).
+enum class Outcome { Solved, Unsolved, Skipped };
+std::string_view OutcomeKeyword(Outcome outcome);  // "solved", "unsolved", "skipped"
+
+// The ways of playing and of answering a round is kept with; the modes and
+// the mouse add their own words, which the records keep as they are.
+inline constexpr std::string_view kModeClassic = "classic";
+inline constexpr std::string_view kInputKeyboard = "keyboard";
+inline constexpr std::string_view kInputMouse = "mouse";
 
 // One finished round.
 struct RoundRecord {
     std::int64_t dealtAtMs = 0;           // wall clock when dealt, ms since 1970-01-01 UTC
-    std::array<int, 4> values{};          // the four card values, 1 to 10, slot order
+    std::array<int, 4> values{};          // the four card values, slot order
     std::optional<Band> band;             // none when the hand had no rating
     bool solved = false;                  // a right answer was given
     std::optional<std::int64_t> solveMs;  // deal to first right answer; only when solved
     bool peeked = false;                  // the solution was shown during the round
     int hints = 0;                        // hints used during the round, 0 to 999
+
+    // How it was played. Rounds from the text store of earlier versions know
+    // none of this: their rules are the default ones, their card numbers 0
+    // and their checks none.
+    Rules rules;
+    std::string mode{kModeClassic};
+    std::string input{kInputKeyboard};
+    std::array<int, 4> cardIds{};    // 1 to 52, slot order; 0 when not known
+    std::optional<int> score;        // the hand's difficulty score at the deal
+    std::optional<int> checks;       // answers checked; none when not known
+    int wrong = 0;                   // wrong answers among the checks
+    std::optional<std::string> day;  // the daily hand's day, YYYY-MM-DD
+    std::optional<std::string> challengeId;
+    std::optional<std::int64_t> challengeScore;
+
+    // Solved; else skipped when nothing at all was tried (known only when
+    // the checks are); else unsolved.
+    Outcome Result() const;
 
     // What the player did during the round. Only the first right answer
     // counts, with its time since the deal (a negative one, from a clock
@@ -133,15 +163,20 @@ private:
 };
 
 // The summary of some rounds, overall or of one band.
+// Times count only unaided solves: a hint or a peek makes any time
+// meaningless as a record. Skipped rounds count among the rounds and as
+// skipped, nowhere else: they neither break nor extend a streak.
 struct RecordFigures {
     std::size_t rounds = 0;
     std::size_t solved = 0;
     std::size_t unaided = 0;               // solved without peek or hint
-    std::optional<std::int64_t> bestMs;    // fastest solved round with a time
+    std::size_t skipped = 0;               // left without a check, hint or peek
+    std::optional<std::int64_t> bestMs;    // fastest unaided round with a time
     std::optional<std::int64_t> medianMs;  // the middle one; of an even count, the mean
                                            // of the two middle ones, rounded down
     std::size_t streak = 0;                // unaided rounds at the end, in a row
     std::size_t bestStreak = 0;            // longest run of unaided rounds
+    friend bool operator==(const RecordFigures &, const RecordFigures &) = default;
 };
 
 inline constexpr std::size_t kRecentSolveTimes = 100;
@@ -152,6 +187,7 @@ struct RecordSummary {
     std::vector<std::int64_t> recentSolveMs;  // the last 100 solve times, oldest first
 
     const RecordFigures &Of(Band band) const { return bands[static_cast<std::size_t>(band)]; }
+    friend bool operator==(const RecordSummary &, const RecordSummary &) = default;
 };
 
 // rounds oldest first, as StoreLoad holds them.
