@@ -7,9 +7,10 @@
 #include <QMenu>
 
 #include "Unit1.h"
-#include "components/SkinData.h"
 #include "components/SvgIcon.h"
 #include "components/XPBarMenu.h"
+#include "components/skin/SkinData.h"
+#include "components/skin/WinSkinForm.h"
 #include "shell/CaptionFace.h"
 
 static void InitAppearanceResources() {
@@ -80,8 +81,7 @@ void TForm1::CreateAppearanceLayout() {
     XPBarMenu1->SetAutoDetect(true);
     XPBarMenu1->SetOverrideOwnerDraw(false);
     XPBarMenu1->SetBarCaption(QStringLiteral("Zumeko"));
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPixelSize(11);
+    const QFont tahoma = TForm::MenuFont(11);
     XPBarMenu1->SetBarFont(tahoma, Qt::white);
     XPBarMenu1->SetFont(tahoma, palette().color(QPalette::WindowText));
     XPBarMenu1->SetUseSystemColors(true);
