@@ -114,7 +114,11 @@ int CreateSchema(sqlite3 *db) {
     return sql::Exec(db, "PRAGMA user_version = 1");
 }
 
-int Check(sqlite3 *db, int &version, bool &sound) {
+}  // namespace db
+
+namespace {
+
+int CheckSnapshot(sqlite3 *db, int &version, bool &sound) {
     if (const int rc = UserVersion(db, version))
         return rc;
     if (version > kSchemaVersion)
@@ -141,6 +145,20 @@ int Check(sqlite3 *db, int &version, bool &sound) {
         sound = tables.Int(0) == 0;
     }
     return SQLITE_OK;
+}
+
+}  // namespace
+
+namespace db {
+
+int Check(sqlite3 *db, int &version, bool &sound) {
+    // One snapshot: another program creating the store meanwhile must not
+    // show a version 0 with tables, which would be another program's store.
+    if (const int rc = sql::Exec(db, "BEGIN"))
+        return rc;
+    const int rc = CheckSnapshot(db, version, sound);
+    sql::Exec(db, "COMMIT");
+    return rc;
 }
 
 int Ready(sqlite3 *db, int version) {
