@@ -699,7 +699,7 @@
         <translation>2. Make %2 with the numbers 1-%1 and these signs: %3</translation>
     </message>
     <message>
-        <source>3、1-10的点牌按点数计，特别提示注意其中J Q K 三种牌分别以11、12、13计。</source>
+        <source>3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。</source>
         <translation>3. Cards count at face value; J, Q and K count as 11, 12 and 13.</translation>
     </message>
 </context>

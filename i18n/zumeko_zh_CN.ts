@@ -699,8 +699,8 @@
         <translation>2、请使用1-%1 数字及下列符号算出 %2：%3 。</translation>
     </message>
     <message>
-        <source>3、1-10的点牌按点数计，特别提示注意其中J Q K 三种牌分别以11、12、13计。</source>
-        <translation>3、1-10的点牌按点数计，特别提示注意其中J Q K 三种牌分别以11、12、13计。</translation>
+        <source>3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。</source>
+        <translation>3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。</translation>
     </message>
 </context>
 <context>

@@ -123,7 +123,7 @@ void TForm1::ShowRulesTexts() {
     Label10->setText(
         FRules.faces == zumeko::FaceValues::Ten
             ? tr(kFacesLine)
-            : tr("3、1-10的点牌按点数计，特别提示注意其中J Q K 三种牌分别以11、12、13计。"));
+            : tr("3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。"));
 }
 
 void TForm1::ShowHandBand() {

@@ -143,7 +143,7 @@ void RulesMenuTest::panelLinesFollowTheRules_data() {
     QTest::addColumn<QString>("values");
     QTest::addColumn<QString>("facesLine");
     const QString thirteen =
-        QStringLiteral("3、1-10的点牌按点数计，特别提示注意其中J Q K 三种牌分别以11、12、13计。");
+        QStringLiteral("3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。");
     QTest::newRow("default") << 0 << 24 << true << kValuesLine << kFacesLine;
     QTest::newRow("J Q K 11-13") << 1 << 24 << true
                                  << QStringLiteral(
