@@ -473,8 +473,8 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             0,
             "multisets without a solution: 149 of 715\ndraws without a solution: 7685 of 28561\n"
-            "multisets rated easy: 304 of 566\nmultisets rated medium: 176 of 566\n"
-            "multisets rated hard: 86 of 566\n"
+            "multisets rated easy: 193 of 566\nmultisets rated medium: 186 of 566\n"
+            "multisets rated hard: 187 of 566\n"
             "multisets with exactly one distinct solution: 177 of 715\n"
             "most distinct solutions: 11, for 2 4 8 10\n",
             ""},
