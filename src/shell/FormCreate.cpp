@@ -12,11 +12,11 @@
 #include "components/Application.h"
 #include "components/BitBtn.h"
 #include "components/Image.h"
-#include "components/SkinData.h"
 #include "components/Timer.h"
+#include "components/skin/SkinData.h"
 #include "core/cardbacks.h"
-#include "shell/WindowNotice.h"
 #include "game/RecordsWindow.h"
+#include "shell/WindowNotice.h"
 
 // Resources of a static library are registered by hand, at global scope.
 static void InitGlyphs() {
