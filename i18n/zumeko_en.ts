@@ -728,6 +728,54 @@
         <source>重来</source>
         <translation>Start over</translation>
     </message>
+    <message>
+        <source>本局：简单</source>
+        <translation>This hand: easy</translation>
+    </message>
+    <message>
+        <source>本局：中等</source>
+        <translation>This hand: medium</translation>
+    </message>
+    <message>
+        <source>本局：困难</source>
+        <translation>This hand: hard</translation>
+    </message>
+    <message>
+        <source>规则</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>J Q K 算 10</source>
+        <translation>J Q K count 10</translation>
+    </message>
+    <message>
+        <source>J Q K 算 11 12 13</source>
+        <translation>J Q K count 11, 12, 13</translation>
+    </message>
+    <message>
+        <source>目标点数…</source>
+        <translation>Target…</translation>
+    </message>
+    <message>
+        <source>允许乘方 ^</source>
+        <translation>Allow powers ^</translation>
+    </message>
+    <message>
+        <source>现在是 %1</source>
+        <translation>Now %1</translation>
+    </message>
+    <message>
+        <source>2、请使用1-%1 数字及下列符号进行计算：%2 。</source>
+        <translation>2. Use the numbers 1-%1 and these signs: %2</translation>
+    </message>
+    <message>
+        <source>2、请使用1-%1 数字及下列符号算出 %2：%3 。</source>
+        <translation>2. Make %2 with the numbers 1-%1 and these signs: %3</translation>
+    </message>
+    <message>
+        <source>3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。</source>
+        <translation>3. Cards count at face value; J, Q and K count as 11, 12 and 13.</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -1228,6 +1276,25 @@ Please update it to the new version!</translation>
     </message>
 </context>
 <context>
+    <name>TTargetDialog</name>
+    <message>
+        <source>目标点数</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>要算成的数（%1 到 %2）：</source>
+        <translation>Number to make (%1 to %2):</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TsuiMSNPopForm</name>
     <message>
         <source>关闭</source>
@@ -1271,6 +1338,14 @@ It comes to %1.</translation>
     <message>
         <source>查看答案</source>
         <translation>Solution</translation>
+    </message>
+    <message>
+        <source>答案错误，请校对！
+
+计算结果为：%1，要算成 %2 ！</source>
+        <translation>Wrong answer, check it again!
+
+It comes to %1, not %2.</translation>
     </message>
 </context>
 <context>
@@ -1598,16 +1673,17 @@ solution&quot;).</translation>
     </message>
     <message>
         <source>打印这手牌有多难：难度（easy、medium 或 hard）和 0 到 100 的分数，例如
-&quot;hard 89&quot;；算不出 24 时打印“无解”，退出码为 1。评级来自这手牌的各种
-不同解法：最省事的一种，按它用到的分数、除法、乘积、减法和中间结果有多大计算
-代价，再看别的解法有多少。不给点数时，每行读一手牌，每手打印
-&quot;A B C D -&gt; BAND SCORE&quot;。</source>
+&quot;hard 95&quot;；算不出 24 时打印“无解”，退出码为 1。评级按玩家的解题用时拟合：
+每种不同解法按最省事的算法计代价（乘积、除法、减法、分数、最后一步是加法、
+不能整除目标的中间结果），几种解法合起来看，不同的点数越少越容易。不给点数时，
+每行读一手牌，每手打印 &quot;A B C D -&gt; BAND SCORE&quot;。</source>
         <translation>Prints how hard the hand is: its band (easy, medium or hard) and its score from 0 to
-100, such as &quot;hard 89&quot;; &quot;no solution&quot; and exit 1 when it cannot make 24. The
-rating comes from the hand&apos;s distinct solutions: the cheapest one, costed by the
-fractions, divisions, products and subtractions it needs and how large its steps get,
-and how few other ways there are. Without values, reads one hand per line and prints
-&quot;A B C D -&gt; BAND SCORE&quot; for each.</translation>
+100, such as &quot;hard 95&quot;; &quot;no solution&quot; and exit 1 when it cannot make 24. The
+rating is fitted on players&apos; solving times: each distinct solution costs its easiest
+order of working (products, divisions, subtractions, fractions, a sum as the last
+step, steps that do not divide the target), the solutions count together, and fewer
+different values make a hand easier. Without values, reads one hand per line and
+prints &quot;A B C D -&gt; BAND SCORE&quot; for each.</translation>
     </message>
     <message>
         <source>打印一手牌最简单解法的前几步</source>

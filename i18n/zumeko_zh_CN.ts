@@ -728,6 +728,54 @@
         <source>重来</source>
         <translation>重来</translation>
     </message>
+    <message>
+        <source>本局：简单</source>
+        <translation>本局：简单</translation>
+    </message>
+    <message>
+        <source>本局：中等</source>
+        <translation>本局：中等</translation>
+    </message>
+    <message>
+        <source>本局：困难</source>
+        <translation>本局：困难</translation>
+    </message>
+    <message>
+        <source>规则</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>J Q K 算 10</source>
+        <translation>J Q K 算 10</translation>
+    </message>
+    <message>
+        <source>J Q K 算 11 12 13</source>
+        <translation>J Q K 算 11 12 13</translation>
+    </message>
+    <message>
+        <source>目标点数…</source>
+        <translation>目标点数…</translation>
+    </message>
+    <message>
+        <source>允许乘方 ^</source>
+        <translation>允许乘方 ^</translation>
+    </message>
+    <message>
+        <source>现在是 %1</source>
+        <translation>现在是 %1</translation>
+    </message>
+    <message>
+        <source>2、请使用1-%1 数字及下列符号进行计算：%2 。</source>
+        <translation>2、请使用1-%1 数字及下列符号进行计算：%2 。</translation>
+    </message>
+    <message>
+        <source>2、请使用1-%1 数字及下列符号算出 %2：%3 。</source>
+        <translation>2、请使用1-%1 数字及下列符号算出 %2：%3 。</translation>
+    </message>
+    <message>
+        <source>3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。</source>
+        <translation>3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -1228,6 +1276,25 @@ Please update to new version !</translation>
     </message>
 </context>
 <context>
+    <name>TTargetDialog</name>
+    <message>
+        <source>目标点数</source>
+        <translation>目标点数</translation>
+    </message>
+    <message>
+        <source>要算成的数（%1 到 %2）：</source>
+        <translation>要算成的数（%1 到 %2）：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>TsuiMSNPopForm</name>
     <message>
         <source>关闭</source>
@@ -1271,6 +1338,14 @@ Please update to new version !</translation>
     <message>
         <source>查看答案</source>
         <translation>查看答案</translation>
+    </message>
+    <message>
+        <source>答案错误，请校对！
+
+计算结果为：%1，要算成 %2 ！</source>
+        <translation>答案错误，请校对！
+
+计算结果为：%1，要算成 %2 ！</translation>
     </message>
 </context>
 <context>
@@ -1589,15 +1664,15 @@ a-b+c 等）只算一次。
     </message>
     <message>
         <source>打印这手牌有多难：难度（easy、medium 或 hard）和 0 到 100 的分数，例如
-&quot;hard 89&quot;；算不出 24 时打印“无解”，退出码为 1。评级来自这手牌的各种
-不同解法：最省事的一种，按它用到的分数、除法、乘积、减法和中间结果有多大计算
-代价，再看别的解法有多少。不给点数时，每行读一手牌，每手打印
-&quot;A B C D -&gt; BAND SCORE&quot;。</source>
+&quot;hard 95&quot;；算不出 24 时打印“无解”，退出码为 1。评级按玩家的解题用时拟合：
+每种不同解法按最省事的算法计代价（乘积、除法、减法、分数、最后一步是加法、
+不能整除目标的中间结果），几种解法合起来看，不同的点数越少越容易。不给点数时，
+每行读一手牌，每手打印 &quot;A B C D -&gt; BAND SCORE&quot;。</source>
         <translation>打印这手牌有多难：难度（easy、medium 或 hard）和 0 到 100 的分数，例如
-&quot;hard 89&quot;；算不出 24 时打印“无解”，退出码为 1。评级来自这手牌的各种
-不同解法：最省事的一种，按它用到的分数、除法、乘积、减法和中间结果有多大计算
-代价，再看别的解法有多少。不给点数时，每行读一手牌，每手打印
-&quot;A B C D -&gt; BAND SCORE&quot;。</translation>
+&quot;hard 95&quot;；算不出 24 时打印“无解”，退出码为 1。评级按玩家的解题用时拟合：
+每种不同解法按最省事的算法计代价（乘积、除法、减法、分数、最后一步是加法、
+不能整除目标的中间结果），几种解法合起来看，不同的点数越少越容易。不给点数时，
+每行读一手牌，每手打印 &quot;A B C D -&gt; BAND SCORE&quot;。</translation>
     </message>
     <message>
         <source>打印一手牌最简单解法的前几步</source>
