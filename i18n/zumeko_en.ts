@@ -256,6 +256,29 @@
     </message>
 </context>
 <context>
+    <name>Play</name>
+    <message>
+        <source>提示</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>第一步：%1</source>
+        <translation>Step 1: %1</translation>
+    </message>
+    <message>
+        <source>第二步：%1</source>
+        <translation>Step 2: %1</translation>
+    </message>
+    <message>
+        <source>完整算式：%1</source>
+        <translation>Solution: %1</translation>
+    </message>
+    <message>
+        <source>请先点击“开始发牌”。</source>
+        <translation>Click &quot;Deal&quot; first.</translation>
+    </message>
+</context>
+<context>
     <name>Records</name>
     <message>
         <source>没有访问权限</source>
@@ -563,18 +586,6 @@
         <translation>Hard</translation>
     </message>
     <message>
-        <source>第一步：%1</source>
-        <translation>Step 1: %1</translation>
-    </message>
-    <message>
-        <source>第二步：%1</source>
-        <translation>Step 2: %1</translation>
-    </message>
-    <message>
-        <source>完整算式：%1</source>
-        <translation>Solution: %1</translation>
-    </message>
-    <message>
         <source>游戏菜单</source>
         <translation>Game menu</translation>
     </message>
@@ -585,10 +596,6 @@
     <message>
         <source>成绩</source>
         <translation>Statistics</translation>
-    </message>
-    <message>
-        <source>还没有发牌，请先按“开始发牌”。</source>
-        <translation>No cards yet. Press &quot;Deal&quot; first.</translation>
     </message>
     <message>
         <source>成绩记录文件“%1”是较新版本的 Zumeko 写的（格式 %2）。本程序不改动它，成绩窗口只显示其中能读懂的部分，本次游戏的成绩也不会保存。</source>
@@ -1221,10 +1228,6 @@ end of input quits.
         <translation>Values: %1</translation>
     </message>
     <message>
-        <source>提示</source>
-        <translation>Hint</translation>
-    </message>
-    <message>
         <source>计算用时：%1 秒</source>
         <translation>Time: %1 s</translation>
     </message>
@@ -1566,6 +1569,10 @@ the line, chooses the language of every text shown (by default the desktop&apos;
     <message>
         <source>这一行超过了 %1 MiB</source>
         <translation>the line is longer than %1 MiB</translation>
+    </message>
+    <message>
+        <source>XDG_DATA_HOME 和 HOME 都没有指明文件夹，现在玩的局不会保存。</source>
+        <translation>neither XDG_DATA_HOME nor HOME names a folder, so the rounds played now are not kept.</translation>
     </message>
 </context>
 </TS>

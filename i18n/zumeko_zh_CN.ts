@@ -256,6 +256,29 @@
     </message>
 </context>
 <context>
+    <name>Play</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>第一步：%1</source>
+        <translation>第一步：%1</translation>
+    </message>
+    <message>
+        <source>第二步：%1</source>
+        <translation>第二步：%1</translation>
+    </message>
+    <message>
+        <source>完整算式：%1</source>
+        <translation>完整算式：%1</translation>
+    </message>
+    <message>
+        <source>请先点击“开始发牌”。</source>
+        <translation>请先点击“开始发牌”。</translation>
+    </message>
+</context>
+<context>
     <name>Records</name>
     <message>
         <source>没有访问权限</source>
@@ -563,18 +586,6 @@
         <translation>困难</translation>
     </message>
     <message>
-        <source>第一步：%1</source>
-        <translation>第一步：%1</translation>
-    </message>
-    <message>
-        <source>第二步：%1</source>
-        <translation>第二步：%1</translation>
-    </message>
-    <message>
-        <source>完整算式：%1</source>
-        <translation>完整算式：%1</translation>
-    </message>
-    <message>
         <source>游戏菜单</source>
         <translation>游戏菜单</translation>
     </message>
@@ -585,10 +596,6 @@
     <message>
         <source>成绩</source>
         <translation>成绩</translation>
-    </message>
-    <message>
-        <source>还没有发牌，请先按“开始发牌”。</source>
-        <translation>还没有发牌，请先按“开始发牌”。</translation>
     </message>
     <message>
         <source>成绩记录文件“%1”是较新版本的 Zumeko 写的（格式 %2）。本程序不改动它，成绩窗口只显示其中能读懂的部分，本次游戏的成绩也不会保存。</source>
@@ -1220,10 +1227,6 @@ Please update to new version !</translation>
         <translation>点数：%1</translation>
     </message>
     <message>
-        <source>提示</source>
-        <translation>提示</translation>
-    </message>
-    <message>
         <source>计算用时：%1 秒</source>
         <translation>计算用时：%1 秒</translation>
     </message>
@@ -1554,6 +1557,10 @@ unaided（没有看解法或提示就解出）、最快和中位解题用时（�
     <message>
         <source>这一行超过了 %1 MiB</source>
         <translation>这一行超过了 %1 MiB</translation>
+    </message>
+    <message>
+        <source>XDG_DATA_HOME 和 HOME 都没有指明文件夹，现在玩的局不会保存。</source>
+        <translation>XDG_DATA_HOME 和 HOME 都没有指明文件夹，现在玩的局不会保存。</translation>
     </message>
 </context>
 </TS>

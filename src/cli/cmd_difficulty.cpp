@@ -71,12 +71,6 @@ std::optional<Band> ParseDifficulty(std::string_view keyword) {
              {keyword}));
 }
 
-std::string HintLine(const Hint &hint, int number) {
-    if (number <= static_cast<int>(hint.steps.size()) && number < kMaxSteps)
-        return FormatStep(hint.steps[static_cast<std::size_t>(number - 1)]);
-    return hint.expression;
-}
-
 int RunRate(Context &ctx) {
     const HandRequest request = ParseRequest(ctx.args, false);
     if (!request.values.empty()) {

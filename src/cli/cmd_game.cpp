@@ -1,6 +1,8 @@
 // zumeko-cli deal and play: the deal button's hand, and rounds of the game.
 #include <cmath>
+#include <functional>
 #include <istream>
+#include <memory>
 #include <ostream>
 
 #include "cli/commands.h"
@@ -9,6 +11,9 @@
 #include "cli/text.h"
 #include "core/deal.h"
 #include "core/difficulty.h"
+#include "core/keeper.h"
+#include "core/session.h"
+#include "i18n/PlayTexts.h"
 
 namespace zumeko::cli {
 namespace {
@@ -44,7 +49,7 @@ std::string RankWord(int rank) {
 }
 
 // The cards as a player reads them: suit and rank in the player's language.
-std::string PlayerCardsText(const DealtHand &hand) {
+std::string PlayerCardsText(const std::array<int, 4> &cardIds) {
     static const char *const kSuits[] = {
         QT_TRANSLATE_NOOP("Cards", "梅花 %1"), QT_TRANSLATE_NOOP("Cards", "方块 %1"),
         QT_TRANSLATE_NOOP("Cards", "红桃 %1"), QT_TRANSLATE_NOOP("Cards", "黑桃 %1")};
@@ -52,20 +57,40 @@ std::string PlayerCardsText(const DealtHand &hand) {
     for (int slot = 0; slot < 4; ++slot) {
         if (slot > 0)
             text += Text(QT_TRANSLATE_NOOP("zumeko-cli", "，"));
-        text += Fill(Text("Cards", kSuits[SuitOf(hand.cardIds[slot])]),
-                     {RankWord(RankOf(hand.cardIds[slot]))});
+        text +=
+            Fill(Text("Cards", kSuits[SuitOf(cardIds[slot])]), {RankWord(RankOf(cardIds[slot]))});
     }
     return text;
 }
 
-std::string ValuesText(const DealtHand &hand) {
+std::string ValuesText(const std::array<int, 4> &values) {
     std::string text;
     for (int slot = 0; slot < 4; ++slot) {
         if (slot > 0)
             text += ' ';
-        text += std::to_string(hand.values[slot]);
+        text += std::to_string(values[slot]);
     }
     return text;
+}
+
+// The next hint as play shows it: the steps so far, one a line, or the whole solution.
+std::string HintText(const HintResult &hint) {
+    if (hint.steps.empty())
+        return Fill(Text("Play", kHintWholeText), {hint.expression});
+    std::string text;
+    for (std::size_t k = 0; k < hint.steps.size() && k < kHintStepTexts.size(); ++k)
+        text +=
+            (k ? "\n" : "") + Fill(Text("Play", kHintStepTexts[k]), {FormatStep(hint.steps[k])});
+    return text;
+}
+
+// The steady clock of the environment, in whole milliseconds; a reading no
+// real clock gives counts as 0.
+SteadyClock SteadyMs(const std::function<double()> &secondsNow) {
+    return [secondsNow] {
+        const double ms = std::round(secondsNow() * 1000.0);
+        return std::isfinite(ms) && std::abs(ms) < 1e15 ? static_cast<std::int64_t>(ms) : 0;
+    };
 }
 
 std::uint32_t ParseTimeOfDay(std::string_view text) {
@@ -109,7 +134,7 @@ int RunDeal(Context &ctx) {
     }
     const DealtHand hand = DealSolvableHand(clock, band);
     ctx.out << "cards:    " << CardsText(hand) << '\n'
-            << "values:   " << ValuesText(hand) << '\n'
+            << "values:   " << ValuesText(hand.values) << '\n'
             << "solution: " << hand.solution << '\n'
             << "draws:    " << hand.draws << '\n';
     if (band)
@@ -133,35 +158,23 @@ int RunPlay(Context &ctx) {
                           "算24点：用 + - * / ^ 和括号把四个点数算成 24，每个点数只用一次。\n"
                           "输入 h 看提示（先是第一步，再是下一步，最后是整个答案），? 查看答案，\n"
                           "空行重新发牌，q 或输入结束时退出。\n"));
-    std::optional<RecordStore> store;
-    if (const auto folder = DefaultRecordsFolder(); record && folder)
-        store.emplace(*folder);
-    RoundRecorder recorder(std::move(store), ctx.err);
+    GameSession session(ClockSeededHands(ctx.env.timeOfDay), SteadyMs(ctx.env.secondsNow));
+    StoreProblemPrinter printer(ctx.err);
+    session.SetListener(&printer);
+    session.SetBand(band);
+    if (record) {
+        session.SetKeeper(std::make_shared<TextRoundKeeper>(DefaultRecordsFolder()));
+        session.OpenRecords();
+    }
     int round = 0;
-    DealtHand hand{};
-    std::optional<std::uint32_t> lastSeed;
-    Hint hint;
-    int hints = 0;
-    double dealtAt = 0;
-    bool clockStopped = false;
-    int seconds = 0;
     const auto deal = [&] {
-        // Passing the last seed keeps two deals within one millisecond from
-        // dealing the same hand twice in a row.
-        hand = DealSolvableHand(ctx.env.timeOfDay, band, lastSeed);
-        lastSeed = hand.seed;
-        hint = {};
-        hints = 0;
-        dealtAt = ctx.env.secondsNow();
-        clockStopped = false;
-        recorder.Dealt(hand.values,
-                       hand.rating ? std::optional<Band>(hand.rating->band) : std::nullopt,
-                       dealtAt);
+        const Round &dealt = session.Deal();
         out << '\n'
             << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "第 %1 局：%2")),
-                    {std::to_string(++round), PlayerCardsText(hand)})
+                    {std::to_string(++round), PlayerCardsText(dealt.CardIds())})
             << '\n'
-            << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "点数：%1")), {ValuesText(hand)}) << '\n';
+            << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "点数：%1")), {ValuesText(dealt.Values())})
+            << '\n';
     };
     deal();
     int status = kExitOk;
@@ -170,52 +183,32 @@ int RunPlay(Context &ctx) {
         out << "> ";
         // ReadLine shows the prompt before it waits for the player.
         const LineRead read = ReadLine(ctx.in, out, line);
-        if (read == LineRead::End)
+        if (read == LineRead::End || (read == LineRead::Line && line == "q"))
             break;
         if (read == LineRead::TooLong) {
             // Refused like a line of any other command: not judged, and the round goes on.
             out << LineTooLongText() << '\n';
             status = kExitUsage;
             SkipRestOfLine(ctx.in);
-            continue;
-        }
-        const std::string_view entry = line;
-        if (entry.empty()) {
+        } else if (line.empty()) {
             deal();
-            continue;
-        }
-        if (entry == "q")
-            break;
-        if (entry == "?") {
+        } else if (line == "?") {
             out << Text("Verdict", QT_TRANSLATE_NOOP("Verdict", "查看答案")) << '\n'
-                << hand.solution << '\n';
-            recorder.Peeked();
-            continue;
+                << *session.Peek() << '\n';
+        } else if (line == "h") {
+            out << Text("Play", kHintTitleText) << '\n' << HintText(session.NextHint()) << '\n';
+        } else {
+            const CheckResult check = session.Check(line);
+            out << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "计算用时：%1 秒")),
+                        {std::to_string(session.Seconds())})
+                << '\n';
+            PrintVerdict(out, *check.verdict);
+            // Solved: on to the next hand.
+            if (check.verdict->kind == VerdictKind::Right)
+                deal();
         }
-        if (entry == "h") {
-            if (hint.steps.empty())
-                hint = HintFor(hand.values);
-            out << Text(QT_TRANSLATE_NOOP("zumeko-cli", "提示")) << '\n'
-                << HintLine(hint, ++hints) << '\n';
-            recorder.Hinted();
-            continue;
-        }
-        // As in the game, the clock stops at the first check of a round.
-        std::optional<double> checkedAt;
-        if (!clockStopped) {
-            checkedAt = ctx.env.secondsNow();
-            seconds = static_cast<int>(std::floor(*checkedAt - dealtAt));
-            clockStopped = true;
-        }
-        out << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "计算用时：%1 秒")),
-                    {std::to_string(seconds)})
-            << '\n';
-        const Verdict verdict = *JudgeEntry(entry, hand.values);
-        PrintVerdict(out, verdict);
-        if (verdict.kind == VerdictKind::Right)
-            recorder.Right([&] { return checkedAt ? *checkedAt : ctx.env.secondsNow(); });
     }
-    recorder.End();
+    session.End();
     out << '\n';
     return status;
 }

@@ -88,6 +88,7 @@ int ScoreOf(double cost);
 struct Hint {
     std::vector<HintStep> steps;
     std::string expression;
+    friend bool operator==(const Hint &, const Hint &) = default;
 };
 Hint HintFor(const std::array<int, 4> &values);
 
