@@ -11,9 +11,10 @@
 #include "appearance/MakerInfo.h"
 #include "components/FlatPanel.h"
 #include "components/Image.h"
-#include "components/SkinData.h"
 #include "components/SvgIcon.h"
 #include "components/UrlLabel.h"
+#include "components/skin/SkinData.h"
+#include "components/skin/WinSkinForm.h"
 #include "shell/CaptionFace.h"
 
 static void InitAboutResources() {

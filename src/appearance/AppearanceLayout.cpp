@@ -7,9 +7,10 @@
 #include <QMenu>
 
 #include "Unit1.h"
-#include "components/SkinData.h"
 #include "components/SvgIcon.h"
 #include "components/XPBarMenu.h"
+#include "components/skin/SkinData.h"
+#include "components/skin/WinSkinForm.h"
 #include "shell/CaptionFace.h"
 
 static void InitAppearanceResources() {

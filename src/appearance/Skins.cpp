@@ -8,7 +8,7 @@
 #include "Unit1.h"
 #include "components/Application.h"
 #include "components/BitBtn.h"
-#include "components/SkinData.h"
+#include "components/skin/SkinData.h"
 #include "shell/Shortcuts.h"
 
 void TForm1::BitBtn4Click(QObject * /*Sender*/) {

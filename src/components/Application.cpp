@@ -17,8 +17,8 @@
 #include "components/Form.h"
 #include "components/Image.h"
 #include "components/MsnPopForm.h"
-#include "components/SkinTitleBar.h"
 #include "components/UrlLabel.h"
+#include "components/skin/SkinTitleBar.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
-#include "components/SkinData.h"
+#include "components/skin/SkinData.h"
 
 namespace {
 

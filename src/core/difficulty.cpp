@@ -113,9 +113,9 @@ struct Easiest {
     std::size_t solutions = 0;
 };
 
-std::optional<Easiest> FindEasiest(const std::array<int, 4> &values) {
+std::optional<Easiest> FindEasiest(const std::array<int, 4> &values, const Rules &rules) {
     RequireValues(values);
-    std::vector<Solution> solutions = DistinctSolutionsWithSteps(values, kTarget);
+    std::vector<Solution> solutions = DistinctSolutionsWithSteps(values, rules.target);
     Solution *best = nullptr;
     double bestCost = 0;
     for (Solution &solution : solutions) {
@@ -135,16 +135,16 @@ std::optional<Easiest> FindEasiest(const std::array<int, 4> &values) {
 
 }  // namespace
 
-std::optional<Rating> RateHand(const std::array<int, 4> &values) {
-    const std::optional<Easiest> easiest = FindEasiest(values);
+std::optional<Rating> RateHand(const std::array<int, 4> &values, const Rules &rules) {
+    const std::optional<Easiest> easiest = FindEasiest(values, rules);
     if (!easiest)
         return std::nullopt;
     const int score = ScoreOf(easiest->cost * FewSolutionsFactor(easiest->solutions));
     return Rating{score, BandOf(score)};
 }
 
-Hint HintFor(const std::array<int, 4> &values) {
-    std::optional<Easiest> easiest = FindEasiest(values);
+Hint HintFor(const std::array<int, 4> &values, const Rules &rules) {
+    std::optional<Easiest> easiest = FindEasiest(values, rules);
     if (!easiest)
         return {};
     return Hint{std::move(easiest->steps), std::move(easiest->expression)};

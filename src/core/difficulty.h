@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/fraction.h"
+#include "core/rules.h"
 #include "core/solutions.h"
 
 namespace zumeko {
@@ -64,9 +65,9 @@ struct Rating {
 };
 
 // The rating of a hand of four values 1 to 13 by the model above; no value
-// for a hand that cannot make 24. Throws std::invalid_argument for a value
-// outside 1..13.
-std::optional<Rating> RateHand(const std::array<int, 4> &values);
+// for a hand that cannot make the rules' target. Throws std::invalid_argument
+// for a value outside 1..13.
+std::optional<Rating> RateHand(const std::array<int, 4> &values, const Rules &rules = {});
 
 // The band of a score.
 Band BandOf(int score);
@@ -83,14 +84,14 @@ int ScoreOf(double cost);
 // The hints for a hand: the three steps of its easiest solution (the
 // cheapest by SolutionCost; of equal costs the first in byte order), in the
 // order they are worked, and that solution as DistinctSolutions writes it.
-// Empty steps and expression for a hand that cannot make 24. Throws like
-// RateHand.
+// Empty steps and expression for a hand that cannot make the rules' target.
+// Throws like RateHand.
 struct Hint {
     std::vector<HintStep> steps;
     std::string expression;
     friend bool operator==(const Hint &, const Hint &) = default;
 };
-Hint HintFor(const std::array<int, 4> &values);
+Hint HintFor(const std::array<int, 4> &values, const Rules &rules = {});
 
 // "8 / 3 = 8/3": ASCII operators, exact values, a fraction or a negative
 // operand in parentheses ("8 / (1/3) = 24").

@@ -106,6 +106,8 @@ std::string Account(EvalErrorKind kind, std::size_t position, const std::string 
             return "division by zero (0 to a negative power)";
         case EvalErrorKind::FractionalExponent:
             return "the exponent " + figure + " is not a whole number";
+        case EvalErrorKind::PowerNotAllowed:
+            return "'^' at " + Position(position) + " is not allowed by the rules in force";
         case EvalErrorKind::OutOfRange:
             break;
     }
@@ -137,6 +139,8 @@ class SyntaxCheck {
 public:
     static constexpr char kOpen = '(';
     static constexpr char kClose = ')';
+
+    explicit SyntaxCheck(bool power) : FPower(power) {}
 
     void Run(std::string_view text) {
         if (text.empty())
@@ -176,6 +180,8 @@ private:
             throw EvalError(EvalErrorKind::OperatorAfterOpen, k + 1, Op(c));
         if (FLast == Last::Operator)
             throw EvalError(EvalErrorKind::TwoOperators, k + 1);
+        if (c == '^' && !FPower)
+            throw EvalError(EvalErrorKind::PowerNotAllowed, k + 1, Op(c));
         FLast = Last::Operator;
         FLastOperator = c;
     }
@@ -207,13 +213,14 @@ private:
             throw EvalError(EvalErrorKind::Unclosed, 0, {}, std::to_string(FDepth));
     }
 
+    const bool FPower;
     Last FLast = Last::Start;
     std::size_t FDepth = 0;
     char FLastOperator = 0;
 };
 
-void CheckSyntax(std::string_view text) {
-    SyntaxCheck().Run(text);
+void CheckSyntax(std::string_view text, bool power) {
+    SyntaxCheck(power).Run(text);
 }
 
 Fraction ReadNumber(std::string_view text, std::size_t &k) {
@@ -231,38 +238,6 @@ Fraction ReadNumber(std::string_view text, std::size_t &k) {
     throw EvalError(EvalErrorKind::OutOfRange);
 }
 
-Fraction Apply(char op, const Fraction &a, const Fraction &b) {
-    std::optional<Fraction> r;
-    switch (op) {
-        case '+':
-            r = Add(a, b);
-            break;
-        case '-':
-            r = Subtract(a, b);
-            break;
-        case '*':
-            r = Multiply(a, b);
-            break;
-        case '/':
-            if (b.IsZero())
-                throw EvalError(EvalErrorKind::DivisionByZero);
-            r = Divide(a, b);
-            break;
-        default:
-            if (!b.IsInteger())
-                throw EvalError(EvalErrorKind::FractionalExponent, 0, {}, b.ToString());
-            if (a.IsZero() && b.Num() < 0)
-                throw EvalError(EvalErrorKind::ZeroToNegativePower);
-            // Power gives up within a few dozen squarings, so no exponent,
-            // however large, costs more than that.
-            r = Power(a, b.Num());
-            break;
-    }
-    if (!r)
-        OutOfRange();
-    return *r;
-}
-
 // Operator precedence over explicit stacks, so that nesting depth costs
 // memory on the heap, never stack frames. The stacks hold at most three
 // pending operators per open parenthesis, because every level groups from
@@ -274,7 +249,7 @@ Fraction Evaluate(std::string_view text) {
     const auto reduce = [&] {
         const Fraction b = values.back();
         values.pop_back();
-        values.back() = Apply(ops.back(), values.back(), b);
+        values.back() = ApplyOperator(ops.back(), values.back(), b);
         ops.pop_back();
     };
     for (std::size_t k = 0; k < text.size();) {
@@ -303,8 +278,42 @@ Fraction Evaluate(std::string_view text) {
 
 }  // namespace
 
-Fraction EvalExpression(std::string_view text) {
-    CheckSyntax(text);
+Fraction ApplyOperator(char op, const Fraction &a, const Fraction &b) {
+    std::optional<Fraction> r;
+    switch (op) {
+        case '+':
+            r = Add(a, b);
+            break;
+        case '-':
+            r = Subtract(a, b);
+            break;
+        case '*':
+            r = Multiply(a, b);
+            break;
+        case '/':
+            if (b.IsZero())
+                throw EvalError(EvalErrorKind::DivisionByZero);
+            r = Divide(a, b);
+            break;
+        case '^':
+            if (!b.IsInteger())
+                throw EvalError(EvalErrorKind::FractionalExponent, 0, {}, b.ToString());
+            if (a.IsZero() && b.Num() < 0)
+                throw EvalError(EvalErrorKind::ZeroToNegativePower);
+            // Power gives up within a few dozen squarings, so no exponent,
+            // however large, costs more than that.
+            r = Power(a, b.Num());
+            break;
+        default:
+            throw std::invalid_argument("not an operator: " + std::string(1, op));
+    }
+    if (!r)
+        OutOfRange();
+    return *r;
+}
+
+Fraction EvalExpression(std::string_view text, const Rules &rules) {
+    CheckSyntax(text, rules.power);
     return Evaluate(text);
 }
 

@@ -26,11 +26,12 @@ void RoundRecord::NoteHint() {
         ++hints;
 }
 
-Round::Round(const std::array<int, 4> &cardIds, std::optional<Band> band, std::int64_t dealtAtMs)
-    : FDealt(true), FCardIds(cardIds) {
+Round::Round(const std::array<int, 4> &cardIds, std::optional<Band> band, std::int64_t dealtAtMs,
+             const zumeko::Rules &rules)
+    : FDealt(true), FCardIds(cardIds), FRules(rules) {
     for (int slot = 0; slot < 4; ++slot)
-        FRecord.values[slot] = PointValue(FCardIds[slot]);
-    FSolution = HintFor(FRecord.values);
+        FRecord.values[slot] = PointValue(FCardIds[slot], FRules);
+    FSolution = HintFor(FRecord.values, FRules);
     if (FSolution.expression.empty())
         throw std::invalid_argument("a round needs a hand that has a solution");
     FRecord.dealtAtMs = std::max<std::int64_t>(dealtAtMs, 0);

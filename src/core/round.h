@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/difficulty.h"
+#include "core/rules.h"
 
 namespace zumeko {
 
@@ -51,11 +52,13 @@ public:
     // No hand yet: the table before the first deal.
     Round() = default;
     // The hand of cardIds (1 to 52, slot order), rated `band`, dealt at
-    // dealtAtMs on the wall clock; its hints and the solution they lead to
-    // are worked out here. Throws std::out_of_range for a number that is
-    // not a face and std::invalid_argument for a hand that cannot make 24:
+    // dealtAtMs on the wall clock under `rules`, which value the cards and
+    // judge the answers; its hints and the solution they lead to are worked
+    // out here. Throws std::out_of_range for a number that is not a face
+    // and std::invalid_argument for a hand that cannot make the target:
     // only a solvable hand makes a round.
-    Round(const std::array<int, 4> &cardIds, std::optional<Band> band, std::int64_t dealtAtMs);
+    Round(const std::array<int, 4> &cardIds, std::optional<Band> band, std::int64_t dealtAtMs,
+          const Rules &rules = {});
 
     bool IsDealt() const { return FDealt; }
     // Card numbers and point values in slot order; zeros before the deal.
@@ -66,6 +69,8 @@ public:
     // The steps of the hints and the solution they lead to, which is also
     // the one a peek shows; empty before the deal.
     const Hint &Solution() const { return FSolution; }
+    // The rules the round is played by.
+    const zumeko::Rules &Rules() const { return FRules; }
 
     // What the records keep of the round, as it stands.
     const RoundRecord &Record() const { return FRecord; }
@@ -86,6 +91,7 @@ private:
     bool FDealt = false;
     std::array<int, 4> FCardIds{};
     Hint FSolution;
+    zumeko::Rules FRules;
     RoundRecord FRecord;
 };
 

@@ -15,30 +15,29 @@ std::int64_t SteadyNowMs() {
 
 HandSource ClockSeededHands(TimeOfDayClock clock) {
     return [clock = std::move(clock)](const DealRequest &request) {
-        return DealSolvableHand(clock, request.band, request.previousSeed);
+        return DealSolvableHand(clock, request.band, request.previousSeed, request.rules);
     };
 }
 
 HandSource GivenHands(std::vector<std::array<int, 4>> cardIds) {
     if (cardIds.empty())
         throw std::invalid_argument("no hands to deal");
-    std::vector<DealtHand> hands;
-    for (const std::array<int, 4> &ids : cardIds) {
+    for (const std::array<int, 4> &ids : cardIds)
+        for (const int id : ids)
+            PointValue(id);  // throws for a number that is not a face
+    return [cardIds = std::move(cardIds), next = std::size_t{0}](
+               const DealRequest &request) mutable {
         DealtHand hand{};
-        hand.cardIds = ids;
+        hand.cardIds = cardIds[next];
         for (int slot = 0; slot < 4; ++slot)
-            hand.values[slot] = PointValue(ids[slot]);
-        hand.solution = SolveForTarget(hand.values, kTarget);
+            hand.values[slot] = PointValue(hand.cardIds[slot], request.rules);
+        hand.solution = SolveForTarget(hand.values, request.rules.target);
         if (hand.solution.empty())
-            throw std::invalid_argument("a given hand cannot make 24");
+            throw std::invalid_argument("a given hand cannot make the target");
         hand.draws = 1;
-        hand.seed = static_cast<std::uint32_t>(hands.size());
-        hand.rating = RateHand(hand.values);
-        hands.push_back(std::move(hand));
-    }
-    return [hands = std::move(hands), next = std::size_t{0}](const DealRequest &) mutable {
-        const DealtHand &hand = hands[next];
-        next = (next + 1) % hands.size();
+        hand.seed = static_cast<std::uint32_t>(next);
+        hand.rating = RateHand(hand.values, request.rules);
+        next = (next + 1) % cardIds.size();
         return hand;
     };
 }
@@ -64,7 +63,7 @@ DealtHand GameSession::Draw() {
 const Round &GameSession::Begin(const DealtHand &hand) {
     // Made first: a hand that makes no round leaves the round in force as it is.
     Round round(hand.cardIds, hand.rating ? std::optional<Band>(hand.rating->band) : std::nullopt,
-                FEpoch());
+                FEpoch(), FRules);
     End();
     FRound = std::move(round);
     FRoundKept = false;
@@ -85,7 +84,7 @@ CheckResult GameSession::Check(std::string_view entry) {
     CheckResult result;
     if (!FRound.IsDealt())
         return result;
-    result.verdict = JudgeEntry(entry, FRound.DealtValues());
+    result.verdict = JudgeEntry(entry, FRound.DealtValues(), FRound.Rules());
     if (!result.verdict) {
         result.kind = CheckResult::Kind::Empty;
         return result;

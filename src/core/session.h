@@ -39,8 +39,8 @@ struct DealRequest {
     std::optional<std::uint32_t> previousSeed;  // the seed of the hand dealt before, if any
 };
 
-// Where hands come from. It answers a solvable hand, or throws
-// std::runtime_error when it cannot (a clock stuck on unsolvable hands).
+// Where hands come from. It answers a hand solvable under the rules, or
+// throws when it cannot (NoHandError: no hand of the band under the rules).
 using HandSource = std::function<DealtHand(const DealRequest &)>;
 
 // The game's own deal: a generator seeded from `clock`, dealt again until the
@@ -49,8 +49,9 @@ using HandSource = std::function<DealtHand(const DealRequest &)>;
 HandSource ClockSeededHands(TimeOfDayClock clock);
 // The hands of `cardIds` in turn, whatever the band, and from the first
 // again after the last: for tests and demonstrations. Throws
-// std::invalid_argument for no hands or a hand that cannot make 24, and
-// std::out_of_range for a number that is not a face.
+// std::invalid_argument for no hands and std::out_of_range for a number that
+// is not a face; dealing a hand that cannot make the rules' target throws
+// std::invalid_argument.
 HandSource GivenHands(std::vector<std::array<int, 4>> cardIds);
 
 // The answer to checking an entry.
@@ -116,12 +117,12 @@ public:
     const Round &CurrentRound() const { return FRound; }
     bool IsDealt() const { return FRound.IsDealt(); }
 
-    // Draws the next hand from the source without touching the round in
-    // force; throws as the source does. With Begin, for a front end that
-    // must show a hand before its round begins.
+    // Draws the next hand from the source under the rules and band in force,
+    // without touching the round in force; throws as the source does. With
+    // Begin, for a front end that must show a hand before its round begins.
     DealtHand Draw();
-    // Ends the round in force (it is kept) and begins `hand`'s, its clock
-    // running from 0 now.
+    // Ends the round in force (it is kept) and begins `hand`'s under the
+    // rules in force, its clock running from 0 now.
     const Round &Begin(const DealtHand &hand);
     // Draw then Begin: when the draw throws, the round in force goes on.
     const Round &Deal();

@@ -2,6 +2,7 @@
 
 #include "core/ascii.h"
 #include "core/posixfile.h"
+#include "core/skinkeys.h"
 #include "core/stylesheet.h"
 #include "core/utf8.h"
 
@@ -16,125 +17,11 @@
 namespace zumeko {
 namespace {
 
-enum class ValueType { Colour, FillValue, Integer, Text };
-
-// One key of the format: where it goes in a Skin and what it may hold.
-struct KeyRule {
-    std::string_view section;
-    std::string_view key;
-    ValueType type;
-    void *(*field)(Skin &);
-    int min = 0;
-    int max = 0;
-    bool required = true;
-};
-
-#define ZUMEKO_FIELD(member) [](Skin &s) -> void * { return &s.member; }
-#define ZUMEKO_COLOUR(section, key, member)                   \
-    KeyRule {                                                 \
-        section, key, ValueType::Colour, ZUMEKO_FIELD(member) \
-    }
-#define ZUMEKO_FILL(section, key, member)                        \
-    KeyRule {                                                    \
-        section, key, ValueType::FillValue, ZUMEKO_FIELD(member) \
-    }
-#define ZUMEKO_INT(section, key, member, lo, hi)                       \
-    KeyRule {                                                          \
-        section, key, ValueType::Integer, ZUMEKO_FIELD(member), lo, hi \
-    }
-
-// Sections in the order a complete file lists them; [Skin] and [StyleSheet]
-// are handled on their own.
-constexpr std::array<std::string_view, 11> kSections = {
-    "Skin", "TitleBar",    "Frame",     "Window", "Button", "Edit",
-    "List", "RadioButton", "ScrollBar", "Panel",  "Menu"};
-constexpr std::string_view kStyleSheetSection = "StyleSheet";
-
-const std::vector<KeyRule> &Rules() {
-    static const std::vector<KeyRule> rules = {
-        ZUMEKO_INT("Skin", "Format", format, 0, 999999),
-        {"Skin", "Name", ValueType::Text, ZUMEKO_FIELD(name), 1, 64},
-        {"Skin", "Author", ValueType::Text, ZUMEKO_FIELD(author), 0, 64, false},
-        {"Skin", "Description", ValueType::Text, ZUMEKO_FIELD(description), 0, 64, false},
-
-        ZUMEKO_INT("TitleBar", "Height", titleBar.height, 18, 40),
-        ZUMEKO_FILL("TitleBar", "Background", titleBar.background),
-        ZUMEKO_FILL("TitleBar", "InactiveBackground", titleBar.inactiveBackground),
-        ZUMEKO_COLOUR("TitleBar", "Text", titleBar.text),
-        ZUMEKO_COLOUR("TitleBar", "InactiveText", titleBar.inactiveText),
-        ZUMEKO_FILL("TitleBar", "CloseHover", titleBar.closeHover),
-        ZUMEKO_FILL("TitleBar", "ClosePressed", titleBar.closePressed),
-        ZUMEKO_COLOUR("TitleBar", "CloseGlyph", titleBar.closeGlyph),
-        ZUMEKO_COLOUR("TitleBar", "CloseGlyphHover", titleBar.closeGlyphHover),
-
-        ZUMEKO_INT("Frame", "Width", frame.width, 1, 8),
-        ZUMEKO_COLOUR("Frame", "Outer", frame.outer),
-        ZUMEKO_COLOUR("Frame", "Color", frame.color),
-        ZUMEKO_COLOUR("Frame", "Inner", frame.inner),
-
-        ZUMEKO_FILL("Window", "Background", window.background),
-
-        ZUMEKO_INT("Button", "Radius", button.radius, 0, 8),
-        ZUMEKO_FILL("Button", "Normal", button.normal),
-        ZUMEKO_FILL("Button", "Hover", button.hover),
-        ZUMEKO_FILL("Button", "Pressed", button.pressed),
-        ZUMEKO_FILL("Button", "Disabled", button.disabled),
-        ZUMEKO_COLOUR("Button", "Text", button.text),
-        ZUMEKO_COLOUR("Button", "HoverText", button.hoverText),
-        ZUMEKO_COLOUR("Button", "PressedText", button.pressedText),
-        ZUMEKO_COLOUR("Button", "DisabledText", button.disabledText),
-        ZUMEKO_COLOUR("Button", "Border", button.border),
-        ZUMEKO_COLOUR("Button", "HoverBorder", button.hoverBorder),
-        ZUMEKO_COLOUR("Button", "FocusBorder", button.focusBorder),
-
-        ZUMEKO_COLOUR("Edit", "Background", edit.background),
-        ZUMEKO_COLOUR("Edit", "Text", edit.text),
-        ZUMEKO_COLOUR("Edit", "Border", edit.border),
-        ZUMEKO_COLOUR("Edit", "FocusBorder", edit.focusBorder),
-        ZUMEKO_COLOUR("Edit", "DisabledBackground", edit.disabledBackground),
-        ZUMEKO_COLOUR("Edit", "DisabledText", edit.disabledText),
-        ZUMEKO_COLOUR("Edit", "Selection", edit.selection),
-        ZUMEKO_COLOUR("Edit", "SelectionText", edit.selectionText),
-
-        ZUMEKO_COLOUR("List", "Background", list.background),
-        ZUMEKO_COLOUR("List", "Text", list.text),
-        ZUMEKO_COLOUR("List", "Border", list.border),
-        ZUMEKO_COLOUR("List", "Selection", list.selection),
-        ZUMEKO_COLOUR("List", "SelectionText", list.selectionText),
-
-        ZUMEKO_COLOUR("RadioButton", "Text", radioButton.text),
-        ZUMEKO_COLOUR("RadioButton", "DisabledText", radioButton.disabledText),
-        ZUMEKO_COLOUR("RadioButton", "Indicator", radioButton.indicator),
-        ZUMEKO_COLOUR("RadioButton", "IndicatorBorder", radioButton.indicatorBorder),
-        ZUMEKO_COLOUR("RadioButton", "HoverBorder", radioButton.hoverBorder),
-        ZUMEKO_COLOUR("RadioButton", "Mark", radioButton.mark),
-
-        ZUMEKO_INT("ScrollBar", "Width", scrollBar.width, 8, 20),
-        ZUMEKO_COLOUR("ScrollBar", "Track", scrollBar.track),
-        ZUMEKO_COLOUR("ScrollBar", "Border", scrollBar.border),
-        ZUMEKO_FILL("ScrollBar", "Thumb", scrollBar.thumb),
-        ZUMEKO_FILL("ScrollBar", "ThumbHover", scrollBar.thumbHover),
-        ZUMEKO_FILL("ScrollBar", "ThumbPressed", scrollBar.thumbPressed),
-
-        ZUMEKO_FILL("Panel", "Background", panel.background),
-        ZUMEKO_COLOUR("Panel", "Text", panel.text),
-        ZUMEKO_COLOUR("Panel", "Light", panel.light),
-        ZUMEKO_COLOUR("Panel", "Shadow", panel.shadow),
-
-        ZUMEKO_COLOUR("Menu", "Background", menu.background),
-        ZUMEKO_COLOUR("Menu", "Text", menu.text),
-        ZUMEKO_COLOUR("Menu", "Border", menu.border),
-        ZUMEKO_COLOUR("Menu", "Selection", menu.selection),
-        ZUMEKO_COLOUR("Menu", "SelectionText", menu.selectionText),
-        ZUMEKO_COLOUR("Menu", "Separator", menu.separator),
-    };
-    return rules;
-}
-
-#undef ZUMEKO_INT
-#undef ZUMEKO_FILL
-#undef ZUMEKO_COLOUR
-#undef ZUMEKO_FIELD
+using skinkeys::KeyRule;
+using skinkeys::KeyRules;
+using skinkeys::kSections;
+using skinkeys::kStyleSheetSection;
+using skinkeys::ValueType;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -334,7 +221,7 @@ void Parser::ReadFormat(std::string_view key, std::string_view value, int lineNo
                  "; this program reads format " + std::to_string(kSkinFormatVersion) + ").");
     }
     FSkin.format = format;
-    FSeenKeys.push_back(&Rules().front());
+    FSeenKeys.push_back(&KeyRules().front());
     FStage = Stage::Body;
 }
 
@@ -360,7 +247,7 @@ void Parser::ReadKey(std::string_view line, int lineNo) {
         return;
     }
     const KeyRule *rule = nullptr;
-    for (const KeyRule &r : Rules()) {
+    for (const KeyRule &r : KeyRules()) {
         if (r.section == FSection && SameName(r.key, key))
             rule = &r;
     }
@@ -522,7 +409,7 @@ void Parser::CheckComplete() const {
             fault.section = section;
             Fail(0, std::move(fault), "The section [" + std::string(section) + "] is missing.");
         }
-        for (const KeyRule &rule : Rules()) {
+        for (const KeyRule &rule : KeyRules()) {
             if (rule.section == section && rule.required &&
                 std::find(FSeenKeys.begin(), FSeenKeys.end(), &rule) == FSeenKeys.end()) {
                 Fail(0, Fault(SkinProblem::MissingKey, rule),

@@ -21,9 +21,9 @@ void TForm1::BitBtn1Click(QObject * /*Sender*/) {
     zumeko::DealtHand hand;
     try {
         hand = FSession.Draw();
-    } catch (const std::runtime_error &) {
-        // The only way the deal fails: a clock stuck on an unsolvable hand.
-        throw std::runtime_error(tr("无法发出可解的牌：系统时钟停止不前。").toStdString());
+    } catch (const zumeko::NoHandError &) {
+        // The only way the deal fails: no hand of the difficulty chosen under the rules.
+        throw std::runtime_error(tr("无法发牌：在现在的规则下没有这个难度的牌。").toStdString());
     }
     // A picture that cannot be had stops the deal there: the round in force
     // and its clock carry on.

@@ -14,8 +14,9 @@
 #include "components/BarChart.h"
 #include "components/BitBtn.h"
 #include "components/FlatPanel.h"
-#include "components/SkinData.h"
-#include "components/SkinStyleSheet.h"
+#include "components/skin/SkinData.h"
+#include "components/skin/SkinStyleSheet.h"
+#include "components/skin/WinSkinForm.h"
 #include "shell/CaptionFace.h"
 
 namespace {

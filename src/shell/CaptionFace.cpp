@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "components/SkinTitleBar.h"
+#include "components/skin/SkinTitleBar.h"
 
 // Resources of a static library are registered by hand, at global scope.
 static void InitFonts() {

@@ -10,7 +10,7 @@
 
 #include "Unit1.h"
 #include "components/RadioGroup.h"
-#include "components/SkinData.h"
+#include "components/skin/SkinData.h"
 #include "core/difficulty.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "Unit1.h"
 #include "components/Image.h"
 #include "components/MsnPopForm.h"
-#include "components/SkinData.h"
+#include "components/skin/SkinData.h"
 
 namespace {
 

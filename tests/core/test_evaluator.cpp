@@ -167,4 +167,15 @@ TEST_F(EvalRobustness, OddBytesAreNamed) {
     EXPECT_EQ(Outcome("1+\x7f"), "error: unexpected character U+007F at position 3");
 }
 
+// The one step the evaluator applies, for values that were never text.
+TEST(ApplyOperator, IsTheEvaluatorsStep) {
+    using zumeko::ApplyOperator;
+    using zumeko::Fraction;
+    EXPECT_EQ(ApplyOperator('/', 8, 3), Fraction::Make(8, 3));
+    EXPECT_EQ(ApplyOperator('^', 2, -2), Fraction::Make(1, 4));
+    EXPECT_THROW(ApplyOperator('/', 1, 0), zumeko::EvalError);
+    EXPECT_THROW(ApplyOperator('^', 2, *Fraction::Make(1, 2)), zumeko::EvalError);
+    EXPECT_THROW(ApplyOperator('%', 1, 1), std::invalid_argument);
+}
+
 }  // namespace

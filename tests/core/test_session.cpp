@@ -290,8 +290,22 @@ TEST_F(Session, ACopyPlaysOnByItself) {
 
 TEST(GivenHands, RefuseWhatCannotBeDealt) {
     EXPECT_THROW(GivenHands({}), std::invalid_argument);
-    EXPECT_THROW(GivenHands({k1234, k1111}), std::invalid_argument);
     EXPECT_THROW(GivenHands({{1, 2, 3, 53}}), std::out_of_range);
+    const HandSource hands = GivenHands({k1234, k1111});
+    EXPECT_EQ(hands({}).values, (std::array<int, 4>{1, 2, 3, 4}));
+    EXPECT_THROW(hands({}), std::invalid_argument);
+}
+
+TEST(GivenHands, AreValuedAndSolvedUnderTheRules) {
+    Rules rules;
+    rules.faces = FaceValues::ElevenToThirteen;
+    rules.target = 47;
+    // J J Q K: 11, 11, 12, 13 under these rules, which add up to the target.
+    const DealtHand hand =
+        GivenHands({{CardIdOf(0, 10), CardIdOf(1, 10), CardIdOf(2, 11), CardIdOf(3, 12)}})(
+            {rules, std::nullopt, std::nullopt});
+    EXPECT_EQ(hand.values, (std::array<int, 4>{11, 11, 12, 13}));
+    EXPECT_FALSE(hand.solution.empty());
 }
 
 // The keeper over the text store reports each lasting problem once.

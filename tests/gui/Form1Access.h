@@ -19,9 +19,10 @@
 #include "components/Image.h"
 #include "components/MsnPopForm.h"
 #include "components/RadioGroup.h"
-#include "components/SkinData.h"
 #include "components/Timer.h"
 #include "components/XPBarMenu.h"
+#include "components/skin/SkinData.h"
+#include "components/skin/WinSkinForm.h"
 #include "game/RecordsWindow.h"
 
 struct TForm1TestAccess {

@@ -26,8 +26,8 @@
 #include "components/BitBtn.h"
 #include "components/MsnPopForm.h"
 #include "components/RadioGroup.h"
-#include "components/SkinData.h"
 #include "components/Timer.h"
+#include "components/skin/SkinData.h"
 
 namespace {
 

@@ -17,8 +17,9 @@
 #include "components/Application.h"
 #include "components/FlatPanel.h"
 #include "components/Image.h"
-#include "components/SkinData.h"
 #include "components/UrlLabel.h"
+#include "components/skin/SkinData.h"
+#include "components/skin/WinSkinForm.h"
 #include "core/skinfile.h"
 
 namespace {

@@ -35,8 +35,9 @@
 #include "components/Image.h"
 #include "components/MsnPopForm.h"
 #include "components/RadioGroup.h"
-#include "components/SkinData.h"
 #include "components/Timer.h"
+#include "components/skin/SkinData.h"
+#include "components/skin/WinSkinForm.h"
 #include "core/cardbacks.h"
 #include "core/cardlib.h"
 #include "core/deal.h"
@@ -84,7 +85,7 @@ private slots:
     void layout();
     void deal();
     void dealRepeatsUnsolvableHands();
-    void dealWithStuckClockGivesUp();
+    void dealWithStuckClockStillDeals();
     void clockTicksAndDealResetsCount();
     void keystrokeFilter_data();
     void keystrokeFilter();
@@ -384,12 +385,18 @@ void MainWindowTest::deal() {
 }
 
 // Without given hands the window deals as the game always has: from the time
-// of day, dealt again past unsolvable hands (the first reading from midnight
-// draws one).
+// of day, past unsolvable hands (the first reading from midnight draws one).
 void MainWindowTest::dealRepeatsUnsolvableHands() {
+    // The clock is read once, at an unsolvable hand: the deal goes on to the
+    // following milliseconds' hands by itself.
     MakeForm(ZUMEKO_BIN_DIR, {});
-    FForm->SetClock(ClockFrom(0));
+    int readings = 0;
+    FForm->SetClock([&readings] {
+        ++readings;
+        return 0u;
+    });
     QTest::mouseClick(FControls->BitBtn1, Qt::LeftButton);
+    QCOMPARE(readings, 1);
     const zumeko::DealtHand hand = zumeko::DealSolvableHand(ClockFrom(0));
     QVERIFY(hand.draws > 1);
     QLabel *const labels[] = {FControls->Label1, FControls->Label2, FControls->Label3,
@@ -400,17 +407,15 @@ void MainWindowTest::dealRepeatsUnsolvableHands() {
     QVERIFY(Access::Round(*FForm).CardIds() == hand.cardIds);
 }
 
-// A clock that never moves on from an unsolvable reading would deal the same
-// hand for ever; the deal gives up with a message instead of hanging.
-void MainWindowTest::dealWithStuckClockGivesUp() {
+// A clock that never moves on from an unsolvable reading once dealt the same
+// hand for ever; now the deal does not wait for it and deals.
+void MainWindowTest::dealWithStuckClockStillDeals() {
     MakeForm(ZUMEKO_BIN_DIR);
     FForm->SetClock([] { return 0u; });  // an unsolvable hand
     QTest::mouseClick(FControls->BitBtn1, Qt::LeftButton);
-    QCOMPARE(FReports.size(), 1);
-    QVERIFY2(FReports[0].startsWith("Zumeko|"), qPrintable(FReports[0]));
-    QVERIFY(FControls->Edit2->text().isEmpty());
-    QVERIFY(!FControls->Timer1->Enabled());
-    QVERIFY(FControls->Label5->isHidden());
+    QVERIFY2(FReports.isEmpty(), qPrintable(FReports.join('\n')));
+    QVERIFY(!FControls->Edit2->text().isEmpty());
+    QVERIFY(FControls->Timer1->Enabled());
 }
 
 // The clock shows each whole second from the deal; every deal starts it

@@ -20,6 +20,7 @@
 #include "Unit1.h"
 #include "components/Application.h"
 #include "components/BarChart.h"
+#include "components/skin/WinSkinForm.h"
 #include "core/deal.h"
 #include "core/difficulty.h"
 #include "core/records.h"

@@ -2,7 +2,7 @@
 // alone: no application object and no widget.
 #include <QtTest>
 
-#include "components/SkinStyleSheet.h"
+#include "components/skin/SkinStyleSheet.h"
 
 namespace {
 

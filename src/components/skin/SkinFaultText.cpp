@@ -2,9 +2,9 @@
 // its figures; each sentence here is translated on its own, and every text
 // taken from the file goes in through one arg() call, so that a "%1" in the
 // file is never read as a place for another figure.
-#include "components/SkinFaultText.h"
+#include "components/skin/SkinFaultText.h"
 
-#include "components/SkinData.h"
+#include "components/skin/SkinData.h"
 #include "core/utf8.h"
 
 namespace {

@@ -8,7 +8,8 @@
 #include <QRectF>
 #include <QString>
 
-#include "components/SkinData.h"
+#include "components/skin/SkinData.h"
+#include "components/skin/WinSkinForm.h"
 #include "core/skinfile.h"
 
 QColor SkinColor(zumeko::Rgb colour);

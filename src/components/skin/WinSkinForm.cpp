@@ -30,9 +30,10 @@
 #include "components/BitBtn.h"
 #include "components/FlatPanel.h"
 #include "components/Form.h"
-#include "components/SkinData.h"
-#include "components/SkinStyleSheet.h"
-#include "components/SkinTitleBar.h"
+#include "components/skin/SkinData.h"
+#include "components/skin/SkinStyleSheet.h"
+#include "components/skin/SkinTitleBar.h"
+#include "components/skin/WinSkinForm.h"
 
 using zumeko::Skin;
 

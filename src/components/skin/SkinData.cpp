@@ -1,13 +1,13 @@
 // The loader: reads a skin file, checks the pictures it names and keeps it
 // for the windows bound to it.
-#include "components/SkinData.h"
+#include "components/skin/SkinData.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <filesystem>
 
-#include "components/SkinFaultText.h"
+#include "components/skin/SkinFaultText.h"
 #include "core/stylesheet.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "components/SkinStyleSheet.h"
+#include "components/skin/SkinStyleSheet.h"
 
 #include <QLinearGradient>
 

@@ -1,4 +1,4 @@
-#include "components/SkinTitleBar.h"
+#include "components/skin/SkinTitleBar.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -12,7 +12,7 @@
 #include <QWindow>
 
 #include "components/AccessibleFactory.h"
-#include "components/SkinStyleSheet.h"
+#include "components/skin/SkinStyleSheet.h"
 
 namespace {
 

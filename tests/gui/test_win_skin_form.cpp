@@ -1,0 +1,201 @@
+// A window bound to the skin engine: restyled shown or hidden, built after
+// a load, a panel skinned when it shows, the controls left alone, and the
+// gradients of the skin's look.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "SkinTestTools.h"
+#include "components/Form.h"
+#include "components/RadioGroup.h"
+#include "components/skin/SkinData.h"
+#include "components/skin/SkinStyleSheet.h"
+#include "components/skin/WinSkinForm.h"
+#include "core/skinfile.h"
+
+class WinSkinFormTest : public SkinTestFixture {
+    Q_OBJECT
+
+private slots:
+    void restylesShownAndHiddenWindowsAtOnce();
+    void windowBuiltAfterALoadIsSkinnedAtOnce();
+    void hiddenPanelIsSkinnedWhenItShows();
+    void exclusion_data();
+    void exclusion();
+    void shortGradientsDrawAsSpeltOut_data();
+    void shortGradientsDrawAsSpeltOut();
+};
+
+void WinSkinFormTest::restylesShownAndHiddenWindowsAtOnce() {
+    TSkinData data;
+    MockForm shown, hidden;
+    TWinSkinForm a(&shown), b(&hidden);
+    a.SetSkinData(&data);
+    b.SetSkinData(&data);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+
+    for (const QString &name : {QStringLiteral("蓝色妖姬"), QStringLiteral("新奇前卫")}) {
+        Choose(data, ShippedSkin(name));
+        // No event loop in between: the change is made inside the call.
+        QCOMPARE(a.SkinName(), name);
+        QCOMPARE(b.SkinName(), name);
+        QVERIFY(shown.isVisible());
+        QVERIFY(!hidden.isVisible());
+        const QColor outer = ToColor(ReadShipped(name).frame.outer);
+        QCOMPARE(QColor(Look(&shown).pixel(0, 0)), outer);
+        QCOMPARE(QColor(Look(&hidden).pixel(0, 0)), outer);
+    }
+}
+
+void WinSkinFormTest::windowBuiltAfterALoadIsSkinnedAtOnce() {
+    TSkinData data;
+    Choose(data, ShippedSkin("古色古香"));
+    MockForm form;
+    TWinSkinForm binding(&form);
+    binding.SetSkinData(&data);
+    QCOMPARE(binding.SkinName(), QStringLiteral("古色古香"));
+    QVERIFY(!form.Edit->styleSheet().isEmpty());
+
+    // A control added after the binding gets the skin before it shows.
+    auto *late = new QLineEdit(form.Client());
+    late->setGeometry(150, 10, 100, 24);
+    QVERIFY(late->styleSheet().isEmpty());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(late->styleSheet(), form.Edit->styleSheet());
+}
+
+// A panel hidden when a skin comes gets the skin, the latest one, when it
+// shows and before it is painted; a group placing its items by their size
+// hint places them for the skin's look, as if skinned from the start.
+void WinSkinFormTest::hiddenPanelIsSkinnedWhenItShows() {
+    TSkinData data;
+    MockForm form, reference;
+    auto makeGroup = [](QWidget *parent) {
+        auto *group = new TRadioGroup(parent);
+        group->setGeometry(4, 30, 130, 28);
+        group->SetColumns(2);
+        group->SetItems({QStringLiteral("慢"), QStringLiteral("快")});
+        return group;
+    };
+    auto *panel = new QFrame(form.Client());
+    panel->setGeometry(150, 10, 140, 60);
+    auto *button = new QPushButton(QStringLiteral("按钮"), panel);
+    button->setGeometry(4, 4, 80, 25);
+    TRadioGroup *group = makeGroup(panel);
+    panel->hide();
+    // The same group, shown from the start.
+    auto *referencePanel = new QFrame(reference.Client());
+    referencePanel->setGeometry(150, 10, 140, 60);
+    TRadioGroup *referenceGroup = makeGroup(referencePanel);
+    TWinSkinForm binding(&form), referenceBinding(&reference);
+    binding.SetSkinData(&data);
+    referenceBinding.SetSkinData(&data);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Choose(data, ShippedSkin("蓝色妖姬"));
+    Choose(data, ShippedSkin("新奇前卫"));
+    reference.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&reference));
+
+    // Painted the moment it shows: what the player sees first.
+    bool skinnedWhenPainted = false;
+    QRect itemWhenPainted;
+    TPaintProbe probe(group->Button(1), [&] {
+        skinnedWhenPainted = button->styleSheet() == reference.Button->styleSheet();
+        itemWhenPainted = group->Button(1)->geometry();
+    });
+    panel->show();
+    QTRY_VERIFY(itemWhenPainted.isValid());
+    QVERIFY(skinnedWhenPainted);
+    QCOMPARE(group->Button(0)->styleSheet(), reference.Radio->styleSheet());
+    QCOMPARE(itemWhenPainted, referenceGroup->Button(1)->geometry());
+    QCOMPARE(group->Button(0)->geometry(), referenceGroup->Button(0)->geometry());
+}
+
+void WinSkinFormTest::exclusion_data() {
+    QTest::addColumn<QVariant>("tag");
+    QTest::addColumn<bool>("ownerDraw");
+    QTest::addColumn<bool>("skinned");
+    QTest::newRow("no tag") << QVariant() << false << true;
+    QTest::newRow("tag 0") << QVariant(0) << false << true;
+    QTest::newRow("tag 99") << QVariant(99) << false << false;
+    QTest::newRow("tag 199") << QVariant(199) << false << false;
+    QTest::newRow("tag 1099") << QVariant(1099) << false << false;
+    QTest::newRow("tag 98") << QVariant(98) << false << true;
+    QTest::newRow("tag 100") << QVariant(100) << false << true;
+    QTest::newRow("tag -99") << QVariant(-99) << false << true;
+    QTest::newRow("draws itself") << QVariant() << true << false;
+}
+
+void WinSkinFormTest::exclusion() {
+    QFETCH(QVariant, tag);
+    QFETCH(bool, ownerDraw);
+    QFETCH(bool, skinned);
+    MockForm form;
+    for (QWidget *w : {static_cast<QWidget *>(form.Button), static_cast<QWidget *>(form.Menu)}) {
+        if (tag.isValid()) {
+            w->setProperty(kTagProperty, tag);
+        }
+        if (ownerDraw) {
+            w->setProperty(kOwnerDrawProperty, true);
+        }
+    }
+    TSkinData data;
+    TWinSkinForm binding(&form);
+    binding.SetDisableTag(99);
+    binding.SetSkinData(&data);
+    Choose(data, ShippedSkin("金属时代"));
+
+    QCOMPARE(!form.Button->styleSheet().isEmpty(), skinned);
+    QCOMPARE(!form.Menu->styleSheet().isEmpty(), skinned);
+    QVERIFY(!form.Edit->styleSheet().isEmpty());  // the others are skinned all the same
+}
+
+void WinSkinFormTest::shortGradientsDrawAsSpeltOut_data() {
+    QTest::addColumn<zumeko::Fill>("fill");
+    const zumeko::Rgb a{0xfd, 0xf6, 0xe3}, b{0x80, 0x20, 0x10}, c{0x10, 0x60, 0xc0};
+    QTest::newRow("two stops, top to bottom") << zumeko::Fill{{a, b}, false};
+    QTest::newRow("two stops, left to right") << zumeko::Fill{{a, b}, true};
+    QTest::newRow("three stops") << zumeko::Fill{{a, b, c}, false};
+    QTest::newRow("four stops, across") << zumeko::Fill{{a, c, b, a}, true};
+}
+
+// The skin's sheets write a gradient short (no zero coordinates, no
+// trailing zeros): a button must draw exactly as with every coordinate and
+// stop spelt out in full.
+void WinSkinFormTest::shortGradientsDrawAsSpeltOut() {
+    QFETCH(zumeko::Fill, fill);
+    zumeko::Skin skin;
+    skin.button.normal = fill;
+    const QString sheet = SkinControlSheet(TWinSkinForm::xcButton, skin, QColor());
+    QString spelt = sheet;
+    spelt.replace(QStringLiteral("qlineargradient(y2:1"),
+                  QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1"));
+    spelt.replace(QStringLiteral("qlineargradient(x2:1"),
+                  QStringLiteral("qlineargradient(x1:0, y1:0, x2:1, y2:0"));
+    static const QRegularExpression stop(QStringLiteral(",stop:([0-9.]+) "));
+    QString full;
+    qsizetype from = 0;
+    for (auto it = stop.globalMatch(spelt); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        full += spelt.mid(from, m.capturedStart() - from) + QStringLiteral(", stop:") +
+                QString::number(m.captured(1).toDouble(), 'f', 3) + QLatin1Char(' ');
+        from = m.capturedEnd();
+    }
+    full += spelt.mid(from);
+    QVERIFY2(full != sheet && full.contains(QLatin1String("x1:0, y1:0")), qPrintable(sheet));
+
+    auto drawn = [](const QString &withSheet) {
+        QPushButton button(QStringLiteral("按钮"));
+        button.setStyleSheet(withSheet);
+        button.resize(90, 40);
+        return Look(&button);
+    };
+    QCOMPARE(drawn(sheet), drawn(full));
+}
+
+QTEST_MAIN(WinSkinFormTest)
+#include "test_win_skin_form.moc"
