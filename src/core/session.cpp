@@ -25,21 +25,21 @@ HandSource GivenHands(std::vector<std::array<int, 4>> cardIds) {
     for (const std::array<int, 4> &ids : cardIds)
         for (const int id : ids)
             PointValue(id);  // throws for a number that is not a face
-    return [cardIds = std::move(cardIds), next = std::size_t{0}](
-               const DealRequest &request) mutable {
-        DealtHand hand{};
-        hand.cardIds = cardIds[next];
-        for (int slot = 0; slot < 4; ++slot)
-            hand.values[slot] = PointValue(hand.cardIds[slot], request.rules);
-        hand.solution = SolveForTarget(hand.values, request.rules.target);
-        if (hand.solution.empty())
-            throw std::invalid_argument("a given hand cannot make the target");
-        hand.draws = 1;
-        hand.seed = static_cast<std::uint32_t>(next);
-        hand.rating = RateHand(hand.values, request.rules);
-        next = (next + 1) % cardIds.size();
-        return hand;
-    };
+    return
+        [cardIds = std::move(cardIds), next = std::size_t{0}](const DealRequest &request) mutable {
+            DealtHand hand{};
+            hand.cardIds = cardIds[next];
+            for (int slot = 0; slot < 4; ++slot)
+                hand.values[slot] = PointValue(hand.cardIds[slot], request.rules);
+            hand.solution = SolveForTarget(hand.values, request.rules.target);
+            if (hand.solution.empty())
+                throw std::invalid_argument("a given hand cannot make the target");
+            hand.draws = 1;
+            hand.seed = static_cast<std::uint32_t>(next);
+            hand.rating = RateHand(hand.values, request.rules);
+            next = (next + 1) % cardIds.size();
+            return hand;
+        };
 }
 
 GameSession::GameSession(HandSource hands, SteadyClock steady, EpochClock epoch)
