@@ -1286,18 +1286,6 @@ Prints the cards, their values and the solver&apos;s expression, and with a band
 hand&apos;s rating.</translation>
     </message>
     <message>
-        <source>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
-游戏会判定并给出用时；&apos;h&apos; 看提示（先是第一步，再是下一步，然后是整个解法），
-&apos;?&apos; 看解法，空行重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或
-退出时）都记入成绩记录（见 records）；--no-record 什么都不记。</source>
-        <translation>Plays the game of 24 in the terminal: each round deals a hand (in the band given,
-as deal does) and shows it; type an answer to have it judged with the time taken,
-&apos;h&apos; for a hint (the first step, then the next, then the whole solution), &apos;?&apos; to see
-the solution, an empty line to deal again. &apos;q&apos; or end of input quits. Every round is
-kept in the records (see records) when it ends, at the next deal or at the end;
---no-record keeps nothing.</translation>
-    </message>
-    <message>
         <source>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.txt（默认在
 ~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、
 unaided（没有看解法或提示就解出）、最快和中位解题用时（秒，一位小数，没有时为
@@ -1708,6 +1696,20 @@ end of input quits.
     <message>
         <source>XDG_DATA_HOME 和 HOME 都没有指明文件夹，现在玩的局不会保存。</source>
         <translation>neither XDG_DATA_HOME nor HOME names a folder, so the rounds played now are not kept.</translation>
+    </message>
+    <message>
+        <source>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
+游戏会判定并给出到此的用时，计时一直走到答对为止，答对后发下一手牌；&apos;h&apos; 看
+提示（先是第一步，再是前两步，然后是整个解法），&apos;?&apos; 看提示所指向的解法，空行
+重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或退出时）都记入成绩
+记录（见 records）；--no-record 什么都不记。</source>
+        <translation>Plays the game of 24 in the terminal: each round deals a hand (in the band given,
+as deal does) and shows it; type an answer to have it judged with the time so far
+(the clock runs until the right answer, which deals the next hand), &apos;h&apos; for a
+hint (the first step, then the first two, then the whole solution), &apos;?&apos; for the
+solution the hints lead to, an empty line to deal again. &apos;q&apos; or end of input
+quits. Every round is kept in the records (see records) when it ends, at the next
+deal or at the end; --no-record keeps nothing.</translation>
     </message>
 </context>
 </TS>

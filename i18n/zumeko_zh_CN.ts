@@ -1283,16 +1283,6 @@ Please update to new version !</translation>
 打印牌、点数和求解器的算式；给出难度时还打印这手牌的评级。</translation>
     </message>
     <message>
-        <source>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
-游戏会判定并给出用时；&apos;h&apos; 看提示（先是第一步，再是下一步，然后是整个解法），
-&apos;?&apos; 看解法，空行重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或
-退出时）都记入成绩记录（见 records）；--no-record 什么都不记。</source>
-        <translation>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
-游戏会判定并给出用时；&apos;h&apos; 看提示（先是第一步，再是下一步，然后是整个解法），
-&apos;?&apos; 看解法，空行重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或
-退出时）都记入成绩记录（见 records）；--no-record 什么都不记。</translation>
-    </message>
-    <message>
         <source>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.txt（默认在
 ~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、
 unaided（没有看解法或提示就解出）、最快和中位解题用时（秒，一位小数，没有时为
@@ -1691,6 +1681,18 @@ a-b+c 等）只算一次。
     <message>
         <source>XDG_DATA_HOME 和 HOME 都没有指明文件夹，现在玩的局不会保存。</source>
         <translation>XDG_DATA_HOME 和 HOME 都没有指明文件夹，现在玩的局不会保存。</translation>
+    </message>
+    <message>
+        <source>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
+游戏会判定并给出到此的用时，计时一直走到答对为止，答对后发下一手牌；&apos;h&apos; 看
+提示（先是第一步，再是前两步，然后是整个解法），&apos;?&apos; 看提示所指向的解法，空行
+重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或退出时）都记入成绩
+记录（见 records）；--no-record 什么都不记。</source>
+        <translation>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
+游戏会判定并给出到此的用时，计时一直走到答对为止，答对后发下一手牌；&apos;h&apos; 看
+提示（先是第一步，再是前两步，然后是整个解法），&apos;?&apos; 看提示所指向的解法，空行
+重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或退出时）都记入成绩
+记录（见 records）；--no-record 什么都不记。</translation>
     </message>
 </context>
 </TS>
