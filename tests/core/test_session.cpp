@@ -301,9 +301,8 @@ TEST(GivenHands, AreValuedAndSolvedUnderTheRules) {
     rules.faces = FaceValues::ElevenToThirteen;
     rules.target = 47;
     // J J Q K: 11, 11, 12, 13 under these rules, which add up to the target.
-    const DealtHand hand =
-        GivenHands({{CardIdOf(0, 10), CardIdOf(1, 10), CardIdOf(2, 11), CardIdOf(3, 12)}})(
-            {rules, std::nullopt, std::nullopt});
+    const DealtHand hand = GivenHands({{CardIdOf(0, 10), CardIdOf(1, 10), CardIdOf(2, 11),
+                                        CardIdOf(3, 12)}})({rules, std::nullopt, std::nullopt});
     EXPECT_EQ(hand.values, (std::array<int, 4>{11, 11, 12, 13}));
     EXPECT_FALSE(hand.solution.empty());
 }
