@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>CardPlay</name>
+    <message>
+        <source>不能除以 0。</source>
+        <translation>You cannot divide by 0.</translation>
+    </message>
+    <message>
+        <source>0 不能取负数次方。</source>
+        <translation>0 cannot be raised to a negative power.</translation>
+    </message>
+    <message>
+        <source>乘方的指数必须是整数。</source>
+        <translation>The power of ^ must be a whole number.</translation>
+    </message>
+    <message>
+        <source>结果太大，算不出来。</source>
+        <translation>The result is too large to work out.</translation>
+    </message>
+    <message>
+        <source>本局的规则不用 ^。</source>
+        <translation>This game&apos;s rules leave out ^.</translation>
+    </message>
+    <message>
+        <source>这两张牌不能这样算。</source>
+        <translation>These two cards cannot be combined that way.</translation>
+    </message>
+    <message>
+        <source>不能这样算</source>
+        <translation>Not possible</translation>
+    </message>
+    <message>
+        <source>撤销了一步</source>
+        <translation>One step taken back</translation>
+    </message>
+    <message>
+        <source>四张牌已还原</source>
+        <translation>The four cards are back</translation>
+    </message>
+    <message>
+        <source>运算符</source>
+        <translation>Operators</translation>
+    </message>
+    <message>
+        <source>%1上算出的值</source>
+        <translation>The value worked out on %1</translation>
+    </message>
+    <message>
+        <source>已用</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>算出 %1</source>
+        <translation>Worked out: %1</translation>
+    </message>
+    <message>
+        <source>已选中</source>
+        <translation>Chosen</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>梅花 %1</source>
@@ -251,7 +314,7 @@
         <translation>Queen of spades: their father can&apos;t stand you, no chance!</translation>
     </message>
     <message>
-        <source>黑桃K，结局：结婚？不可能！仇家道是可能！</source>
+        <source>黑桃K，结局：结婚？不可能！仇家倒是可能！</source>
         <translation>King of spades, the ending: marriage? No way! Enemies, maybe!</translation>
     </message>
 </context>
@@ -377,6 +440,13 @@
     <message>
         <source>文件在第 0x%1 字节处已损坏（%2）</source>
         <translation>the file is damaged at byte 0x%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TForm</name>
+    <message>
+        <source>宋体</source>
+        <translation>DejaVu Sans</translation>
     </message>
 </context>
 <context>
@@ -661,6 +731,10 @@
         <source>无法发牌：在现在的规则下没有这个难度的牌。</source>
         <translation>Cannot deal: no hand has this difficulty under the rules in force.</translation>
     </message>
+    <message>
+        <source>重来</source>
+        <translation>Start over</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -703,6 +777,10 @@
     <message>
         <source>1、软件：Zumeko 算24点</source>
         <translation>1. Game: Zumeko 24</translation>
+    </message>
+    <message>
+        <source>Zumeko 工作室</source>
+        <translation>Zumeko Studio</translation>
     </message>
 </context>
 <context>
@@ -1511,16 +1589,17 @@ solution&quot;).</translation>
     </message>
     <message>
         <source>打印这手牌有多难：难度（easy、medium 或 hard）和 0 到 100 的分数，例如
-&quot;hard 89&quot;；算不出 24 时打印“无解”，退出码为 1。评级来自这手牌的各种
-不同解法：最省事的一种，按它用到的分数、除法、乘积、减法和中间结果有多大计算
-代价，再看别的解法有多少。不给点数时，每行读一手牌，每手打印
-&quot;A B C D -&gt; BAND SCORE&quot;。</source>
+&quot;hard 95&quot;；算不出 24 时打印“无解”，退出码为 1。评级按玩家的解题用时拟合：
+每种不同解法按最省事的算法计代价（乘积、除法、减法、分数、最后一步是加法、
+不能整除目标的中间结果），几种解法合起来看，不同的点数越少越容易。不给点数时，
+每行读一手牌，每手打印 &quot;A B C D -&gt; BAND SCORE&quot;。</source>
         <translation>Prints how hard the hand is: its band (easy, medium or hard) and its score from 0 to
-100, such as &quot;hard 89&quot;; &quot;no solution&quot; and exit 1 when it cannot make 24. The
-rating comes from the hand&apos;s distinct solutions: the cheapest one, costed by the
-fractions, divisions, products and subtractions it needs and how large its steps get,
-and how few other ways there are. Without values, reads one hand per line and prints
-&quot;A B C D -&gt; BAND SCORE&quot; for each.</translation>
+100, such as &quot;hard 95&quot;; &quot;no solution&quot; and exit 1 when it cannot make 24. The
+rating is fitted on players&apos; solving times: each distinct solution costs its easiest
+order of working (products, divisions, subtractions, fractions, a sum as the last
+step, steps that do not divide the target), the solutions count together, and fewer
+different values make a hand easier. Without values, reads one hand per line and
+prints &quot;A B C D -&gt; BAND SCORE&quot; for each.</translation>
     </message>
     <message>
         <source>打印一手牌最简单解法的前几步</source>

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>CardPlay</name>
+    <message>
+        <source>不能除以 0。</source>
+        <translation>不能除以 0。</translation>
+    </message>
+    <message>
+        <source>0 不能取负数次方。</source>
+        <translation>0 不能取负数次方。</translation>
+    </message>
+    <message>
+        <source>乘方的指数必须是整数。</source>
+        <translation>乘方的指数必须是整数。</translation>
+    </message>
+    <message>
+        <source>结果太大，算不出来。</source>
+        <translation>结果太大，算不出来。</translation>
+    </message>
+    <message>
+        <source>本局的规则不用 ^。</source>
+        <translation>本局的规则不用 ^。</translation>
+    </message>
+    <message>
+        <source>这两张牌不能这样算。</source>
+        <translation>这两张牌不能这样算。</translation>
+    </message>
+    <message>
+        <source>不能这样算</source>
+        <translation>不能这样算</translation>
+    </message>
+    <message>
+        <source>撤销了一步</source>
+        <translation>撤销了一步</translation>
+    </message>
+    <message>
+        <source>四张牌已还原</source>
+        <translation>四张牌已还原</translation>
+    </message>
+    <message>
+        <source>运算符</source>
+        <translation>运算符</translation>
+    </message>
+    <message>
+        <source>%1上算出的值</source>
+        <translation>%1上算出的值</translation>
+    </message>
+    <message>
+        <source>已用</source>
+        <translation>已用</translation>
+    </message>
+    <message>
+        <source>算出 %1</source>
+        <translation>算出 %1</translation>
+    </message>
+    <message>
+        <source>已选中</source>
+        <translation>已选中</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>，</translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>梅花 %1</source>
@@ -251,8 +314,8 @@
         <translation>黑桃Q，她/他的父亲好讨厌对方，没戏！</translation>
     </message>
     <message>
-        <source>黑桃K，结局：结婚？不可能！仇家道是可能！</source>
-        <translation>黑桃K，结局：结婚？不可能！仇家道是可能！</translation>
+        <source>黑桃K，结局：结婚？不可能！仇家倒是可能！</source>
+        <translation>黑桃K，结局：结婚？不可能！仇家倒是可能！</translation>
     </message>
 </context>
 <context>
@@ -377,6 +440,13 @@
     <message>
         <source>文件在第 0x%1 字节处已损坏（%2）</source>
         <translation>文件在第 0x%1 字节处已损坏（%2）</translation>
+    </message>
+</context>
+<context>
+    <name>TForm</name>
+    <message>
+        <source>宋体</source>
+        <translation>宋体</translation>
     </message>
 </context>
 <context>
@@ -661,6 +731,10 @@
         <source>无法发牌：在现在的规则下没有这个难度的牌。</source>
         <translation>无法发牌：在现在的规则下没有这个难度的牌。</translation>
     </message>
+    <message>
+        <source>重来</source>
+        <translation>重来</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -703,6 +777,10 @@
     <message>
         <source>1、软件：Zumeko 算24点</source>
         <translation>1、软件：Zumeko 算24点</translation>
+    </message>
+    <message>
+        <source>Zumeko 工作室</source>
+        <translation>Zumeko 工作室</translation>
     </message>
 </context>
 <context>
@@ -1504,15 +1582,15 @@ a-b+c 等）只算一次。
     </message>
     <message>
         <source>打印这手牌有多难：难度（easy、medium 或 hard）和 0 到 100 的分数，例如
-&quot;hard 89&quot;；算不出 24 时打印“无解”，退出码为 1。评级来自这手牌的各种
-不同解法：最省事的一种，按它用到的分数、除法、乘积、减法和中间结果有多大计算
-代价，再看别的解法有多少。不给点数时，每行读一手牌，每手打印
-&quot;A B C D -&gt; BAND SCORE&quot;。</source>
+&quot;hard 95&quot;；算不出 24 时打印“无解”，退出码为 1。评级按玩家的解题用时拟合：
+每种不同解法按最省事的算法计代价（乘积、除法、减法、分数、最后一步是加法、
+不能整除目标的中间结果），几种解法合起来看，不同的点数越少越容易。不给点数时，
+每行读一手牌，每手打印 &quot;A B C D -&gt; BAND SCORE&quot;。</source>
         <translation>打印这手牌有多难：难度（easy、medium 或 hard）和 0 到 100 的分数，例如
-&quot;hard 89&quot;；算不出 24 时打印“无解”，退出码为 1。评级来自这手牌的各种
-不同解法：最省事的一种，按它用到的分数、除法、乘积、减法和中间结果有多大计算
-代价，再看别的解法有多少。不给点数时，每行读一手牌，每手打印
-&quot;A B C D -&gt; BAND SCORE&quot;。</translation>
+&quot;hard 95&quot;；算不出 24 时打印“无解”，退出码为 1。评级按玩家的解题用时拟合：
+每种不同解法按最省事的算法计代价（乘积、除法、减法、分数、最后一步是加法、
+不能整除目标的中间结果），几种解法合起来看，不同的点数越少越容易。不给点数时，
+每行读一手牌，每手打印 &quot;A B C D -&gt; BAND SCORE&quot;。</translation>
     </message>
     <message>
         <source>打印一手牌最简单解法的前几步</source>

@@ -59,6 +59,12 @@ void Round::MarkPeeked() {
     FRecord.NotePeek();
 }
 
+void Round::MarkPlayedByMouse() {
+    if (!FRecord.solved)
+        throw std::logic_error("no right answer has been given to have played by mouse");
+    FRecord.playedByMouse = true;
+}
+
 void Round::MarkHinted() {
     if (!FDealt)
         throw std::logic_error("no round has been dealt to hint at");

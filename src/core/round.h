@@ -34,6 +34,7 @@ struct RoundRecord {
     std::optional<std::int64_t> solveMs;  // deal to first right answer; only when solved
     bool peeked = false;                  // the solution was shown during the round
     int hints = 0;                        // hints used during the round, 0 to 999
+    bool playedByMouse = false;           // the first right answer was played on the cards
 
     // What the player did during the round. Only the first right answer
     // counts, with its time since the deal (a negative one, or one beyond
@@ -84,6 +85,10 @@ public:
     bool MarkSolved(std::int64_t msSinceDeal);
     void MarkPeeked();
     void MarkHinted();
+    // The first right answer was played out on the cards with the mouse,
+    // not typed. Throws std::logic_error before it was given.
+    void MarkPlayedByMouse();
+    bool PlayedByMouse() const { return FRecord.playedByMouse; }
 
     friend bool operator==(const Round &, const Round &) = default;
 

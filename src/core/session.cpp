@@ -116,6 +116,11 @@ HintResult GameSession::NextHint() {
     return result;
 }
 
+void GameSession::MarkPlayedByMouse() {
+    if (FRound.IsSolved())
+        FRound.MarkPlayedByMouse();
+}
+
 std::optional<std::string> GameSession::Peek() {
     if (!FRound.IsDealt())
         return std::nullopt;

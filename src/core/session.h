@@ -132,6 +132,9 @@ public:
     CheckResult Check(std::string_view entry);
     // The next hint, counted on the round.
     HintResult NextHint();
+    // The round's first right answer, just given, was played out on the
+    // cards with the mouse: for the records. Nothing before it.
+    void MarkPlayedByMouse();
     // The solution the hints lead to, the peek counted on the round; none
     // before the first deal. The clock goes on.
     std::optional<std::string> Peek();

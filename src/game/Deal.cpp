@@ -13,6 +13,7 @@
 #include "components/Image.h"
 #include "components/Timer.h"
 #include "core/deal.h"
+#include "game/CardPlay.h"
 #include "game/PlayWords.h"
 
 void TForm1::BitBtn1Click(QObject * /*Sender*/) {
@@ -29,7 +30,8 @@ void TForm1::BitBtn1Click(QObject * /*Sender*/) {
     // and its clock carry on.
     ShowCards(hand.cardIds);
     // The round in force ends with this deal and goes to the records.
-    FSession.Begin(hand);
+    const zumeko::Round &round = FSession.Begin(hand);
+    CardPlay1->Deal(round.Values(), round.Rules());
     Button6Click(Button6);
     FollowClock();
     ShowClock();

@@ -226,6 +226,18 @@ TEST_F(Session, EachRoundIsKeptOnceAsItEndsAndAsItStood) {
     EXPECT_EQ(session.CurrentRound().Values(), (std::array<int, 4>{3, 3, 8, 8}));
 }
 
+TEST_F(Session, OnlyARightAnswerIsMarkedAsPlayedByMouse) {
+    session.Deal();
+    session.MarkPlayedByMouse();  // nothing answered yet
+    EXPECT_FALSE(session.CurrentRound().PlayedByMouse());
+    session.Check("8/(3-8/3)");
+    session.MarkPlayedByMouse();
+    session.Deal();
+    ASSERT_EQ(keeper->kept.size(), 1u);
+    EXPECT_TRUE(keeper->kept[0].playedByMouse);
+    EXPECT_FALSE(session.CurrentRound().PlayedByMouse());
+}
+
 TEST_F(Session, StoreProblemsReachTheListener) {
     StoreProblem problem;
     problem.kind = Kind::NotKept;
