@@ -201,7 +201,7 @@ int RunPlay(Context &ctx) {
             out << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "计算用时：%1 秒")),
                         {std::to_string(session.Seconds())})
                 << '\n';
-            PrintVerdict(out, *check.verdict);
+            PrintVerdict(out, *check.verdict, session.CurrentRound().Rules().target);
             // Solved: on to the next hand.
             if (check.verdict->kind == VerdictKind::Right)
                 deal();

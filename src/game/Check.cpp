@@ -24,11 +24,14 @@ QString Tr(const char *text) {
 }
 
 // The notice of a verdict, in the player's language: its title and message.
-std::pair<QString, QString> NoticeOf(const zumeko::Verdict &verdict) {
-    const zumeko::VerdictTexts texts = zumeko::VerdictTextsOf(verdict.kind);
+std::pair<QString, QString> NoticeOf(const zumeko::Verdict &verdict, int target) {
+    const zumeko::VerdictTexts texts = zumeko::VerdictTextsOf(verdict.kind, target);
     QString message = Tr(texts.message);
     if (verdict.kind == zumeko::VerdictKind::WrongValue) {
         message = message.arg(QString::fromStdString(verdict.value.ToString()));
+        if (target != zumeko::Rules{}.target) {
+            message = message.arg(target);
+        }
     }
     return {Tr(texts.title), message};
 }
@@ -36,7 +39,7 @@ std::pair<QString, QString> NoticeOf(const zumeko::Verdict &verdict) {
 }  // namespace
 
 void TForm1::Edit1KeyPress(QObject * /*Sender*/, QChar &Key) {
-    if (!zumeko::KeystrokeAllowed(Key.unicode())) {
+    if (!zumeko::KeystrokeAllowed(Key.unicode(), RulesInPlay())) {
         Key = QChar(0);
     }
 }
@@ -79,7 +82,7 @@ void TForm1::CheckAnswer() {
         FollowClock();
         ShowClock();
     }
-    const auto [title, message] = NoticeOf(*check.verdict);
+    const auto [title, message] = NoticeOf(*check.verdict, FSession.CurrentRound().Rules().target);
     ShowNotice(title, message);
 }
 

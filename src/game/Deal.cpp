@@ -31,6 +31,7 @@ void TForm1::BitBtn1Click(QObject * /*Sender*/) {
     ShowCards(hand.cardIds);
     // The round in force ends with this deal and goes to the records.
     const zumeko::Round &round = FSession.Begin(hand);
+    ShowHandBand();
     CardPlay1->Deal(round.Values(), round.Rules());
     Button6Click(Button6);
     FollowClock();
@@ -60,7 +61,8 @@ void TForm1::ShowCards(const std::array<int, 4> &cardIds) {
     QLabel *const labels[] = {Label1, Label2, Label3, Label4};
     for (int slot = 0; slot < zumeko::kSuits; ++slot) {
         LoadCardPicture(images[slot], cardIds[slot]);
-        labels[slot]->setText(QString::number(zumeko::PointValue(cardIds[slot])));
+        labels[slot]->setText(
+            QString::number(zumeko::PointValue(cardIds[slot], FSession.GameRules())));
     }
 }
 

@@ -132,6 +132,8 @@ void TForm1::CreateGameMenu() {
                 TApplication::Guarded([this, action] { DifficultyClick(action); }));
     }
 
+    CreateRulesMenu();
+
     GameMenu->addSeparator();
     RecordsItem = new QAction(tr("成绩"), GameMenu);
     RecordsItem->setObjectName(QStringLiteral("RecordsItem"));
