@@ -27,57 +27,6 @@
 
 namespace zumeko {
 
-// How a round ended: solved (a right answer), unsolved, or skipped (left
-// with no check, hint or peek: neither solved nor failed).
-enum class Outcome { Solved, Unsolved, Skipped };
-std::string_view OutcomeKeyword(Outcome outcome);  // "solved", "unsolved", "skipped"
-
-// The ways of playing and of answering a round is kept with; the modes and
-// the mouse add their own words, which the records keep as they are.
-inline constexpr std::string_view kModeClassic = "classic";
-inline constexpr std::string_view kInputKeyboard = "keyboard";
-inline constexpr std::string_view kInputMouse = "mouse";
-
-// One finished round.
-struct RoundRecord {
-    std::int64_t dealtAtMs = 0;           // wall clock when dealt, ms since 1970-01-01 UTC
-    std::array<int, 4> values{};          // the four card values, slot order
-    std::optional<Band> band;             // none when the hand had no rating
-    bool solved = false;                  // a right answer was given
-    std::optional<std::int64_t> solveMs;  // deal to first right answer; only when solved
-    bool peeked = false;                  // the solution was shown during the round
-    int hints = 0;                        // hints used during the round, 0 to 999
-
-    // How it was played. Rounds from the text store of earlier versions know
-    // none of this: their rules are the default ones, their card numbers 0
-    // and their checks none.
-    Rules rules;
-    std::string mode{kModeClassic};
-    std::string input{kInputKeyboard};
-    std::array<int, 4> cardIds{};    // 1 to 52, slot order; 0 when not known
-    std::optional<int> score;        // the hand's difficulty score at the deal
-    std::optional<int> checks;       // answers checked; none when not known
-    int wrong = 0;                   // wrong answers among the checks
-    std::optional<std::string> day;  // the daily hand's day, YYYY-MM-DD
-    std::optional<std::string> challengeId;
-    std::optional<std::int64_t> challengeScore;
-
-    // Solved; else skipped when nothing at all was tried (known only when
-    // the checks are); else unsolved.
-    Outcome Result() const;
-
-    // What the player did during the round. Only the first right answer
-    // counts, with its time since the deal (a negative one, from a clock
-    // set back, is left out).
-    void NoteRight(std::int64_t msSinceDeal);
-    void NotePeek() { peeked = true; }
-    void NoteHint();
-
-    // Solved with neither a peek nor a hint.
-    bool Unaided() const { return solved && !peeked && hints == 0; }
-    friend bool operator==(const RoundRecord &, const RoundRecord &) = default;
-};
-
 inline constexpr int kRecordsVersion = 1;
 inline constexpr std::string_view kRecordsFileName = "records.txt";
 inline constexpr std::size_t kRecordsCap = 100'000;
@@ -192,9 +141,5 @@ struct RecordSummary {
 
 // rounds oldest first, as StoreLoad holds them.
 RecordSummary Summarize(std::span<const RoundRecord> rounds);
-
-// The record of a round the window played, as it stands: none before the
-// deal. Its band is the one the round was rated with, else RateHand's.
-std::optional<RoundRecord> RecordOf(const Round &round);
 
 }  // namespace zumeko

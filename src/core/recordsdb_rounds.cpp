@@ -150,7 +150,7 @@ RoundRecord RoundOfRow(const Stmt &row) {
     RoundRecord r;
     r.dealtAtMs = row.Int(0);
     r.mode = row.Text(1);
-    r.input = row.Text(2);
+    r.playedByMouse = row.Text(2) == "mouse";
     r.rules.faces = row.Text(3) == "ten" ? FaceValues::Ten : FaceValues::ElevenToThirteen;
     r.rules.target = static_cast<int>(row.Int(4));
     r.rules.power = row.Int(5) != 0;
@@ -193,7 +193,7 @@ int InsertRound(RecordsDb::Connection &c, const RoundRecord &r) {
                  std::string("INSERT INTO rounds(") + db::kRoundColumns +
                      ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, "
                      "?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25)");
-    insert.Bind(1, r.dealtAtMs).Bind(2, r.mode).Bind(3, r.input);
+    insert.Bind(1, r.dealtAtMs).Bind(2, r.mode).Bind(3, r.playedByMouse ? "mouse" : "keyboard");
     insert.Bind(4, FacesKeyword(r.rules.faces)).Bind(5, r.rules.target).Bind(6, r.rules.power);
     for (int k = 0; k < 4; ++k) {
         insert.Bind(7 + k, r.values[k]);

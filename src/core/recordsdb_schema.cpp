@@ -25,7 +25,7 @@ CREATE TABLE rounds(
     id INTEGER PRIMARY KEY,
     dealt_at_ms INTEGER NOT NULL,
     mode TEXT NOT NULL DEFAULT 'classic',
-    input TEXT NOT NULL DEFAULT 'keyboard',
+    input TEXT NOT NULL DEFAULT 'keyboard' CHECK (input IN ('keyboard', 'mouse')),
     faces TEXT NOT NULL DEFAULT 'ten' CHECK (faces IN ('ten', 'eleven-to-thirteen')),
     target INTEGER NOT NULL DEFAULT 24,
     power INTEGER NOT NULL DEFAULT 1,

@@ -120,7 +120,7 @@ TEST_F(RecordsDbTest, KeepsEveryFieldOfARound) {
     RoundRecord full = Played(1766391699123, Band::Hard, 12345, 3, true, 2);
     full.rules = {zumeko::FaceValues::ElevenToThirteen, 36, false};
     full.mode = "daily";
-    full.input = std::string(zumeko::kInputMouse);
+    full.playedByMouse = true;
     full.score = 812;
     full.wrong = 2;
     full.day = "2026-12-31";
