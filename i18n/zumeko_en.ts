@@ -319,6 +319,29 @@
     </message>
 </context>
 <context>
+    <name>Play</name>
+    <message>
+        <source>提示</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>第一步：%1</source>
+        <translation>Step 1: %1</translation>
+    </message>
+    <message>
+        <source>第二步：%1</source>
+        <translation>Step 2: %1</translation>
+    </message>
+    <message>
+        <source>完整算式：%1</source>
+        <translation>Solution: %1</translation>
+    </message>
+    <message>
+        <source>请先点击“开始发牌”。</source>
+        <translation>Click &quot;Deal&quot; first.</translation>
+    </message>
+</context>
+<context>
     <name>Records</name>
     <message>
         <source>没有访问权限</source>
@@ -629,18 +652,6 @@
         <translation>Hard</translation>
     </message>
     <message>
-        <source>第一步：%1</source>
-        <translation>Step 1: %1</translation>
-    </message>
-    <message>
-        <source>第二步：%1</source>
-        <translation>Step 2: %1</translation>
-    </message>
-    <message>
-        <source>完整算式：%1</source>
-        <translation>Solution: %1</translation>
-    </message>
-    <message>
         <source>游戏菜单</source>
         <translation>Game menu</translation>
     </message>
@@ -651,10 +662,6 @@
     <message>
         <source>成绩</source>
         <translation>Statistics</translation>
-    </message>
-    <message>
-        <source>还没有发牌，请先按“开始发牌”。</source>
-        <translation>No cards yet. Press &quot;Deal&quot; first.</translation>
     </message>
     <message>
         <source>成绩记录文件“%1”是较新版本的 Zumeko 写的（格式 %2）。本程序不改动它，成绩窗口只显示其中能读懂的部分，本次游戏的成绩也不会保存。</source>
@@ -727,6 +734,54 @@
     <message>
         <source>重来</source>
         <translation>Start over</translation>
+    </message>
+    <message>
+        <source>本局：简单</source>
+        <translation>This hand: easy</translation>
+    </message>
+    <message>
+        <source>本局：中等</source>
+        <translation>This hand: medium</translation>
+    </message>
+    <message>
+        <source>本局：困难</source>
+        <translation>This hand: hard</translation>
+    </message>
+    <message>
+        <source>规则</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>J Q K 算 10</source>
+        <translation>J Q K count 10</translation>
+    </message>
+    <message>
+        <source>J Q K 算 11 12 13</source>
+        <translation>J Q K count 11, 12, 13</translation>
+    </message>
+    <message>
+        <source>目标点数…</source>
+        <translation>Target…</translation>
+    </message>
+    <message>
+        <source>允许乘方 ^</source>
+        <translation>Allow powers ^</translation>
+    </message>
+    <message>
+        <source>现在是 %1</source>
+        <translation>Now %1</translation>
+    </message>
+    <message>
+        <source>2、请使用1-%1 数字及下列符号进行计算：%2 。</source>
+        <translation>2. Use the numbers 1-%1 and these signs: %2</translation>
+    </message>
+    <message>
+        <source>2、请使用1-%1 数字及下列符号算出 %2：%3 。</source>
+        <translation>2. Make %2 with the numbers 1-%1 and these signs: %3</translation>
+    </message>
+    <message>
+        <source>3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。</source>
+        <translation>3. Cards count at face value; J, Q and K count as 11, 12 and 13.</translation>
     </message>
 </context>
 <context>
@@ -1228,6 +1283,25 @@ Please update it to the new version!</translation>
     </message>
 </context>
 <context>
+    <name>TTargetDialog</name>
+    <message>
+        <source>目标点数</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>要算成的数（%1 到 %2）：</source>
+        <translation>Number to make (%1 to %2):</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TsuiMSNPopForm</name>
     <message>
         <source>关闭</source>
@@ -1272,6 +1346,14 @@ It comes to %1.</translation>
         <source>查看答案</source>
         <translation>Solution</translation>
     </message>
+    <message>
+        <source>答案错误，请校对！
+
+计算结果为：%1，要算成 %2 ！</source>
+        <translation>Wrong answer, check it again!
+
+It comes to %1, not %2.</translation>
+    </message>
 </context>
 <context>
     <name>zumeko-cli</name>
@@ -1286,10 +1368,6 @@ It comes to %1.</translation>
     <message>
         <source>点数：%1</source>
         <translation>Values: %1</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Hint</translation>
     </message>
     <message>
         <source>计算用时：%1 秒</source>
@@ -1359,18 +1437,6 @@ MS always deals the same hand. With a difficulty other than any (the default), d
 again until the hand is also rated in that band (see rate).
 Prints the cards, their values and the solver&apos;s expression, and with a band the
 hand&apos;s rating.</translation>
-    </message>
-    <message>
-        <source>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
-游戏会判定并给出用时；&apos;h&apos; 看提示（先是第一步，再是下一步，然后是整个解法），
-&apos;?&apos; 看解法，空行重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或
-退出时）都记入成绩记录（见 records）；--no-record 什么都不记。</source>
-        <translation>Plays the game of 24 in the terminal: each round deals a hand (in the band given,
-as deal does) and shows it; type an answer to have it judged with the time taken,
-&apos;h&apos; for a hint (the first step, then the next, then the whole solution), &apos;?&apos; to see
-the solution, an empty line to deal again. &apos;q&apos; or end of input quits. Every round is
-kept in the records (see records) when it ends, at the next deal or at the end;
---no-record keeps nothing.</translation>
     </message>
     <message>
         <source>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.txt（默认在
@@ -1598,16 +1664,17 @@ solution&quot;).</translation>
     </message>
     <message>
         <source>打印这手牌有多难：难度（easy、medium 或 hard）和 0 到 100 的分数，例如
-&quot;hard 89&quot;；算不出 24 时打印“无解”，退出码为 1。评级来自这手牌的各种
-不同解法：最省事的一种，按它用到的分数、除法、乘积、减法和中间结果有多大计算
-代价，再看别的解法有多少。不给点数时，每行读一手牌，每手打印
-&quot;A B C D -&gt; BAND SCORE&quot;。</source>
+&quot;hard 95&quot;；算不出 24 时打印“无解”，退出码为 1。评级按玩家的解题用时拟合：
+每种不同解法按最省事的算法计代价（乘积、除法、减法、分数、最后一步是加法、
+不能整除目标的中间结果），几种解法合起来看，不同的点数越少越容易。不给点数时，
+每行读一手牌，每手打印 &quot;A B C D -&gt; BAND SCORE&quot;。</source>
         <translation>Prints how hard the hand is: its band (easy, medium or hard) and its score from 0 to
-100, such as &quot;hard 89&quot;; &quot;no solution&quot; and exit 1 when it cannot make 24. The
-rating comes from the hand&apos;s distinct solutions: the cheapest one, costed by the
-fractions, divisions, products and subtractions it needs and how large its steps get,
-and how few other ways there are. Without values, reads one hand per line and prints
-&quot;A B C D -&gt; BAND SCORE&quot; for each.</translation>
+100, such as &quot;hard 95&quot;; &quot;no solution&quot; and exit 1 when it cannot make 24. The
+rating is fitted on players&apos; solving times: each distinct solution costs its easiest
+order of working (products, divisions, subtractions, fractions, a sum as the last
+step, steps that do not divide the target), the solutions count together, and fewer
+different values make a hand easier. Without values, reads one hand per line and
+prints &quot;A B C D -&gt; BAND SCORE&quot; for each.</translation>
     </message>
     <message>
         <source>打印一手牌最简单解法的前几步</source>
@@ -1779,6 +1846,24 @@ end of input quits.
     <message>
         <source>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</source>
         <translation>the &apos;^&apos; at position %1 is not allowed: the rules in force leave out powers</translation>
+    </message>
+    <message>
+        <source>XDG_DATA_HOME 和 HOME 都没有指明文件夹，现在玩的局不会保存。</source>
+        <translation>neither XDG_DATA_HOME nor HOME names a folder, so the rounds played now are not kept.</translation>
+    </message>
+    <message>
+        <source>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
+游戏会判定并给出到此的用时，计时一直走到答对为止，答对后发下一手牌；&apos;h&apos; 看
+提示（先是第一步，再是前两步，然后是整个解法），&apos;?&apos; 看提示所指向的解法，空行
+重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或退出时）都记入成绩
+记录（见 records）；--no-record 什么都不记。</source>
+        <translation>Plays the game of 24 in the terminal: each round deals a hand (in the band given,
+as deal does) and shows it; type an answer to have it judged with the time so far
+(the clock runs until the right answer, which deals the next hand), &apos;h&apos; for a
+hint (the first step, then the first two, then the whole solution), &apos;?&apos; for the
+solution the hints lead to, an empty line to deal again. &apos;q&apos; or end of input
+quits. Every round is kept in the records (see records) when it ends, at the next
+deal or at the end; --no-record keeps nothing.</translation>
     </message>
 </context>
 </TS>

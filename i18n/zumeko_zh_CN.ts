@@ -319,6 +319,29 @@
     </message>
 </context>
 <context>
+    <name>Play</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>第一步：%1</source>
+        <translation>第一步：%1</translation>
+    </message>
+    <message>
+        <source>第二步：%1</source>
+        <translation>第二步：%1</translation>
+    </message>
+    <message>
+        <source>完整算式：%1</source>
+        <translation>完整算式：%1</translation>
+    </message>
+    <message>
+        <source>请先点击“开始发牌”。</source>
+        <translation>请先点击“开始发牌”。</translation>
+    </message>
+</context>
+<context>
     <name>Records</name>
     <message>
         <source>没有访问权限</source>
@@ -629,18 +652,6 @@
         <translation>困难</translation>
     </message>
     <message>
-        <source>第一步：%1</source>
-        <translation>第一步：%1</translation>
-    </message>
-    <message>
-        <source>第二步：%1</source>
-        <translation>第二步：%1</translation>
-    </message>
-    <message>
-        <source>完整算式：%1</source>
-        <translation>完整算式：%1</translation>
-    </message>
-    <message>
         <source>游戏菜单</source>
         <translation>游戏菜单</translation>
     </message>
@@ -651,10 +662,6 @@
     <message>
         <source>成绩</source>
         <translation>成绩</translation>
-    </message>
-    <message>
-        <source>还没有发牌，请先按“开始发牌”。</source>
-        <translation>还没有发牌，请先按“开始发牌”。</translation>
     </message>
     <message>
         <source>成绩记录文件“%1”是较新版本的 Zumeko 写的（格式 %2）。本程序不改动它，成绩窗口只显示其中能读懂的部分，本次游戏的成绩也不会保存。</source>
@@ -727,6 +734,54 @@
     <message>
         <source>重来</source>
         <translation>重来</translation>
+    </message>
+    <message>
+        <source>本局：简单</source>
+        <translation>本局：简单</translation>
+    </message>
+    <message>
+        <source>本局：中等</source>
+        <translation>本局：中等</translation>
+    </message>
+    <message>
+        <source>本局：困难</source>
+        <translation>本局：困难</translation>
+    </message>
+    <message>
+        <source>规则</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>J Q K 算 10</source>
+        <translation>J Q K 算 10</translation>
+    </message>
+    <message>
+        <source>J Q K 算 11 12 13</source>
+        <translation>J Q K 算 11 12 13</translation>
+    </message>
+    <message>
+        <source>目标点数…</source>
+        <translation>目标点数…</translation>
+    </message>
+    <message>
+        <source>允许乘方 ^</source>
+        <translation>允许乘方 ^</translation>
+    </message>
+    <message>
+        <source>现在是 %1</source>
+        <translation>现在是 %1</translation>
+    </message>
+    <message>
+        <source>2、请使用1-%1 数字及下列符号进行计算：%2 。</source>
+        <translation>2、请使用1-%1 数字及下列符号进行计算：%2 。</translation>
+    </message>
+    <message>
+        <source>2、请使用1-%1 数字及下列符号算出 %2：%3 。</source>
+        <translation>2、请使用1-%1 数字及下列符号算出 %2：%3 。</translation>
+    </message>
+    <message>
+        <source>3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。</source>
+        <translation>3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。</translation>
     </message>
 </context>
 <context>
@@ -1228,6 +1283,25 @@ Please update to new version !</translation>
     </message>
 </context>
 <context>
+    <name>TTargetDialog</name>
+    <message>
+        <source>目标点数</source>
+        <translation>目标点数</translation>
+    </message>
+    <message>
+        <source>要算成的数（%1 到 %2）：</source>
+        <translation>要算成的数（%1 到 %2）：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>TsuiMSNPopForm</name>
     <message>
         <source>关闭</source>
@@ -1272,6 +1346,14 @@ Please update to new version !</translation>
         <source>查看答案</source>
         <translation>查看答案</translation>
     </message>
+    <message>
+        <source>答案错误，请校对！
+
+计算结果为：%1，要算成 %2 ！</source>
+        <translation>答案错误，请校对！
+
+计算结果为：%1，要算成 %2 ！</translation>
+    </message>
 </context>
 <context>
     <name>zumeko-cli</name>
@@ -1286,10 +1368,6 @@ Please update to new version !</translation>
     <message>
         <source>点数：%1</source>
         <translation>点数：%1</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>提示</translation>
     </message>
     <message>
         <source>计算用时：%1 秒</source>
@@ -1356,16 +1434,6 @@ Please update to new version !</translation>
 所以同样的 MS 总是发同样的牌。难度不是 any（默认）时，一直重发到这手牌也落在
 该难度内（见 rate）。
 打印牌、点数和求解器的算式；给出难度时还打印这手牌的评级。</translation>
-    </message>
-    <message>
-        <source>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
-游戏会判定并给出用时；&apos;h&apos; 看提示（先是第一步，再是下一步，然后是整个解法），
-&apos;?&apos; 看解法，空行重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或
-退出时）都记入成绩记录（见 records）；--no-record 什么都不记。</source>
-        <translation>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
-游戏会判定并给出用时；&apos;h&apos; 看提示（先是第一步，再是下一步，然后是整个解法），
-&apos;?&apos; 看解法，空行重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或
-退出时）都记入成绩记录（见 records）；--no-record 什么都不记。</translation>
     </message>
     <message>
         <source>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.txt（默认在
@@ -1589,15 +1657,15 @@ a-b+c 等）只算一次。
     </message>
     <message>
         <source>打印这手牌有多难：难度（easy、medium 或 hard）和 0 到 100 的分数，例如
-&quot;hard 89&quot;；算不出 24 时打印“无解”，退出码为 1。评级来自这手牌的各种
-不同解法：最省事的一种，按它用到的分数、除法、乘积、减法和中间结果有多大计算
-代价，再看别的解法有多少。不给点数时，每行读一手牌，每手打印
-&quot;A B C D -&gt; BAND SCORE&quot;。</source>
+&quot;hard 95&quot;；算不出 24 时打印“无解”，退出码为 1。评级按玩家的解题用时拟合：
+每种不同解法按最省事的算法计代价（乘积、除法、减法、分数、最后一步是加法、
+不能整除目标的中间结果），几种解法合起来看，不同的点数越少越容易。不给点数时，
+每行读一手牌，每手打印 &quot;A B C D -&gt; BAND SCORE&quot;。</source>
         <translation>打印这手牌有多难：难度（easy、medium 或 hard）和 0 到 100 的分数，例如
-&quot;hard 89&quot;；算不出 24 时打印“无解”，退出码为 1。评级来自这手牌的各种
-不同解法：最省事的一种，按它用到的分数、除法、乘积、减法和中间结果有多大计算
-代价，再看别的解法有多少。不给点数时，每行读一手牌，每手打印
-&quot;A B C D -&gt; BAND SCORE&quot;。</translation>
+&quot;hard 95&quot;；算不出 24 时打印“无解”，退出码为 1。评级按玩家的解题用时拟合：
+每种不同解法按最省事的算法计代价（乘积、除法、减法、分数、最后一步是加法、
+不能整除目标的中间结果），几种解法合起来看，不同的点数越少越容易。不给点数时，
+每行读一手牌，每手打印 &quot;A B C D -&gt; BAND SCORE&quot;。</translation>
     </message>
     <message>
         <source>打印一手牌最简单解法的前几步</source>
@@ -1762,6 +1830,22 @@ a-b+c 等）只算一次。
     <message>
         <source>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</source>
         <translation>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</translation>
+    </message>
+    <message>
+        <source>XDG_DATA_HOME 和 HOME 都没有指明文件夹，现在玩的局不会保存。</source>
+        <translation>XDG_DATA_HOME 和 HOME 都没有指明文件夹，现在玩的局不会保存。</translation>
+    </message>
+    <message>
+        <source>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
+游戏会判定并给出到此的用时，计时一直走到答对为止，答对后发下一手牌；&apos;h&apos; 看
+提示（先是第一步，再是前两步，然后是整个解法），&apos;?&apos; 看提示所指向的解法，空行
+重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或退出时）都记入成绩
+记录（见 records）；--no-record 什么都不记。</source>
+        <translation>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
+游戏会判定并给出到此的用时，计时一直走到答对为止，答对后发下一手牌；&apos;h&apos; 看
+提示（先是第一步，再是前两步，然后是整个解法），&apos;?&apos; 看提示所指向的解法，空行
+重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或退出时）都记入成绩
+记录（见 records）；--no-record 什么都不记。</translation>
     </message>
 </context>
 </TS>

@@ -18,11 +18,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <map>
 #include <memory>
 
 #include "Form1Access.h"
 #include "GuiTestTools.h"
+#include "MadeUpWindow.h"
 #include "TestHome.h"
 #include "Unit1.h"
 #include "components/Application.h"
@@ -42,31 +42,6 @@ Q_DECLARE_METATYPE(std::optional<zumeko::Band>)
 namespace {
 
 using Access = TForm1TestAccess;
-
-// The first clock reading whose hand holds `values` ("3 3 8 8") in any order.
-std::uint32_t SeedDealing(const QString &values) {
-    static std::map<QString, std::uint32_t> found;
-    if (const auto known = found.find(values); known != found.end()) {
-        return known->second;
-    }
-    std::array<int, 4> wanted{};
-    const QStringList parts = values.split(' ');
-    for (int slot = 0; slot < 4; ++slot) {
-        wanted[slot] = parts.at(slot).toInt();
-    }
-    std::sort(wanted.begin(), wanted.end());
-    for (std::uint32_t seed = 0;; ++seed) {
-        std::array<int, 4> dealt{};
-        const std::array<int, 4> cards = zumeko::DrawHand(seed);
-        for (int slot = 0; slot < 4; ++slot) {
-            dealt[slot] = zumeko::PointValue(cards[slot]);
-        }
-        std::sort(dealt.begin(), dealt.end());
-        if (dealt == wanted) {
-            return found[values] = seed;
-        }
-    }
-}
 
 // A program folder with the card library and the skins named.
 std::unique_ptr<QTemporaryDir> ProgramDir(const QStringList &skins) {
@@ -117,6 +92,8 @@ private:
     // A window over `programDir` (the build's folder by default) whose
     // clock counts on from FNextReading.
     void MakeForm(const QString &programDir = QString(ZUMEKO_BIN_DIR));
+    // Deals the hand of `values` (in slot order, as HandOf reads them).
+    void DealHand(const QString &values);
     template <class T>
     T *Find(const char *name) const {
         return Named<T>(*FForm, name);
@@ -126,9 +103,11 @@ private:
     // The defaults of a first start, with every difficulty item unchecked
     // but 随机.
     void VerifyFirstStartSettings();
+    void CloseForm();
 
-    std::unique_ptr<TForm1> FForm;
-    std::unique_ptr<Form1Controls> FControls;
+    std::unique_ptr<MadeUpWindow> FWindow;
+    TForm1 *FForm = nullptr;
+    const Form1Controls *FControls = nullptr;
     QStringList FMessages;
     std::uint32_t FNextReading = 70'000;
 };
@@ -154,19 +133,30 @@ void GameMenuTest::cleanup() {
     if (FForm) {
         Menu()->close();
     }
-    FControls.reset();
-    FForm.reset();
+    CloseForm();
     TApplication::SetReporter({});
     TApplication::SetSkinMessageSink({});
 }
 
 void GameMenuTest::MakeForm(const QString &programDir) {
-    FControls.reset();
-    FForm = std::make_unique<TForm1>(programDir);
-    FControls = std::make_unique<Form1Controls>(*FForm);
+    CloseForm();
+    FWindow = std::make_unique<MadeUpWindow>(QStringList(), programDir);
+    FForm = FWindow->form.get();
+    FControls = &FWindow->controls;
     FForm->SetClock([this] { return FNextReading++; });
-    FForm->show();
-    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+    QVERIFY(FWindow->active);
+}
+
+void GameMenuTest::CloseForm() {
+    FControls = nullptr;
+    FForm = nullptr;
+    FWindow.reset();
+}
+
+void GameMenuTest::DealHand(const QString &values) {
+    FWindow->GiveHands({values});
+    FControls->BitBtn1->click();
+    QVERIFY(Access::Round(*FForm).IsDealt());
 }
 
 void GameMenuTest::Deal(std::uint32_t reading) {
@@ -245,7 +235,7 @@ void GameMenuTest::menuOpens() {
     QVERIFY(widget->isVisible());
     if (trigger == Trigger::RightClick) {
         // Through the window, as the desktop delivers a click.
-        const QPoint at = widget->mapTo(FForm.get(), widget->rect().center());
+        const QPoint at = widget->mapTo(FForm, widget->rect().center());
         QTest::mouseClick(FForm->windowHandle(), Qt::RightButton, {}, at);
     } else {
         widget->setFocus();
@@ -282,9 +272,11 @@ void GameMenuTest::menuHoldsItsItems() {
     auto *bands = Find<QMenu>("DifficultyMenu");
     QStringList items;
     for (QAction *action : menu->actions()) {
-        items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        if (action->isVisible()) {
+            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        }
     }
-    QCOMPARE(items, (QStringList{"提示", "重来", "难度", "-", "成绩"}));
+    QCOMPARE(items, (QStringList{"提示", "重来", "难度", "规则", "-", "成绩"}));
     QCOMPARE(menu->actions().at(2)->menu(), bands);
     // The desktop's keys for a hint and for high scores, shown in the menu.
     QCOMPARE(Find<QAction>("HintItem")->shortcut(), QKeySequence(Qt::Key_H));
@@ -318,7 +310,8 @@ void GameMenuTest::menuHoldsItsItems() {
             heard << item->text(QAccessible::Name) + "|" + item->text(QAccessible::Accelerator);
         }
     }
-    QCOMPARE(heard, (QStringList{"提示|H", "重来|Ctrl+Backspace", "难度|", "成绩|Ctrl+H"}));
+    QCOMPARE(heard,
+             (QStringList{"提示|H", "重来|Ctrl+Backspace", "难度|", "规则|", "成绩|Ctrl+H"}));
 }
 
 void GameMenuTest::menuLooksTheSameUnderEverySkin_data() {
@@ -388,7 +381,7 @@ void GameMenuTest::gameKeys() {
     QFETCH(int, hints);
     QFETCH(int, records);
     MakeForm();
-    Deal(SeedDealing("3 3 8 8"));
+    DealHand("3 3 8 8");
     QLineEdit *entry = FControls->Edit1;
     entry->setFocus();
     QTest::keyClicks(entry, "8/(3");
@@ -427,8 +420,7 @@ void GameMenuTest::hintSequence() {
     QFETCH(QString, hand);
     QFETCH(QStringList, notices);
     MakeForm();
-    Deal(SeedDealing(hand));
-    FControls->Timer1->SetInterval(20);
+    DealHand(hand);
     QAction *hint = Find<QAction>("HintItem");
     for (int given = 0; given < notices.size(); ++given) {
         hint->trigger();
@@ -437,14 +429,17 @@ void GameMenuTest::hintSequence() {
         QCOMPARE(Access::Round(*FForm).Hints(), given + 1);
     }
     // A hint is help, not an answer: the clock goes on, nothing is solved.
-    const int seconds = Access::Round(*FForm).Seconds();
     QVERIFY(FControls->Timer1->Enabled());
-    QTRY_VERIFY(Access::Round(*FForm).Seconds() > seconds);
+    FWindow->Advance(1000);
+    QCOMPARE(FControls->Label5->text(), QStringLiteral("计算用时：1 秒"));
     QVERIFY(!Access::Round(*FForm).IsSolved());
-    QCOMPARE(Access::Round(*FForm).Peeks(), 0);
+    QVERIFY(!Access::Round(*FForm).Peeked());
+    // The peek shows where the hints led.
+    FControls->BitBtn3->click();
+    QCOMPARE(FControls->suiMSNPopForm1->MessageText(), notices.last().section("：", 1));
 
     // A new round starts the hints over.
-    Deal(SeedDealing(hand));
+    DealHand(hand);
     QCOMPARE(Access::Round(*FForm).Hints(), 0);
     hint->trigger();
     QCOMPARE(FControls->suiMSNPopForm1->MessageText(), notices.at(0));
@@ -455,7 +450,7 @@ void GameMenuTest::hintSequence() {
 void GameMenuTest::hintsStayReadable() {
     using TPopState = TsuiMSNPopForm::TPopState;
     MakeForm();
-    Deal(SeedDealing("3 3 8 8"));
+    DealHand("3 3 8 8");
     TsuiMSNPopForm *notice = FControls->suiMSNPopForm1;
     qint64 now = 0;
     notice->SetClock([&now] { return now; });
@@ -491,7 +486,7 @@ void GameMenuTest::hintsStayReadable() {
 // the mouse, the player types the next answer straight away: the entry has the focus.
 void GameMenuTest::focusComesBackToTheEntry() {
     MakeForm();
-    Deal(SeedDealing("3 3 8 8"));
+    DealHand("3 3 8 8");
     const Form1Controls &c = *FControls;
     // The window's focus widget: the offscreen platform hands the activation to the notice,
     // which a desktop does not.
@@ -553,8 +548,7 @@ void GameMenuTest::hintBeforeTheFirstDeal() {
     MakeForm();
     Find<QAction>("HintItem")->trigger();
     QCOMPARE(FControls->suiMSNPopForm1->Title(), QStringLiteral("提示"));
-    QCOMPARE(FControls->suiMSNPopForm1->MessageText(),
-             QStringLiteral("还没有发牌，请先按“开始发牌”。"));
+    QCOMPARE(FControls->suiMSNPopForm1->MessageText(), QStringLiteral("请先点击“开始发牌”。"));
     QVERIFY(!Access::Round(*FForm).IsDealt());
     QCOMPARE(Access::Round(*FForm).Hints(), 0);
     QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
@@ -592,7 +586,7 @@ void GameMenuTest::dealKeepsToTheDifficulty() {
         QCOMPARE(round.CardIds(), expected.cardIds);
         const std::optional<zumeko::Rating> rating = zumeko::RateHand(round.Values());
         QVERIFY(rating);
-        QCOMPARE(round.RatedBand(), std::optional(rating->band));
+        QCOMPARE(round.Record().band, std::optional(rating->band));
         if (band) {
             QCOMPARE(rating->band, *band);
         }
@@ -639,8 +633,7 @@ void GameMenuTest::settingsRestoredAtStart() {
     for (const QString &item : difficulties) {
         Find<QAction>(item.toUtf8().constData())->trigger();
     }
-    FControls.reset();
-    FForm.reset();
+    CloseForm();
     QVERIFY(QFileInfo::exists(TSettings::FilePath()));
 
     MakeForm();
@@ -658,7 +651,7 @@ void GameMenuTest::settingsRestoredAtStart() {
     const std::optional<zumeko::Band> band =
         zumeko::ParseBand(chosen->data().toString().toStdString());
     if (band) {
-        QCOMPARE(Access::Round(*FForm).RatedBand(), band);
+        QCOMPARE(Access::Round(*FForm).Record().band, band);
     }
     QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
 }
@@ -669,8 +662,7 @@ void GameMenuTest::firstStartWritesNothing() {
     Deal(10'000);
     FControls->BitBtn6->click();
     FControls->Button1->click();
-    FControls.reset();
-    FForm.reset();
+    CloseForm();
     QVERIFY(!QFileInfo::exists(TSettings::FilePath()));
     QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
 }
