@@ -492,14 +492,14 @@ void GameMenuTest::focusComesBackToTheEntry() {
     // which a desktop does not.
     const auto click = [this](QWidget *w) {
         QTest::mouseClick(FForm->windowHandle(), Qt::LeftButton, {},
-                          w->mapTo(FForm.get(), w->rect().center()));
+                          w->mapTo(FForm, w->rect().center()));
     };
     click(c.BitBtn3);  // 偷看答案
     QTRY_COMPARE(FForm->focusWidget(), c.Edit1);
 
     c.suiMSNPopForm1->ClosePop();
     FForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+    QVERIFY(QTest::qWaitForWindowActive(FForm));
     click(c.BitBtn2);  // 检测答案 takes the focus away
     QTRY_COMPARE(FForm->focusWidget(), c.BitBtn2);
     // The game menu's item, as a click on it triggers it once the menu has closed.
@@ -509,7 +509,7 @@ void GameMenuTest::focusComesBackToTheEntry() {
 
     c.suiMSNPopForm1->ClosePop();
     FForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+    QVERIFY(QTest::qWaitForWindowActive(FForm));
     click(c.BitBtn6);  // 扑克游戏
     QTRY_VERIFY(c.Button1->isVisible());
     click(c.Button1);  // 返回算24
@@ -531,7 +531,7 @@ void GameMenuTest::skinMenuOpensUnderItsButton() {
     QFETCH(QPoint, at);
     MakeForm();
     const Form1Controls &c = *FControls;
-    QTest::mouseClick(FForm->windowHandle(), Qt::LeftButton, {}, c.BitBtn4->mapTo(FForm.get(), at));
+    QTest::mouseClick(FForm->windowHandle(), Qt::LeftButton, {}, c.BitBtn4->mapTo(FForm, at));
     QTRY_VERIFY(c.PopupMenu1->isVisible());
     const QRect button(c.BitBtn4->mapToGlobal(QPoint(0, 0)), c.BitBtn4->size());
     const QRect menu = c.PopupMenu1->geometry();
