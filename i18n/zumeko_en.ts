@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>CardPlay</name>
+    <message>
+        <source>不能除以 0。</source>
+        <translation>You cannot divide by 0.</translation>
+    </message>
+    <message>
+        <source>0 不能取负数次方。</source>
+        <translation>0 cannot be raised to a negative power.</translation>
+    </message>
+    <message>
+        <source>乘方的指数必须是整数。</source>
+        <translation>The power of ^ must be a whole number.</translation>
+    </message>
+    <message>
+        <source>结果太大，算不出来。</source>
+        <translation>The result is too large to work out.</translation>
+    </message>
+    <message>
+        <source>本局的规则不用 ^。</source>
+        <translation>This game&apos;s rules leave out ^.</translation>
+    </message>
+    <message>
+        <source>这两张牌不能这样算。</source>
+        <translation>These two cards cannot be combined that way.</translation>
+    </message>
+    <message>
+        <source>不能这样算</source>
+        <translation>Not possible</translation>
+    </message>
+    <message>
+        <source>撤销了一步</source>
+        <translation>One step taken back</translation>
+    </message>
+    <message>
+        <source>四张牌已还原</source>
+        <translation>The four cards are back</translation>
+    </message>
+    <message>
+        <source>运算符</source>
+        <translation>Operators</translation>
+    </message>
+    <message>
+        <source>%1上算出的值</source>
+        <translation>The value worked out on %1</translation>
+    </message>
+    <message>
+        <source>已用</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>算出 %1</source>
+        <translation>Worked out: %1</translation>
+    </message>
+    <message>
+        <source>已选中</source>
+        <translation>Chosen</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>梅花 %1</source>
@@ -653,6 +716,10 @@
     <message>
         <source>无法发牌：在现在的规则下没有这个难度的牌。</source>
         <translation>Cannot deal: no hand has this difficulty under the rules in force.</translation>
+    </message>
+    <message>
+        <source>重来</source>
+        <translation>Start over</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>CardPlay</name>
+    <message>
+        <source>不能除以 0。</source>
+        <translation>不能除以 0。</translation>
+    </message>
+    <message>
+        <source>0 不能取负数次方。</source>
+        <translation>0 不能取负数次方。</translation>
+    </message>
+    <message>
+        <source>乘方的指数必须是整数。</source>
+        <translation>乘方的指数必须是整数。</translation>
+    </message>
+    <message>
+        <source>结果太大，算不出来。</source>
+        <translation>结果太大，算不出来。</translation>
+    </message>
+    <message>
+        <source>本局的规则不用 ^。</source>
+        <translation>本局的规则不用 ^。</translation>
+    </message>
+    <message>
+        <source>这两张牌不能这样算。</source>
+        <translation>这两张牌不能这样算。</translation>
+    </message>
+    <message>
+        <source>不能这样算</source>
+        <translation>不能这样算</translation>
+    </message>
+    <message>
+        <source>撤销了一步</source>
+        <translation>撤销了一步</translation>
+    </message>
+    <message>
+        <source>四张牌已还原</source>
+        <translation>四张牌已还原</translation>
+    </message>
+    <message>
+        <source>运算符</source>
+        <translation>运算符</translation>
+    </message>
+    <message>
+        <source>%1上算出的值</source>
+        <translation>%1上算出的值</translation>
+    </message>
+    <message>
+        <source>已用</source>
+        <translation>已用</translation>
+    </message>
+    <message>
+        <source>算出 %1</source>
+        <translation>算出 %1</translation>
+    </message>
+    <message>
+        <source>已选中</source>
+        <translation>已选中</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>，</translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>梅花 %1</source>
@@ -653,6 +716,10 @@
     <message>
         <source>无法发牌：在现在的规则下没有这个难度的牌。</source>
         <translation>无法发牌：在现在的规则下没有这个难度的牌。</translation>
+    </message>
+    <message>
+        <source>重来</source>
+        <translation>重来</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,7 @@ class QPushButton;
 class QFrame;
 
 class TBitBtn;
+class TCardPlay;
 class TFlatPanel;
 class TImage;
 class TRadioGroup;
@@ -189,6 +190,10 @@ private:
     QAction *DifficultyHard = nullptr;
     QAction *RecordsItem = nullptr;
     QAction *GameMenuKey = nullptr;  // the keys that open it
+    // Playing the cards with the mouse (game/MousePlay.cpp) and 重来 in the game menu.
+    TCardPlay *CardPlay1 = nullptr;
+    QAction *StartOverItem = nullptr;
+    void CreateCardPlay();
 
     // Judges Edit1's answer against the round's cards, stops the clock and
     // shows the verdict; an empty entry is left alone.

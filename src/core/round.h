@@ -59,6 +59,10 @@ public:
     bool MarkSolved(std::int64_t nowMs);
     bool IsSolved() const { return FSolvedAfterMs.has_value(); }
     std::optional<std::int64_t> SolvedAfterMs() const { return FSolvedAfterMs; }
+    // The first right answer was played out on the cards with the mouse,
+    // not typed: for the records.
+    void MarkPlayedByMouse() { FPlayedByMouse = true; }
+    bool PlayedByMouse() const { return FPlayedByMouse; }
 
     // How hard the hand is, once someone has rated it.
     std::optional<Band> RatedBand() const { return FBand; }
@@ -78,6 +82,7 @@ private:
     int FHints = 0;
     std::optional<std::int64_t> FSolvedAfterMs;
     std::optional<Band> FBand;
+    bool FPlayedByMouse = false;
 };
 
 }  // namespace zumeko

@@ -14,6 +14,7 @@
 #include "components/Timer.h"
 #include "core/deal.h"
 #include "core/difficulty.h"
+#include "game/CardPlay.h"
 
 void TForm1::BitBtn1Click(QObject * /*Sender*/) {
     BitBtn1->setText(tr("重新发牌"));
@@ -35,6 +36,7 @@ void TForm1::BitBtn1Click(QObject * /*Sender*/) {
         FRound.SetRatedBand(hand.rating->band);
     }
     FRoundKept = false;
+    CardPlay1->Deal(FRound.Values(), FRound.Rules());
     Button6Click(Button6);
 
     Timer1->SetEnabled(true);

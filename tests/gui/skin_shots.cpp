@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include "DesktopShot.h"
 #include "Form1Access.h"
@@ -24,7 +25,9 @@
 #include "Unit3.h"
 #include "components/Application.h"
 #include "components/BitBtn.h"
+#include "components/Image.h"
 #include "components/MsnPopForm.h"
+#include "components/OperatorStrip.h"
 #include "components/RadioGroup.h"
 #include "components/Timer.h"
 #include "components/skin/SkinData.h"
@@ -139,6 +142,39 @@ QImage HintShot(Context &c, const char *item, int hints = 2) {
     return Desktop({&f, w.suiMSNPopForm1});
 }
 
+// Playing the cards with the mouse: `steps` steps made (third card ÷
+// second, first − that, fourth × that), then the next card and operator
+// chosen; after the last step the verdict's notice.
+QImage CardPlayShot(Context &c, const char *item, int steps) {
+    TForm1 &f = DealIn(c, item);
+    const Form1Controls w(f);
+    TImage *const cards[] = {w.Image1, w.Image2, w.Image3, w.Image4};
+    const auto op = [&f](QChar sign) {
+        auto *strip = f.findChild<TOperatorStrip *>(QStringLiteral("OperatorStrip"));
+        QTest::mouseClick(strip->Button(sign), Qt::LeftButton);
+    };
+    const std::tuple<int, QChar, int> plays[] = {{2, '/', 1}, {0, '-', 1}, {3, '*', 1}};
+    for (int k = 0; k <= steps && k < 3; ++k) {
+        const auto [from, sign, into] = plays[k];
+        QTest::mouseClick(cards[from], Qt::LeftButton);
+        op(sign);
+        if (k < steps) {
+            QTest::mouseClick(cards[into], Qt::LeftButton);
+        }
+    }
+    QTest::qWait(30);
+    if (steps < 3) {
+        return Desktop({&f});
+    }
+    QElapsedTimer wait;
+    wait.start();
+    while (w.suiMSNPopForm1->State() != TsuiMSNPopForm::TPopState::Staying &&
+           wait.elapsed() < 3000) {
+        QTest::qWait(20);
+    }
+    return Desktop({&f, w.suiMSNPopForm1});
+}
+
 // The about window in each skin, skinned while hidden, three to a row.
 QImage AboutGrid(Context &c) {
     TForm1 &f = c.Form();
@@ -177,6 +213,15 @@ QList<Shot> Shots() {
         const QString suffix = QLatin1String(name);
         shots.append({"game-menu-" + suffix, [item](Context &c) { return GameMenuShot(c, item); }});
         shots.append({"hint-" + suffix, [item](Context &c) { return HintShot(c, item); }});
+    }
+    for (const auto &[name, item] : {std::pair<const char *, const char *>{"ocean", "N2"},
+                                     {"antique", "N1"},
+                                     {"novel", "N6"},
+                                     {"plain", nullptr}}) {
+        for (int steps : {0, 1, 3}) {
+            shots.append({QStringLiteral("cards-%1-%2").arg(QLatin1String(name)).arg(steps),
+                          [item, steps](Context &c) { return CardPlayShot(c, item, steps); }});
+        }
     }
     shots.append({"hint-whole", [](Context &c) { return HintShot(c, "N2", 3); }});
     shots.append({"skin-plain", [](Context &c) { return Desktop({&c.Form(false)}); }});
