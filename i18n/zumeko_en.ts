@@ -314,7 +314,7 @@
         <translation>Queen of spades: their father can&apos;t stand you, no chance!</translation>
     </message>
     <message>
-        <source>黑桃K，结局：结婚？不可能！仇家道是可能！</source>
+        <source>黑桃K，结局：结婚？不可能！仇家倒是可能！</source>
         <translation>King of spades, the ending: marriage? No way! Enemies, maybe!</translation>
     </message>
 </context>
@@ -417,6 +417,13 @@
     <message>
         <source>文件在第 0x%1 字节处已损坏（%2）</source>
         <translation>the file is damaged at byte 0x%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TForm</name>
+    <message>
+        <source>宋体</source>
+        <translation>DejaVu Sans</translation>
     </message>
 </context>
 <context>
@@ -763,6 +770,10 @@
     <message>
         <source>1、软件：Zumeko 算24点</source>
         <translation>1. Game: Zumeko 24</translation>
+    </message>
+    <message>
+        <source>Zumeko 工作室</source>
+        <translation>Zumeko Studio</translation>
     </message>
 </context>
 <context>

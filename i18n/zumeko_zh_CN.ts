@@ -314,8 +314,8 @@
         <translation>黑桃Q，她/他的父亲好讨厌对方，没戏！</translation>
     </message>
     <message>
-        <source>黑桃K，结局：结婚？不可能！仇家道是可能！</source>
-        <translation>黑桃K，结局：结婚？不可能！仇家道是可能！</translation>
+        <source>黑桃K，结局：结婚？不可能！仇家倒是可能！</source>
+        <translation>黑桃K，结局：结婚？不可能！仇家倒是可能！</translation>
     </message>
 </context>
 <context>
@@ -417,6 +417,13 @@
     <message>
         <source>文件在第 0x%1 字节处已损坏（%2）</source>
         <translation>文件在第 0x%1 字节处已损坏（%2）</translation>
+    </message>
+</context>
+<context>
+    <name>TForm</name>
+    <message>
+        <source>宋体</source>
+        <translation>宋体</translation>
     </message>
 </context>
 <context>
@@ -763,6 +770,10 @@
     <message>
         <source>1、软件：Zumeko 算24点</source>
         <translation>1、软件：Zumeko 算24点</translation>
+    </message>
+    <message>
+        <source>Zumeko 工作室</source>
+        <translation>Zumeko 工作室</translation>
     </message>
 </context>
 <context>

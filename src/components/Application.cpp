@@ -295,6 +295,32 @@ void TApplication::Tell(QMessageBox::Icon icon, const QString &caption, const QS
     box.exec();
 }
 
+bool TApplication::event(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) {
+        UseFaceOfLanguage();
+    }
+    return QApplication::event(event);
+}
+
+void TApplication::UseFaceOfLanguage() {
+    // The desktop's font, kept the first time the face changes, for the Song face's menus and
+    // boxes; a Latin face takes its place at its size.
+    static const QFont desktop = QApplication::font();
+    const QString latin = TForm::LatinFamily();
+    if (latin.isEmpty()) {
+        if (QApplication::font() != desktop) {
+            QApplication::setFont(desktop);
+        }
+        return;
+    }
+    QFont face = desktop;
+    face.setFamily(latin);
+    face.setFamilies({latin});
+    if (QApplication::font() != face) {
+        QApplication::setFont(face);
+    }
+}
+
 bool TApplication::notify(QObject *receiver, QEvent *event) {
     try {
         return QApplication::notify(receiver, event);

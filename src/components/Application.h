@@ -117,6 +117,15 @@ public:
     // The last line of defence for code not wired through Guarded.
     bool notify(QObject *receiver, QEvent *event) override;
 
+    // The menus and message boxes read in the face of the texts' language: a catalogue
+    // that names a Latin face (TForm::LatinFamily) gives them that face at the desktop's
+    // size, and without one they keep the desktop's font. Runs when a catalogue comes or
+    // goes (QEvent::LanguageChange).
+    static void UseFaceOfLanguage();
+
+protected:
+    bool event(QEvent *event) override;
+
 private:
     // Closes the windows and quits, once a signal's byte has arrived.
     void EndOnSignal();
