@@ -1645,16 +1645,17 @@ solution&quot;).</translation>
     </message>
     <message>
         <source>打印这手牌有多难：难度（easy、medium 或 hard）和 0 到 100 的分数，例如
-&quot;hard 89&quot;；算不出 24 时打印“无解”，退出码为 1。评级来自这手牌的各种
-不同解法：最省事的一种，按它用到的分数、除法、乘积、减法和中间结果有多大计算
-代价，再看别的解法有多少。不给点数时，每行读一手牌，每手打印
-&quot;A B C D -&gt; BAND SCORE&quot;。</source>
+&quot;hard 95&quot;；算不出 24 时打印“无解”，退出码为 1。评级按玩家的解题用时拟合：
+每种不同解法按最省事的算法计代价（乘积、除法、减法、分数、最后一步是加法、
+不能整除目标的中间结果），几种解法合起来看，不同的点数越少越容易。不给点数时，
+每行读一手牌，每手打印 &quot;A B C D -&gt; BAND SCORE&quot;。</source>
         <translation>Prints how hard the hand is: its band (easy, medium or hard) and its score from 0 to
-100, such as &quot;hard 89&quot;; &quot;no solution&quot; and exit 1 when it cannot make 24. The
-rating comes from the hand&apos;s distinct solutions: the cheapest one, costed by the
-fractions, divisions, products and subtractions it needs and how large its steps get,
-and how few other ways there are. Without values, reads one hand per line and prints
-&quot;A B C D -&gt; BAND SCORE&quot; for each.</translation>
+100, such as &quot;hard 95&quot;; &quot;no solution&quot; and exit 1 when it cannot make 24. The
+rating is fitted on players&apos; solving times: each distinct solution costs its easiest
+order of working (products, divisions, subtractions, fractions, a sum as the last
+step, steps that do not divide the target), the solutions count together, and fewer
+different values make a hand easier. Without values, reads one hand per line and
+prints &quot;A B C D -&gt; BAND SCORE&quot; for each.</translation>
     </message>
     <message>
         <source>打印一手牌最简单解法的前几步</source>
