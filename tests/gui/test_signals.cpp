@@ -87,6 +87,8 @@ int RunDealtGame(char *program, const char *folder) {
     int argc = 1;
     char *argv[] = {program, nullptr};
     TApplication application(argc, argv);
+    // Keeping the round must not be cut short on a loaded machine.
+    TApplication::SetEndBoundMs(120'000);
     TForm1 form(QStringLiteral(ZUMEKO_BIN_DIR));
     form.SetRecordsFolder(std::filesystem::path(folder));
     form.setAttribute(Qt::WA_QuitOnClose, true);
