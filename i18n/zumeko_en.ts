@@ -728,6 +728,54 @@
         <source>重来</source>
         <translation>Start over</translation>
     </message>
+    <message>
+        <source>本局：简单</source>
+        <translation>This hand: easy</translation>
+    </message>
+    <message>
+        <source>本局：中等</source>
+        <translation>This hand: medium</translation>
+    </message>
+    <message>
+        <source>本局：困难</source>
+        <translation>This hand: hard</translation>
+    </message>
+    <message>
+        <source>规则</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>J Q K 算 10</source>
+        <translation>J Q K count 10</translation>
+    </message>
+    <message>
+        <source>J Q K 算 11 12 13</source>
+        <translation>J Q K count 11, 12, 13</translation>
+    </message>
+    <message>
+        <source>目标点数…</source>
+        <translation>Target…</translation>
+    </message>
+    <message>
+        <source>允许乘方 ^</source>
+        <translation>Allow powers ^</translation>
+    </message>
+    <message>
+        <source>现在是 %1</source>
+        <translation>Now %1</translation>
+    </message>
+    <message>
+        <source>2、请使用1-%1 数字及下列符号进行计算：%2 。</source>
+        <translation>2. Use the numbers 1-%1 and these signs: %2</translation>
+    </message>
+    <message>
+        <source>2、请使用1-%1 数字及下列符号算出 %2：%3 。</source>
+        <translation>2. Make %2 with the numbers 1-%1 and these signs: %3</translation>
+    </message>
+    <message>
+        <source>3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。</source>
+        <translation>3. Cards count at face value; J, Q and K count as 11, 12 and 13.</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -1275,6 +1323,25 @@ Please update it to the new version!</translation>
     </message>
 </context>
 <context>
+    <name>TTargetDialog</name>
+    <message>
+        <source>目标点数</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>要算成的数（%1 到 %2）：</source>
+        <translation>Number to make (%1 to %2):</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TsuiMSNPopForm</name>
     <message>
         <source>关闭</source>
@@ -1318,6 +1385,14 @@ It comes to %1.</translation>
     <message>
         <source>查看答案</source>
         <translation>Solution</translation>
+    </message>
+    <message>
+        <source>答案错误，请校对！
+
+计算结果为：%1，要算成 %2 ！</source>
+        <translation>Wrong answer, check it again!
+
+It comes to %1, not %2.</translation>
     </message>
 </context>
 <context>

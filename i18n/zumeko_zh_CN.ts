@@ -728,6 +728,54 @@
         <source>重来</source>
         <translation>重来</translation>
     </message>
+    <message>
+        <source>本局：简单</source>
+        <translation>本局：简单</translation>
+    </message>
+    <message>
+        <source>本局：中等</source>
+        <translation>本局：中等</translation>
+    </message>
+    <message>
+        <source>本局：困难</source>
+        <translation>本局：困难</translation>
+    </message>
+    <message>
+        <source>规则</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>J Q K 算 10</source>
+        <translation>J Q K 算 10</translation>
+    </message>
+    <message>
+        <source>J Q K 算 11 12 13</source>
+        <translation>J Q K 算 11 12 13</translation>
+    </message>
+    <message>
+        <source>目标点数…</source>
+        <translation>目标点数…</translation>
+    </message>
+    <message>
+        <source>允许乘方 ^</source>
+        <translation>允许乘方 ^</translation>
+    </message>
+    <message>
+        <source>现在是 %1</source>
+        <translation>现在是 %1</translation>
+    </message>
+    <message>
+        <source>2、请使用1-%1 数字及下列符号进行计算：%2 。</source>
+        <translation>2、请使用1-%1 数字及下列符号进行计算：%2 。</translation>
+    </message>
+    <message>
+        <source>2、请使用1-%1 数字及下列符号算出 %2：%3 。</source>
+        <translation>2、请使用1-%1 数字及下列符号算出 %2：%3 。</translation>
+    </message>
+    <message>
+        <source>3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。</source>
+        <translation>3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -1275,6 +1323,25 @@ Please update to new version !</translation>
     </message>
 </context>
 <context>
+    <name>TTargetDialog</name>
+    <message>
+        <source>目标点数</source>
+        <translation>目标点数</translation>
+    </message>
+    <message>
+        <source>要算成的数（%1 到 %2）：</source>
+        <translation>要算成的数（%1 到 %2）：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>TsuiMSNPopForm</name>
     <message>
         <source>关闭</source>
@@ -1318,6 +1385,14 @@ Please update to new version !</translation>
     <message>
         <source>查看答案</source>
         <translation>查看答案</translation>
+    </message>
+    <message>
+        <source>答案错误，请校对！
+
+计算结果为：%1，要算成 %2 ！</source>
+        <translation>答案错误，请校对！
+
+计算结果为：%1，要算成 %2 ！</translation>
     </message>
 </context>
 <context>

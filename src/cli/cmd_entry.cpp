@@ -119,11 +119,11 @@ std::string EvalErrorText(const EvalError &e) {
     return Text(QT_TRANSLATE_NOOP("zumeko-cli", "有一个值超出了 64 位分数的范围"));
 }
 
-Notice NoticeOf(const Verdict &verdict) {
-    const VerdictTexts texts = VerdictTextsOf(verdict.kind);
+Notice NoticeOf(const Verdict &verdict, int target) {
+    const VerdictTexts texts = VerdictTextsOf(verdict.kind, target);
     std::string message = Text("Verdict", texts.message);
     if (verdict.kind == VerdictKind::WrongValue)
-        message = Fill(std::move(message), {verdict.value.ToString()});
+        message = Fill(std::move(message), {verdict.value.ToString(), std::to_string(target)});
     return {Text("Verdict", texts.title), message};
 }
 
@@ -164,15 +164,15 @@ LineAnswer CheckLine(std::string_view line, const Rules &rules) {
     std::string_view entry = line.substr(blank);
     entry.remove_prefix(std::min(entry.find_first_not_of(" \t"), entry.size()));
     const Verdict verdict = VerdictOn(entry, cards, rules);
-    const Notice notice = NoticeOf(verdict);
+    const Notice notice = NoticeOf(verdict, rules.target);
     return {ValuesAnswer(cards, notice.title + ' ' + OneLine(notice.message)),
             verdict.kind != VerdictKind::Right};
 }
 
 }  // namespace
 
-void PrintVerdict(std::ostream &out, const Verdict &verdict) {
-    const Notice notice = NoticeOf(verdict);
+void PrintVerdict(std::ostream &out, const Verdict &verdict, int target) {
+    const Notice notice = NoticeOf(verdict, target);
     out << notice.title << '\n' << OneLine(notice.message) << '\n';
 }
 
@@ -203,7 +203,7 @@ int RunCheck(Context &ctx) {
         return kExitUsage;
     }
     const Verdict verdict = VerdictOn(entry, cards, ctx.rules);
-    PrintVerdict(ctx.out, verdict);
+    PrintVerdict(ctx.out, verdict, ctx.rules.target);
     return verdict.kind == VerdictKind::Right ? kExitOk : kExitNo;
 }
 

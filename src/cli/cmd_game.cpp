@@ -210,7 +210,7 @@ int RunPlay(Context &ctx) {
                     {std::to_string(seconds)})
             << '\n';
         const Verdict verdict = *JudgeEntry(entry, hand.values, rules);
-        PrintVerdict(out, verdict);
+        PrintVerdict(out, verdict, rules.target);
         if (verdict.kind == VerdictKind::Right)
             recorder.Right([&] { return checkedAt ? *checkedAt : ctx.env.secondsNow(); });
     }

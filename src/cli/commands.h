@@ -124,10 +124,10 @@ struct Notice {
     std::string title;
     std::string message;
 };
-Notice NoticeOf(const Verdict &verdict);
+Notice NoticeOf(const Verdict &verdict, int target = Rules{}.target);
 
 // A notice as the terminal shows it: the title line, then the message.
-void PrintVerdict(std::ostream &out, const Verdict &verdict);
+void PrintVerdict(std::ostream &out, const Verdict &verdict, int target = Rules{}.target);
 
 // The subcommands, one group per file.
 int RunSolve(Context &ctx);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <vector>
 
 namespace zumeko {
@@ -109,6 +110,28 @@ std::optional<std::optional<Band>> ParseKeptDifficulty(std::string_view keyword)
     if (const std::optional<Band> band = ParseBand(keyword))
         return band;
     return std::nullopt;
+}
+
+namespace {
+constexpr std::array<std::string_view, 2> kFacesKeywords = {"10", "11-13"};
+}  // namespace
+
+KeptRules KeepRules(const Rules &rules) {
+    return {std::string(kFacesKeywords[rules.faces == FaceValues::Ten ? 0 : 1]),
+            std::to_string(rules.target), rules.power ? "on" : "off"};
+}
+
+Rules ReadKeptRules(std::string_view faces, std::string_view target, std::string_view power) {
+    Rules rules;
+    if (faces == kFacesKeywords[1])
+        rules.faces = FaceValues::ElevenToThirteen;
+    int number = 0;
+    const char *end = target.data() + target.size();
+    if (const auto [at, error] = std::from_chars(target.data(), end, number);
+        error == std::errc() && at == end && number >= kMinTarget && number <= kMaxTarget)
+        rules.target = number;
+    rules.power = power != "off";
+    return rules;
 }
 
 }  // namespace zumeko

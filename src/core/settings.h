@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 
 #include "core/difficulty.h"
+#include "core/rules.h"
 
 namespace zumeko {
 
@@ -54,5 +56,17 @@ std::optional<FortuneSpeed> ParseFortuneSpeed(std::string_view keyword);
 // nothing for any other text, which counts as never set.
 inline constexpr std::string_view kAnyBandKeyword = "any";
 std::optional<std::optional<Band>> ParseKeptDifficulty(std::string_view keyword);
+
+// The rules as kept: J Q K's worth ("10" or "11-13"), the target (its
+// number) and whether ^ is allowed ("on" or "off").
+struct KeptRules {
+    std::string faces;
+    std::string target;
+    std::string power;
+};
+KeptRules KeepRules(const Rules &rules);
+// The rules the kept texts say, each on its own: one that cannot be read
+// (empty, another word, a number out of range) keeps the default.
+Rules ReadKeptRules(std::string_view faces, std::string_view target, std::string_view power);
 
 }  // namespace zumeko

@@ -21,7 +21,7 @@ void TForm1::BitBtn1Click(QObject * /*Sender*/) {
     Edit1->clear();
     zumeko::DealtHand hand;
     try {
-        hand = zumeko::DealSolvableHand(FClock, FDifficulty);
+        hand = zumeko::DealSolvableHand(FClock, FDifficulty, std::nullopt, FRules);
     } catch (const zumeko::NoHandError &) {
         // The only way the deal fails: no hand of the difficulty chosen under the rules.
         throw std::runtime_error(tr("无法发牌：在现在的规则下没有这个难度的牌。").toStdString());
@@ -31,10 +31,11 @@ void TForm1::BitBtn1Click(QObject * /*Sender*/) {
     ShowCards(hand.cardIds);
     // The round in force ends with this deal and goes to the records.
     KeepRound();
-    FRound = zumeko::Round(hand.cardIds, std::move(hand.solution), FEpochClock());
+    FRound = zumeko::Round(hand.cardIds, std::move(hand.solution), FEpochClock(), FRules);
     if (hand.rating) {
         FRound.SetRatedBand(hand.rating->band);
     }
+    ShowHandBand();
     FRoundKept = false;
     CardPlay1->Deal(FRound.Values(), FRound.Rules());
     Button6Click(Button6);
@@ -57,7 +58,7 @@ void TForm1::ShowCards(const std::array<int, 4> &cardIds) {
     QLabel *const labels[] = {Label1, Label2, Label3, Label4};
     for (int slot = 0; slot < zumeko::kSuits; ++slot) {
         LoadCardPicture(images[slot], cardIds[slot]);
-        labels[slot]->setText(QString::number(zumeko::PointValue(cardIds[slot])));
+        labels[slot]->setText(QString::number(zumeko::PointValue(cardIds[slot], FRules)));
     }
 }
 

@@ -108,17 +108,22 @@ QString TSettings::Value(const QSettings *settings, const char *key) {
     return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
 
-void TSettings::SetValue(const char *key, const QString &value) {
+std::unique_ptr<QSettings> TSettings::OpenForWriting() {
     if (!Refusal().isEmpty()) {
-        return;
+        return nullptr;
     }
     // QSettings would make a missing folder readable by everyone.
     if (zumeko::MakePrivateFolders(FileSystemPath(QFileInfo(FilePath()).absolutePath()))) {
-        return;
+        return nullptr;
     }
-    QSettings settings(FilePath(), QSettings::IniFormat);
-    settings.setValue(QLatin1String(key), value);
-    settings.sync();
+    return std::make_unique<QSettings>(FilePath(), QSettings::IniFormat);
+}
+
+void TSettings::SetValue(const char *key, const QString &value) {
+    if (const std::unique_ptr<QSettings> settings = OpenForWriting()) {
+        settings->setValue(QLatin1String(key), value);
+        settings->sync();
+    }
 }
 
 void TForm1::RestoreSettings() {
@@ -157,6 +162,26 @@ void TForm1::RestoreSettings() {
     if (difficulty && *difficulty) {
         SetDifficulty(*difficulty);
     }
+
+    const zumeko::Rules rules =
+        zumeko::ReadKeptRules(TSettings::Value(settings, TSettings::kFaces).toStdString(),
+                              TSettings::Value(settings, TSettings::kTarget).toStdString(),
+                              TSettings::Value(settings, TSettings::kPower).toStdString());
+    if (rules != FRules) {
+        SetRules(rules);
+    }
+}
+
+void TForm1::KeepRules() const {
+    const std::unique_ptr<QSettings> settings = TSettings::OpenForWriting();
+    if (!settings) {
+        return;
+    }
+    const zumeko::KeptRules kept = zumeko::KeepRules(FRules);
+    settings->setValue(QLatin1String(TSettings::kFaces), QString::fromStdString(kept.faces));
+    settings->setValue(QLatin1String(TSettings::kTarget), QString::fromStdString(kept.target));
+    settings->setValue(QLatin1String(TSettings::kPower), QString::fromStdString(kept.power));
+    settings->sync();
 }
 
 void TForm1::KeepSettings() {

@@ -1,5 +1,5 @@
 // The choices a player expects to find again at the next start: the skin,
-// the fortune speed and the difficulty. They are kept with QSettings in
+// the fortune speed, the difficulty and the rules. They are kept with QSettings in
 // $XDG_CONFIG_HOME/zumeko/zumeko.conf (~/.config/zumeko/ by default), each
 // written as soon as it changes. Nothing is written until the player
 // changes something, and a value that cannot be read counts as never set.
@@ -23,6 +23,10 @@ public:
     static constexpr char kSkin[] = "appearance/skin";
     static constexpr char kFortuneSpeed[] = "fortune/speed";
     static constexpr char kDifficulty[] = "game/difficulty";
+    // The rules: 10 or 11-13; a whole number from 1 to 100; on or off.
+    static constexpr char kFaces[] = "rules/jqk";
+    static constexpr char kTarget[] = "rules/target";
+    static constexpr char kPower[] = "rules/power";
 
     // Why the settings file may not be opened now, for the player (the
     // window tells it once, at its start); empty when it may.
@@ -30,6 +34,9 @@ public:
     // The settings file opened for reading several keys at once, or none
     // when it may not be opened.
     static std::unique_ptr<QSettings> Open();
+    // The settings file opened for keeping values, its folder made first;
+    // none when it may not be opened or the folder cannot be made.
+    static std::unique_ptr<QSettings> OpenForWriting();
 
     // The kept text of `key`, or an empty one; the second form reads from a
     // file already open (none: the file may not be opened).

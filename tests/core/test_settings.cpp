@@ -184,5 +184,31 @@ TEST(KeptValues, ReadBackOnlyTheirOwnKeywords) {
     }
 }
 
+TEST(KeptValues, RulesReadBackAsKeptAndEachOnItsOwn) {
+    for (const Rules rules : {Rules{}, Rules{FaceValues::ElevenToThirteen, 1, false},
+                              Rules{FaceValues::Ten, kMaxTarget, true}}) {
+        const KeptRules kept = KeepRules(rules);
+        EXPECT_EQ(ReadKeptRules(kept.faces, kept.target, kept.power), rules);
+    }
+    const struct {
+        std::string_view faces, target, power;
+        Rules rules;
+    } cases[] = {
+        {"", "", "", Rules{}},
+        {"11-13", "junk", "", Rules{FaceValues::ElevenToThirteen, 24, true}},
+        {"13", "36", "off", Rules{FaceValues::Ten, 36, false}},
+        {"", "0", "no", Rules{}},
+        {"", "101", "", Rules{}},
+        {"", "-24", "", Rules{}},
+        {"", "24 ", "", Rules{}},
+        {"", "99999999999999999999", "", Rules{}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.faces) + "|" + std::string(c.target) + "|" +
+                     std::string(c.power));
+        EXPECT_EQ(ReadKeptRules(c.faces, c.target, c.power), c.rules);
+    }
+}
+
 }  // namespace
 }  // namespace zumeko

@@ -125,6 +125,44 @@ QImage GameMenuShot(Context &c, const char *item) {
     return Desktop({&f, menu, bands});
 }
 
+// Under rules other than the default (J Q K 11-13, target 30, no ^), a hand
+// dealt and the game menu's rules submenu open, the mouse on 目标点数….
+QImage RulesMenuShot(Context &c, const char *item) {
+    TForm1 &f = c.Form(item != nullptr);
+    const Form1Controls w(f);
+    if (item) {
+        Named<QAction>(f, item)->trigger();
+    }
+    f.SetRules({zumeko::FaceValues::ElevenToThirteen, 30, false});
+    w.BitBtn1->click();
+    w.Edit1->setFocus();
+    auto *menu = Named<QMenu>(f, "GameMenu");
+    auto *rules = Named<QMenu>(f, "RulesMenu");
+    QTest::mouseClick(f.windowHandle(), Qt::RightButton, {}, w.Image2->mapTo(&f, QPoint(36, 60)));
+    QTest::qWait(30);
+    menu->setActiveAction(rules->menuAction());
+    QTest::keyClick(menu, Qt::Key_Right);
+    QTest::qWait(100);
+    QTest::mouseMove(rules, rules->actionGeometry(Named<QAction>(f, "TargetItem")).center());
+    QTest::qWait(100);
+    return Desktop({&f, menu, rules});
+}
+
+// The target dialog over the window, 30 typed in.
+QImage TargetDialogShot(Context &c, const char *item) {
+    TForm1 &f = c.Form(item != nullptr);
+    if (item) {
+        Named<QAction>(f, item)->trigger();
+    }
+    Named<QAction>(f, "TargetItem")->trigger();
+    auto *dialog = Named<QWidget>(f, "TargetDialog");
+    (void)QTest::qWaitForWindowExposed(dialog);
+    auto *spin = Named<QWidget>(*dialog, "TargetSpin");
+    QTest::keyClicks(spin, "30");
+    QTest::qWait(50);
+    return Desktop({&f, dialog});
+}
+
 // The notice of a round's hint number `hints` (the second: two steps; the
 // third: the whole expression), asked for with H from the entry.
 QImage HintShot(Context &c, const char *item, int hints = 2) {
@@ -213,6 +251,10 @@ QList<Shot> Shots() {
         const QString suffix = QLatin1String(name);
         shots.append({"game-menu-" + suffix, [item](Context &c) { return GameMenuShot(c, item); }});
         shots.append({"hint-" + suffix, [item](Context &c) { return HintShot(c, item); }});
+        shots.append(
+            {"rules-menu-" + suffix, [item](Context &c) { return RulesMenuShot(c, item); }});
+        shots.append(
+            {"target-dialog-" + suffix, [item](Context &c) { return TargetDialogShot(c, item); }});
     }
     for (const auto &[name, item] : {std::pair<const char *, const char *>{"ocean", "N2"},
                                      {"antique", "N1"},
