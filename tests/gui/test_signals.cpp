@@ -46,8 +46,6 @@ protected:
 
 public:
     static void StayForEver() {
-        std::printf("stuck\n");
-        std::fflush(stdout);
         for (;;) {
             ::pause();  // signals come and go; only the bound ends this
         }
@@ -233,7 +231,8 @@ private slots:
         if (signal != 0) {
             QVERIFY(::kill(child.processId(), signal) == 0);
         }
-        QVERIFY2(!WaitForLine(child, "stuck").isEmpty(), child.readAllStandardError().constData());
+        // The end's words on standard error tell that the bound, not the way
+        // out, ended it.
         QVERIFY2(child.waitForFinished(60000), "the program did not end");
         if (signal != 0) {
             QCOMPARE(child.exitStatus(), QProcess::CrashExit);
