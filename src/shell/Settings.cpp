@@ -167,7 +167,7 @@ void TForm1::RestoreSettings() {
         zumeko::ReadKeptRules(TSettings::Value(settings, TSettings::kFaces).toStdString(),
                               TSettings::Value(settings, TSettings::kTarget).toStdString(),
                               TSettings::Value(settings, TSettings::kPower).toStdString());
-    if (rules != FRules) {
+    if (rules != FSession.GameRules()) {
         SetRules(rules);
     }
 }
@@ -177,7 +177,7 @@ void TForm1::KeepRules() const {
     if (!settings) {
         return;
     }
-    const zumeko::KeptRules kept = zumeko::KeepRules(FRules);
+    const zumeko::KeptRules kept = zumeko::KeepRules(FSession.GameRules());
     settings->setValue(QLatin1String(TSettings::kFaces), QString::fromStdString(kept.faces));
     settings->setValue(QLatin1String(TSettings::kTarget), QString::fromStdString(kept.target));
     settings->setValue(QLatin1String(TSettings::kPower), QString::fromStdString(kept.power));
