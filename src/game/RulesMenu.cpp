@@ -120,10 +120,9 @@ void TForm1::ShowRulesTexts() {
                   .arg(FRules.MaxValue())
                   .arg(FRules.target)
                   .arg(signs));
-    Label10->setText(
-        FRules.faces == zumeko::FaceValues::Ten
-            ? tr(kFacesLine)
-            : tr("3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。"));
+    Label10->setText(FRules.faces == zumeko::FaceValues::Ten
+                         ? tr(kFacesLine)
+                         : tr("3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。"));
 }
 
 void TForm1::ShowHandBand() {
