@@ -29,7 +29,7 @@ namespace zumeko {
 // One finished round.
 struct RoundRecord {
     std::int64_t dealtAtMs = 0;           // wall clock when dealt, ms since 1970-01-01 UTC
-    std::array<int, 4> values{};          // the four card values, 1 to 10, slot order
+    std::array<int, 4> values{};          // the four card values, 1 to 13, slot order
     std::optional<Band> band;             // none when the hand had no rating
     bool solved = false;                  // a right answer was given
     std::optional<std::int64_t> solveMs;  // deal to first right answer; only when solved

@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::int64_t kMaxMs = 999'999'999'999'999;  // far beyond any real clock
 constexpr int kMaxHints = 999;
+// The largest value a card is worth under any rules (J Q K at 11 to 13).
+constexpr int kMaxValue = Rules{FaceValues::ElevenToThirteen}.MaxValue();
 
 }  // namespace
 
@@ -41,7 +43,7 @@ std::optional<RoundRecord> ParseRecordLine(std::string_view line) {
     if (!TakeNumber(line, kMaxMs, round.dealtAtMs))
         return std::nullopt;
     for (std::size_t k = 0; k < 4; ++k) {
-        if (!TakeChar(line, k == 0 ? ' ' : ',') || !TakeNumber(line, 10, n) || n < 1)
+        if (!TakeChar(line, k == 0 ? ' ' : ',') || !TakeNumber(line, kMaxValue, n) || n < 1)
             return std::nullopt;
         round.values[k] = static_cast<int>(n);
     }
@@ -147,7 +149,7 @@ std::optional<RoundRecord> RecordOf(const Round &round) {
     record.values = round.Values();
     record.band = round.RatedBand();
     if (!record.band) {
-        if (const std::optional<Rating> rating = RateHand(round.Values()))
+        if (const std::optional<Rating> rating = RateHand(round.Values(), round.Rules()))
             record.band = rating->band;
     }
     if (round.IsSolved())

@@ -11,6 +11,7 @@
 #include "core/difficulty.h"
 #include "core/entry.h"
 #include "core/evaluator.h"
+#include "core/records.h"
 #include "core/round.h"
 #include "core/solutions.h"
 #include "core/solver.h"
@@ -199,6 +200,21 @@ TEST(RoundUnderRules, KeepsItsRulesAndValuesTheFacesByThem) {
     EXPECT_EQ(round.Values(), (std::array<int, 4>{11, 12, 13, 1}));
     EXPECT_EQ(round.Rules(), kThirteen);
     EXPECT_EQ(Round(cards, "x", 0).Values(), (std::array<int, 4>{10, 10, 10, 1}));
+}
+
+// A round with J Q K at 11 to 13 is kept like any other: its values up to 13
+// go to the records and come back, rated by the round's rules.
+TEST(RoundUnderRules, IsKeptWithItsValues) {
+    const std::array<int, 4> cards{CardIdOf(0, 12), CardIdOf(1, 11), CardIdOf(2, 0),
+                                   CardIdOf(3, 0)};
+    const Round round(cards, "13+12-1*1", 0, kThirteen);
+    const std::optional<RoundRecord> record = RecordOf(round);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->values, (std::array<int, 4>{13, 12, 1, 1}));
+    EXPECT_EQ(record->band, RateHand({13, 12, 1, 1}, kThirteen)->band);
+    const std::optional<RoundRecord> back = ParseRecordLine(FormatRecordLine(*record));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->values, record->values);
 }
 
 }  // namespace
