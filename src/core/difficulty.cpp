@@ -122,19 +122,21 @@ std::optional<Ways> CheapestWays(const std::array<int, 4> &values, int target) {
     return found;
 }
 
-int DistinctValues(std::array<int, 4> values) {
-    std::sort(values.begin(), values.end());
-    return static_cast<int>(std::unique(values.begin(), values.end()) - values.begin());
-}
-
 }  // namespace
+
+int DistinctValuesBeyondOne(std::array<int, 4> values) {
+    std::sort(values.begin(), values.end());
+    const int distinct =
+        static_cast<int>(std::unique(values.begin(), values.end()) - values.begin());
+    return distinct - (values[0] == 1 ? 2 : 1);
+}
 
 std::optional<Rating> RateHand(const std::array<int, 4> &values, const Rules &rules) {
     const std::optional<Ways> ways = CheapestWays(values, rules.target);
     if (!ways)
         return std::nullopt;
     const double place =
-        kBaseCost + SoftMin(ways->costs) + kDistinctValueCost * (DistinctValues(values) - 1);
+        kBaseCost + SoftMin(ways->costs) + kDistinctValueCost * DistinctValuesBeyondOne(values);
     const int score = ScoreOf(place);
     return Rating{score, BandOf(score)};
 }

@@ -41,7 +41,8 @@ std::optional<Band> ParseBand(std::string_view keyword);
 // kSoftMinTemperature, -T log(sum of exp(-cost / T)), so the cheapest counts
 // most and every further route that is nearly as cheap makes the hand a
 // little easier. Adding kBaseCost, and kDistinctValueCost for each distinct
-// value beyond the first (fewer different cards, fewer pairs to try), gives
+// value beyond the first (fewer different cards, fewer pairs to try; a 1 is
+// not counted, as it multiplies away at no cost), gives
 // the hand's place among the players' times on a scale of 0 (fastest) to 3
 // (slowest), a third for each third of the players' times; the score is 100
 // times the place / 3, rounded and kept to 0..100. The bands cut the players'
@@ -50,18 +51,18 @@ std::optional<Band> ParseBand(std::string_view keyword);
 // use ^), so every rule set is rated alike. Everything depends on the hand's
 // distinct solutions only, which do not depend on the order of the values,
 // so neither does the rating.
-inline constexpr double kProductCost = 0.77;
-inline constexpr double kDivisionCost = 1.01;
-inline constexpr double kSubtractionCost = 0.34;
+inline constexpr double kProductCost = 0.68;
+inline constexpr double kDivisionCost = 0.90;
+inline constexpr double kSubtractionCost = 0.24;
 inline constexpr double kFractionCost = 0.61;
-inline constexpr double kFurtherFractionCost = 0.12;
-inline constexpr double kFinalSumCost = 0.60;
-inline constexpr double kJoinedPairsCost = 0.42;
+inline constexpr double kFurtherFractionCost = 0.13;
+inline constexpr double kFinalSumCost = 0.41;
+inline constexpr double kJoinedPairsCost = 0.48;
 inline constexpr double kOffTrackCost = 0.52;
-inline constexpr double kDistinctValueCost = 0.32;
-inline constexpr double kBaseCost = -0.60;
+inline constexpr double kDistinctValueCost = 0.43;
+inline constexpr double kBaseCost = -0.55;
 inline constexpr double kSoftMinTemperature = 0.5;
-inline constexpr int kMediumFrom = 38;
+inline constexpr int kMediumFrom = 39;
 inline constexpr int kHardFrom = 59;
 
 struct Rating {
@@ -87,6 +88,9 @@ Features FeatureWeights();
 double WayCost(const Features &features);
 double SoftMin(const std::vector<double> &costs);
 int ScoreOf(double place);
+// How many different values other than 1 the hand holds, less one: 0 for
+// 6 6 6 6 and 1 1 4 4, 2 for 1 2 3 4; -1 for 1 1 1 1.
+int DistinctValuesBeyondOne(std::array<int, 4> values);
 
 // The hints for a hand: the three steps of the model's cheapest way to work
 // its easiest solution (of equal costs the solution first in byte order), in

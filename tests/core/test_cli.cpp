@@ -212,9 +212,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 0,
                 "没有解的点数组合：149 种（共 715 种）\n没有解的抽法：7685 种（共 28561 种）\n"
-                "评为简单的点数组合：193 种（有解的共 566 种）\n评为中等的点数组合：186 "
+                "评为简单的点数组合：218 种（有解的共 566 种）\n评为中等的点数组合：180 "
                 "种（有解的共 566 种）\n"
-                "评为困难的点数组合：187 种（有解的共 566 种）\n",
+                "评为困难的点数组合：168 种（有解的共 566 种）\n",
                 ""},
         CliCase{"stats_option", {"stats", "--fast"}, "", 2, "", "没有 '--fast' 这个选项"},
         CliCase{"deal_bad_time",
@@ -239,9 +239,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "--difficulty 需要一个值"},
         CliCase{"play_argument", {"play", "fast"}, "", 2, "", "没有 'fast' 这个参数"},
         CliCase{"play_bad_difficulty", {"play", "--difficulty=harder"}, "", 2, "", "不是 'harder'"},
-        CliCase{"rate_hard", {"rate", "3", "3", "8", "8"}, "", 0, "hard 95\n", ""},
-        CliCase{"rate_easy_commas", {"rate", "4,3,2,1"}, "", 0, "easy 29\n", ""},
-        CliCase{"rate_medium", {"rate", "6 5 4 3"}, "", 0, "medium 49\n", ""},
+        CliCase{"rate_hard", {"rate", "3", "3", "8", "8"}, "", 0, "hard 93\n", ""},
+        CliCase{"rate_easy_commas", {"rate", "4,3,2,1"}, "", 0, "easy 25\n", ""},
+        CliCase{"rate_medium", {"rate", "6 5 4 3"}, "", 0, "medium 55\n", ""},
         CliCase{
             "rate_range", {"rate", "1", "2", "3", "11"}, "", 2, "", "牌的点数是 1 到 10，不是 11"},
         CliCase{"rate_three", {"rate", "1", "2", "3"}, "", 2, "", "需要四个牌的点数"},
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"rate"},
                 "1 2 3 4\n8,8,3,3\r\n1 1 1 1\nfoo\n\n",
                 2,
-                "1 2 3 4 -> easy 29\n8 8 3 3 -> hard 95\n1 1 1 1 -> 无解\n"
+                "1 2 3 4 -> easy 25\n8 8 3 3 -> hard 93\n1 1 1 1 -> 无解\n"
                 "error: 'foo' 不是整数\nerror: 需要四个牌的点数，却有 0 个\n",
                 ""},
         CliCase{"hint_first_step", {"hint", "3", "3", "8", "8"}, "", 0, "8 / 3 = 8/3\n", ""},
@@ -637,7 +637,7 @@ TEST(CliEndlessLine, IsRefusedOnceItsFirstMiBIsIn) {
     };
     for (const Case &c : {
              Case{{"solve"}, "1 2 3 4\n", kTooLong + "\n1 2 3 4 -> (((1+2)+3)*4)\n"},
-             Case{{"rate"}, "3 3 8 8\n", kTooLong + "\n3 3 8 8 -> hard 95\n"},
+             Case{{"rate"}, "3 3 8 8\n", kTooLong + "\n3 3 8 8 -> hard 93\n"},
              Case{{"play", "--no-record"},
                   solution + "\n",
                   "> " + kTooLongReason + "\n> 计算用时：0 秒\n" + kRight + "> \n"},

@@ -111,20 +111,20 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Anchors,
     ::testing::Values(
         // sums and products on the track to 24, few different cards
-        Anchor{{6, 6, 6, 6}, Band::Easy, 12}, Anchor{{1, 1, 4, 6}, Band::Easy, 15},
-        Anchor{{1, 1, 1, 8}, Band::Easy, 16}, Anchor{{1, 2, 3, 4}, Band::Easy, 29},
-        Anchor{{1, 2, 3, 8}, Band::Easy, 28},
+        Anchor{{6, 6, 6, 6}, Band::Easy, 9}, Anchor{{1, 1, 4, 6}, Band::Easy, 6},
+        Anchor{{1, 1, 1, 8}, Band::Easy, 4}, Anchor{{1, 2, 3, 4}, Band::Easy, 25},
+        Anchor{{1, 2, 3, 8}, Band::Easy, 23}, Anchor{{2, 2, 2, 3}, Band::Easy, 38},
         // more products, a subtraction, a division
-        Anchor{{2, 2, 2, 3}, Band::Medium, 39}, Anchor{{3, 4, 5, 6}, Band::Medium, 49},
-        Anchor{{2, 5, 10, 10}, Band::Medium, 51},
+        Anchor{{3, 4, 5, 6}, Band::Medium, 55}, Anchor{{2, 5, 10, 10}, Band::Medium, 55},
+        Anchor{{1, 1, 6, 8}, Band::Medium, 49},
         // only a sum through 9 and 15, steps off the track, a large intermediate
-        Anchor{{4, 5, 6, 9}, Band::Hard, 67}, Anchor{{2, 2, 2, 7}, Band::Hard, 71},
-        Anchor{{1, 2, 7, 7}, Band::Hard, 100}, Anchor{{4, 4, 10, 10}, Band::Hard, 96},
+        Anchor{{4, 5, 6, 9}, Band::Hard, 73}, Anchor{{2, 2, 2, 7}, Band::Hard, 67},
+        Anchor{{1, 2, 7, 7}, Band::Hard, 91}, Anchor{{4, 4, 10, 10}, Band::Hard, 91},
         // only through a fraction
-        Anchor{{3, 3, 8, 8}, Band::Hard, 95}, Anchor{{1, 5, 5, 5}, Band::Hard, 87},
-        Anchor{{4, 4, 7, 7}, Band::Hard, 87}, Anchor{{1, 3, 4, 6}, Band::Hard, 100},
+        Anchor{{3, 3, 8, 8}, Band::Hard, 93}, Anchor{{1, 5, 5, 5}, Band::Hard, 72},
+        Anchor{{4, 4, 7, 7}, Band::Hard, 86}, Anchor{{1, 3, 4, 6}, Band::Hard, 100},
         // values beyond 10 are rated as well
-        Anchor{{13, 1, 11, 1}, Band::Easy, 22}, Anchor{{12, 12, 12, 12}, Band::Easy, 0}));
+        Anchor{{13, 1, 11, 1}, Band::Easy, 12}, Anchor{{12, 12, 12, 12}, Band::Easy, 0}));
 
 // Hands whose players' times the previous model had upside down: the only way
 // to 24 with 4 5 6 9 is a sum, found late since players try products first;

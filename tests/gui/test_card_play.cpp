@@ -447,8 +447,10 @@ void CardPlayTest::powersFollowTheRules() {
     Deal("3 3 8 8");
     ClickCard(0);
     QVERIFY(Strip()->Button('^')->isVisible());
-    // Under rules without powers the strip leaves ^ out and a typed ^ is refused.
-    Play().Deal({2, 3, 4, 5}, zumeko::Rules{.power = false});
+    // Under rules without powers (from the next deal) the strip leaves ^
+    // out and a typed ^ is refused.
+    Named<QAction>(*FForm, "PowerItem")->trigger();
+    Deal("3 3 8 8");
     ClickCard(0);
     QVERIFY(!Strip()->Button('^')->isVisible());
     QCOMPARE(Strip()->height(), 4 * Strip()->Button('+')->height());
@@ -457,7 +459,7 @@ void CardPlayTest::powersFollowTheRules() {
     QCOMPARE(FControls->suiMSNPopForm1->MessageText(), "本局的规则不用 ^。");
     QTest::keyClick(QApplication::focusWidget(), '*');
     ClickCard(1);
-    QCOMPARE(Slots(), ". [6]* 4 5");
+    QCOMPARE(Slots(), ". [9]* 8 8");
 }
 
 void CardPlayTest::accessibleNamesAndAnnouncements() {

@@ -92,10 +92,7 @@ std::vector<Hand> ReadHands(const char *path) {
         }
         if (hand.ways.empty())
             throw std::runtime_error("line " + std::to_string(number) + ": the hand makes no 24");
-        std::array<int, 4> sorted = hand.values;
-        std::sort(sorted.begin(), sorted.end());
-        hand.distinct =
-            static_cast<double>(std::unique(sorted.begin(), sorted.end()) - sorted.begin() - 1);
+        hand.distinct = zumeko::DistinctValuesBeyondOne(hand.values);
         hand.previousScore = PreviousModelScore(hand.values);
         hands.push_back(std::move(hand));
     }
