@@ -26,28 +26,6 @@
 
 namespace zumeko {
 
-// One finished round.
-struct RoundRecord {
-    std::int64_t dealtAtMs = 0;           // wall clock when dealt, ms since 1970-01-01 UTC
-    std::array<int, 4> values{};          // the four card values, 1 to 13, slot order
-    std::optional<Band> band;             // none when the hand had no rating
-    bool solved = false;                  // a right answer was given
-    std::optional<std::int64_t> solveMs;  // deal to first right answer; only when solved
-    bool peeked = false;                  // the solution was shown during the round
-    int hints = 0;                        // hints used during the round, 0 to 999
-
-    // What the player did during the round. Only the first right answer
-    // counts, with its time since the deal (a negative one, from a clock
-    // set back, is left out).
-    void NoteRight(std::int64_t msSinceDeal);
-    void NotePeek() { peeked = true; }
-    void NoteHint();
-
-    // Solved with neither a peek nor a hint.
-    bool Unaided() const { return solved && !peeked && hints == 0; }
-    friend bool operator==(const RoundRecord &, const RoundRecord &) = default;
-};
-
 inline constexpr int kRecordsVersion = 1;
 inline constexpr std::string_view kRecordsFileName = "records.txt";
 inline constexpr std::size_t kRecordsCap = 100'000;
@@ -156,9 +134,5 @@ struct RecordSummary {
 
 // rounds oldest first, as StoreLoad holds them.
 RecordSummary Summarize(std::span<const RoundRecord> rounds);
-
-// The record of a round the window played, as it stands: none before the
-// deal. Its band is the one the round was rated with, else RateHand's.
-std::optional<RoundRecord> RecordOf(const Round &round);
 
 }  // namespace zumeko

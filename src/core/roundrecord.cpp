@@ -1,5 +1,4 @@
-// One kept round: its line in the records file, how a played round becomes
-// one, and the summary of many.
+// One kept round: its line in the records file, and the summary of many.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -11,8 +10,6 @@
 namespace zumeko {
 namespace {
 
-constexpr std::int64_t kMaxMs = 999'999'999'999'999;  // far beyond any real clock
-constexpr int kMaxHints = 999;
 // The largest value a card is worth under any rules (J Q K at 11 to 13).
 constexpr int kMaxValue = Rules{FaceValues::ElevenToThirteen}.MaxValue();
 
@@ -40,7 +37,7 @@ std::optional<RoundRecord> ParseRecordLine(std::string_view line) {
         return std::nullopt;
     RoundRecord round;
     std::int64_t n = 0;
-    if (!TakeNumber(line, kMaxMs, round.dealtAtMs))
+    if (!TakeNumber(line, kMaxRecordMs, round.dealtAtMs))
         return std::nullopt;
     for (std::size_t k = 0; k < 4; ++k) {
         if (!TakeChar(line, k == 0 ? ' ' : ',') || !TakeNumber(line, kMaxValue, n) || n < 1)
@@ -65,30 +62,17 @@ std::optional<RoundRecord> ParseRecordLine(std::string_view line) {
         return std::nullopt;
     if (!TakeChar(line, '-')) {
         std::int64_t ms = 0;
-        if (!round.solved || !TakeNumber(line, kMaxMs, ms))
+        if (!round.solved || !TakeNumber(line, kMaxRecordMs, ms))
             return std::nullopt;
         round.solveMs = ms;
     }
     if (!TakeChar(line, ' ') || !TakeNumber(line, 1, n))
         return std::nullopt;
     round.peeked = n == 1;
-    if (!TakeChar(line, ' ') || !TakeNumber(line, kMaxHints, n) || !line.empty())
+    if (!TakeChar(line, ' ') || !TakeNumber(line, kMaxRecordHints, n) || !line.empty())
         return std::nullopt;
     round.hints = static_cast<int>(n);
     return round;
-}
-
-void RoundRecord::NoteRight(std::int64_t msSinceDeal) {
-    if (solved)
-        return;
-    solved = true;
-    if (msSinceDeal >= 0 && msSinceDeal <= kMaxMs)
-        solveMs = msSinceDeal;
-}
-
-void RoundRecord::NoteHint() {
-    if (hints < kMaxHints)
-        ++hints;
 }
 
 RecordSummary Summarize(std::span<const RoundRecord> rounds) {
@@ -139,24 +123,6 @@ RecordSummary Summarize(std::span<const RoundRecord> rounds) {
         finish(summary.bands[b], times[b], runs[b]);
     finish(summary.overall, times[3], runs[3]);
     return summary;
-}
-
-std::optional<RoundRecord> RecordOf(const Round &round) {
-    if (!round.IsDealt())
-        return std::nullopt;
-    RoundRecord record;
-    record.dealtAtMs = std::max<std::int64_t>(round.DealtAtMs(), 0);
-    record.values = round.Values();
-    record.band = round.RatedBand();
-    if (!record.band) {
-        if (const std::optional<Rating> rating = RateHand(round.Values(), round.Rules()))
-            record.band = rating->band;
-    }
-    if (round.IsSolved())
-        record.NoteRight(*round.SolvedAfterMs());
-    record.peeked = round.Peeks() > 0;
-    record.hints = std::min(round.Hints(), kMaxHints);
-    return record;
 }
 
 }  // namespace zumeko

@@ -107,38 +107,6 @@ TEST(RoundRecord, OnlyTheFirstRightAnswerCounts) {
     EXPECT_EQ(zumeko::ParseRecordLine(zumeko::FormatRecordLine(clockSetBack)), clockSetBack);
 }
 
-TEST(RoundRecord, OfAWindowsRound) {
-    EXPECT_EQ(zumeko::RecordOf(zumeko::Round()), std::nullopt) << "nothing dealt yet";
-
-    // 3 3 8 8 as clubs 3, diamonds 3, hearts 8, spades 8.
-    const std::array<int, 4> cards = {zumeko::CardIdOf(0, 2), zumeko::CardIdOf(1, 2),
-                                      zumeko::CardIdOf(2, 7), zumeko::CardIdOf(3, 7)};
-    zumeko::Round played(cards, "8/(3-8/3)", 1'766'000'000'000);
-    played.CountHint();
-    played.MarkSolved(1'766'000'012'345);
-    played.CountPeek();
-    played.MarkSolved(1'766'000'099'999);
-    std::optional<RoundRecord> record = zumeko::RecordOf(played);
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->dealtAtMs, 1'766'000'000'000);
-    EXPECT_EQ(record->values, (std::array<int, 4>{3, 3, 8, 8}));
-    EXPECT_EQ(record->band, Band::Hard) << "rated when the round was not";
-    EXPECT_TRUE(record->solved);
-    EXPECT_EQ(record->solveMs, 12'345);
-    EXPECT_TRUE(record->peeked);
-    EXPECT_EQ(record->hints, 1);
-
-    zumeko::Round left(cards, "8/(3-8/3)", 5);
-    left.SetRatedBand(Band::Medium);
-    record = zumeko::RecordOf(left);
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->band, Band::Medium) << "the band the round was dealt in";
-    EXPECT_FALSE(record->solved);
-    EXPECT_EQ(record->solveMs, std::nullopt);
-    EXPECT_FALSE(record->peeked);
-    EXPECT_EQ(record->hints, 0);
-}
-
 class RecordLineRefuses : public ::testing::TestWithParam<const char *> {};
 
 TEST_P(RecordLineRefuses, ALineThatIsNotARound) {

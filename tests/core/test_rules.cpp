@@ -194,27 +194,30 @@ TEST(DealUnderRules, TheDefaultRulesDealAsBefore) {
 }
 
 TEST(RoundUnderRules, KeepsItsRulesAndValuesTheFacesByThem) {
-    const std::array<int, 4> cards{CardIdOf(0, 10), CardIdOf(1, 11), CardIdOf(2, 12),
+    // J 2 K A: (11+13)*(2-1); J 3 K A under the default rules: 10+3+1+10.
+    const std::array<int, 4> cards{CardIdOf(0, 10), CardIdOf(1, 1), CardIdOf(2, 12),
                                    CardIdOf(3, 0)};
-    const Round round(cards, "x", 0, kThirteen);
-    EXPECT_EQ(round.Values(), (std::array<int, 4>{11, 12, 13, 1}));
+    const std::array<int, 4> plain{CardIdOf(0, 10), CardIdOf(1, 2), CardIdOf(2, 12),
+                                   CardIdOf(3, 0)};
+    const Round round(cards, std::nullopt, 0, kThirteen);
+    EXPECT_EQ(round.Values(), (std::array<int, 4>{11, 2, 13, 1}));
     EXPECT_EQ(round.Rules(), kThirteen);
-    EXPECT_EQ(Round(cards, "x", 0).Values(), (std::array<int, 4>{10, 10, 10, 1}));
+    EXPECT_EQ(round.Solution(), HintFor(round.Values(), kThirteen));
+    EXPECT_EQ(Round(plain, std::nullopt, 0).Values(), (std::array<int, 4>{10, 3, 10, 1}));
 }
 
 // A round with J Q K at 11 to 13 is kept like any other: its values up to 13
-// go to the records and come back, rated by the round's rules.
+// go to the records file and come back.
 TEST(RoundUnderRules, IsKeptWithItsValues) {
     const std::array<int, 4> cards{CardIdOf(0, 12), CardIdOf(1, 11), CardIdOf(2, 0),
                                    CardIdOf(3, 0)};
-    const Round round(cards, "13+12-1*1", 0, kThirteen);
-    const std::optional<RoundRecord> record = RecordOf(round);
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->values, (std::array<int, 4>{13, 12, 1, 1}));
-    EXPECT_EQ(record->band, RateHand({13, 12, 1, 1}, kThirteen)->band);
-    const std::optional<RoundRecord> back = ParseRecordLine(FormatRecordLine(*record));
+    const Round round(cards, RateHand({13, 12, 1, 1}, kThirteen)->band, 0, kThirteen);
+    const RoundRecord &record = round.Record();
+    EXPECT_EQ(record.values, (std::array<int, 4>{13, 12, 1, 1}));
+    const std::optional<RoundRecord> back = ParseRecordLine(FormatRecordLine(record));
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->values, record->values);
+    EXPECT_EQ(back->values, record.values);
+    EXPECT_EQ(back->band, record.band);
 }
 
 }  // namespace
