@@ -75,6 +75,28 @@ std::optional<RoundRecord> ParseRecordLine(std::string_view line) {
     return round;
 }
 
+std::string_view OutcomeKeyword(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Solved:
+            return "solved";
+        case Outcome::Unsolved:
+            return "unsolved";
+        case Outcome::Skipped:
+            return "skipped";
+    }
+    return "unsolved";
+}
+
+Outcome RoundRecord::Result() const {
+    if (solved)
+        return Outcome::Solved;
+    if (checks && *checks == 0 && hints == 0 && !peeked)
+        return Outcome::Skipped;
+    return Outcome::Unsolved;
+}
+
+// The one definition of the figures, over rounds in memory; the database
+// keeps the same figures up to date as rounds are added (recordsdb.cpp).
 RecordSummary Summarize(std::span<const RoundRecord> rounds) {
     RecordSummary summary;
     std::array<std::vector<std::int64_t>, 4> times;  // the bands, then overall
@@ -82,16 +104,21 @@ RecordSummary Summarize(std::span<const RoundRecord> rounds) {
     const auto count = [&](RecordFigures &figures, std::vector<std::int64_t> &solveTimes,
                            std::size_t &run, const RoundRecord &round) {
         ++figures.rounds;
+        const Outcome outcome = round.Result();
+        if (outcome == Outcome::Skipped) {
+            ++figures.skipped;
+            return;
+        }
         if (round.solved)
             ++figures.solved;
         if (round.Unaided()) {
             ++figures.unaided;
             figures.bestStreak = std::max(figures.bestStreak, ++run);
+            if (round.solveMs)
+                solveTimes.push_back(*round.solveMs);
         } else {
             run = 0;
         }
-        if (round.solved && round.solveMs)
-            solveTimes.push_back(*round.solveMs);
     };
     for (const RoundRecord &round : rounds) {
         count(summary.overall, times[3], runs[3], round);

@@ -248,13 +248,14 @@ void RecordsTest::figuresAfterScriptedRounds_data() {
                         "2 2 2 4.0 秒 4.5 秒 2 2", "2 1 1 7.0 秒 7.0 秒 0 1"})
         << "2.96 7 4 5"
         << "1/2 2/2 1/2";
-    // A peek before or after the right answer makes a solve aided; a wrong
-    // answer first does not; a round left alone counts as played.
+    // A peek before or after the right answer makes a solve aided, and its
+    // time no record; a wrong answer first does not; a round left alone
+    // counts as played.
     QTest::newRow("help and idle rounds")
         << QStringList({"eps2", "es3p", "ews4.04", "m-"})
         << QStringList(
-               {"4 3 1 2.0 秒 3.0 秒 0 1", "3 3 1 2.0 秒 3.0 秒 1 1", "1 0 0 — — 0 0", none})
-        << "2 3 4.04"
+               {"4 3 1 4.0 秒 4.0 秒 0 1", "3 3 1 4.0 秒 4.0 秒 1 1", "1 0 0 — — 0 0", none})
+        << "4.04"
         << "3/3 0/1 0/0";
 }
 
