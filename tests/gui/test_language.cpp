@@ -471,6 +471,14 @@ void LanguageTest::noticesFit() {
         tr("正确，恭喜你！"),
         tr("答案错误，请校对！\n\n计算结果为：%1 ！").arg(QStringLiteral("-10000000/729")),
         tr("数字至少有一个与扑克牌不符！"), tr("您的输入有误！请重新校对输入。"),
+        // with the longest reasons an entry has no value
+        tr("您的输入有误！请重新校对输入。") + QLatin1Char('\n') +
+            QCoreApplication::translate(
+                "EntryFault", "表达式以运算符 '%1' 开头（没有正负号，运算符只能写在两个数之间）")
+                .arg(QLatin1Char('+')),
+        tr("您的输入有误！请重新校对输入。") + QLatin1Char('\n') +
+            QCoreApplication::translate("EntryFault", "第 %1 个字符处的 '^'：现在的规则不允许乘方")
+                .arg(1000),
         QStringLiteral("(((10-4)*(10-4))-((10+2)))")};
     // The hint's notices: before a deal, the first two steps at their
     // longest, and the whole expression.

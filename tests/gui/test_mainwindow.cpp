@@ -566,12 +566,18 @@ void MainWindowTest::check_data() {
     QTest::newRow("too few numbers") << "6 4 1 1"
                                      << "6*4*1"
                                      << "输入错误" << mismatch;
+    // An entry without a value: the notice says why, on a line of its own.
     QTest::newRow("division by zero") << "6 4 1 1"
                                       << "6*4/(1-1)"
-                                      << "输入错误" << inputError;
-    QTest::newRow("two operators in a row") << "6 4 1 1"
-                                            << "6*4**1*1"
-                                            << "输入错误" << inputError;
+                                      << "输入错误" << inputError + "\n除数为零";
+    QTest::newRow("two operators in a row")
+        << "6 4 1 1"
+        << "6*4**1*1"
+        << "输入错误" << inputError + "\n第 5 个字符处连着两个运算符";
+    QTest::newRow("unclosed, pasted with full-width signs")
+        << "6 4 1 1"
+        << "（６×４×１×１"
+        << "输入错误" << inputError + "\n有一个 '(' 没有闭合";
     QTest::newRow("before any deal") << ""
                                      << "6*4*1*1"
                                      << "提示"
