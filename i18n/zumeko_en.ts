@@ -131,15 +131,15 @@
     </message>
     <message>
         <source>第 %1 个字符处，&apos;)&apos; 后面不能直接跟数字</source>
-        <translation>a number cannot follow ')' at position %1</translation>
+        <translation>a number cannot follow &apos;)&apos; at position %1</translation>
     </message>
     <message>
         <source>表达式以运算符 &apos;%1&apos; 开头（没有正负号，运算符只能写在两个数之间）</source>
-        <translation>the expression starts with the operator '%1' (there are no signs, only operators between two numbers)</translation>
+        <translation>the expression starts with the operator &apos;%1&apos; (there are no signs, only operators between two numbers)</translation>
     </message>
     <message>
         <source>第 %2 个字符处的运算符 &apos;%1&apos; 紧跟在 &apos;(&apos; 后面（没有正负号）</source>
-        <translation>the operator '%1' at position %2 follows '(' (there are no signs)</translation>
+        <translation>the operator &apos;%1&apos; at position %2 follows &apos;(&apos; (there are no signs)</translation>
     </message>
     <message>
         <source>第 %1 个字符处连着两个运算符</source>
@@ -147,11 +147,11 @@
     </message>
     <message>
         <source>第 %1 个字符 &apos;(&apos; 前面需要一个运算符</source>
-        <translation>'(' at position %1 needs an operator before it</translation>
+        <translation>&apos;(&apos; at position %1 needs an operator before it</translation>
     </message>
     <message>
         <source>第 %1 个字符 &apos;)&apos; 没有对应的 &apos;(&apos;</source>
-        <translation>')' at position %1 has no matching '('</translation>
+        <translation>&apos;)&apos; at position %1 has no matching &apos;(&apos;</translation>
     </message>
     <message>
         <source>第 %1 个字符处的括号是空的</source>
@@ -159,23 +159,23 @@
     </message>
     <message>
         <source>第 %2 个字符前的运算符 &apos;%1&apos; 后面没有数字</source>
-        <translation>the operator '%1' before position %2 has no number after it</translation>
+        <translation>the operator &apos;%1&apos; before position %2 has no number after it</translation>
     </message>
     <message>
         <source>表达式以运算符 &apos;%1&apos; 结尾</source>
-        <translation>the expression ends with the operator '%1'</translation>
+        <translation>the expression ends with the operator &apos;%1&apos;</translation>
     </message>
     <message>
         <source>表达式以 &apos;(&apos; 结尾</source>
-        <translation>the expression ends with '('</translation>
+        <translation>the expression ends with &apos;(&apos;</translation>
     </message>
     <message>
         <source>有一个 &apos;(&apos; 没有闭合</source>
-        <translation>a '(' is never closed</translation>
+        <translation>a &apos;(&apos; is never closed</translation>
     </message>
     <message>
         <source>有 %1 个 &apos;(&apos; 没有闭合</source>
-        <translation>%1 '(' are never closed</translation>
+        <translation>%1 &apos;(&apos; are never closed</translation>
     </message>
     <message>
         <source>第 %1 个字符起的数太大</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</source>
-        <translation>the '^' at position %1 is not allowed: the rules in force leave out powers</translation>
+        <translation>the &apos;^&apos; at position %1 is not allowed: the rules in force leave out powers</translation>
     </message>
     <message>
         <source>有一个值超出了 64 位分数的范围</source>
@@ -877,6 +877,30 @@
     <message>
         <source>3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。</source>
         <translation>3. Cards count at face value; J, Q and K count as 11, 12 and 13.</translation>
+    </message>
+    <message>
+        <source>另外：</source>
+        <translation>Also:</translation>
+    </message>
+    <message>
+        <source>· 按 H 看提示：先是第一步，再是第二步，然后是整个算式。</source>
+        <translation>· Press H for a hint: the first step, then the second, then the whole sum.</translation>
+    </message>
+    <message>
+        <source>· 在窗口上单击右键（或按菜单键）打开游戏菜单：提示、难度、规则和成绩统计。</source>
+        <translation>· Right-click the window (or press the menu key) for the game menu: hints, difficulty, rules and statistics.</translation>
+    </message>
+    <message>
+        <source>· ^ 是乘方：2^3 等于 8，3^2 等于 9。</source>
+        <translation>· ^ raises to a power: 2^3 is 8, 3^2 is 9.</translation>
+    </message>
+    <message>
+        <source>· 可以借助分数：8/(3-8/3) 中的 8/3 照样参加计算，只要结果正好是 24。</source>
+        <translation>· Fractions are fine on the way: in 8/(3-8/3) the 8/3 counts as it is, as long as the sum comes to exactly 24.</translation>
+    </message>
+    <message>
+        <source>· Ctrl+H 打开成绩统计：每种难度的局数、解出的局数、最快和中位用时，以及没有看答案或提示就连续解出的局数。</source>
+        <translation>· Ctrl+H opens the statistics: rounds and solves per difficulty, best and median times, and the streak of rounds solved without a peek or a hint.</translation>
     </message>
 </context>
 <context>

@@ -131,15 +131,15 @@
     </message>
     <message>
         <source>第 %1 个字符处，&apos;)&apos; 后面不能直接跟数字</source>
-        <translation>第 %1 个字符处，')' 后面不能直接跟数字</translation>
+        <translation>第 %1 个字符处，&apos;)&apos; 后面不能直接跟数字</translation>
     </message>
     <message>
         <source>表达式以运算符 &apos;%1&apos; 开头（没有正负号，运算符只能写在两个数之间）</source>
-        <translation>表达式以运算符 '%1' 开头（没有正负号，运算符只能写在两个数之间）</translation>
+        <translation>表达式以运算符 &apos;%1&apos; 开头（没有正负号，运算符只能写在两个数之间）</translation>
     </message>
     <message>
         <source>第 %2 个字符处的运算符 &apos;%1&apos; 紧跟在 &apos;(&apos; 后面（没有正负号）</source>
-        <translation>第 %2 个字符处的运算符 '%1' 紧跟在 '(' 后面（没有正负号）</translation>
+        <translation>第 %2 个字符处的运算符 &apos;%1&apos; 紧跟在 &apos;(&apos; 后面（没有正负号）</translation>
     </message>
     <message>
         <source>第 %1 个字符处连着两个运算符</source>
@@ -147,11 +147,11 @@
     </message>
     <message>
         <source>第 %1 个字符 &apos;(&apos; 前面需要一个运算符</source>
-        <translation>第 %1 个字符 '(' 前面需要一个运算符</translation>
+        <translation>第 %1 个字符 &apos;(&apos; 前面需要一个运算符</translation>
     </message>
     <message>
         <source>第 %1 个字符 &apos;)&apos; 没有对应的 &apos;(&apos;</source>
-        <translation>第 %1 个字符 ')' 没有对应的 '('</translation>
+        <translation>第 %1 个字符 &apos;)&apos; 没有对应的 &apos;(&apos;</translation>
     </message>
     <message>
         <source>第 %1 个字符处的括号是空的</source>
@@ -159,23 +159,23 @@
     </message>
     <message>
         <source>第 %2 个字符前的运算符 &apos;%1&apos; 后面没有数字</source>
-        <translation>第 %2 个字符前的运算符 '%1' 后面没有数字</translation>
+        <translation>第 %2 个字符前的运算符 &apos;%1&apos; 后面没有数字</translation>
     </message>
     <message>
         <source>表达式以运算符 &apos;%1&apos; 结尾</source>
-        <translation>表达式以运算符 '%1' 结尾</translation>
+        <translation>表达式以运算符 &apos;%1&apos; 结尾</translation>
     </message>
     <message>
         <source>表达式以 &apos;(&apos; 结尾</source>
-        <translation>表达式以 '(' 结尾</translation>
+        <translation>表达式以 &apos;(&apos; 结尾</translation>
     </message>
     <message>
         <source>有一个 &apos;(&apos; 没有闭合</source>
-        <translation>有一个 '(' 没有闭合</translation>
+        <translation>有一个 &apos;(&apos; 没有闭合</translation>
     </message>
     <message>
         <source>有 %1 个 &apos;(&apos; 没有闭合</source>
-        <translation>有 %1 个 '(' 没有闭合</translation>
+        <translation>有 %1 个 &apos;(&apos; 没有闭合</translation>
     </message>
     <message>
         <source>第 %1 个字符起的数太大</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</source>
-        <translation>第 %1 个字符处的 '^'：现在的规则不允许乘方</translation>
+        <translation>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</translation>
     </message>
     <message>
         <source>有一个值超出了 64 位分数的范围</source>
@@ -877,6 +877,30 @@
     <message>
         <source>3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。</source>
         <translation>3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。</translation>
+    </message>
+    <message>
+        <source>另外：</source>
+        <translation>另外：</translation>
+    </message>
+    <message>
+        <source>· 按 H 看提示：先是第一步，再是第二步，然后是整个算式。</source>
+        <translation>· 按 H 看提示：先是第一步，再是第二步，然后是整个算式。</translation>
+    </message>
+    <message>
+        <source>· 在窗口上单击右键（或按菜单键）打开游戏菜单：提示、难度、规则和成绩统计。</source>
+        <translation>· 在窗口上单击右键（或按菜单键）打开游戏菜单：提示、难度、规则和成绩统计。</translation>
+    </message>
+    <message>
+        <source>· ^ 是乘方：2^3 等于 8，3^2 等于 9。</source>
+        <translation>· ^ 是乘方：2^3 等于 8，3^2 等于 9。</translation>
+    </message>
+    <message>
+        <source>· 可以借助分数：8/(3-8/3) 中的 8/3 照样参加计算，只要结果正好是 24。</source>
+        <translation>· 可以借助分数：8/(3-8/3) 中的 8/3 照样参加计算，只要结果正好是 24。</translation>
+    </message>
+    <message>
+        <source>· Ctrl+H 打开成绩统计：每种难度的局数、解出的局数、最快和中位用时，以及没有看答案或提示就连续解出的局数。</source>
+        <translation>· Ctrl+H 打开成绩统计：每种难度的局数、解出的局数、最快和中位用时，以及没有看答案或提示就连续解出的局数。</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@
 #include "Unit3.h"
 #include "components/Application.h"
 #include "components/BarChart.h"
+#include "components/MessageForm.h"
 #include "components/MsnPopForm.h"
 #include "core/fortune.h"
 #include "fortune/FortuneTexts.h"
@@ -386,9 +387,17 @@ void LanguageTest::rulesBoxButton() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::keySequence(&form, QKeySequence(Qt::Key_F1));
-    auto *rules = form.findChild<QMessageBox *>(QStringLiteral("RulesBox"));
+    auto *rules = form.findChild<TMessageForm *>(QStringLiteral("RulesBox"));
     QVERIFY(rules && rules->isVisible());
-    QCOMPARE(rules->button(QMessageBox::Ok)->text(), caption);
+    QCOMPARE(rules->Buttons().size(), 1);
+    QCOMPARE(rules->Buttons().front()->text(), caption);
+    // Every line is in the window's language, and the text fits its place.
+    if (language == Language::English) {
+        for (const QChar c : rules->Text())
+            QVERIFY2(c.unicode() < 0x2E80, qPrintable(rules->Text()));
+    }
+    const auto *text = rules->findChild<QLabel *>(QStringLiteral("MessageText"));
+    QVERIFY(text->height() >= text->heightForWidth(text->width()));
     rules->close();
 }
 
