@@ -965,6 +965,38 @@
         <source>否</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>%1，目标 %2，%3</source>
+        <translation>%1, target %2, %3</translation>
+    </message>
+    <message>
+        <source>J Q K 算 10</source>
+        <translation>J Q K count 10</translation>
+    </message>
+    <message>
+        <source>J Q K 算 11 12 13</source>
+        <translation>J Q K count 11, 12, 13</translation>
+    </message>
+    <message>
+        <source>可用 ^</source>
+        <translation>^ allowed</translation>
+    </message>
+    <message>
+        <source>不用 ^</source>
+        <translation>no ^</translation>
+    </message>
+    <message>
+        <source>显示哪种规则的成绩</source>
+        <translation>Which rules&apos; figures to show</translation>
+    </message>
+    <message>
+        <source>本规则：%1</source>
+        <translation>Rules in force: %1</translation>
+    </message>
+    <message>
+        <source>全部规则</source>
+        <translation>All rules</translation>
+    </message>
 </context>
 <context>
     <name>TSettings</name>

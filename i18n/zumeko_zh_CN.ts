@@ -965,6 +965,38 @@
         <source>否</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>%1，目标 %2，%3</source>
+        <translation>%1，目标 %2，%3</translation>
+    </message>
+    <message>
+        <source>J Q K 算 10</source>
+        <translation>J Q K 算 10</translation>
+    </message>
+    <message>
+        <source>J Q K 算 11 12 13</source>
+        <translation>J Q K 算 11 12 13</translation>
+    </message>
+    <message>
+        <source>可用 ^</source>
+        <translation>可用 ^</translation>
+    </message>
+    <message>
+        <source>不用 ^</source>
+        <translation>不用 ^</translation>
+    </message>
+    <message>
+        <source>显示哪种规则的成绩</source>
+        <translation>显示哪种规则的成绩</translation>
+    </message>
+    <message>
+        <source>本规则：%1</source>
+        <translation>本规则：%1</translation>
+    </message>
+    <message>
+        <source>全部规则</source>
+        <translation>全部规则</translation>
+    </message>
 </context>
 <context>
     <name>TSettings</name>

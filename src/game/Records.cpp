@@ -100,6 +100,7 @@ void TForm1::ShowRecords() {
         FRecordsWindow = new TRecordsWindow([this] { return FSession.KeptRoundRecords(); },
                                             [this] { FSession.ClearRecords(); }, SkinData1);
     }
+    FRecordsWindow->SetRulesInForce(FSession.GameRules());
     if (FRecordsWindow->isVisible()) {
         FRecordsWindow->Refresh();
     } else {

@@ -5,10 +5,13 @@
 #include "game/RecordsWindow.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QShowEvent>
 #include <QStringList>
+#include <algorithm>
+#include <iterator>
 
 #include "components/Application.h"
 #include "components/BarChart.h"
@@ -83,6 +86,15 @@ bool AskWithABox(QWidget *parent, const QString &title, const QString &question)
     return box.exec() == QMessageBox::Yes;
 }
 
+// A set of rules in a few words: "J Q K 算 11 12 13，目标 30，不用 ^".
+QString RulesText(const zumeko::Rules &rules) {
+    return TRecordsWindow::tr("%1，目标 %2，%3")
+        .arg(rules.faces == zumeko::FaceValues::Ten ? TRecordsWindow::tr("J Q K 算 10")
+                                                    : TRecordsWindow::tr("J Q K 算 11 12 13"))
+        .arg(rules.target)
+        .arg(rules.power ? TRecordsWindow::tr("可用 ^") : TRecordsWindow::tr("不用 ^"));
+}
+
 }  // namespace
 
 TRecordsWindow::TRecordsWindow(Loader load, Clearer clear, TSkinData *skinData, QWidget *parent)
@@ -144,10 +156,18 @@ TRecordsWindow::TRecordsWindow(Loader load, Clearer clear, TSkinData *skinData, 
     FClearButton = MakeButton(Client(), "ClearButton", QRect(8, 360, 89, 25), tr("清除记录"));
     FCloseButton = MakeButton(Client(), "CloseButton", QRect(359, 360, 89, 25), tr("关闭"));
     FCloseButton->SetCancel(true);
+    FRulesChoice = new QComboBox(Client());
+    FRulesChoice->setObjectName(QStringLiteral("RulesChoice"));
+    FRulesChoice->setGeometry(105, 360, 246, 25);
+    FRulesChoice->setAccessibleName(tr("显示哪种规则的成绩"));
+    FRulesChoice->hide();
+    connect(FRulesChoice, &QComboBox::activated, this,
+            TApplication::Guarded([this](int) { ShowChosenRules(); }));
     connect(FClearButton, &QPushButton::clicked, this,
             TApplication::Guarded([this] { ClearClick(); }));
     connect(FCloseButton, &QPushButton::clicked, this, [this] { close(); });
-    setTabOrder(FClearButton, FCloseButton);
+    setTabOrder(FClearButton, FRulesChoice);
+    setTabOrder(FRulesChoice, FCloseButton);
     // Enter or Space right after opening must not start clearing.
     FCloseButton->setFocus();
 
@@ -176,9 +196,59 @@ void TRecordsWindow::showEvent(QShowEvent *event) {
 }
 
 void TRecordsWindow::Refresh() {
-    const std::vector<zumeko::RoundRecord> rounds =
-        FLoad ? FLoad() : std::vector<zumeko::RoundRecord>();
-    FSummary = zumeko::Summarize(rounds);
+    FRounds = FLoad ? FLoad() : std::vector<zumeko::RoundRecord>();
+    FillRulesChoice(FRounds);
+    ShowChosenRules();
+}
+
+void TRecordsWindow::SetRulesInForce(const zumeko::Rules &rules) {
+    if (rules == FRulesInForce) {
+        return;
+    }
+    FRulesInForce = rules;
+    // The new rules in force are the ones shown.
+    FChoices.clear();
+    FillRulesChoice(FRounds);
+    ShowChosenRules();
+}
+
+std::optional<zumeko::Rules> TRecordsWindow::RulesShown() const {
+    const int item = FRulesChoice->currentIndex();
+    return item >= 0 && std::size_t(item) < FChoices.size() ? FChoices[std::size_t(item)]
+                                                            : std::optional(FRulesInForce);
+}
+
+void TRecordsWindow::FillRulesChoice(const std::vector<zumeko::RoundRecord> &rounds) {
+    const std::optional<zumeko::Rules> shown = RulesShown();
+    FChoices = {FRulesInForce, std::nullopt};
+    for (const zumeko::RoundRecord &round : rounds) {
+        if (std::find(FChoices.begin(), FChoices.end(), std::optional(round.rules)) ==
+            FChoices.end()) {
+            FChoices.push_back(round.rules);
+        }
+    }
+    FRulesChoice->clear();
+    FRulesChoice->addItem(tr("本规则：%1").arg(RulesText(FRulesInForce)));
+    FRulesChoice->addItem(tr("全部规则"));
+    for (std::size_t k = 2; k < FChoices.size(); ++k) {
+        FRulesChoice->addItem(RulesText(*FChoices[k]));
+    }
+    const auto again = std::find(FChoices.begin(), FChoices.end(), shown);
+    FRulesChoice->setCurrentIndex(again == FChoices.end() ? 0 : int(again - FChoices.begin()));
+    // Nothing to tell or to choose: the default rules and no other rounds.
+    FRulesChoice->setVisible(FChoices.size() > 2 || !FRulesInForce.IsDefault());
+}
+
+void TRecordsWindow::ShowChosenRules() {
+    const std::optional<zumeko::Rules> shown = RulesShown();
+    if (!shown) {
+        FSummary = zumeko::Summarize(FRounds);
+    } else {
+        std::vector<zumeko::RoundRecord> ofRules;
+        std::copy_if(FRounds.begin(), FRounds.end(), std::back_inserter(ofRules),
+                     [&shown](const zumeko::RoundRecord &round) { return round.rules == *shown; });
+        FSummary = zumeko::Summarize(ofRules);
+    }
     ShowSummary();
 }
 

@@ -1,6 +1,9 @@
 // TRecordsWindow, the statistics window 成绩: the player's figures overall
 // and for each band, a chart of the last solve times and bars for the bands,
-// and 清除记录. It shows what its loader reads each time it is shown; the
+// and 清除记录. The figures are those of the rules in force; when the records
+// hold rounds of other rules, or the rules in force are not the default, a
+// choice between the buttons names the rules shown and offers every round
+// and each other set of rules. It shows what its loader reads each time it is shown; the
 // records themselves belong to whoever hands it the loader (the main
 // window). Skinned like the other windows; Esc closes it.
 #pragma once
@@ -8,11 +11,13 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "components/Form.h"
 #include "core/records.h"
 
+class QComboBox;
 class QLabel;
 class TBarChart;
 class TBitBtn;
@@ -40,6 +45,10 @@ public:
 
     // Reads the records again and shows them.
     void Refresh();
+    // The rules of the game in force, whose figures the window shows first.
+    void SetRulesInForce(const zumeko::Rules &rules);
+    // The rules whose figures are shown; none: every round.
+    std::optional<zumeko::Rules> RulesShown() const;
     const zumeko::RecordSummary &Summary() const { return FSummary; }
 
     // The figures' labels are named "<row>_<column>": rows rounds, solved,
@@ -57,11 +66,19 @@ private:
     void ShowSummary();
     void ShowFigures(int column, const zumeko::RecordFigures &figures);
     void ShowCharts();
+    void FillRulesChoice(const std::vector<zumeko::RoundRecord> &rounds);
+    void ShowChosenRules();
 
     Loader FLoad;
     Clearer FClear;
     Confirm FConfirm;
     zumeko::RecordSummary FSummary;
+    zumeko::Rules FRulesInForce;
+    std::vector<zumeko::RoundRecord> FRounds;
+    // The sets of rules the choice offers, by item: the rules in force, every
+    // round (none), then each other set found in the records.
+    std::vector<std::optional<zumeko::Rules>> FChoices;
+    QComboBox *FRulesChoice = nullptr;
 
     TFlatPanel *FFigures = nullptr;
     std::array<std::array<QLabel *, kColumns>, kRows> FCells{};
