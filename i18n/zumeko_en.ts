@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>CardPlay</name>
+    <message>
+        <source>不能除以 0。</source>
+        <translation>You cannot divide by 0.</translation>
+    </message>
+    <message>
+        <source>0 不能取负数次方。</source>
+        <translation>0 cannot be raised to a negative power.</translation>
+    </message>
+    <message>
+        <source>乘方的指数必须是整数。</source>
+        <translation>The power of ^ must be a whole number.</translation>
+    </message>
+    <message>
+        <source>结果太大，算不出来。</source>
+        <translation>The result is too large to work out.</translation>
+    </message>
+    <message>
+        <source>本局的规则不用 ^。</source>
+        <translation>This game&apos;s rules leave out ^.</translation>
+    </message>
+    <message>
+        <source>这两张牌不能这样算。</source>
+        <translation>These two cards cannot be combined that way.</translation>
+    </message>
+    <message>
+        <source>不能这样算</source>
+        <translation>Not possible</translation>
+    </message>
+    <message>
+        <source>撤销了一步</source>
+        <translation>One step taken back</translation>
+    </message>
+    <message>
+        <source>四张牌已还原</source>
+        <translation>The four cards are back</translation>
+    </message>
+    <message>
+        <source>运算符</source>
+        <translation>Operators</translation>
+    </message>
+    <message>
+        <source>%1上算出的值</source>
+        <translation>The value worked out on %1</translation>
+    </message>
+    <message>
+        <source>已用</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>算出 %1</source>
+        <translation>Worked out: %1</translation>
+    </message>
+    <message>
+        <source>已选中</source>
+        <translation>Chosen</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>梅花 %1</source>
@@ -251,7 +314,7 @@
         <translation>Queen of spades: their father can&apos;t stand you, no chance!</translation>
     </message>
     <message>
-        <source>黑桃K，结局：结婚？不可能！仇家道是可能！</source>
+        <source>黑桃K，结局：结婚？不可能！仇家倒是可能！</source>
         <translation>King of spades, the ending: marriage? No way! Enemies, maybe!</translation>
     </message>
 </context>
@@ -357,6 +420,13 @@
     </message>
 </context>
 <context>
+    <name>TForm</name>
+    <message>
+        <source>宋体</source>
+        <translation>DejaVu Sans</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>古色古香</source>
@@ -385,10 +455,6 @@
     <message>
         <source>重新发牌</source>
         <translation>Redeal</translation>
-    </message>
-    <message>
-        <source>无法发出可解的牌：系统时钟停止不前。</source>
-        <translation>Cannot deal a solvable hand: the system clock is not moving.</translation>
     </message>
     <message>
         <source>还没有发牌，没有可求解的点数。</source>
@@ -654,6 +720,62 @@
         <source>全选</source>
         <translation>Select All</translation>
     </message>
+    <message>
+        <source>无法发牌：在现在的规则下没有这个难度的牌。</source>
+        <translation>Cannot deal: no hand has this difficulty under the rules in force.</translation>
+    </message>
+    <message>
+        <source>重来</source>
+        <translation>Start over</translation>
+    </message>
+    <message>
+        <source>本局：简单</source>
+        <translation>This hand: easy</translation>
+    </message>
+    <message>
+        <source>本局：中等</source>
+        <translation>This hand: medium</translation>
+    </message>
+    <message>
+        <source>本局：困难</source>
+        <translation>This hand: hard</translation>
+    </message>
+    <message>
+        <source>规则</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>J Q K 算 10</source>
+        <translation>J Q K count 10</translation>
+    </message>
+    <message>
+        <source>J Q K 算 11 12 13</source>
+        <translation>J Q K count 11, 12, 13</translation>
+    </message>
+    <message>
+        <source>目标点数…</source>
+        <translation>Target…</translation>
+    </message>
+    <message>
+        <source>允许乘方 ^</source>
+        <translation>Allow powers ^</translation>
+    </message>
+    <message>
+        <source>现在是 %1</source>
+        <translation>Now %1</translation>
+    </message>
+    <message>
+        <source>2、请使用1-%1 数字及下列符号进行计算：%2 。</source>
+        <translation>2. Use the numbers 1-%1 and these signs: %2</translation>
+    </message>
+    <message>
+        <source>2、请使用1-%1 数字及下列符号算出 %2：%3 。</source>
+        <translation>2. Make %2 with the numbers 1-%1 and these signs: %3</translation>
+    </message>
+    <message>
+        <source>3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。</source>
+        <translation>3. Cards count at face value; J, Q and K count as 11, 12 and 13.</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -696,6 +818,10 @@
     <message>
         <source>1、软件：Zumeko 算24点</source>
         <translation>1. Game: Zumeko 24</translation>
+    </message>
+    <message>
+        <source>Zumeko 工作室</source>
+        <translation>Zumeko Studio</translation>
     </message>
 </context>
 <context>
@@ -1150,6 +1276,25 @@ Please update it to the new version!</translation>
     </message>
 </context>
 <context>
+    <name>TTargetDialog</name>
+    <message>
+        <source>目标点数</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>要算成的数（%1 到 %2）：</source>
+        <translation>Number to make (%1 to %2):</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TsuiMSNPopForm</name>
     <message>
         <source>关闭</source>
@@ -1194,23 +1339,20 @@ It comes to %1.</translation>
         <source>查看答案</source>
         <translation>Solution</translation>
     </message>
+    <message>
+        <source>答案错误，请校对！
+
+计算结果为：%1，要算成 %2 ！</source>
+        <translation>Wrong answer, check it again!
+
+It comes to %1, not %2.</translation>
+    </message>
 </context>
 <context>
     <name>zumeko-cli</name>
     <message>
         <source>，</source>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>算24点：用 + - * / ^ 和括号把四个点数算成 24，每个点数只用一次。
-输入 h 看提示（先是第一步，再是下一步，最后是整个答案），? 查看答案，
-空行重新发牌，q 或输入结束时退出。
-</source>
-        <translation>The game of 24: make 24 from the four values with + - * / ^ and parentheses,
-each value used once. &apos;h&apos; gives a hint (the first step, the next, then the
-whole solution), &apos;?&apos; shows the solution, an empty line deals again, &apos;q&apos; or
-end of input quits.
-</translation>
     </message>
     <message>
         <source>第 %1 局：%2</source>
@@ -1269,19 +1411,6 @@ end of input quits.
         <translation>a round could not be kept in %1 (%2).</translation>
     </message>
     <message>
-        <source>按给出的顺序打印求解器为这四个点数找到的算式，没有解时打印一个空行；找到时
-退出码为 0，找不到为 1。点数是游戏发的牌，1 到 10，所以打印的每个算式 eval 和
-check 都接受。
-不给点数时，从标准输入每行读一手牌（四个点数，用空白或逗号隔开），每手牌打印
-一行（不是一手牌的行打印 &quot;error: 原因&quot;，退出码则为 2）。</source>
-        <translation>Prints the solver&apos;s expression for the card values in this order, or an empty line
-when there is none; exit 0 when found, 1 when not. The values are those the game
-deals, 1 to 10, so every expression printed is one that eval and check accept.
-Without values, reads one hand per line from standard input (four values separated
-by blanks or commas) and prints one line per hand (&quot;error: REASON&quot; for a line that
-is not a hand; exit 2 then).</translation>
-    </message>
-    <message>
         <source>打印 EXPR 的精确值：一个整数，或最简的 p/q，符号在 p 上。输入有误时在标准错误
 上打印原因，退出码为 2。不给 EXPR 时，每行读一个算式，打印它的值或
 &quot;error: 原因&quot;（有一行出错则退出码为 2）。算式按游戏读入的方式读：记号之间的
@@ -1291,13 +1420,6 @@ on p. On an input error prints the reason on standard error and exits 2. Without
 reads one expression per line and prints its value or &quot;error: REASON&quot; (exit 2 if any
 line failed). Entries are read as the game reads them: blanks between tokens are
 ignored, full-width digits, operators and parentheses and the signs × ÷ are accepted.</translation>
-    </message>
-    <message>
-        <source>打印游戏对算式 EXPR 和点数 A..D 给出的提示：先是标题，然后是一行消息。答案正确
-时退出码为 0，否则为 1；EXPR 为空时什么都不打印。</source>
-        <translation>Prints the notice the game shows for the entry EXPR against the card values A..D:
-the title, then the message on one line. Exit 0 when the answer is right, 1
-otherwise; prints nothing for an empty EXPR.</translation>
     </message>
     <message>
         <source>像“发牌”按钮那样发一手牌：随机数以当天的毫秒时刻为种子，每种花色一张，一直
@@ -1312,48 +1434,6 @@ MS always deals the same hand. With a difficulty other than any (the default), d
 again until the hand is also rated in that band (see rate).
 Prints the cards, their values and the solver&apos;s expression, and with a band the
 hand&apos;s rating.</translation>
-    </message>
-    <message>
-        <source>打印用 + - * / 和括号把这些点数算成 N（不给时为 24）的所有不同算法，每个点数
-用一次：每行一个，按字节顺序，最后是个数；有解时退出码为 0，没有为 1。只是写法
-不同的同一种算法（交换或重组加数、因数，a-(b-c) 与 a-b+c 等）只算一次。
-不给点数时，每行读一手牌，打印它的点数和个数。</source>
-        <translation>Prints every distinct way to make N (24 unless given) from the values with + - * /
-and parentheses, each value used once: one per line, in byte order, then the count;
-exit 0 when there is one, 1 when not. Ways that are the same calculation written
-differently (terms or factors swapped or regrouped, a-(b-c) and a-b+c, ...) count
-once. Without values, reads one hand per line and prints its values and the count.</translation>
-    </message>
-    <message>
-        <source>打印这手牌有多难：难度（easy、medium 或 hard）和 0 到 100 的分数，例如
-&quot;hard 89&quot;；算不出 24 时打印 &quot;no solution&quot;，退出码为 1。评级来自这手牌的各种
-不同解法：最省事的一种，按它用到的分数、除法、乘积、减法和中间结果有多大计算
-代价，再看别的解法有多少。不给点数时，每行读一手牌，每手打印
-&quot;A B C D -&gt; BAND SCORE&quot;。</source>
-        <translation>Prints how hard the hand is: its band (easy, medium or hard) and its score from 0 to
-100, such as &quot;hard 89&quot;; &quot;no solution&quot; and exit 1 when it cannot make 24. The
-rating comes from the hand&apos;s distinct solutions: the cheapest one, costed by the
-fractions, divisions, products and subtractions it needs and how large its steps get,
-and how few other ways there are. Without values, reads one hand per line and prints
-&quot;A B C D -&gt; BAND SCORE&quot; for each.</translation>
-    </message>
-    <message>
-        <source>打印这手牌最简单解法的前 N 步（1 到 3；不给时为 1），每行一步，例如
-&quot;8 / 3 = 8/3&quot;；没有解时打印 &quot;no solution&quot;，退出码为 1。不给点数时，每行读
-一手牌，打印 &quot;A B C D -&gt; STEP; STEP; STEP&quot;（N 步，不给时为 3）。</source>
-        <translation>Prints the first N steps (1 to 3; 1 unless given) of the hand&apos;s easiest solution, one
-per line, such as &quot;8 / 3 = 8/3&quot;; &quot;no solution&quot; and exit 1 when there is none.
-Without values, reads one hand per line and prints &quot;A B C D -&gt; STEP; STEP; STEP&quot;
-(N steps, 3 unless given).</translation>
-    </message>
-    <message>
-        <source>统计没有解的牌：在 1..10 中四个点数的 715 种组合里，以及四张牌点数的
-28,561 种等可能抽法里；再统计有解的组合在各难度中各有多少（见 rate）。
---distinct 再加上恰好只有一种不同解法的组合数，以及解法最多的组合。</source>
-        <translation>Counts the hands without a solution: among the 715 multisets of four values 1..10,
-and among the 28,561 equally likely draws of four ranks, then how many of the
-solvable multisets each band holds (see rate). --distinct adds how many multisets
-have exactly one distinct solution and which have the most.</translation>
     </message>
     <message>
         <source>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
@@ -1394,16 +1474,6 @@ no rounds prints only its rounds line. Problems with the file are told on standa
         <translation>commands:</translation>
     </message>
     <message>
-        <source>&apos;zumeko-cli help COMMAND&apos; 或 &apos;zumeko-cli COMMAND --help&apos; 说明一个命令；
-&apos;zumeko-cli --version&apos; 打印版本。solve、eval、solutions、rate、hint 和 play
-拒绝标准输入中长于 1 MiB 的行。&apos;--lang zh|en&apos; 写在命令行的任何位置，选择所有显示
-文字的语言（默认用桌面的语言）。</source>
-        <translation>&apos;zumeko-cli help COMMAND&apos; or &apos;zumeko-cli COMMAND --help&apos; explains one command;
-&apos;zumeko-cli --version&apos; prints the version. solve, eval, solutions, rate, hint and
-play refuse a line of standard input longer than 1 MiB. &apos;--lang zh|en&apos;, anywhere on
-the line, chooses the language of every text shown (by default the desktop&apos;s).</translation>
-    </message>
-    <message>
         <source>没有 &apos;%1&apos; 这个命令（试试 &apos;zumeko-cli --help&apos;）</source>
         <translation>unknown command &apos;%1&apos; (try &apos;zumeko-cli --help&apos;)</translation>
     </message>
@@ -1418,10 +1488,6 @@ the line, chooses the language of every text shown (by default the desktop&apos;
     <message>
         <source>需要四个牌的点数，却有 %1 个</source>
         <translation>expected four card values, got %1</translation>
-    </message>
-    <message>
-        <source>牌的点数是 1 到 10，不是 %1</source>
-        <translation>card values are 1 to 10, not %1</translation>
     </message>
     <message>
         <source>没有给出命令（试试 &apos;zumeko-cli --help&apos;）</source>
@@ -1552,20 +1618,243 @@ the line, chooses the language of every text shown (by default the desktop&apos;
         <translation>unknown argument &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--target 的值是 0 或更大的整数，不是 &apos;%1&apos;</source>
-        <translation>--target takes a whole number from 0 up, not &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>需要四个整数，却有 %1 个</source>
-        <translation>expected four whole numbers, got %1</translation>
-    </message>
-    <message>
-        <source>点数是 0 或更大的整数，不是 %1</source>
-        <translation>values are whole numbers from 0 up, not %1</translation>
-    </message>
-    <message>
         <source>这一行超过了 %1 MiB</source>
         <translation>the line is longer than %1 MiB</translation>
+    </message>
+    <message>
+        <source>打印求解器为一手牌找到的算式</source>
+        <translation>prints the solver&apos;s expression for a hand</translation>
+    </message>
+    <message>
+        <source>打印一个算式的精确值</source>
+        <translation>prints the exact value of an expression</translation>
+    </message>
+    <message>
+        <source>像游戏那样判定一个答案</source>
+        <translation>judges an answer as the game does</translation>
+    </message>
+    <message>
+        <source>打印游戏对算式 EXPR 和点数 A..D 给出的提示：先是标题，然后是一行消息。答案正确
+时退出码为 0，否则为 1；EXPR 为空时在标准错误上说明，退出码为 2。
+不给参数时，从标准输入每行读点数和算式（&quot;A,B,C,D EXPR&quot;），每行打印
+&quot;A B C D -&gt; 标题 消息&quot;（有一个答案不对则退出码为 1，有一行出错则为 2）。</source>
+        <translation>Prints the notice the game shows for the entry EXPR against the card values A..D:
+the title, then the message on one line. Exit 0 when the answer is right, 1
+otherwise; an empty EXPR is reported on standard error, with exit 2.
+Without arguments, reads the values and an entry from each line of standard input
+(&quot;A,B,C,D EXPR&quot;) and prints &quot;A B C D -&gt; TITLE MESSAGE&quot; (exit 1 if an answer is not
+right, 2 if a line has an error).</translation>
+    </message>
+    <message>
+        <source>像“开始发牌”按钮那样发一手牌</source>
+        <translation>deals a hand as the deal button does</translation>
+    </message>
+    <message>
+        <source>列出一手牌的所有不同解法</source>
+        <translation>lists every distinct solution of a hand</translation>
+    </message>
+    <message>
+        <source>打印用 + - * / 和括号把这些点数算成 N（不给时为 24）的所有不同算法，每个点数
+用一次：每行一个，按字节顺序，最后是个数；没有解时只打印“无解”。有解时退出码
+为 0，没有为 1。只是写法不同的同一种算法（交换或重组加数、因数，a-(b-c) 与
+a-b+c 等）只算一次。
+不给点数时，每行读一手牌，打印它的点数和个数（或“无解”）。</source>
+        <translation>Prints every distinct way to make N (24 unless given) from the values with + - * /
+and parentheses, each value used once: one per line, in byte order, then the count;
+only &quot;no solution&quot; when there is none. Exit 0 when there is one, 1 when not. Ways
+that are the same calculation written differently (terms or factors swapped or
+regrouped, a-(b-c) and a-b+c, ...) count once.
+Without values, reads one hand per line and prints its values and the count (or &quot;no
+solution&quot;).</translation>
+    </message>
+    <message>
+        <source>评定一手牌有多难</source>
+        <translation>rates how hard a hand is</translation>
+    </message>
+    <message>
+        <source>打印这手牌有多难：难度（easy、medium 或 hard）和 0 到 100 的分数，例如
+&quot;hard 95&quot;；算不出 24 时打印“无解”，退出码为 1。评级按玩家的解题用时拟合：
+每种不同解法按最省事的算法计代价（乘积、除法、减法、分数、最后一步是加法、
+不能整除目标的中间结果），几种解法合起来看，不同的点数越少越容易。不给点数时，
+每行读一手牌，每手打印 &quot;A B C D -&gt; BAND SCORE&quot;。</source>
+        <translation>Prints how hard the hand is: its band (easy, medium or hard) and its score from 0 to
+100, such as &quot;hard 95&quot;; &quot;no solution&quot; and exit 1 when it cannot make 24. The
+rating is fitted on players&apos; solving times: each distinct solution costs its easiest
+order of working (products, divisions, subtractions, fractions, a sum as the last
+step, steps that do not divide the target), the solutions count together, and fewer
+different values make a hand easier. Without values, reads one hand per line and
+prints &quot;A B C D -&gt; BAND SCORE&quot; for each.</translation>
+    </message>
+    <message>
+        <source>打印一手牌最简单解法的前几步</source>
+        <translation>prints the first steps of a hand&apos;s easiest solution</translation>
+    </message>
+    <message>
+        <source>打印这手牌最简单解法的前 N 步（1 到 3；不给时为 1），每行一步，例如
+&quot;8 / 3 = 8/3&quot;；没有解时打印“无解”，退出码为 1。不给点数时，每行读
+一手牌，打印 &quot;A B C D -&gt; STEP; STEP; STEP&quot;（N 步，不给时为 3）。</source>
+        <translation>Prints the first N steps (1 to 3; 1 unless given) of the hand&apos;s easiest solution, one
+per line, such as &quot;8 / 3 = 8/3&quot;; &quot;no solution&quot; and exit 1 when there is none.
+Without values, reads one hand per line and prints &quot;A B C D -&gt; STEP; STEP; STEP&quot;
+(N steps, 3 unless given).</translation>
+    </message>
+    <message>
+        <source>统计没有解的牌和各难度的牌</source>
+        <translation>counts the hands without a solution and the hands of each band</translation>
+    </message>
+    <message>
+        <source>在终端里玩 24 点</source>
+        <translation>plays the game of 24 in the terminal</translation>
+    </message>
+    <message>
+        <source>打印成绩记录的汇总</source>
+        <translation>prints the summary of the records</translation>
+    </message>
+    <message>
+        <source>&apos;zumeko-cli help COMMAND&apos; 或 &apos;zumeko-cli COMMAND --help&apos; 说明一个命令；
+&apos;zumeko-cli --version&apos; 打印版本。读标准输入的命令都拒绝长于 1 MiB 的行。
+&apos;--lang zh|en&apos; 写在命令行的任何位置，选择所有显示文字的语言（默认用桌面的语言）。</source>
+        <translation>&apos;zumeko-cli help COMMAND&apos; or &apos;zumeko-cli COMMAND --help&apos; explains one command;
+&apos;zumeko-cli --version&apos; prints the version. Every command that reads standard input
+refuses a line longer than 1 MiB. &apos;--lang zh|en&apos;, anywhere on the line, chooses the
+language of every text shown (by default the desktop&apos;s).</translation>
+    </message>
+    <message>
+        <source>简单</source>
+        <translation>easy</translation>
+    </message>
+    <message>
+        <source>中等</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>困难</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>评为%1的点数组合：%2 种（有解的共 %3 种）</source>
+        <translation>multisets rated %1: %2 of %3</translation>
+    </message>
+    <message>
+        <source>牌：%1</source>
+        <translation>Cards: %1</translation>
+    </message>
+    <message>
+        <source>解法：%1</source>
+        <translation>Solution: %1</translation>
+    </message>
+    <message>
+        <source>发牌次数：%1</source>
+        <translation>Draws: %1</translation>
+    </message>
+    <message>
+        <source>评级：%1</source>
+        <translation>Rating: %1</translation>
+    </message>
+    <message>
+        <source>共 1 种不同解法</source>
+        <translation>1 distinct solution</translation>
+    </message>
+    <message>
+        <source>共 %1 种不同解法</source>
+        <translation>%1 distinct solutions</translation>
+    </message>
+    <message>
+        <source>恰好只有一种不同解法的点数组合：%1 种（共 %2 种）</source>
+        <translation>multisets with exactly one distinct solution: %1 of %2</translation>
+    </message>
+    <message>
+        <source>不同解法最多的点数组合：%2（%1 种）</source>
+        <translation>most distinct solutions: %1, for %2</translation>
+    </message>
+    <message>
+        <source>没有解的点数组合：%1 种（共 %2 种）</source>
+        <translation>multisets without a solution: %1 of %2</translation>
+    </message>
+    <message>
+        <source>没有解的抽法：%1 种（共 %2 种）</source>
+        <translation>draws without a solution: %1 of %2</translation>
+    </message>
+    <message>
+        <source>无解</source>
+        <translation>no solution</translation>
+    </message>
+    <message>
+        <source>--jqk 的值是 10 或 11-13，不是 &apos;%1&apos;</source>
+        <translation>--jqk takes 10 or 11-13, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--target 的值是 %1 到 %2 的整数，不是 &apos;%3&apos;</source>
+        <translation>--target takes a whole number from %1 to %2, not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--power 的值是 on 或 off，不是 &apos;%1&apos;</source>
+        <translation>--power takes on or off, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>点数太多：一手牌是四个点数，却有 %1 个</source>
+        <translation>too many values: a hand is four values, not %1</translation>
+    </message>
+    <message>
+        <source>牌的点数是 1 到 %1，不是 %2</source>
+        <translation>card values are 1 to %1, not %2</translation>
+    </message>
+    <message>
+        <source>按给出的顺序打印求解器为这四个点数找到的算式，没有解时打印“无解”；找到时
+退出码为 0，找不到为 1。点数是游戏按规则发的牌，1 到 10（--jqk 11-13 时 1 到 13），
+所以打印的每个算式 eval 和 check 都接受。
+不给点数时，从标准输入每行读一手牌（四个点数，用空白或逗号隔开），每手牌打印
+一行 &quot;A B C D -&gt; 算式&quot;（没有解时为“无解”，退出码则为 1；不是一手牌的行打印
+&quot;error: 原因&quot;，退出码则为 2）。</source>
+        <translation>Prints the solver&apos;s expression for the card values in this order, or &quot;no solution&quot;
+when there is none; exit 0 when found, 1 when not. The values are those the game
+deals under the rules, 1 to 10 (1 to 13 with --jqk 11-13), so every expression
+printed is one that eval and check accept.
+Without values, reads one hand per line from standard input (four values separated
+by blanks or commas) and prints &quot;A B C D -&gt; EXPRESSION&quot; for each (&quot;no solution&quot;, and
+exit 1, for a hand without one; &quot;error: REASON&quot;, and exit 2, for a line that is not a
+hand).</translation>
+    </message>
+    <message>
+        <source>统计没有解的牌：在规则允许的四个点数的所有组合里（1..10 有 715 种，1..13 有
+1,820 种），以及四张牌点数的 28,561 种等可能抽法里；
+再统计有解的组合在各难度中各有多少（见 rate）。
+--distinct 再加上恰好只有一种不同解法的组合数，以及解法最多的组合。</source>
+        <translation>Counts the hands without a solution: among the multisets of four values the rules
+allow (715 of 1..10, 1,820 of 1..13), and among the 28,561 equally likely draws of
+four ranks, then how many of the solvable multisets each band holds (see rate).
+--distinct adds how many multisets have exactly one distinct solution and which
+have the most.</translation>
+    </message>
+    <message>
+        <source>RULES 是游戏的规则，发牌、求解、评级、提示、判定和列出解法都按它来：
+  --jqk 10|11-13    J Q K 算 10（默认），或算 11、12、13（点数于是为 1 到 13）
+  --target N        要算成的数，1 到 100（默认 24）
+  --power on|off    是否允许乘方 ^（默认 on；eval 只接受这一个）</source>
+        <translation>RULES are the rules of the game, which dealing, solving, rating, hints, checking
+and listing solutions all follow:
+  --jqk 10|11-13    J Q K count 10 (the default), or 11, 12 and 13 (values 1 to 13)
+  --target N        the number to make, 1 to 100 (24 by default)
+  --power on|off    whether powers ^ are allowed (on by default; eval takes only this)</translation>
+    </message>
+    <message>
+        <source>本局：%1</source>
+        <translation>This hand: %1</translation>
+    </message>
+    <message>
+        <source>算%1点：用 %2 和括号把四个点数算成 %1，每个点数只用一次。
+输入 h 看提示（先是第一步，再是下一步，最后是整个答案），? 查看答案，
+空行重新发牌，q 或输入结束时退出。
+</source>
+        <translation>The game of %1: make %1 from the four values with %2 and parentheses,
+each value used once. &apos;h&apos; gives a hint (the first step, the next, then the
+whole solution), &apos;?&apos; shows the solution, an empty line deals again, &apos;q&apos; or
+end of input quits.
+</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</source>
+        <translation>the &apos;^&apos; at position %1 is not allowed: the rules in force leave out powers</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>CardPlay</name>
+    <message>
+        <source>不能除以 0。</source>
+        <translation>不能除以 0。</translation>
+    </message>
+    <message>
+        <source>0 不能取负数次方。</source>
+        <translation>0 不能取负数次方。</translation>
+    </message>
+    <message>
+        <source>乘方的指数必须是整数。</source>
+        <translation>乘方的指数必须是整数。</translation>
+    </message>
+    <message>
+        <source>结果太大，算不出来。</source>
+        <translation>结果太大，算不出来。</translation>
+    </message>
+    <message>
+        <source>本局的规则不用 ^。</source>
+        <translation>本局的规则不用 ^。</translation>
+    </message>
+    <message>
+        <source>这两张牌不能这样算。</source>
+        <translation>这两张牌不能这样算。</translation>
+    </message>
+    <message>
+        <source>不能这样算</source>
+        <translation>不能这样算</translation>
+    </message>
+    <message>
+        <source>撤销了一步</source>
+        <translation>撤销了一步</translation>
+    </message>
+    <message>
+        <source>四张牌已还原</source>
+        <translation>四张牌已还原</translation>
+    </message>
+    <message>
+        <source>运算符</source>
+        <translation>运算符</translation>
+    </message>
+    <message>
+        <source>%1上算出的值</source>
+        <translation>%1上算出的值</translation>
+    </message>
+    <message>
+        <source>已用</source>
+        <translation>已用</translation>
+    </message>
+    <message>
+        <source>算出 %1</source>
+        <translation>算出 %1</translation>
+    </message>
+    <message>
+        <source>已选中</source>
+        <translation>已选中</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>，</translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>梅花 %1</source>
@@ -251,8 +314,8 @@
         <translation>黑桃Q，她/他的父亲好讨厌对方，没戏！</translation>
     </message>
     <message>
-        <source>黑桃K，结局：结婚？不可能！仇家道是可能！</source>
-        <translation>黑桃K，结局：结婚？不可能！仇家道是可能！</translation>
+        <source>黑桃K，结局：结婚？不可能！仇家倒是可能！</source>
+        <translation>黑桃K，结局：结婚？不可能！仇家倒是可能！</translation>
     </message>
 </context>
 <context>
@@ -357,6 +420,13 @@
     </message>
 </context>
 <context>
+    <name>TForm</name>
+    <message>
+        <source>宋体</source>
+        <translation>宋体</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>古色古香</source>
@@ -385,10 +455,6 @@
     <message>
         <source>重新发牌</source>
         <translation>重新发牌</translation>
-    </message>
-    <message>
-        <source>无法发出可解的牌：系统时钟停止不前。</source>
-        <translation>无法发出可解的牌：系统时钟停止不前。</translation>
     </message>
     <message>
         <source>还没有发牌，没有可求解的点数。</source>
@@ -654,6 +720,62 @@
         <source>全选</source>
         <translation>全选</translation>
     </message>
+    <message>
+        <source>无法发牌：在现在的规则下没有这个难度的牌。</source>
+        <translation>无法发牌：在现在的规则下没有这个难度的牌。</translation>
+    </message>
+    <message>
+        <source>重来</source>
+        <translation>重来</translation>
+    </message>
+    <message>
+        <source>本局：简单</source>
+        <translation>本局：简单</translation>
+    </message>
+    <message>
+        <source>本局：中等</source>
+        <translation>本局：中等</translation>
+    </message>
+    <message>
+        <source>本局：困难</source>
+        <translation>本局：困难</translation>
+    </message>
+    <message>
+        <source>规则</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>J Q K 算 10</source>
+        <translation>J Q K 算 10</translation>
+    </message>
+    <message>
+        <source>J Q K 算 11 12 13</source>
+        <translation>J Q K 算 11 12 13</translation>
+    </message>
+    <message>
+        <source>目标点数…</source>
+        <translation>目标点数…</translation>
+    </message>
+    <message>
+        <source>允许乘方 ^</source>
+        <translation>允许乘方 ^</translation>
+    </message>
+    <message>
+        <source>现在是 %1</source>
+        <translation>现在是 %1</translation>
+    </message>
+    <message>
+        <source>2、请使用1-%1 数字及下列符号进行计算：%2 。</source>
+        <translation>2、请使用1-%1 数字及下列符号进行计算：%2 。</translation>
+    </message>
+    <message>
+        <source>2、请使用1-%1 数字及下列符号算出 %2：%3 。</source>
+        <translation>2、请使用1-%1 数字及下列符号算出 %2：%3 。</translation>
+    </message>
+    <message>
+        <source>3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。</source>
+        <translation>3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -696,6 +818,10 @@
     <message>
         <source>1、软件：Zumeko 算24点</source>
         <translation>1、软件：Zumeko 算24点</translation>
+    </message>
+    <message>
+        <source>Zumeko 工作室</source>
+        <translation>Zumeko 工作室</translation>
     </message>
 </context>
 <context>
@@ -1150,6 +1276,25 @@ Please update to new version !</translation>
     </message>
 </context>
 <context>
+    <name>TTargetDialog</name>
+    <message>
+        <source>目标点数</source>
+        <translation>目标点数</translation>
+    </message>
+    <message>
+        <source>要算成的数（%1 到 %2）：</source>
+        <translation>要算成的数（%1 到 %2）：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>TsuiMSNPopForm</name>
     <message>
         <source>关闭</source>
@@ -1194,22 +1339,20 @@ Please update to new version !</translation>
         <source>查看答案</source>
         <translation>查看答案</translation>
     </message>
+    <message>
+        <source>答案错误，请校对！
+
+计算结果为：%1，要算成 %2 ！</source>
+        <translation>答案错误，请校对！
+
+计算结果为：%1，要算成 %2 ！</translation>
+    </message>
 </context>
 <context>
     <name>zumeko-cli</name>
     <message>
         <source>，</source>
         <translation>，</translation>
-    </message>
-    <message>
-        <source>算24点：用 + - * / ^ 和括号把四个点数算成 24，每个点数只用一次。
-输入 h 看提示（先是第一步，再是下一步，最后是整个答案），? 查看答案，
-空行重新发牌，q 或输入结束时退出。
-</source>
-        <translation>算24点：用 + - * / ^ 和括号把四个点数算成 24，每个点数只用一次。
-输入 h 看提示（先是第一步，再是下一步，最后是整个答案），? 查看答案，
-空行重新发牌，q 或输入结束时退出。
-</translation>
     </message>
     <message>
         <source>第 %1 局：%2</source>
@@ -1268,18 +1411,6 @@ Please update to new version !</translation>
         <translation>有一局无法保存到 %1（%2）。</translation>
     </message>
     <message>
-        <source>按给出的顺序打印求解器为这四个点数找到的算式，没有解时打印一个空行；找到时
-退出码为 0，找不到为 1。点数是游戏发的牌，1 到 10，所以打印的每个算式 eval 和
-check 都接受。
-不给点数时，从标准输入每行读一手牌（四个点数，用空白或逗号隔开），每手牌打印
-一行（不是一手牌的行打印 &quot;error: 原因&quot;，退出码则为 2）。</source>
-        <translation>按给出的顺序打印求解器为这四个点数找到的算式，没有解时打印一个空行；找到时
-退出码为 0，找不到为 1。点数是游戏发的牌，1 到 10，所以打印的每个算式 eval 和
-check 都接受。
-不给点数时，从标准输入每行读一手牌（四个点数，用空白或逗号隔开），每手牌打印
-一行（不是一手牌的行打印 &quot;error: 原因&quot;，退出码则为 2）。</translation>
-    </message>
-    <message>
         <source>打印 EXPR 的精确值：一个整数，或最简的 p/q，符号在 p 上。输入有误时在标准错误
 上打印原因，退出码为 2。不给 EXPR 时，每行读一个算式，打印它的值或
 &quot;error: 原因&quot;（有一行出错则退出码为 2）。算式按游戏读入的方式读：记号之间的
@@ -1288,12 +1419,6 @@ check 都接受。
 上打印原因，退出码为 2。不给 EXPR 时，每行读一个算式，打印它的值或
 &quot;error: 原因&quot;（有一行出错则退出码为 2）。算式按游戏读入的方式读：记号之间的
 空白不计，全角的数字、运算符和括号以及 × ÷ 都可以用。</translation>
-    </message>
-    <message>
-        <source>打印游戏对算式 EXPR 和点数 A..D 给出的提示：先是标题，然后是一行消息。答案正确
-时退出码为 0，否则为 1；EXPR 为空时什么都不打印。</source>
-        <translation>打印游戏对算式 EXPR 和点数 A..D 给出的提示：先是标题，然后是一行消息。答案正确
-时退出码为 0，否则为 1；EXPR 为空时什么都不打印。</translation>
     </message>
     <message>
         <source>像“发牌”按钮那样发一手牌：随机数以当天的毫秒时刻为种子，每种花色一张，一直
@@ -1306,44 +1431,6 @@ check 都接受。
 所以同样的 MS 总是发同样的牌。难度不是 any（默认）时，一直重发到这手牌也落在
 该难度内（见 rate）。
 打印牌、点数和求解器的算式；给出难度时还打印这手牌的评级。</translation>
-    </message>
-    <message>
-        <source>打印用 + - * / 和括号把这些点数算成 N（不给时为 24）的所有不同算法，每个点数
-用一次：每行一个，按字节顺序，最后是个数；有解时退出码为 0，没有为 1。只是写法
-不同的同一种算法（交换或重组加数、因数，a-(b-c) 与 a-b+c 等）只算一次。
-不给点数时，每行读一手牌，打印它的点数和个数。</source>
-        <translation>打印用 + - * / 和括号把这些点数算成 N（不给时为 24）的所有不同算法，每个点数
-用一次：每行一个，按字节顺序，最后是个数；有解时退出码为 0，没有为 1。只是写法
-不同的同一种算法（交换或重组加数、因数，a-(b-c) 与 a-b+c 等）只算一次。
-不给点数时，每行读一手牌，打印它的点数和个数。</translation>
-    </message>
-    <message>
-        <source>打印这手牌有多难：难度（easy、medium 或 hard）和 0 到 100 的分数，例如
-&quot;hard 89&quot;；算不出 24 时打印 &quot;no solution&quot;，退出码为 1。评级来自这手牌的各种
-不同解法：最省事的一种，按它用到的分数、除法、乘积、减法和中间结果有多大计算
-代价，再看别的解法有多少。不给点数时，每行读一手牌，每手打印
-&quot;A B C D -&gt; BAND SCORE&quot;。</source>
-        <translation>打印这手牌有多难：难度（easy、medium 或 hard）和 0 到 100 的分数，例如
-&quot;hard 89&quot;；算不出 24 时打印 &quot;no solution&quot;，退出码为 1。评级来自这手牌的各种
-不同解法：最省事的一种，按它用到的分数、除法、乘积、减法和中间结果有多大计算
-代价，再看别的解法有多少。不给点数时，每行读一手牌，每手打印
-&quot;A B C D -&gt; BAND SCORE&quot;。</translation>
-    </message>
-    <message>
-        <source>打印这手牌最简单解法的前 N 步（1 到 3；不给时为 1），每行一步，例如
-&quot;8 / 3 = 8/3&quot;；没有解时打印 &quot;no solution&quot;，退出码为 1。不给点数时，每行读
-一手牌，打印 &quot;A B C D -&gt; STEP; STEP; STEP&quot;（N 步，不给时为 3）。</source>
-        <translation>打印这手牌最简单解法的前 N 步（1 到 3；不给时为 1），每行一步，例如
-&quot;8 / 3 = 8/3&quot;；没有解时打印 &quot;no solution&quot;，退出码为 1。不给点数时，每行读
-一手牌，打印 &quot;A B C D -&gt; STEP; STEP; STEP&quot;（N 步，不给时为 3）。</translation>
-    </message>
-    <message>
-        <source>统计没有解的牌：在 1..10 中四个点数的 715 种组合里，以及四张牌点数的
-28,561 种等可能抽法里；再统计有解的组合在各难度中各有多少（见 rate）。
---distinct 再加上恰好只有一种不同解法的组合数，以及解法最多的组合。</source>
-        <translation>统计没有解的牌：在 1..10 中四个点数的 715 种组合里，以及四张牌点数的
-28,561 种等可能抽法里；再统计有解的组合在各难度中各有多少（见 rate）。
---distinct 再加上恰好只有一种不同解法的组合数，以及解法最多的组合。</translation>
     </message>
     <message>
         <source>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
@@ -1382,16 +1469,6 @@ unaided（没有看解法或提示就解出）、最快和中位解题用时（�
         <translation>命令：</translation>
     </message>
     <message>
-        <source>&apos;zumeko-cli help COMMAND&apos; 或 &apos;zumeko-cli COMMAND --help&apos; 说明一个命令；
-&apos;zumeko-cli --version&apos; 打印版本。solve、eval、solutions、rate、hint 和 play
-拒绝标准输入中长于 1 MiB 的行。&apos;--lang zh|en&apos; 写在命令行的任何位置，选择所有显示
-文字的语言（默认用桌面的语言）。</source>
-        <translation>&apos;zumeko-cli help COMMAND&apos; 或 &apos;zumeko-cli COMMAND --help&apos; 说明一个命令；
-&apos;zumeko-cli --version&apos; 打印版本。solve、eval、solutions、rate、hint 和 play
-拒绝标准输入中长于 1 MiB 的行。&apos;--lang zh|en&apos; 写在命令行的任何位置，选择所有显示
-文字的语言（默认用桌面的语言）。</translation>
-    </message>
-    <message>
         <source>没有 &apos;%1&apos; 这个命令（试试 &apos;zumeko-cli --help&apos;）</source>
         <translation>没有 &apos;%1&apos; 这个命令（试试 &apos;zumeko-cli --help&apos;）</translation>
     </message>
@@ -1406,10 +1483,6 @@ unaided（没有看解法或提示就解出）、最快和中位解题用时（�
     <message>
         <source>需要四个牌的点数，却有 %1 个</source>
         <translation>需要四个牌的点数，却有 %1 个</translation>
-    </message>
-    <message>
-        <source>牌的点数是 1 到 10，不是 %1</source>
-        <translation>牌的点数是 1 到 10，不是 %1</translation>
     </message>
     <message>
         <source>没有给出命令（试试 &apos;zumeko-cli --help&apos;）</source>
@@ -1540,20 +1613,230 @@ unaided（没有看解法或提示就解出）、最快和中位解题用时（�
         <translation>没有 &apos;%1&apos; 这个参数</translation>
     </message>
     <message>
-        <source>--target 的值是 0 或更大的整数，不是 &apos;%1&apos;</source>
-        <translation>--target 的值是 0 或更大的整数，不是 &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>需要四个整数，却有 %1 个</source>
-        <translation>需要四个整数，却有 %1 个</translation>
-    </message>
-    <message>
-        <source>点数是 0 或更大的整数，不是 %1</source>
-        <translation>点数是 0 或更大的整数，不是 %1</translation>
-    </message>
-    <message>
         <source>这一行超过了 %1 MiB</source>
         <translation>这一行超过了 %1 MiB</translation>
+    </message>
+    <message>
+        <source>打印求解器为一手牌找到的算式</source>
+        <translation>打印求解器为一手牌找到的算式</translation>
+    </message>
+    <message>
+        <source>打印一个算式的精确值</source>
+        <translation>打印一个算式的精确值</translation>
+    </message>
+    <message>
+        <source>像游戏那样判定一个答案</source>
+        <translation>像游戏那样判定一个答案</translation>
+    </message>
+    <message>
+        <source>打印游戏对算式 EXPR 和点数 A..D 给出的提示：先是标题，然后是一行消息。答案正确
+时退出码为 0，否则为 1；EXPR 为空时在标准错误上说明，退出码为 2。
+不给参数时，从标准输入每行读点数和算式（&quot;A,B,C,D EXPR&quot;），每行打印
+&quot;A B C D -&gt; 标题 消息&quot;（有一个答案不对则退出码为 1，有一行出错则为 2）。</source>
+        <translation>打印游戏对算式 EXPR 和点数 A..D 给出的提示：先是标题，然后是一行消息。答案正确
+时退出码为 0，否则为 1；EXPR 为空时在标准错误上说明，退出码为 2。
+不给参数时，从标准输入每行读点数和算式（&quot;A,B,C,D EXPR&quot;），每行打印
+&quot;A B C D -&gt; 标题 消息&quot;（有一个答案不对则退出码为 1，有一行出错则为 2）。</translation>
+    </message>
+    <message>
+        <source>像“开始发牌”按钮那样发一手牌</source>
+        <translation>像“开始发牌”按钮那样发一手牌</translation>
+    </message>
+    <message>
+        <source>列出一手牌的所有不同解法</source>
+        <translation>列出一手牌的所有不同解法</translation>
+    </message>
+    <message>
+        <source>打印用 + - * / 和括号把这些点数算成 N（不给时为 24）的所有不同算法，每个点数
+用一次：每行一个，按字节顺序，最后是个数；没有解时只打印“无解”。有解时退出码
+为 0，没有为 1。只是写法不同的同一种算法（交换或重组加数、因数，a-(b-c) 与
+a-b+c 等）只算一次。
+不给点数时，每行读一手牌，打印它的点数和个数（或“无解”）。</source>
+        <translation>打印用 + - * / 和括号把这些点数算成 N（不给时为 24）的所有不同算法，每个点数
+用一次：每行一个，按字节顺序，最后是个数；没有解时只打印“无解”。有解时退出码
+为 0，没有为 1。只是写法不同的同一种算法（交换或重组加数、因数，a-(b-c) 与
+a-b+c 等）只算一次。
+不给点数时，每行读一手牌，打印它的点数和个数（或“无解”）。</translation>
+    </message>
+    <message>
+        <source>评定一手牌有多难</source>
+        <translation>评定一手牌有多难</translation>
+    </message>
+    <message>
+        <source>打印这手牌有多难：难度（easy、medium 或 hard）和 0 到 100 的分数，例如
+&quot;hard 95&quot;；算不出 24 时打印“无解”，退出码为 1。评级按玩家的解题用时拟合：
+每种不同解法按最省事的算法计代价（乘积、除法、减法、分数、最后一步是加法、
+不能整除目标的中间结果），几种解法合起来看，不同的点数越少越容易。不给点数时，
+每行读一手牌，每手打印 &quot;A B C D -&gt; BAND SCORE&quot;。</source>
+        <translation>打印这手牌有多难：难度（easy、medium 或 hard）和 0 到 100 的分数，例如
+&quot;hard 95&quot;；算不出 24 时打印“无解”，退出码为 1。评级按玩家的解题用时拟合：
+每种不同解法按最省事的算法计代价（乘积、除法、减法、分数、最后一步是加法、
+不能整除目标的中间结果），几种解法合起来看，不同的点数越少越容易。不给点数时，
+每行读一手牌，每手打印 &quot;A B C D -&gt; BAND SCORE&quot;。</translation>
+    </message>
+    <message>
+        <source>打印一手牌最简单解法的前几步</source>
+        <translation>打印一手牌最简单解法的前几步</translation>
+    </message>
+    <message>
+        <source>打印这手牌最简单解法的前 N 步（1 到 3；不给时为 1），每行一步，例如
+&quot;8 / 3 = 8/3&quot;；没有解时打印“无解”，退出码为 1。不给点数时，每行读
+一手牌，打印 &quot;A B C D -&gt; STEP; STEP; STEP&quot;（N 步，不给时为 3）。</source>
+        <translation>打印这手牌最简单解法的前 N 步（1 到 3；不给时为 1），每行一步，例如
+&quot;8 / 3 = 8/3&quot;；没有解时打印“无解”，退出码为 1。不给点数时，每行读
+一手牌，打印 &quot;A B C D -&gt; STEP; STEP; STEP&quot;（N 步，不给时为 3）。</translation>
+    </message>
+    <message>
+        <source>统计没有解的牌和各难度的牌</source>
+        <translation>统计没有解的牌和各难度的牌</translation>
+    </message>
+    <message>
+        <source>在终端里玩 24 点</source>
+        <translation>在终端里玩 24 点</translation>
+    </message>
+    <message>
+        <source>打印成绩记录的汇总</source>
+        <translation>打印成绩记录的汇总</translation>
+    </message>
+    <message>
+        <source>&apos;zumeko-cli help COMMAND&apos; 或 &apos;zumeko-cli COMMAND --help&apos; 说明一个命令；
+&apos;zumeko-cli --version&apos; 打印版本。读标准输入的命令都拒绝长于 1 MiB 的行。
+&apos;--lang zh|en&apos; 写在命令行的任何位置，选择所有显示文字的语言（默认用桌面的语言）。</source>
+        <translation>&apos;zumeko-cli help COMMAND&apos; 或 &apos;zumeko-cli COMMAND --help&apos; 说明一个命令；
+&apos;zumeko-cli --version&apos; 打印版本。读标准输入的命令都拒绝长于 1 MiB 的行。
+&apos;--lang zh|en&apos; 写在命令行的任何位置，选择所有显示文字的语言（默认用桌面的语言）。</translation>
+    </message>
+    <message>
+        <source>简单</source>
+        <translation>简单</translation>
+    </message>
+    <message>
+        <source>中等</source>
+        <translation>中等</translation>
+    </message>
+    <message>
+        <source>困难</source>
+        <translation>困难</translation>
+    </message>
+    <message>
+        <source>评为%1的点数组合：%2 种（有解的共 %3 种）</source>
+        <translation>评为%1的点数组合：%2 种（有解的共 %3 种）</translation>
+    </message>
+    <message>
+        <source>牌：%1</source>
+        <translation>牌：%1</translation>
+    </message>
+    <message>
+        <source>解法：%1</source>
+        <translation>解法：%1</translation>
+    </message>
+    <message>
+        <source>发牌次数：%1</source>
+        <translation>发牌次数：%1</translation>
+    </message>
+    <message>
+        <source>评级：%1</source>
+        <translation>评级：%1</translation>
+    </message>
+    <message>
+        <source>共 1 种不同解法</source>
+        <translation>共 1 种不同解法</translation>
+    </message>
+    <message>
+        <source>共 %1 种不同解法</source>
+        <translation>共 %1 种不同解法</translation>
+    </message>
+    <message>
+        <source>恰好只有一种不同解法的点数组合：%1 种（共 %2 种）</source>
+        <translation>恰好只有一种不同解法的点数组合：%1 种（共 %2 种）</translation>
+    </message>
+    <message>
+        <source>不同解法最多的点数组合：%2（%1 种）</source>
+        <translation>不同解法最多的点数组合：%2（%1 种）</translation>
+    </message>
+    <message>
+        <source>没有解的点数组合：%1 种（共 %2 种）</source>
+        <translation>没有解的点数组合：%1 种（共 %2 种）</translation>
+    </message>
+    <message>
+        <source>没有解的抽法：%1 种（共 %2 种）</source>
+        <translation>没有解的抽法：%1 种（共 %2 种）</translation>
+    </message>
+    <message>
+        <source>无解</source>
+        <translation>无解</translation>
+    </message>
+    <message>
+        <source>--jqk 的值是 10 或 11-13，不是 &apos;%1&apos;</source>
+        <translation>--jqk 的值是 10 或 11-13，不是 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--target 的值是 %1 到 %2 的整数，不是 &apos;%3&apos;</source>
+        <translation>--target 的值是 %1 到 %2 的整数，不是 &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--power 的值是 on 或 off，不是 &apos;%1&apos;</source>
+        <translation>--power 的值是 on 或 off，不是 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>点数太多：一手牌是四个点数，却有 %1 个</source>
+        <translation>点数太多：一手牌是四个点数，却有 %1 个</translation>
+    </message>
+    <message>
+        <source>牌的点数是 1 到 %1，不是 %2</source>
+        <translation>牌的点数是 1 到 %1，不是 %2</translation>
+    </message>
+    <message>
+        <source>按给出的顺序打印求解器为这四个点数找到的算式，没有解时打印“无解”；找到时
+退出码为 0，找不到为 1。点数是游戏按规则发的牌，1 到 10（--jqk 11-13 时 1 到 13），
+所以打印的每个算式 eval 和 check 都接受。
+不给点数时，从标准输入每行读一手牌（四个点数，用空白或逗号隔开），每手牌打印
+一行 &quot;A B C D -&gt; 算式&quot;（没有解时为“无解”，退出码则为 1；不是一手牌的行打印
+&quot;error: 原因&quot;，退出码则为 2）。</source>
+        <translation>按给出的顺序打印求解器为这四个点数找到的算式，没有解时打印“无解”；找到时
+退出码为 0，找不到为 1。点数是游戏按规则发的牌，1 到 10（--jqk 11-13 时 1 到 13），
+所以打印的每个算式 eval 和 check 都接受。
+不给点数时，从标准输入每行读一手牌（四个点数，用空白或逗号隔开），每手牌打印
+一行 &quot;A B C D -&gt; 算式&quot;（没有解时为“无解”，退出码则为 1；不是一手牌的行打印
+&quot;error: 原因&quot;，退出码则为 2）。</translation>
+    </message>
+    <message>
+        <source>统计没有解的牌：在规则允许的四个点数的所有组合里（1..10 有 715 种，1..13 有
+1,820 种），以及四张牌点数的 28,561 种等可能抽法里；
+再统计有解的组合在各难度中各有多少（见 rate）。
+--distinct 再加上恰好只有一种不同解法的组合数，以及解法最多的组合。</source>
+        <translation>统计没有解的牌：在规则允许的四个点数的所有组合里（1..10 有 715 种，1..13 有
+1,820 种），以及四张牌点数的 28,561 种等可能抽法里；
+再统计有解的组合在各难度中各有多少（见 rate）。
+--distinct 再加上恰好只有一种不同解法的组合数，以及解法最多的组合。</translation>
+    </message>
+    <message>
+        <source>RULES 是游戏的规则，发牌、求解、评级、提示、判定和列出解法都按它来：
+  --jqk 10|11-13    J Q K 算 10（默认），或算 11、12、13（点数于是为 1 到 13）
+  --target N        要算成的数，1 到 100（默认 24）
+  --power on|off    是否允许乘方 ^（默认 on；eval 只接受这一个）</source>
+        <translation>RULES 是游戏的规则，发牌、求解、评级、提示、判定和列出解法都按它来：
+  --jqk 10|11-13    J Q K 算 10（默认），或算 11、12、13（点数于是为 1 到 13）
+  --target N        要算成的数，1 到 100（默认 24）
+  --power on|off    是否允许乘方 ^（默认 on；eval 只接受这一个）</translation>
+    </message>
+    <message>
+        <source>本局：%1</source>
+        <translation>本局：%1</translation>
+    </message>
+    <message>
+        <source>算%1点：用 %2 和括号把四个点数算成 %1，每个点数只用一次。
+输入 h 看提示（先是第一步，再是下一步，最后是整个答案），? 查看答案，
+空行重新发牌，q 或输入结束时退出。
+</source>
+        <translation>算%1点：用 %2 和括号把四个点数算成 %1，每个点数只用一次。
+输入 h 看提示（先是第一步，再是下一步，最后是整个答案），? 查看答案，
+空行重新发牌，q 或输入结束时退出。
+</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</source>
+        <translation>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</translation>
     </message>
 </context>
 </TS>

@@ -11,8 +11,19 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
+
+double Now() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+void Stamp(const char *what) {
+    std::printf("zumeko-startup-probe: %s=%.6f\n", what, Now());
+    std::fflush(stdout);
+}
 
 class TStartupProbe : public QObject {
 public:
@@ -37,9 +48,7 @@ public:
 
 private:
     void Report(QWindow *window) {
-        const double now =
-            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
-                .count();
+        const double now = Now();
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         QString name = QStringLiteral("?");
@@ -73,4 +82,8 @@ void InstallStartupProbe() {
         return;
     const bool quit = qEnvironmentVariable("ZUMEKO_STARTUP_PROBE") == QLatin1String("quit");
     qApp->installEventFilter(new TStartupProbe(quit));
+    // The way out, for the time from the last window closing to the end of the process.
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [] { Stamp("closed_at"); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { Stamp("quitting_at"); });
+    std::atexit([] { Stamp("exit_at"); });
 }

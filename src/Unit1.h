@@ -32,6 +32,7 @@ class QPushButton;
 class QFrame;
 
 class TBitBtn;
+class TCardPlay;
 class TFlatPanel;
 class TImage;
 class TRadioGroup;
@@ -41,6 +42,7 @@ class TWinSkinForm;
 class TXPBarMenu;
 class TsuiMSNPopForm;
 class TRecordsWindow;
+class TTargetDialog;
 
 class TForm1 : public TForm {
     Q_OBJECT
@@ -94,6 +96,16 @@ public:
     // game/GameMenu.cpp: the game menu's items.
     void HintClick(QObject *Sender);
     void DifficultyClick(QObject *Sender);
+    // game/RulesMenu.cpp: the rules menu's items; the target opens its dialog.
+    void FacesClick(QObject *Sender);
+    void TargetClick(QObject *Sender);
+    void PowerClick(QObject *Sender);
+
+    // The rules the next deal is made by; the round in play keeps its own.
+    const zumeko::Rules &RulesInForce() const { return FRules; }
+    // Sets the rules in force: the menu's marks and the rules panel's lines
+    // follow them. Not remembered: the menu's items do that.
+    void SetRules(const zumeko::Rules &rules);
 
     // game/Records.cpp: opens the statistics window 成绩, or brings it to
     // the front with its figures read again.
@@ -187,8 +199,19 @@ private:
     QAction *DifficultyEasy = nullptr;
     QAction *DifficultyMedium = nullptr;
     QAction *DifficultyHard = nullptr;
+    QMenu *RulesMenu = nullptr;
+    QAction *FacesTen = nullptr;
+    QAction *FacesThirteen = nullptr;
+    QAction *TargetItem = nullptr;
+    QAction *PowerItem = nullptr;
+    QAction *HandBandItem = nullptr;  // 本局：困难, disabled; in the menu from the first deal on
+    TTargetDialog *TargetDialog = nullptr;  // made the first time it is asked for
     QAction *RecordsItem = nullptr;
     QAction *GameMenuKey = nullptr;  // the keys that open it
+    // Playing the cards with the mouse (game/MousePlay.cpp) and 重来 in the game menu.
+    TCardPlay *CardPlay1 = nullptr;
+    QAction *StartOverItem = nullptr;
+    void CreateCardPlay();
 
     // Judges Edit1's answer against the round's cards, stops the clock and
     // shows the verdict; an empty entry is left alone.
@@ -225,6 +248,15 @@ private:
     void PopupEntryMenu(const QPoint &at);
     // Sets the band the deal keeps to and moves the difficulty mark.
     void SetDifficulty(std::optional<zumeko::Band> band);
+    // game/RulesMenu.cpp: adds 规则 and the band line to the game menu; the
+    // rules panel's lines as the rules in force read them; the band line of
+    // the round in play; the rules an answer and a keystroke are judged by.
+    void CreateRulesMenu();
+    void ShowRulesTexts();
+    void ShowHandBand();
+    const zumeko::Rules &RulesInPlay() const;
+    // shell/Settings.cpp: keeps the rules in force for the next start.
+    void KeepRules() const;
     // shell/Settings.cpp: the skin, the fortune speed and the difficulty as
     // the player left them, and keeping them from now on.
     void RestoreSettings();
@@ -238,6 +270,7 @@ private:
     zumeko::FortuneDraw FFortune;
     // The band the deal keeps to; none: any solvable hand (随机).
     std::optional<zumeko::Band> FDifficulty;
+    zumeko::Rules FRules;
 
     // game/Records.cpp: the player's records. A round ends at the next deal
     // or when the program ends (the window closes or goes), and is then

@@ -84,7 +84,11 @@ TForm3::TForm3(TSkinData *skinData, QWidget *parent) : TForm(parent) {
     SetEscapeCloses(true);
     move(137, 92);
 
-    const QString name = QString::fromUtf8(kMakerName);
+    // The default maker's name is a text of the catalogue, so that it reads in the player's
+    // language; a name set at build time has no translation and reads as written.
+    static const char *const kDefaultMaker = QT_TRANSLATE_NOOP("TForm3", "Zumeko 工作室");
+    Q_UNUSED(kDefaultMaker);
+    const QString name = tr(kMakerName);
     const QString email = QString::fromUtf8(kMakerEmail);
     const QString website = QString::fromUtf8(kMakerWebsite);
 
@@ -112,8 +116,8 @@ TForm3::TForm3(TSkinData *skinData, QWidget *parent) : TForm(parent) {
     FlatPanel2->setObjectName(QStringLiteral("FlatPanel2"));
     FlatPanel2->setGeometry(120, 8, 217, 111);
 
-    Label8 = MakeLine(FlatPanel2, "Label8", QRect(17, 84, 166, 13),
-                      tr("4、EMAIL：%1").arg(email.toUpper()), true);
+    Label8 =
+        MakeLine(FlatPanel2, "Label8", QRect(17, 84, 166, 13), tr("4、EMAIL：%1").arg(email), true);
     Label10 = MakeLine(FlatPanel2, "Label10", QRect(17, 60, 176, 13), tr("3、作者：%1。").arg(name),
                        true);
     Label7 = MakeLine(FlatPanel2, "Label7", QRect(17, 36, 176, 13),

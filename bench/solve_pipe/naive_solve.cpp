@@ -1,6 +1,6 @@
 // The yardstick for `zumeko-cli solve` as a whole process: the same lines in
-// and out, read and written the plain way (std::getline on the tied, synced
-// standard streams) and solved by the naive search.
+// and out (the hand, then its solution or the Chinese no-solution line), read and written the plain
+// way (std::getline on the tied, synced standard streams) and solved by the naive search.
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -16,6 +16,9 @@ int main() {
         std::vector<int> values;
         for (int v; words >> v;)
             values.push_back(v);
-        std::cout << solver.Solve(values, 24) << '\n';
+        const std::string solution = solver.Solve(values, 24);
+        for (int v : values)
+            std::cout << v << ' ';
+        std::cout << "-> " << (solution.empty() ? "无解" : solution) << '\n';
     }
 }

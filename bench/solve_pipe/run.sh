@@ -22,7 +22,7 @@ for a in $(seq 10); do for b in $(seq 10); do for c in $(seq 10); do for d in $(
     echo "$a $b $c $d"
 done; done; done; done >"$work/hands"
 
-"$cli" solve <"$work/hands" >"$work/cli.out" || true
+"$cli" --lang zh solve <"$work/hands" >"$work/cli.out" || true
 "$naive" <"$work/hands" >"$work/naive.out"
 cmp -s "$work/cli.out" "$work/naive.out" || { echo "run.sh: the outputs differ" >&2; exit 1; }
 
@@ -41,11 +41,11 @@ run_ms() {
 cli_times=() naive_times=() ratios=()
 for ((i = 0; i < runs; i++)); do
     if ((i % 2 == 0)); then
-        c=$(run_ms "$cli" solve)
+        c=$(run_ms "$cli" --lang zh solve)
         n=$(run_ms "$naive")
     else
         n=$(run_ms "$naive")
-        c=$(run_ms "$cli" solve)
+        c=$(run_ms "$cli" --lang zh solve)
     fi
     cli_times+=("$c") naive_times+=("$n")
     ratios+=("$(awk -v c="$c" -v n="$n" 'BEGIN { print n / c }')")

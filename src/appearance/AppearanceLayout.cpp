@@ -81,8 +81,7 @@ void TForm1::CreateAppearanceLayout() {
     XPBarMenu1->SetAutoDetect(true);
     XPBarMenu1->SetOverrideOwnerDraw(false);
     XPBarMenu1->SetBarCaption(QStringLiteral("Zumeko"));
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPixelSize(11);
+    const QFont tahoma = TForm::MenuFont(11);
     XPBarMenu1->SetBarFont(tahoma, Qt::white);
     XPBarMenu1->SetFont(tahoma, palette().color(QPalette::WindowText));
     XPBarMenu1->SetUseSystemColors(true);

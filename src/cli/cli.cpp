@@ -16,16 +16,19 @@ namespace {
 // The subcommands. A new one is a file with its Run function, a
 // declaration in commands.h and one line here.
 constexpr Command kCommands[] = {
-    {"solve", "solve [A B C D]",
+    {"solve", "solve [A B C D] [RULES]",
+     QT_TRANSLATE_NOOP("zumeko-cli", "打印求解器为一手牌找到的算式"),
      QT_TRANSLATE_NOOP(
          "zumeko-cli",
-         "按给出的顺序打印求解器为这四个点数找到的算式，没有解时打印一个空行；找到时\n"
-         "退出码为 0，找不到为 1。点数是游戏发的牌，1 到 10，所以打印的每个算式 eval 和\n"
-         "check 都接受。\n"
+         "按给出的顺序打印求解器为这四个点数找到的算式，没有解时打印“无解”；找到时\n"
+         "退出码为 0，找不到为 1。点数是游戏按规则发的牌，1 到 10（--jqk 11-13 时 1 到 13），\n"
+         "所以打印的每个算式 eval 和 check 都接受。\n"
          "不给点数时，从标准输入每行读一手牌（四个点数，用空白或逗号隔开），每手牌打印\n"
-         "一行（不是一手牌的行打印 \"error: 原因\"，退出码则为 2）。"),
+         "一行 \"A B C D -> 算式\"（没有解时为“无解”，退出码则为 1；不是一手牌的行打印\n"
+         "\"error: 原因\"，退出码则为 2）。"),
      RunSolve},
-    {"eval", "eval [EXPR]",
+    {"eval", "eval [EXPR] [--power on|off]",
+     QT_TRANSLATE_NOOP("zumeko-cli", "打印一个算式的精确值"),
      QT_TRANSLATE_NOOP(
          "zumeko-cli",
          "打印 EXPR 的精确值：一个整数，或最简的 p/q，符号在 p 上。输入有误时在标准错误\n"
@@ -33,13 +36,17 @@ constexpr Command kCommands[] = {
          "\"error: 原因\"（有一行出错则退出码为 2）。算式按游戏读入的方式读：记号之间的\n"
          "空白不计，全角的数字、运算符和括号以及 × ÷ 都可以用。"),
      RunEval},
-    {"check", "check A,B,C,D EXPR",
+    {"check", "check [A,B,C,D EXPR] [RULES]",
+     QT_TRANSLATE_NOOP("zumeko-cli", "像游戏那样判定一个答案"),
      QT_TRANSLATE_NOOP(
          "zumeko-cli",
          "打印游戏对算式 EXPR 和点数 A..D 给出的提示：先是标题，然后是一行消息。答案正确\n"
-         "时退出码为 0，否则为 1；EXPR 为空时什么都不打印。"),
+         "时退出码为 0，否则为 1；EXPR 为空时在标准错误上说明，退出码为 2。\n"
+         "不给参数时，从标准输入每行读点数和算式（\"A,B,C,D EXPR\"），每行打印\n"
+         "\"A B C D -> 标题 消息\"（有一个答案不对则退出码为 1，有一行出错则为 2）。"),
      RunCheck},
-    {"deal", "deal [--time MS] [--difficulty any|easy|medium|hard]",
+    {"deal", "deal [--time MS] [--difficulty any|easy|medium|hard] [RULES]",
+     QT_TRANSLATE_NOOP("zumeko-cli", "像“开始发牌”按钮那样发一手牌"),
      QT_TRANSLATE_NOOP(
          "zumeko-cli",
          "像“发牌”按钮那样发一手牌：随机数以当天的毫秒时刻为种子，每种花色一张，一直\n"
@@ -48,37 +55,43 @@ constexpr Command kCommands[] = {
          "该难度内（见 rate）。\n"
          "打印牌、点数和求解器的算式；给出难度时还打印这手牌的评级。"),
      RunDeal},
-    {"solutions", "solutions [A B C D] [--target N]",
+    {"solutions", "solutions [A B C D] [RULES]",
+     QT_TRANSLATE_NOOP("zumeko-cli", "列出一手牌的所有不同解法"),
      QT_TRANSLATE_NOOP(
          "zumeko-cli",
          "打印用 + - * / 和括号把这些点数算成 N（不给时为 24）的所有不同算法，每个点数\n"
-         "用一次：每行一个，按字节顺序，最后是个数；有解时退出码为 0，没有为 1。只是写法\n"
-         "不同的同一种算法（交换或重组加数、因数，a-(b-c) 与 a-b+c 等）只算一次。\n"
-         "不给点数时，每行读一手牌，打印它的点数和个数。"),
+         "用一次：每行一个，按字节顺序，最后是个数；没有解时只打印“无解”。有解时退出码\n"
+         "为 0，没有为 1。只是写法不同的同一种算法（交换或重组加数、因数，a-(b-c) 与\n"
+         "a-b+c 等）只算一次。\n"
+         "不给点数时，每行读一手牌，打印它的点数和个数（或“无解”）。"),
      RunSolutions},
-    {"rate", "rate [A B C D]",
+    {"rate", "rate [A B C D] [RULES]", QT_TRANSLATE_NOOP("zumeko-cli", "评定一手牌有多难"),
      QT_TRANSLATE_NOOP(
          "zumeko-cli",
          "打印这手牌有多难：难度（easy、medium 或 hard）和 0 到 100 的分数，例如\n"
-         "\"hard 89\"；算不出 24 时打印 \"no solution\"，退出码为 1。评级来自这手牌的各种\n"
-         "不同解法：最省事的一种，按它用到的分数、除法、乘积、减法和中间结果有多大计算\n"
-         "代价，再看别的解法有多少。不给点数时，每行读一手牌，每手打印\n"
-         "\"A B C D -> BAND SCORE\"。"),
+         "\"hard 95\"；算不出 24 时打印“无解”，退出码为 1。评级按玩家的解题用时拟合：\n"
+         "每种不同解法按最省事的算法计代价（乘积、除法、减法、分数、最后一步是加法、\n"
+         "不能整除目标的中间结果），几种解法合起来看，不同的点数越少越容易。不给点数时，\n"
+         "每行读一手牌，每手打印 \"A B C D -> BAND SCORE\"。"),
      RunRate},
-    {"hint", "hint [A B C D] [--steps N]",
+    {"hint", "hint [A B C D] [--steps N] [RULES]",
+     QT_TRANSLATE_NOOP("zumeko-cli", "打印一手牌最简单解法的前几步"),
+     QT_TRANSLATE_NOOP("zumeko-cli",
+                       "打印这手牌最简单解法的前 N 步（1 到 3；不给时为 1），每行一步，例如\n"
+                       "\"8 / 3 = 8/3\"；没有解时打印“无解”，退出码为 1。不给点数时，每行读\n"
+                       "一手牌，打印 \"A B C D -> STEP; STEP; STEP\"（N 步，不给时为 3）。"),
+     RunHint},
+    {"stats", "stats [--distinct] [RULES]",
+     QT_TRANSLATE_NOOP("zumeko-cli", "统计没有解的牌和各难度的牌"),
      QT_TRANSLATE_NOOP(
          "zumeko-cli",
-         "打印这手牌最简单解法的前 N 步（1 到 3；不给时为 1），每行一步，例如\n"
-         "\"8 / 3 = 8/3\"；没有解时打印 \"no solution\"，退出码为 1。不给点数时，每行读\n"
-         "一手牌，打印 \"A B C D -> STEP; STEP; STEP\"（N 步，不给时为 3）。"),
-     RunHint},
-    {"stats", "stats [--distinct]",
-     QT_TRANSLATE_NOOP("zumeko-cli",
-                       "统计没有解的牌：在 1..10 中四个点数的 715 种组合里，以及四张牌点数的\n"
-                       "28,561 种等可能抽法里；再统计有解的组合在各难度中各有多少（见 rate）。\n"
-                       "--distinct 再加上恰好只有一种不同解法的组合数，以及解法最多的组合。"),
+         "统计没有解的牌：在规则允许的四个点数的所有组合里（1..10 有 715 种，1..13 有\n"
+         "1,820 种），以及四张牌点数的 28,561 种等可能抽法里；\n"
+         "再统计有解的组合在各难度中各有多少（见 rate）。\n"
+         "--distinct 再加上恰好只有一种不同解法的组合数，以及解法最多的组合。"),
      RunStats},
-    {"play", "play [--difficulty any|easy|medium|hard] [--no-record]",
+    {"play", "play [--difficulty any|easy|medium|hard] [--no-record] [RULES]",
+     QT_TRANSLATE_NOOP("zumeko-cli", "在终端里玩 24 点"),
      QT_TRANSLATE_NOOP(
          "zumeko-cli",
          "在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，\n"
@@ -86,7 +99,7 @@ constexpr Command kCommands[] = {
          "'?' 看解法，空行重新发牌。'q' 或输入结束则退出。每局结束时（下一次发牌时或\n"
          "退出时）都记入成绩记录（见 records）；--no-record 什么都不记。"),
      RunPlay},
-    {"records", "records",
+    {"records", "records", QT_TRANSLATE_NOOP("zumeko-cli", "打印成绩记录的汇总"),
      QT_TRANSLATE_NOOP(
          "zumeko-cli",
          "以 'key: value' 行打印 $XDG_DATA_HOME/zumeko/records.txt（默认在\n"
@@ -102,6 +115,16 @@ constexpr Command kCommands[] = {
 #define ZUMEKO_VERSION "unknown"
 #endif
 
+// The commands that follow the rules options (see TakeRulesOptions).
+bool TakesRules(std::string_view name) {
+    for (std::string_view ruled :
+         {"solve", "eval", "check", "deal", "solutions", "rate", "hint", "stats", "play"}) {
+        if (name == ruled)
+            return true;
+    }
+    return false;
+}
+
 bool IsHelp(const std::string &arg) {
     return arg == "--help" || arg == "-h";
 }
@@ -114,14 +137,20 @@ void PrintOverview(std::ostream &out) {
         << "\n\n"
         << Text(QT_TRANSLATE_NOOP("zumeko-cli", "命令：")) << '\n';
     for (const Command &c : kCommands)
-        out << "  zumeko-cli " << c.synopsis << '\n';
+        out << "  zumeko-cli " << c.synopsis << "\n      " << Text(c.summary) << '\n';
     out << '\n'
         << Text(QT_TRANSLATE_NOOP(
                "zumeko-cli",
                "'zumeko-cli help COMMAND' 或 'zumeko-cli COMMAND --help' 说明一个命令；\n"
-               "'zumeko-cli --version' 打印版本。solve、eval、solutions、rate、hint 和 play\n"
-               "拒绝标准输入中长于 1 MiB 的行。'--lang zh|en' 写在命令行的任何位置，选择所有显示\n"
-               "文字的语言（默认用桌面的语言）。"))
+               "'zumeko-cli --version' 打印版本。读标准输入的命令都拒绝长于 1 MiB 的行。\n"
+               "'--lang zh|en' 写在命令行的任何位置，选择所有显示文字的语言（默认用桌面的语言）。"))
+        << "\n\n"
+        << Text(QT_TRANSLATE_NOOP(
+               "zumeko-cli",
+               "RULES 是游戏的规则，发牌、求解、评级、提示、判定和列出解法都按它来：\n"
+               "  --jqk 10|11-13    J Q K 算 10（默认），或算 11、12、13（点数于是为 1 到 13）\n"
+               "  --target N        要算成的数，1 到 100（默认 24）\n"
+               "  --power on|off    是否允许乘方 ^（默认 on；eval 只接受这一个）"))
         << '\n';
 }
 
@@ -201,22 +230,6 @@ std::vector<int> ParseNumbers(std::string_view text) {
     return numbers;
 }
 
-std::array<int, 4> ParseCardValues(std::string_view text) {
-    const std::vector<int> numbers = ParseNumbers(text);
-    if (numbers.size() != 4)
-        throw UsageError(Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "需要四个牌的点数，却有 %1 个")),
-                              {std::to_string(numbers.size())}));
-    std::array<int, 4> values{};
-    for (std::size_t k = 0; k < 4; ++k) {
-        if (numbers[k] < 1 || numbers[k] > 10)
-            throw UsageError(
-                Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "牌的点数是 1 到 10，不是 %1")),
-                     {std::to_string(numbers[k])}));
-        values[k] = numbers[k];
-    }
-    return values;
-}
-
 std::optional<std::string_view> OptionValue(std::span<const std::string> args, std::size_t &k,
                                             std::string_view name) {
     const std::string_view arg = args[k];
@@ -270,8 +283,13 @@ int RunCli(std::span<const std::string> args, std::istream &in, std::ostream &ou
         return kExitOk;
     }
     // Every line of standard error starts with the program's name.
-    Context ctx{rest, in, out, err, env};
+    std::vector<std::string> own(rest.begin(), rest.end());
+    Context ctx{own, in, out, err, env};
     try {
+        if (TakesRules(command->name)) {
+            ctx.rules = TakeRulesOptions(own, command->name == "eval");
+            ctx.args = own;
+        }
         return command->run(ctx);
     } catch (const UsageError &e) {
         err << "zumeko-cli: " << command->name << ": " << e.what() << '\n'

@@ -42,21 +42,27 @@ HandRequest ParseRequest(std::span<const std::string> args, bool takesSteps) {
     return request;
 }
 
-// Answers each line of standard input as a hand: "A B C D -> " and what `one`
-// makes of it, as every command that reads lines answers them.
-template <typename Hand>
-int ForEachHand(Context &ctx, Hand one) {
-    return AnswerEachLine(ctx, [&one](std::string_view line) {
-        const std::array<int, 4> values = ParseCardValues(line);
-        return ValuesAnswer(values, one(values));
-    });
+std::array<int, 4> HandOf(const std::vector<int> &values) {
+    return {values[0], values[1], values[2], values[3]};
+}
+
+// The first `steps` steps of the hand's easiest solution, joined by `between`.
+HandAnswer HintSteps(const std::array<int, 4> &values, const Rules &rules, std::size_t steps,
+                     std::string_view between) {
+    const Hint hint = HintFor(values, rules);
+    if (hint.steps.empty())
+        return std::nullopt;
+    std::string text;
+    for (std::size_t k = 0; k < steps && k < hint.steps.size(); ++k)
+        text += (k ? std::string(between) : std::string()) + FormatStep(hint.steps[k]);
+    return text;
 }
 
 }  // namespace
 
-std::string RatingText(const std::optional<Rating> &rating) {
+HandAnswer RatingText(const std::optional<Rating> &rating) {
     if (!rating)
-        return "no solution";
+        return std::nullopt;
     return std::string(BandKeyword(rating->band)) + ' ' + std::to_string(rating->score);
 }
 
@@ -79,52 +85,53 @@ std::string HintLine(const Hint &hint, int number) {
 
 int RunRate(Context &ctx) {
     const HandRequest request = ParseRequest(ctx.args, false);
-    if (!request.values.empty()) {
-        const std::optional<Rating> rating = RateHand(ParseCardValues(JoinArgs(request.values)));
-        ctx.out << RatingText(rating) << '\n';
-        return rating ? kExitOk : kExitNo;
-    }
-    return ForEachHand(
-        ctx, [](const std::array<int, 4> &values) { return RatingText(RateHand(values)); });
+    const Rules &rules = ctx.rules;
+    if (!request.values.empty())
+        return PrintHandAnswer(
+            ctx.out, RatingText(RateHand(ParseCardValues(JoinArgs(request.values), rules), rules)));
+    return AnswerEachHand(ctx, HandReader(rules), [&rules](const std::vector<int> &values) {
+        return RatingText(RateHand(HandOf(values), rules));
+    });
 }
 
 int RunHint(Context &ctx) {
     const HandRequest request = ParseRequest(ctx.args, true);
     if (!request.values.empty()) {
-        const Hint hint = HintFor(ParseCardValues(JoinArgs(request.values)));
-        if (hint.steps.empty()) {
-            ctx.out << "no solution\n";
-            return kExitNo;
-        }
         const std::size_t steps = static_cast<std::size_t>(request.steps.value_or(1));
-        for (std::size_t k = 0; k < steps && k < hint.steps.size(); ++k)
-            ctx.out << FormatStep(hint.steps[k]) << '\n';
-        return kExitOk;
+        return PrintHandAnswer(
+            ctx.out, HintSteps(ParseCardValues(JoinArgs(request.values), ctx.rules), ctx.rules,
+                               steps, "\n"));
     }
     const std::size_t steps = static_cast<std::size_t>(request.steps.value_or(kMaxSteps));
-    return ForEachHand(ctx, [steps](const std::array<int, 4> &values) {
-        const Hint hint = HintFor(values);
-        if (hint.steps.empty())
-            return std::string("no solution");
-        std::string text;
-        for (std::size_t k = 0; k < steps && k < hint.steps.size(); ++k)
-            text += (k ? "; " : "") + FormatStep(hint.steps[k]);
-        return text;
-    });
+    return AnswerEachHand(ctx, HandReader(ctx.rules),
+                          [steps, &ctx](const std::vector<int> &values) {
+                              return HintSteps(HandOf(values), ctx.rules, steps, "; ");
+                          });
 }
 
-void PrintBandStats(std::ostream &out) {
+std::string BandWord(Band band) {
+    static const char *const kBandWords[] = {QT_TRANSLATE_NOOP("zumeko-cli", "简单"),
+                                             QT_TRANSLATE_NOOP("zumeko-cli", "中等"),
+                                             QT_TRANSLATE_NOOP("zumeko-cli", "困难")};
+    static_assert(std::size(kBandWords) == kBands.size());
+    return Text(kBandWords[static_cast<std::size_t>(band)]);
+}
+
+void PrintBandStats(std::ostream &out, const Rules &rules) {
     std::array<int, kBands.size()> counts{};
     int rated = 0;
-    for (const std::array<int, 4> &values : ValueMultisets()) {
-        if (const std::optional<Rating> rating = RateHand(values)) {
+    for (const std::array<int, 4> &values : ValueMultisets(rules)) {
+        if (const std::optional<Rating> rating = RateHand(values, rules)) {
             ++counts[static_cast<std::size_t>(rating->band)];
             ++rated;
         }
     }
     for (Band band : kBands) {
-        out << "multisets rated " << BandKeyword(band) << ": "
-            << counts[static_cast<std::size_t>(band)] << " of " << rated << '\n';
+        const auto k = static_cast<std::size_t>(band);
+        out << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli",
+                                           "评为%1的点数组合：%2 种（有解的共 %3 种）")),
+                    {BandWord(band), std::to_string(counts[k]), std::to_string(rated)})
+            << '\n';
     }
 }
 

@@ -13,20 +13,6 @@
 namespace zumeko::cli {
 namespace {
 
-constexpr std::uint32_t kMsPerDay = 24u * 60 * 60 * 1000;
-
-std::string CardsText(const DealtHand &hand) {
-    std::string text;
-    for (int slot = 0; slot < 4; ++slot) {
-        if (slot > 0)
-            text += ", ";
-        text += SuitName(SuitOf(hand.cardIds[slot]));
-        text += ' ';
-        text += RankName(RankOf(hand.cardIds[slot]));
-    }
-    return text;
-}
-
 // A rank as a player reads it: the face cards and the ace in the player's language.
 std::string RankWord(int rank) {
     switch (rank) {
@@ -87,6 +73,23 @@ bool ReadDifficulty(std::span<const std::string> args, std::size_t &k, std::opti
     return value.has_value();
 }
 
+// The band of the hand in play: "本局：困难".
+std::string BandLine(const std::optional<Rating> &rating) {
+    if (!rating)
+        return {};
+    return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "本局：%1")), {BandWord(rating->band)});
+}
+
+// What the game is, named by the rules: the target and the operators.
+std::string Introduction(const Rules &rules) {
+    return Fill(Text(QT_TRANSLATE_NOOP(
+                    "zumeko-cli",
+                    "算%1点：用 %2 和括号把四个点数算成 %1，每个点数只用一次。\n"
+                    "输入 h 看提示（先是第一步，再是下一步，最后是整个答案），? 查看答案，\n"
+                    "空行重新发牌，q 或输入结束时退出。\n")),
+                {std::to_string(rules.target), rules.power ? "+ - * / ^" : "+ - * /"});
+}
+
 }  // namespace
 
 int RunDeal(Context &ctx) {
@@ -99,21 +102,19 @@ int RunDeal(Context &ctx) {
         if (!time)
             throw UsageError(
                 Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "没有 '%1' 这个参数")), {ctx.args[k]}));
-        // A clock that starts at MS and moves on, as a real one would when
-        // the hand must be dealt again; a frozen one would deal forever.
-        clock = [ms = ParseTimeOfDay(*time)]() mutable {
-            const std::uint32_t now = ms;
-            ms = (ms + 1) % kMsPerDay;
-            return now;
-        };
+        // The deal reads the clock once and goes on from there by itself.
+        clock = [ms = ParseTimeOfDay(*time)] { return ms; };
     }
-    const DealtHand hand = DealSolvableHand(clock, band);
-    ctx.out << "cards:    " << CardsText(hand) << '\n'
-            << "values:   " << ValuesText(hand) << '\n'
-            << "solution: " << hand.solution << '\n'
-            << "draws:    " << hand.draws << '\n';
+    const DealtHand hand = DealSolvableHand(clock, band, std::nullopt, ctx.rules);
+    const auto line = [&ctx](const char *label, std::string_view value) {
+        ctx.out << Fill(Text(label), {value}) << '\n';
+    };
+    line(QT_TRANSLATE_NOOP("zumeko-cli", "牌：%1"), PlayerCardsText(hand));
+    line(QT_TRANSLATE_NOOP("zumeko-cli", "点数：%1"), ValuesText(hand));
+    line(QT_TRANSLATE_NOOP("zumeko-cli", "解法：%1"), hand.solution);
+    line(QT_TRANSLATE_NOOP("zumeko-cli", "发牌次数：%1"), std::to_string(hand.draws));
     if (band)
-        ctx.out << "rating:   " << RatingText(hand.rating) << '\n';
+        line(QT_TRANSLATE_NOOP("zumeko-cli", "评级：%1"), RatingText(hand.rating).value_or(""));
     return kExitOk;
 }
 
@@ -128,11 +129,8 @@ int RunPlay(Context &ctx) {
                 Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "没有 '%1' 这个参数")), {ctx.args[k]}));
     }
     std::ostream &out = ctx.out;
-    out << Text(
-        QT_TRANSLATE_NOOP("zumeko-cli",
-                          "算24点：用 + - * / ^ 和括号把四个点数算成 24，每个点数只用一次。\n"
-                          "输入 h 看提示（先是第一步，再是下一步，最后是整个答案），? 查看答案，\n"
-                          "空行重新发牌，q 或输入结束时退出。\n"));
+    const Rules &rules = ctx.rules;
+    out << Introduction(rules);
     std::optional<RecordStore> store;
     if (const auto folder = DefaultRecordsFolder(); record && folder)
         store.emplace(*folder);
@@ -148,7 +146,7 @@ int RunPlay(Context &ctx) {
     const auto deal = [&] {
         // Passing the last seed keeps two deals within one millisecond from
         // dealing the same hand twice in a row.
-        hand = DealSolvableHand(ctx.env.timeOfDay, band, lastSeed);
+        hand = DealSolvableHand(ctx.env.timeOfDay, band, lastSeed, rules);
         lastSeed = hand.seed;
         hint = {};
         hints = 0;
@@ -161,7 +159,8 @@ int RunPlay(Context &ctx) {
             << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "第 %1 局：%2")),
                     {std::to_string(++round), PlayerCardsText(hand)})
             << '\n'
-            << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "点数：%1")), {ValuesText(hand)}) << '\n';
+            << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "点数：%1")), {ValuesText(hand)}) << '\n'
+            << BandLine(hand.rating) << '\n';
     };
     deal();
     int status = kExitOk;
@@ -194,7 +193,7 @@ int RunPlay(Context &ctx) {
         }
         if (entry == "h") {
             if (hint.steps.empty())
-                hint = HintFor(hand.values);
+                hint = HintFor(hand.values, rules);
             out << Text(QT_TRANSLATE_NOOP("zumeko-cli", "提示")) << '\n'
                 << HintLine(hint, ++hints) << '\n';
             recorder.Hinted();
@@ -210,8 +209,8 @@ int RunPlay(Context &ctx) {
         out << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "计算用时：%1 秒")),
                     {std::to_string(seconds)})
             << '\n';
-        const Verdict verdict = *JudgeEntry(entry, hand.values);
-        PrintVerdict(out, verdict);
+        const Verdict verdict = *JudgeEntry(entry, hand.values, rules);
+        PrintVerdict(out, verdict, rules.target);
         if (verdict.kind == VerdictKind::Right)
             recorder.Right([&] { return checkedAt ? *checkedAt : ctx.env.secondsNow(); });
     }

@@ -13,78 +13,49 @@
 namespace zumeko::cli {
 namespace {
 
-struct SolutionsRequest {
-    std::vector<std::string> values;  // the words that are not the option
-    int target = kTarget;
-};
-
-int ParseTarget(std::string_view text) {
-    const std::optional<int> target = WholeNumber<int>(text);
-    if (!target || *target < 0)
-        throw UsageError(
-            Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "--target 的值是 0 或更大的整数，不是 '%1'")),
-                 {text}));
-    return *target;
-}
-
-SolutionsRequest ParseRequest(std::span<const std::string> args) {
-    SolutionsRequest request;
-    for (std::size_t k = 0; k < args.size(); ++k) {
-        if (const std::optional<std::string_view> value = OptionValue(args, k, "--target")) {
-            request.target = ParseTarget(*value);
-            continue;
-        }
-        RefuseOption(args[k]);
-        request.values.push_back(args[k]);
-    }
-    return request;
-}
-
-// Four whole numbers from 0 up, separated by blanks and/or commas.
-std::vector<int> ReadValues(std::string_view text) {
-    std::vector<int> values = ParseNumbers(text);
-    if (values.size() != 4)
-        throw UsageError(Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "需要四个整数，却有 %1 个")),
-                              {std::to_string(values.size())}));
-    for (int v : values) {
-        if (v < 0)
-            throw UsageError(
-                Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "点数是 0 或更大的整数，不是 %1")),
-                     {std::to_string(v)}));
+// The words that are not options; --target is one of the rules options.
+std::vector<std::string> ValueWords(std::span<const std::string> args) {
+    std::vector<std::string> values;
+    for (const std::string &arg : args) {
+        RefuseOption(arg);
+        values.push_back(arg);
     }
     return values;
 }
 
-std::string CountLine(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " distinct solution" : " distinct solutions");
+// The count line that ends the list; none when there is no solution.
+HandAnswer CountLine(std::size_t count) {
+    if (count == 0)
+        return std::nullopt;
+    if (count == 1)
+        return Text(QT_TRANSLATE_NOOP("zumeko-cli", "共 1 种不同解法"));
+    return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "共 %1 种不同解法")), {std::to_string(count)});
 }
 
 }  // namespace
 
 int RunSolutions(Context &ctx) {
-    const SolutionsRequest request = ParseRequest(ctx.args);
-    if (!request.values.empty()) {
+    const std::vector<std::string> words = ValueWords(ctx.args);
+    const Rules &rules = ctx.rules;
+    if (!words.empty()) {
         const std::vector<std::string> found =
-            DistinctSolutions(ReadValues(JoinArgs(request.values)), request.target);
+            DistinctSolutions(ParseCardValues(JoinArgs(words), rules), rules.target);
         for (const std::string &text : found)
             ctx.out << text << '\n';
-        ctx.out << CountLine(found.size()) << '\n';
-        return found.empty() ? kExitNo : kExitOk;
+        return PrintHandAnswer(ctx.out, CountLine(found.size()));
     }
-    return AnswerEachLine(ctx, [&](std::string_view line) {
-        const std::vector<int> values = ReadValues(line);
-        const std::size_t count = DistinctSolutions(values, request.target).size();
-        return ValuesAnswer(values, CountLine(count));
+    return AnswerEachHand(ctx, HandReader(rules), [&rules](const std::vector<int> &values) {
+        return CountLine(DistinctSolutions(values, rules.target).size());
     });
 }
 
-void PrintDistinctStats(std::ostream &out) {
+void PrintDistinctStats(std::ostream &out, const Rules &rules) {
     int total = 0;
     int single = 0;
     std::size_t most = 0;
     std::vector<std::array<int, 4>> mostHands;
-    for (const std::array<int, 4> &values : ValueMultisets()) {
-        const std::size_t count = DistinctSolutions(values, kTarget).size();
+    for (const std::array<int, 4> &values : ValueMultisets(rules)) {
+        const std::size_t count = DistinctSolutions(values, rules.target).size();
         ++total;
         if (count == 1)
             ++single;
@@ -95,14 +66,20 @@ void PrintDistinctStats(std::ostream &out) {
         if (count == most)
             mostHands.push_back(values);
     }
-    out << "multisets with exactly one distinct solution: " << single << " of " << total << '\n';
-    out << "most distinct solutions: " << most << ", for";
+    out << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli",
+                                       "恰好只有一种不同解法的点数组合：%1 种（共 %2 种）")),
+                {std::to_string(single), std::to_string(total)})
+        << '\n';
+    std::string hands;
     for (std::size_t k = 0; k < mostHands.size(); ++k) {
-        out << (k == 0 ? " " : ", ");
+        if (k > 0)
+            hands += Text(QT_TRANSLATE_NOOP("zumeko-cli", "，"));
         for (int i = 0; i < 4; ++i)
-            out << (i == 0 ? "" : " ") << mostHands[k][i];
+            hands += (i == 0 ? "" : " ") + std::to_string(mostHands[k][i]);
     }
-    out << '\n';
+    out << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "不同解法最多的点数组合：%2（%1 种）")),
+                {std::to_string(most), hands})
+        << '\n';
 }
 
 }  // namespace zumeko::cli

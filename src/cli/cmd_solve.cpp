@@ -3,21 +3,33 @@
 
 #include "cli/commands.h"
 #include "cli/lines.h"
+#include "cli/text.h"
 #include "core/deal.h"
 #include "core/solver.h"
 
 namespace zumeko::cli {
 
-// Only the values the game deals, 1 to 10, so that every expression printed
-// is one that eval and check accept (a negative value would need a sign).
+// Only the values the game deals under the rules, so that every expression
+// printed is one that eval and check accept (a negative value would need a sign).
+namespace {
+
+HandAnswer SolutionOf(std::span<const int> values, const Rules &rules) {
+    std::string solution = SolveForTarget(values, rules.target);
+    if (solution.empty())
+        return std::nullopt;
+    return solution;
+}
+
+}  // namespace
+
 int RunSolve(Context &ctx) {
-    if (!ctx.args.empty()) {
-        const std::string solution = SolveForTarget(ParseCardValues(JoinArgs(ctx.args)), kTarget);
-        ctx.out << solution << '\n';
-        return solution.empty() ? kExitNo : kExitOk;
-    }
-    return AnswerEachLine(
-        ctx, [](std::string_view line) { return SolveForTarget(ParseCardValues(line), kTarget); });
+    const Rules &rules = ctx.rules;
+    if (!ctx.args.empty())
+        return PrintHandAnswer(ctx.out,
+                               SolutionOf(ParseCardValues(JoinArgs(ctx.args), rules), rules));
+    return AnswerEachHand(ctx, HandReader(rules), [&rules](const std::vector<int> &values) {
+        return SolutionOf(values, rules);
+    });
 }
 
 }  // namespace zumeko::cli

@@ -15,19 +15,19 @@ struct Count {
     int total = 0;
 };
 
-// Every multiset of four values 1..10 once, each solved in ascending order.
-Count MultisetsWithoutSolution() {
+// Every multiset of four values the rules allow once, each solved in ascending order.
+Count MultisetsWithoutSolution(const Rules &rules) {
     Count count;
-    for (const std::array<int, 4> &values : ValueMultisets()) {
+    for (const std::array<int, 4> &values : ValueMultisets(rules)) {
         ++count.total;
-        if (!HasSolution(values, kTarget))
+        if (!HasSolution(values, rules.target))
             ++count.without;
     }
     return count;
 }
 
 // Every draw of one rank per slot, solved in slot order as the deal does.
-Count DrawsWithoutSolution() {
+Count DrawsWithoutSolution(const Rules &rules) {
     Count count;
     std::array<int, 4> ranks{};
     for (ranks[0] = 0; ranks[0] < kRanks; ++ranks[0])
@@ -36,21 +36,22 @@ Count DrawsWithoutSolution() {
                 for (ranks[3] = 0; ranks[3] < kRanks; ++ranks[3]) {
                     std::array<int, 4> values{};
                     for (int slot = 0; slot < 4; ++slot)
-                        values[slot] = PointValue(CardIdOf(slot, ranks[slot]));
+                        values[slot] = PointValue(CardIdOf(slot, ranks[slot]), rules);
                     ++count.total;
-                    if (!HasSolution(values, kTarget))
+                    if (!HasSolution(values, rules.target))
                         ++count.without;
                 }
     return count;
 }
 
-void PrintCount(std::ostream &out, std::string_view what, const Count &count) {
-    out << what << " without a solution: " << count.without << " of " << count.total << '\n';
+// `line` holds %1 for the hands without a solution and %2 for all of them.
+void PrintCount(std::ostream &out, const char *line, const Count &count) {
+    out << Fill(Text(line), {std::to_string(count.without), std::to_string(count.total)}) << '\n';
 }
 
 }  // namespace
 
-// One line per figure, "<what> ...: N of TOTAL", so further options add lines.
+// One line per figure, in the player's language, so further options add lines.
 int RunStats(Context &ctx) {
     bool distinct = false;
     for (const std::string &arg : ctx.args) {
@@ -59,11 +60,13 @@ int RunStats(Context &ctx) {
                 Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "没有 '%1' 这个选项")), {arg}));
         distinct = true;
     }
-    PrintCount(ctx.out, "multisets", MultisetsWithoutSolution());
-    PrintCount(ctx.out, "draws", DrawsWithoutSolution());
-    PrintBandStats(ctx.out);
+    PrintCount(ctx.out, QT_TRANSLATE_NOOP("zumeko-cli", "没有解的点数组合：%1 种（共 %2 种）"),
+               MultisetsWithoutSolution(ctx.rules));
+    PrintCount(ctx.out, QT_TRANSLATE_NOOP("zumeko-cli", "没有解的抽法：%1 种（共 %2 种）"),
+               DrawsWithoutSolution(ctx.rules));
+    PrintBandStats(ctx.out, ctx.rules);
     if (distinct)
-        PrintDistinctStats(ctx.out);
+        PrintDistinctStats(ctx.out, ctx.rules);
     return kExitOk;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <span>
@@ -15,6 +16,7 @@
 #include "cli/cli.h"
 #include "core/difficulty.h"
 #include "core/evaluator.h"
+#include "core/rules.h"
 #include "core/verdict.h"
 
 namespace zumeko::cli {
@@ -29,14 +31,18 @@ struct Context {
     std::ostream &out;
     std::ostream &err;
     const CliEnv &env;
+    // The rules the command follows: --jqk, --target and --power, for the
+    // commands that take them (the default rules for the others).
+    Rules rules = {};
 };
 
-// One subcommand: its name, its one-line synopsis and help text for
-// --help, and the function that runs it.
+// One subcommand: its name, its one-line synopsis, the line that says what it does in the
+// overview, its help text for --help, and the function that runs it.
 struct Command {
     std::string_view name;
     std::string_view synopsis;
-    const char *help;  // marked for translation, shown through Text()
+    const char *summary;  // marked for translation, shown through Text()
+    const char *help;     // marked for translation, shown through Text()
     int (*run)(Context &);
 };
 
@@ -53,8 +59,21 @@ std::string JoinArgs(std::span<const std::string> args);
 // the first word that is not a whole number.
 std::vector<int> ParseNumbers(std::string_view text);
 
-// Four values in 1..10, as ParseNumbers reads them; throws UsageError.
-std::array<int, 4> ParseCardValues(std::string_view text);
+// Four values in the range the rules allow (1..10, or 1..13 with J Q K at 11
+// to 13), as ParseNumbers reads them; throws UsageError for a value outside
+// it, for fewer values and for too many.
+std::array<int, 4> ParseCardValues(std::string_view text, const Rules &rules = {});
+
+// Takes --jqk 10|11-13, --target N (1 to 100) and --power on|off, each
+// written "NAME VALUE" or "NAME=VALUE" anywhere, out of args and answers the
+// rules they give (the default rules for what is not given). Throws
+// UsageError for a value these options do not take. With powerOnly only
+// --power is taken (eval has no cards and no target).
+Rules TakeRulesOptions(std::vector<std::string> &args, bool powerOnly = false);
+
+// What reads a line of standard input as a hand under the rules, for AnswerEachHand:
+// ParseCardValues.
+std::function<std::vector<int>(std::string_view)> HandReader(const Rules &rules);
 
 // The whole of `text` as a T: digits, with a '-' first for a signed T, and
 // nothing else, within T's range; no value otherwise.
@@ -77,9 +96,21 @@ std::optional<std::string_view> OptionValue(std::span<const std::string> args, s
 // then anything but a digit, so that a negative number still reads as a value.
 void RefuseOption(std::string_view arg);
 
-// A rating as rate, deal and play print it, the same in every language:
-// "hard 87", or "no solution".
-std::string RatingText(const std::optional<Rating> &rating);
+// What solve, rate, hint and solutions print for a hand without a solution, in the
+// player's language; they exit with kExitNo for it.
+std::string NoSolutionText();
+
+// One hand's answer as a hand command prints it: its text (lines joined by '\n' when
+// given on the command line), or none when the hand has no solution.
+using HandAnswer = std::optional<std::string>;
+
+// Prints the answer, or the no-solution line, for a hand given on the command line;
+// answers kExitOk, or kExitNo for no solution.
+int PrintHandAnswer(std::ostream &out, const HandAnswer &answer);
+
+// A rating as rate, deal and play print it, the same in every language: "hard 87";
+// none for a hand without a solution.
+HandAnswer RatingText(const std::optional<Rating> &rating);
 
 // A line's answer as the commands that read values line by line print it:
 // "A B C D -> ANSWER".
@@ -93,10 +124,10 @@ struct Notice {
     std::string title;
     std::string message;
 };
-Notice NoticeOf(const Verdict &verdict);
+Notice NoticeOf(const Verdict &verdict, int target = Rules{}.target);
 
 // A notice as the terminal shows it: the title line, then the message.
-void PrintVerdict(std::ostream &out, const Verdict &verdict);
+void PrintVerdict(std::ostream &out, const Verdict &verdict, int target = Rules{}.target);
 
 // The subcommands, one group per file.
 int RunSolve(Context &ctx);
@@ -110,13 +141,15 @@ int RunRate(Context &ctx);
 int RunHint(Context &ctx);
 int RunRecords(Context &ctx);
 // The lines stats adds: how many solvable multisets each band holds.
-void PrintBandStats(std::ostream &out);
+void PrintBandStats(std::ostream &out, const Rules &rules);
+// A band in the player's language: 简单, 中等, 困难.
+std::string BandWord(Band band);
 // The value of --difficulty: a band, or none for "any"; throws UsageError.
 std::optional<Band> ParseDifficulty(std::string_view keyword);
 // What the number-th hint of a round shows: the first step, the next step,
 // then the whole expression.
 std::string HintLine(const Hint &hint, int number);
 // The lines stats --distinct adds: hands with exactly one distinct solution, and the most.
-void PrintDistinctStats(std::ostream &out);
+void PrintDistinctStats(std::ostream &out, const Rules &rules);
 
 }  // namespace zumeko::cli

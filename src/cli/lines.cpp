@@ -5,6 +5,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "cli/text.h"
 
@@ -54,7 +55,7 @@ std::string LineTooLongText() {
                 {std::to_string(kMaxLineBytes >> 20)});
 }
 
-int AnswerEachLine(Context &ctx, const std::function<std::string(std::string_view)> &answer) {
+int AnswerEachLine(Context &ctx, const std::function<LineAnswer(std::string_view)> &answer) {
     int status = kExitOk;
     std::string line;
     for (;;) {
@@ -68,13 +69,34 @@ int AnswerEachLine(Context &ctx, const std::function<std::string(std::string_vie
             continue;
         }
         try {
-            ctx.out << answer(line) << '\n';
+            const LineAnswer answered = answer(line);
+            ctx.out << answered.text << '\n';
+            if (answered.no && status == kExitOk)
+                status = kExitNo;
         } catch (const std::exception &e) {
             ctx.out << "error: " << e.what() << '\n';
             status = kExitUsage;
         }
     }
     return status;
+}
+
+int AnswerEachHand(Context &ctx, const std::function<std::vector<int>(std::string_view)> &read,
+                   const std::function<HandAnswer(const std::vector<int> &)> &answer) {
+    return AnswerEachLine(ctx, [&](std::string_view line) {
+        const std::vector<int> values = read(line);
+        const HandAnswer answered = answer(values);
+        return LineAnswer{ValuesAnswer(values, answered ? *answered : NoSolutionText()), !answered};
+    });
+}
+
+std::string NoSolutionText() {
+    return Text(QT_TRANSLATE_NOOP("zumeko-cli", "无解"));
+}
+
+int PrintHandAnswer(std::ostream &out, const HandAnswer &answer) {
+    out << (answer ? *answer : NoSolutionText()) << '\n';
+    return answer ? kExitOk : kExitNo;
 }
 
 }  // namespace zumeko::cli

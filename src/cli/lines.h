@@ -34,9 +34,22 @@ void SkipRestOfLine(std::istream &in);
 // Why a line longer than kMaxLineBytes is refused, in the player's language.
 std::string LineTooLongText();
 
+// The answer to one line of standard input: its text, and whether it is a "no" (a hand
+// without a solution, an entry that is not right) that makes the exit status kExitNo.
+struct LineAnswer {
+    std::string text;
+    bool no = false;
+};
+
 // Prints answer(line) as one line for each line of standard input, or
 // "error: REASON" for a line that answer throws for and for a line longer
-// than kMaxLineBytes. Answers kExitUsage if any line had an error, else kExitOk.
-int AnswerEachLine(Context &ctx, const std::function<std::string(std::string_view)> &answer);
+// than kMaxLineBytes. Answers kExitUsage if any line had an error, else
+// kExitNo if any answer was a "no", else kExitOk.
+int AnswerEachLine(Context &ctx, const std::function<LineAnswer(std::string_view)> &answer);
+
+// Each line of standard input as a hand, read by `read`, answered as the hand commands
+// answer it: "A B C D -> ANSWER", or "A B C D -> " and the no-solution line (a "no").
+int AnswerEachHand(Context &ctx, const std::function<std::vector<int>(std::string_view)> &read,
+                   const std::function<HandAnswer(const std::vector<int> &)> &answer);
 
 }  // namespace zumeko::cli

@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <iterator>
 
+#include <pthread.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "components/AccessibleTree.h"
@@ -65,10 +67,58 @@ int gSignalSockets[2] = {-1, -1};
 // The handling each signal had before, given back at the end.
 struct sigaction gEarlierHandling[std::size(kTerminationSignals)];
 
-extern "C" void WriteSignalByte(int) {
-    // Only what is async-signal-safe: write(), keeping errno for the code
-    // the signal interrupted.
+// Whether the main event loop runs (the end is bounded only then), and the
+// signal that began the end (0: the windows closed); written before the
+// timer whose expiry reads it is set.
+volatile std::sig_atomic_t gMainLoop = 0;
+volatile std::sig_atomic_t gEndingSignal = 0;
+volatile std::sig_atomic_t gEndBounded = 0;
+// The timer that bounds the end, made before the main loop runs: setting it
+// is safe in a signal handler, making it is not.
+timer_t gEndTimer{};
+
+void SayCutShort() {
+    static const char line[] = "zumeko: the program did not finish ending in time and stops here\n";
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line, sizeof line - 1);
+}
+
+// The bound ran out: the end stops where it is, as the signal would have
+// ended the program without its handling, or with status 1.
+extern "C" void CutTheEndShort(int) {
+    SayCutShort();
+    const int signal = gEndingSignal;
+    if (signal != 0) {
+        ::signal(signal, SIG_DFL);
+        sigset_t only;
+        sigemptyset(&only);
+        sigaddset(&only, signal);
+        ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+        ::raise(signal);
+    }
+    ::_exit(1);
+}
+
+// Starts the bound once; a flood of signals must not push it back.
+void StartEndBound(int signal) {
+    if (gEndBounded) {
+        return;
+    }
+    gEndBounded = 1;
+    gEndingSignal = signal;
+    struct itimerspec bound {};
+    bound.it_value.tv_sec = TApplication::kEndBoundMs / 1000;
+    bound.it_value.tv_nsec = long(TApplication::kEndBoundMs % 1000) * 1000000L;
+    ::timer_settime(gEndTimer, 0, &bound, nullptr);
+}
+
+extern "C" void WriteSignalByte(int signal) {
+    // Only what is async-signal-safe: write() and the timer, keeping errno
+    // for the code the signal interrupted. The bound starts here, so that it
+    // holds even while the event loop cannot run.
     const int saved = errno;
+    if (gMainLoop) {
+        StartEndBound(signal);
+    }
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(gSignalSockets[1], &byte, 1);
     errno = saved;
@@ -116,6 +166,39 @@ void TApplication::EndOnTerminationSignals() {
         if (gEarlierHandling[k].sa_handler != SIG_IGN) {
             ::sigaction(signal, &handling, nullptr);
         }
+    }
+}
+
+int TApplication::exec() {
+    if (!gMainLoop) {
+        struct sigaction handling {};
+        handling.sa_handler = CutTheEndShort;
+        sigemptyset(&handling.sa_mask);
+        ::sigaction(SIGALRM, &handling, nullptr);
+        struct sigevent expiry {};
+        expiry.sigev_notify = SIGEV_SIGNAL;
+        expiry.sigev_signo = SIGALRM;
+        gMainLoop = ::timer_create(CLOCK_MONOTONIC, &expiry, &gEndTimer) == 0;
+    }
+    // The last window closing ends the program: QApplication quits then.
+    const QMetaObject::Connection closed =
+        connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [] {
+            if (QGuiApplication::quitOnLastWindowClosed()) {
+                BoundTheEnd();
+            }
+        });
+    const int status = QApplication::exec();
+    disconnect(closed);
+    // What follows (the windows' destructors, the libraries' own ends) is
+    // still bounded once the end has begun; an end asked for in code
+    // (quit()) begins it here.
+    BoundTheEnd();
+    return status;
+}
+
+void TApplication::BoundTheEnd() {
+    if (gMainLoop) {
+        StartEndBound(0);
     }
 }
 
@@ -210,6 +293,32 @@ void TApplication::Tell(QMessageBox::Icon icon, const QString &caption, const QS
     // Qt's own caption would stay English in the Chinese window.
     box.button(QMessageBox::Ok)->setText(tr("确定"));
     box.exec();
+}
+
+bool TApplication::event(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) {
+        UseFaceOfLanguage();
+    }
+    return QApplication::event(event);
+}
+
+void TApplication::UseFaceOfLanguage() {
+    // The desktop's font, kept the first time the face changes, for the Song face's menus and
+    // boxes; a Latin face takes its place at its size.
+    static const QFont desktop = QApplication::font();
+    const QString latin = TForm::LatinFamily();
+    if (latin.isEmpty()) {
+        if (QApplication::font() != desktop) {
+            QApplication::setFont(desktop);
+        }
+        return;
+    }
+    QFont face = desktop;
+    face.setFamily(latin);
+    face.setFamilies({latin});
+    if (QApplication::font() != face) {
+        QApplication::setFont(face);
+    }
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event) {

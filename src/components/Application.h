@@ -72,6 +72,21 @@ public:
     // constructor calls it; calls after the first do nothing.
     void EndOnTerminationSignals();
 
+    // The main event loop. While it runs, the program's end is bounded: once
+    // a termination signal arrives, or the last window closes, the process
+    // ends within kEndBoundMs even if what it does on the way out (a
+    // window keeping what it keeps, a file that will not open) never returns.
+    // Cut short, it ends as the signal would have ended it without its
+    // handling, or with status 1 after closing; a line on standard error
+    // says so.
+    static int exec();
+    // Under the 2 s a player or a session waits for a program to go.
+    static constexpr int kEndBoundMs = 1900;
+    // Starts that bound now, when the main event loop runs (the quitting
+    // keys call it before closing the windows); does nothing otherwise, so
+    // that a test closing its windows goes on.
+    static void BoundTheEnd();
+
     // Tells the player a message: a modal box over the active window, or,
     // on the offscreen and minimal platforms, where nobody could close a
     // box and the program would wait for ever, a line on standard error.
@@ -101,6 +116,15 @@ public:
 
     // The last line of defence for code not wired through Guarded.
     bool notify(QObject *receiver, QEvent *event) override;
+
+    // The menus and message boxes read in the face of the texts' language: a catalogue
+    // that names a Latin face (TForm::LatinFamily) gives them that face at the desktop's
+    // size, and without one they keep the desktop's font. Runs when a catalogue comes or
+    // goes (QEvent::LanguageChange).
+    static void UseFaceOfLanguage();
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     // Closes the windows and quits, once a signal's byte has arrived.

@@ -47,6 +47,28 @@ double TBarChart::Top() const {
     return top;
 }
 
+QFont TBarChart::CaptionFont() const {
+    QFont caption = font();
+    if (FBars.isEmpty() || caption.pixelSize() <= 0) {
+        return caption;
+    }
+    const int room = (width() - 8) / int(FBars.size());
+    const auto widest = [this](const QFont &f) {
+        const QFontMetrics metrics(f);
+        int most = 0;
+        for (const Bar &b : FBars) {
+            most = std::max(most, metrics.horizontalAdvance(b.caption));
+        }
+        return most;
+    };
+    // Never below two thirds of the chart's size: past that a caption is no longer read.
+    const int smallest = std::max(6, caption.pixelSize() * 2 / 3);
+    while (caption.pixelSize() > smallest && widest(caption) > room) {
+        caption.setPixelSize(caption.pixelSize() - 1);
+    }
+    return caption;
+}
+
 void TBarChart::paintEvent(QPaintEvent * /*event*/) {
     QPainter p(this);
     const QPalette &pal = palette();
@@ -83,6 +105,7 @@ void TBarChart::paintEvent(QPaintEvent * /*event*/) {
     p.setPen(pal.color(QPalette::Mid));
     p.drawLine(plot.left(), plot.bottom(), plot.right(), plot.bottom());
     const int count = int(FBars.size());
+    const QFont captionFont = CaptionFont();
     const double slot = double(plot.width()) / count;
     // Bars apart while there is room; a crowded chart keeps a hairline.
     const double gap = slot >= 6 ? std::min(slot / 3, 12.0) : (slot >= 3 ? 1.0 : 0.0);
@@ -105,6 +128,7 @@ void TBarChart::paintEvent(QPaintEvent * /*event*/) {
         }
         if (!b.caption.isEmpty()) {
             p.setPen(ink);
+            p.setFont(captionFont);
             p.drawText(QRectF(plot.left() + k * slot, plot.bottom() + 2, slot, line),
                        Qt::AlignHCenter | Qt::AlignTop, b.caption);
         }

@@ -6,6 +6,7 @@
 // through its accessible name and description, which its owner sets.
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -27,6 +28,9 @@ public:
     // side by side, so a wide set is squeezed, never cut.
     void SetBars(QList<Bar> bars);
     const QList<Bar> &Bars() const { return FBars; }
+    // The font the bars' captions are drawn in: the chart's own, made smaller
+    // where that is what lets every caption fit its bar's share of the width.
+    QFont CaptionFont() const;
 
     // Written at the top left: what the top of the chart stands for.
     void SetScaleText(const QString &text);

@@ -2,8 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QShortcut>
@@ -32,13 +34,29 @@ constexpr int kCenterSlack = 16;
 
 }  // namespace
 
+QString TForm::LatinFamily() {
+    static const QStringList installed = QFontDatabase::families();
+    const QString named = QCoreApplication::translate("TForm", "宋体");
+    if (named == QStringLiteral("宋体") || !installed.contains(named, Qt::CaseInsensitive)) {
+        return QString();
+    }
+    return named;
+}
+
+QFont TForm::MenuFont(int pixelSize) {
+    QFont font(LatinFamily().isEmpty() ? QStringLiteral("Tahoma") : LatinFamily());
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
 QFont TForm::WindowFont(int pixelSize) {
     // "宋体" and the Song/Ming faces that stand in for it, best first. The
     // first one installed is looked up once and asked for by its own name:
     // a font naming a missing face, or a list of faces, makes every lookup
     // (each size, weight and script) first ask fontconfig for substitutes,
     // the dearest part of drawing the first window's text.
-    static const QString family = [] {
+    static const QStringList installed = QFontDatabase::families();
+    static const QString songFamily = [] {
         const QStringList faces = {QStringLiteral("宋体"),
                                    QStringLiteral("SimSun"),
                                    QStringLiteral("AR PL UMing CN"),
@@ -50,7 +68,6 @@ QFont TForm::WindowFont(int pixelSize) {
         // Looked up in the list of installed families by name: hasFamily
         // would first ask fontconfig for what each name stands for, once
         // per name tried.
-        const QStringList installed = QFontDatabase::families();
         for (const QString &face : faces) {
             if (installed.contains(face, Qt::CaseInsensitive)) {
                 return face;
@@ -58,9 +75,27 @@ QFont TForm::WindowFont(int pixelSize) {
         }
         return faces.front();
     }();
-    QFont font(family);
+    // The face is a text of the catalogue: each language names the face its
+    // script reads best in. The Song face's Latin letters are its narrow
+    // half of a bitmap design, spaced for a grid; a Latin text gets a
+    // proportional face of its own.
+    const QString named = LatinFamily();
+    const bool latin = !named.isEmpty();
+    QFont font(latin ? named : songFamily);
     font.setPixelSize(pixelSize);
-    font.setStyleHint(QFont::Serif);
+    font.setStyleHint(latin ? QFont::SansSerif : QFont::Serif);
+    if (latin) {
+        // Hinted to the pixel grid and smoothed: the Latin face's own hints
+        // keep its stems one pixel wide and sharp at these sizes.
+        font.setHintingPreference(QFont::PreferFullHinting);
+        // The layout gives a line of text the height of the Song face's size;
+        // a Latin face with taller ascenders and descenders is made as large
+        // as fits that line (its larger x-height keeps it as readable).
+        while (font.pixelSize() > 6 && QFontMetrics(font).height() > pixelSize) {
+            font.setPixelSize(font.pixelSize() - 1);
+        }
+        return font;
+    }
     // Drawn without smoothing, like the classic bitmap Song face: at these
     // sizes the Ming faces carry hand-tuned bitmaps, and thin digits stay
     // dark and sharp instead of fading into grey. On a HiDPI screen the

@@ -65,7 +65,17 @@ public:
     // missing (any Linux desktop) a Song/Ming face of the same design takes
     // its place, so Chinese text renders at the metrics the layout expects.
     // It is drawn unsmoothed, as crisp as the bitmap face it stands for.
+    // A catalogue that names another face for "宋体" (the English one names a
+    // proportional Latin face) gets that face, when it is installed.
     static QFont WindowFont(int pixelSize);
+
+    // The proportional Latin face the catalogue names for "宋体" when it is
+    // installed; empty while the texts are Chinese.
+    static QString LatinFamily();
+
+    // The menus' font: "Tahoma" at the given pixel size, or the Latin face
+    // where the texts have one, so that menus and windows read alike.
+    static QFont MenuFont(int pixelSize);
 
     // The screen reader's view of a window, a frame (a QAccessible factory).
     static QAccessibleInterface *Accessible(const QString &className, QObject *object);

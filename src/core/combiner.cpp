@@ -39,6 +39,8 @@ StepRefusal RefusalOf(EvalErrorKind kind) {
             return StepRefusal::ZeroToNegativePower;
         case EvalErrorKind::FractionalExponent:
             return StepRefusal::FractionalExponent;
+        case EvalErrorKind::PowerNotAllowed:
+            return StepRefusal::PowerNotAllowed;
         default:
             return StepRefusal::OutOfRange;
     }

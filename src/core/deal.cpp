@@ -15,10 +15,6 @@ void Require(bool ok, const char *what, int value) {
                                 " is out of range");
 }
 
-// A clock call takes tens of nanoseconds, so a real clock answers far fewer
-// than this many times within one millisecond.
-constexpr int kMaxSameReadings = 1'000'000;
-
 }  // namespace
 
 int CardIdOf(int suit, int rank) {
@@ -37,8 +33,8 @@ int RankOf(int cardId) {
     return (cardId - 1) % kRanks;
 }
 
-int PointValue(int cardId) {
-    return std::min(RankOf(cardId) + 1, 10);
+int PointValue(int cardId, const Rules &rules) {
+    return rules.ValueOfRank(RankOf(cardId));
 }
 
 std::string_view SuitName(int suit) {
@@ -54,13 +50,14 @@ std::string_view RankName(int rank) {
     return kNames[rank];
 }
 
-std::vector<std::array<int, 4>> ValueMultisets() {
+std::vector<std::array<int, 4>> ValueMultisets(const Rules &rules) {
+    const int top = rules.MaxValue();
     std::vector<std::array<int, 4>> hands;
-    hands.reserve(715);
-    for (int a = 1; a <= 10; ++a)
-        for (int b = a; b <= 10; ++b)
-            for (int c = b; c <= 10; ++c)
-                for (int d = c; d <= 10; ++d)
+    hands.reserve(1820);
+    for (int a = 1; a <= top; ++a)
+        for (int b = a; b <= top; ++b)
+            for (int c = b; c <= top; ++c)
+                for (int d = c; d <= top; ++d)
                     hands.push_back({a, b, c, d});
     return hands;
 }
@@ -77,39 +74,27 @@ std::array<int, 4> DrawHand(std::uint32_t seed) {
     return cards;
 }
 
-std::optional<std::uint32_t> FreshReading(const TimeOfDayClock &clock,
-                                          std::optional<std::uint32_t> lastFailed) {
-    for (int readings = 0; readings < kMaxSameReadings; ++readings) {
-        const std::uint32_t seed = clock();
-        if (seed != lastFailed)
-            return seed;
-    }
-    return std::nullopt;
-}
-
 DealtHand DealSolvableHand(const TimeOfDayClock &clock, std::optional<Band> band,
-                           std::optional<std::uint32_t> previous) {
+                           std::optional<std::uint32_t> previous, const Rules &rules) {
     DealtHand hand{};
-    std::optional<std::uint32_t> lastFailed = previous;
-    for (;;) {
-        const std::optional<std::uint32_t> reading = FreshReading(clock, lastFailed);
-        if (!reading)
-            throw std::runtime_error("no solvable hand: the time of day does not advance");
-        const std::uint32_t seed = *reading;
+    std::uint32_t seed = clock();
+    for (; hand.draws < kMaxDraws; seed = NextReading(seed)) {
+        if (seed == previous)
+            continue;
         ++hand.draws;
         hand.cardIds = DrawHand(seed);
         for (int slot = 0; slot < 4; ++slot)
-            hand.values[slot] = PointValue(hand.cardIds[slot]);
+            hand.values[slot] = PointValue(hand.cardIds[slot], rules);
         hand.seed = seed;
-        hand.solution = SolveForTarget(hand.values, kTarget);
+        hand.solution = SolveForTarget(hand.values, rules.target);
         if (!hand.solution.empty()) {
             // Every caller shows or keeps the rating, so the deal makes it once.
-            hand.rating = RateHand(hand.values);
+            hand.rating = RateHand(hand.values, rules);
             if (!band || (hand.rating && hand.rating->band == *band))
                 return hand;
         }
-        lastFailed = seed;
     }
+    throw NoHandError("no solvable hand in the band asked for under these rules");
 }
 
 }  // namespace zumeko

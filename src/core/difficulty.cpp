@@ -6,67 +6,46 @@
 #include <string>
 
 #include "core/solutions.h"
+#include "core/solutionways.h"
 
 namespace zumeko {
-namespace {
 
-constexpr int kTarget = 24;
-
-double Magnitude(const Fraction &value) {
-    return std::fabs(static_cast<double>(value.Num()) / static_cast<double>(value.Den()));
+Features FeatureWeights() {
+    Features weights{};
+    const auto set = [&weights](Feature feature, double weight) {
+        weights[static_cast<std::size_t>(feature)] = weight;
+    };
+    set(Feature::Product, kProductCost);
+    set(Feature::Division, kDivisionCost);
+    set(Feature::Subtraction, kSubtractionCost);
+    set(Feature::Fraction, kFractionCost);
+    set(Feature::FurtherFraction, kFurtherFractionCost);
+    set(Feature::FinalSum, kFinalSumCost);
+    set(Feature::Joined, kJoinedPairsCost);
+    set(Feature::OffTrack, kOffTrackCost);
+    return weights;
 }
 
-bool IsOne(const Fraction &value) {
-    return value == Fraction(1);
-}
-
-}  // namespace
-
-double SolutionCost(const std::vector<HintStep> &steps) {
-    bool odd = false;
-    int oddSteps = 0;
+double WayCost(const Features &features) {
+    static const Features weights = FeatureWeights();
     double cost = 0;
-    double largest = 0;
-    for (const HintStep &step : steps) {
-        if (!step.result.IsInteger() || step.result.Num() < 0) {
-            odd = true;
-            ++oddSteps;
-        }
-        largest = std::max(largest, Magnitude(step.result));
-        const bool byOne = IsOne(step.left) || IsOne(step.right);
-        switch (step.op) {
-            case '-':
-                cost += kSubtractionCost;
-                break;
-            case '*':
-                if (!byOne)
-                    cost += kMultiplicationCost;
-                break;
-            case '/':
-                // x/x is the usual way to make a 1 and is seen as readily as a product.
-                if (step.left == step.right)
-                    cost += kMultiplicationCost;
-                else if (!byOne)
-                    cost += kDivisionCost;
-                break;
-            default:
-                break;
-        }
-    }
-    if (odd)
-        cost += kOddValueCost + kFurtherOddStepCost * (oddSteps - 1);
-    if (largest > kTarget)
-        cost += std::min(kLargeValueCap, kLargeValueCost * std::log2(largest / kTarget));
+    for (std::size_t j = 0; j < kFeatureCount; ++j)
+        cost += weights[j] * features[j];
     return cost;
 }
 
-double FewSolutionsFactor(std::size_t solutions) {
-    return 1 + kFewSolutionsWeight / static_cast<double>(std::max<std::size_t>(solutions, 1));
+double SoftMin(const std::vector<double> &costs) {
+    if (costs.empty())
+        return 0;
+    const double least = *std::min_element(costs.begin(), costs.end());
+    double sum = 0;
+    for (double cost : costs)
+        sum += std::exp(-(cost - least) / kSoftMinTemperature);
+    return least - kSoftMinTemperature * std::log(sum);
 }
 
-int ScoreOf(double cost) {
-    const double c = std::max(cost, 0.0);
-    return static_cast<int>(std::lround(100 * c / (c + kHalfScoreCost)));
+int ScoreOf(double place) {
+    return static_cast<int>(std::lround(std::clamp(100 * place / 3, 0.0, 100.0)));
 }
 
 std::string_view BandKeyword(Band band) {
@@ -104,50 +83,69 @@ void RequireValues(const std::array<int, 4> &values) {
     }
 }
 
-// The easiest of the hand's distinct solutions, its steps and its cost, and
-// how many distinct solutions there are; no value without a solution.
-struct Easiest {
+// The hand's solutions, each at the cost of its cheapest way, and the
+// cheapest way of all with its solution's text.
+struct Ways {
+    std::vector<double> costs;
     std::string expression;
     std::vector<HintStep> steps;
-    double cost = 0;
-    std::size_t solutions = 0;
 };
 
-std::optional<Easiest> FindEasiest(const std::array<int, 4> &values) {
+std::optional<Ways> CheapestWays(const std::array<int, 4> &values, int target) {
     RequireValues(values);
-    std::vector<Solution> solutions = DistinctSolutionsWithSteps(values, kTarget);
-    Solution *best = nullptr;
+    Ways found;
     double bestCost = 0;
-    for (Solution &solution : solutions) {
-        if (solution.steps.empty())
+    for (const std::string &solution : DistinctSolutions(values, target)) {
+        std::vector<Way> ways = WaysToWork(solution, target);
+        Way *cheapest = nullptr;
+        double cost = 0;
+        for (Way &way : ways) {
+            const double c = WayCost(way.features);
+            // Strictly lower only: of equal costs the first found stays.
+            if (!cheapest || c < cost) {
+                cheapest = &way;
+                cost = c;
+            }
+        }
+        if (!cheapest)
             continue;  // steps out of range: never for values 1 to 13
-        const double cost = SolutionCost(solution.steps);
-        // Strictly lower only: of equal costs the first in byte order stays.
-        if (!best || cost < bestCost) {
-            best = &solution;
+        // Of equal costs the solution first in byte order stays.
+        if (found.costs.empty() || cost < bestCost) {
+            found.expression = solution;
+            found.steps = std::move(cheapest->steps);
             bestCost = cost;
         }
+        found.costs.push_back(cost);
     }
-    if (!best)
+    if (found.costs.empty())
         return std::nullopt;
-    return Easiest{std::move(best->text), std::move(best->steps), bestCost, solutions.size()};
+    return found;
 }
 
 }  // namespace
 
-std::optional<Rating> RateHand(const std::array<int, 4> &values) {
-    const std::optional<Easiest> easiest = FindEasiest(values);
-    if (!easiest)
+int DistinctValuesBeyondOne(std::array<int, 4> values) {
+    std::sort(values.begin(), values.end());
+    const int distinct =
+        static_cast<int>(std::unique(values.begin(), values.end()) - values.begin());
+    return distinct - (values[0] == 1 ? 2 : 1);
+}
+
+std::optional<Rating> RateHand(const std::array<int, 4> &values, const Rules &rules) {
+    const std::optional<Ways> ways = CheapestWays(values, rules.target);
+    if (!ways)
         return std::nullopt;
-    const int score = ScoreOf(easiest->cost * FewSolutionsFactor(easiest->solutions));
+    const double place =
+        kBaseCost + SoftMin(ways->costs) + kDistinctValueCost * DistinctValuesBeyondOne(values);
+    const int score = ScoreOf(place);
     return Rating{score, BandOf(score)};
 }
 
-Hint HintFor(const std::array<int, 4> &values) {
-    std::optional<Easiest> easiest = FindEasiest(values);
-    if (!easiest)
+Hint HintFor(const std::array<int, 4> &values, const Rules &rules) {
+    std::optional<Ways> ways = CheapestWays(values, rules.target);
+    if (!ways)
         return {};
-    return Hint{std::move(easiest->steps), std::move(easiest->expression)};
+    return Hint{std::move(ways->steps), std::move(ways->expression)};
 }
 
 std::string FormatStep(const HintStep &step) {

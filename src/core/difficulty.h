@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "core/fraction.h"
+#include "core/rules.h"
 #include "core/solutions.h"
+#include "core/solutionways.h"
 
 namespace zumeko {
 
@@ -23,50 +25,55 @@ inline constexpr std::array<Band, 3> kBands = {Band::Easy, Band::Medium, Band::H
 std::string_view BandKeyword(Band band);
 std::optional<Band> ParseBand(std::string_view keyword);
 
-// The model. Every distinct solution of the hand (DistinctSolutions) is
-// worked step by step, left to right as written, and costs:
-//   kOddValueCost        once if some step gives a fraction or a negative
-//                        number, the classic trap (3 3 8 8: 8/(3-8/3)),
-//   kFurtherOddStepCost  for each further such step,
-//   kDivisionCost        for each division, except x/x (costs as a product:
-//                        making a 1 from a pair is a well-known move),
-//   kMultiplicationCost  for each multiplication that is not by 1,
-//   kSubtractionCost     for each subtraction,
-//   kLargeValueCost      times log2(largest step / 24) when a step goes beyond
-//                        24, at most kLargeValueCap (10*10-4 reaches 100);
-// additions cost nothing, so a plain sum costs 0 and a plain product at most
-// 4.5. The easiest solution is the cheapest one. Having few distinct ways
-// makes that one harder to find: its cost c is multiplied by
-// 1 + kFewSolutionsWeight / (number of distinct solutions). The score is
-// 100 * c / (c + kHalfScoreCost), rounded: 0 for a plain sum, 50 at
-// kHalfScoreCost, approaching 100 for hands that need fractions. The band
-// is easy below kMediumFrom, hard from kHardFrom, medium between. Everything
-// depends on the hand's distinct solutions only, which do not depend on the
-// order of the values, so neither does the rating. Of the 566 multisets of
-// values 1 to 10 that make 24, 304 rate easy, 176 medium and 86 hard; for
-// example 6 6 6 6 easy 0, 1 2 3 4 easy 7, 3 3 3 9 medium 36 ((9-3/3)*3),
-// 1 2 7 7 hard 77 ((7*7-1)/2), 3 3 8 8 hard 89.
-inline constexpr double kOddValueCost = 50;
-inline constexpr double kFurtherOddStepCost = 5;
-inline constexpr double kDivisionCost = 20;
-inline constexpr double kMultiplicationCost = 1.5;
-inline constexpr double kSubtractionCost = 4;
-inline constexpr double kLargeValueCost = 15;
-inline constexpr double kLargeValueCap = 30;
-inline constexpr double kFewSolutionsWeight = 1;
-inline constexpr double kHalfScoreCost = 25;
-inline constexpr int kMediumFrom = 25;
-inline constexpr int kHardFrom = 40;
+// The model, fitted on players' mean solving times (docs/difficulty.md
+// tells the table, the fit and how well it predicts hands it did not see;
+// tools/difficulty-fit redoes it). Every distinct solution of the hand
+// (DistinctSolutions) can be worked in several orders, the terms of a sum and
+// the factors of a product taken two at a time (WaysToWork): (13-1)*12/6 as
+// 13-1 = 12, 12/6 = 2, 12*2 = 24. Each way costs the sum of its features
+// (see Feature) times their weights below: each product, each whole
+// division, each subtraction; a fraction on the way and each further one; a
+// sum as the last step, since players look for a product first (4+5+6+9 is
+// found late); the last step joining two worked pairs; each step before the
+// last whose result does not divide the target (on the way to 24, 12 and 8
+// are on the track, 22 and 15 are off it). A solution costs its cheapest way.
+// The hand's solutions are combined by a soft minimum with
+// kSoftMinTemperature, -T log(sum of exp(-cost / T)), so the cheapest counts
+// most and every further route that is nearly as cheap makes the hand a
+// little easier. Adding kBaseCost, and kDistinctValueCost for each distinct
+// value beyond the first (fewer different cards, fewer pairs to try; a 1 is
+// not counted, as it multiplies away at no cost), gives
+// the hand's place among the players' times on a scale of 0 (fastest) to 3
+// (slowest), a third for each third of the players' times; the score is 100
+// times the place / 3, rounded and kept to 0..100. The bands cut the players'
+// thirds: easy below kMediumFrom, hard from kHardFrom, medium between. The
+// features are the same for any target and with or without ^ (solutions never
+// use ^), so every rule set is rated alike. Everything depends on the hand's
+// distinct solutions only, which do not depend on the order of the values,
+// so neither does the rating.
+inline constexpr double kProductCost = 0.68;
+inline constexpr double kDivisionCost = 0.90;
+inline constexpr double kSubtractionCost = 0.24;
+inline constexpr double kFractionCost = 0.61;
+inline constexpr double kFurtherFractionCost = 0.13;
+inline constexpr double kFinalSumCost = 0.41;
+inline constexpr double kJoinedPairsCost = 0.48;
+inline constexpr double kOffTrackCost = 0.52;
+inline constexpr double kDistinctValueCost = 0.43;
+inline constexpr double kBaseCost = -0.55;
+inline constexpr double kSoftMinTemperature = 0.5;
+inline constexpr int kMediumFrom = 39;
+inline constexpr int kHardFrom = 59;
 
 struct Rating {
     int score;  // 0 (easiest) to 100 (hardest)
     Band band;
 };
 
-// The rating of a hand of four values 1 to 13 by the model above; no value
-// for a hand that cannot make 24. Throws std::invalid_argument for a value
-// outside 1..13.
-std::optional<Rating> RateHand(const std::array<int, 4> &values);
+// The rating of a hand of four values 1 to 13 by the model above, under
+// rules (their target); no value for a hand that cannot make the target.
+// Throws std::invalid_argument for a value outside 1..13.
+std::optional<Rating> RateHand(const std::array<int, 4> &values, const Rules &rules = {});
 
 // The band of a score.
 Band BandOf(int score);
@@ -74,22 +81,27 @@ Band BandOf(int score);
 // One step of a solution: left op right = result, op one of + - * /.
 using HintStep = SolutionStep;
 
-// The parts of the model: what one solution's steps cost, what having only
-// this many distinct solutions multiplies it by, and the score of a cost.
-double SolutionCost(const std::vector<HintStep> &steps);
-double FewSolutionsFactor(std::size_t solutions);
-int ScoreOf(double cost);
+// The parts of the model: the weights of the features, what one way of
+// working a solution costs, the soft minimum of the solutions' costs, and
+// the score of a hand's place.
+Features FeatureWeights();
+double WayCost(const Features &features);
+double SoftMin(const std::vector<double> &costs);
+int ScoreOf(double place);
+// How many different values other than 1 the hand holds, less one: 0 for
+// 6 6 6 6 and 1 1 4 4, 2 for 1 2 3 4; -1 for 1 1 1 1.
+int DistinctValuesBeyondOne(std::array<int, 4> values);
 
-// The hints for a hand: the three steps of its easiest solution (the
-// cheapest by SolutionCost; of equal costs the first in byte order), in the
-// order they are worked, and that solution as DistinctSolutions writes it.
-// Empty steps and expression for a hand that cannot make 24. Throws like
-// RateHand.
+// The hints for a hand: the three steps of the model's cheapest way to work
+// its easiest solution (of equal costs the solution first in byte order), in
+// the order they are worked, and that solution as DistinctSolutions writes
+// it. Empty steps and expression for a hand that cannot make the target.
+// Throws like RateHand.
 struct Hint {
     std::vector<HintStep> steps;
     std::string expression;
 };
-Hint HintFor(const std::array<int, 4> &values);
+Hint HintFor(const std::array<int, 4> &values, const Rules &rules = {});
 
 // "8 / 3 = 8/3": ASCII operators, exact values, a fraction or a negative
 // operand in parentheses ("8 / (1/3) = 24").

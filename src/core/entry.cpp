@@ -69,8 +69,8 @@ bool IsControl(char32_t c) {
 
 }  // namespace
 
-bool KeystrokeAllowed(char32_t c) {
-    return c == kBackspace || IsExpressionChar(c);
+bool KeystrokeAllowed(char32_t c, const Rules &rules) {
+    return c == kBackspace || (IsExpressionChar(c) && (rules.power || c != U'^'));
 }
 
 std::string NormalizeEntry(std::string_view utf8) {

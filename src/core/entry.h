@@ -5,14 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "core/rules.h"
+
 namespace zumeko {
 
 // The character a Backspace keystroke brings, which the entry lets through.
 inline constexpr char32_t kBackspace = U'\b';
 
 // The characters a keystroke may put into the entry: Backspace, the digits,
-// + - * / ^ and the parentheses. Everything else is dropped.
-bool KeystrokeAllowed(char32_t c);
+// + - * / ^ and the parentheses, ^ only under rules that allow powers.
+// Everything else is dropped.
+bool KeystrokeAllowed(char32_t c, const Rules &rules = {});
 
 // Turns UTF-8 entry text into the ASCII form EvalExpression reads: the
 // full-width digits, operators and parentheses that a Chinese input method

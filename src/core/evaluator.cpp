@@ -106,6 +106,8 @@ std::string Account(EvalErrorKind kind, std::size_t position, const std::string 
             return "division by zero (0 to a negative power)";
         case EvalErrorKind::FractionalExponent:
             return "the exponent " + figure + " is not a whole number";
+        case EvalErrorKind::PowerNotAllowed:
+            return "'^' at " + Position(position) + " is not allowed by the rules in force";
         case EvalErrorKind::OutOfRange:
             break;
     }
@@ -137,6 +139,8 @@ class SyntaxCheck {
 public:
     static constexpr char kOpen = '(';
     static constexpr char kClose = ')';
+
+    explicit SyntaxCheck(bool power) : FPower(power) {}
 
     void Run(std::string_view text) {
         if (text.empty())
@@ -176,6 +180,8 @@ private:
             throw EvalError(EvalErrorKind::OperatorAfterOpen, k + 1, Op(c));
         if (FLast == Last::Operator)
             throw EvalError(EvalErrorKind::TwoOperators, k + 1);
+        if (c == '^' && !FPower)
+            throw EvalError(EvalErrorKind::PowerNotAllowed, k + 1, Op(c));
         FLast = Last::Operator;
         FLastOperator = c;
     }
@@ -207,13 +213,14 @@ private:
             throw EvalError(EvalErrorKind::Unclosed, 0, {}, std::to_string(FDepth));
     }
 
+    const bool FPower;
     Last FLast = Last::Start;
     std::size_t FDepth = 0;
     char FLastOperator = 0;
 };
 
-void CheckSyntax(std::string_view text) {
-    SyntaxCheck().Run(text);
+void CheckSyntax(std::string_view text, bool power) {
+    SyntaxCheck(power).Run(text);
 }
 
 Fraction ReadNumber(std::string_view text, std::size_t &k) {
@@ -305,8 +312,8 @@ Fraction ApplyOperator(char op, const Fraction &a, const Fraction &b) {
     return *r;
 }
 
-Fraction EvalExpression(std::string_view text) {
-    CheckSyntax(text);
+Fraction EvalExpression(std::string_view text, const Rules &rules) {
+    CheckSyntax(text, rules.power);
     return Evaluate(text);
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/fraction.h"
+#include "core/rules.h"
 
 namespace zumeko {
 
@@ -36,6 +37,7 @@ enum class EvalErrorKind {
     ZeroToNegativePower,  // 0 raised to a negative power
     FractionalExponent,   // figure: the exponent
     OutOfRange,           // a value beyond the range of Fraction
+    PowerNotAllowed,      // position: a '^' where the rules leave powers out
 };
 
 // An answer that has no value: bad syntax, division by zero, a non-integer
@@ -66,7 +68,9 @@ private:
 // left to right (2^3^2 is 64). There is no sign: -3 and 3*-2 are errors.
 // An exponent must be a whole number; a negative one gives the reciprocal.
 // Work and memory grow linearly with the text, whatever its nesting.
-Fraction EvalExpression(std::string_view text);
+// Under rules without powers a '^' is an error of its own, found with the
+// other errors of form in the order they stand.
+Fraction EvalExpression(std::string_view text, const Rules &rules = {});
 
 // One operator of the above (+ - * / ^) applied to two values, as the
 // evaluator applies it: throws EvalError for a division by zero, 0 to a

@@ -68,8 +68,14 @@ FileBytes ReadWhole(const std::filesystem::path &path, std::size_t limit) {
                                                               : std::errc::invalid_argument);
         return file;
     }
+    // One byte past the size the file has now, so that reading it to its end
+    // needs no second buffer: the read that fills that byte is the one that
+    // finds the file grew, and only then does the buffer grow (and move).
+    // Growing by a fixed step from a buffer of the file's exact size would
+    // move every byte read so far into a new buffer of twice its size.
     const std::size_t most = limit + 1;
-    file.bytes.resize(std::min(static_cast<std::size_t>(st.st_size), most));
+    const std::size_t size = static_cast<std::size_t>(st.st_size);
+    file.bytes.resize(size < most ? size + 1 : most);
     std::size_t got = 0;
     for (;;) {
         if (got == file.bytes.size()) {

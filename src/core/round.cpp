@@ -13,10 +13,15 @@ std::int64_t SystemEpochMs() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-Round::Round(const std::array<int, 4> &cardIds, std::string solution, std::int64_t dealtAtMs)
-    : FDealt(true), FCardIds(cardIds), FSolution(std::move(solution)), FDealtAtMs(dealtAtMs) {
+Round::Round(const std::array<int, 4> &cardIds, std::string solution, std::int64_t dealtAtMs,
+             const zumeko::Rules &rules)
+    : FDealt(true),
+      FCardIds(cardIds),
+      FSolution(std::move(solution)),
+      FDealtAtMs(dealtAtMs),
+      FRules(rules) {
     for (int slot = 0; slot < 4; ++slot)
-        FValues[slot] = PointValue(FCardIds[slot]);
+        FValues[slot] = PointValue(FCardIds[slot], FRules);
     if (FSolution.empty())
         throw std::invalid_argument("a round needs a hand that has a solution");
 }

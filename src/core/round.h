@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/difficulty.h"
+#include "core/rules.h"
 
 namespace zumeko {
 
@@ -23,10 +24,12 @@ public:
     // No hand yet: the table before the first deal.
     Round() = default;
     // The hand of cardIds (1 to 52, slot order) whose answer is `solution`,
-    // dealt at dealtAtMs. Throws std::out_of_range for a number that is not
-    // a face and std::invalid_argument for an empty solution: only a
-    // solvable hand makes a round.
-    Round(const std::array<int, 4> &cardIds, std::string solution, std::int64_t dealtAtMs);
+    // dealt at dealtAtMs under `rules`, which value the cards and judge the
+    // answers. Throws std::out_of_range for a number that is not a face and
+    // std::invalid_argument for an empty solution: only a solvable hand
+    // makes a round.
+    Round(const std::array<int, 4> &cardIds, std::string solution, std::int64_t dealtAtMs,
+          const Rules &rules = {});
 
     bool IsDealt() const { return FDealt; }
     // Card numbers and point values in slot order; zeros before the deal.
@@ -37,6 +40,8 @@ public:
     // The solver's expression for the values; empty before the deal.
     const std::string &Solution() const { return FSolution; }
     std::int64_t DealtAtMs() const { return FDealtAtMs; }
+    // The rules the round is played by.
+    const zumeko::Rules &Rules() const { return FRules; }
 
     // The seconds the round clock has counted.
     int Seconds() const { return FSeconds; }
@@ -54,6 +59,10 @@ public:
     bool MarkSolved(std::int64_t nowMs);
     bool IsSolved() const { return FSolvedAfterMs.has_value(); }
     std::optional<std::int64_t> SolvedAfterMs() const { return FSolvedAfterMs; }
+    // The first right answer was played out on the cards with the mouse,
+    // not typed: for the records.
+    void MarkPlayedByMouse() { FPlayedByMouse = true; }
+    bool PlayedByMouse() const { return FPlayedByMouse; }
 
     // How hard the hand is, once someone has rated it.
     std::optional<Band> RatedBand() const { return FBand; }
@@ -67,11 +76,13 @@ private:
     std::array<int, 4> FValues{};
     std::string FSolution;
     std::int64_t FDealtAtMs = 0;
+    zumeko::Rules FRules;
     int FSeconds = 0;
     int FPeeks = 0;
     int FHints = 0;
     std::optional<std::int64_t> FSolvedAfterMs;
     std::optional<Band> FBand;
+    bool FPlayedByMouse = false;
 };
 
 }  // namespace zumeko

@@ -21,6 +21,12 @@ struct Rules {
 
     // The largest value a card is worth under these rules.
     constexpr int MaxValue() const { return faces == FaceValues::Ten ? 10 : 13; }
+    // What a card of rank 0 (ace) to 12 (king) is worth.
+    constexpr int ValueOfRank(int rank) const {
+        return faces == FaceValues::Ten && rank >= 10 ? 10 : rank + 1;
+    }
+    constexpr bool AllowsValue(int value) const { return value >= 1 && value <= MaxValue(); }
+    constexpr bool HasValidTarget() const { return target >= kMinTarget && target <= kMaxTarget; }
     constexpr bool IsDefault() const { return *this == Rules{}; }
     friend constexpr bool operator==(const Rules &, const Rules &) = default;
 };

@@ -56,21 +56,22 @@ bool NumbersMatchCards(std::string_view entry, const CardValues &cards) {
     return numbers == wanted;
 }
 
-std::optional<Verdict> JudgeEntry(std::string_view entry, const std::optional<CardValues> &cards) {
+std::optional<Verdict> JudgeEntry(std::string_view entry, const std::optional<CardValues> &cards,
+                                  const Rules &rules) {
     if (entry.empty())
         return std::nullopt;
     if (!cards || !NumbersMatchCards(entry, *cards))
         return Verdict{VerdictKind::NumberMismatch, Fraction()};
     Fraction value;
     try {
-        value = EvalExpression(NormalizeEntry(entry));
+        value = EvalExpression(NormalizeEntry(entry), rules);
     } catch (const std::exception &) {
         // Every reason an answer has no value gets the same notice; the
         // terminal companion is where the reason itself is shown.
         return Verdict{VerdictKind::InputError, Fraction()};
     }
     const VerdictKind kind =
-        value == Fraction(kTarget) ? VerdictKind::Right : VerdictKind::WrongValue;
+        value == Fraction(rules.target) ? VerdictKind::Right : VerdictKind::WrongValue;
     return Verdict{kind, value};
 }
 

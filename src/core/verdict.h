@@ -1,5 +1,5 @@
 // The verdict on a submitted answer: do its numbers use the four cards, and
-// does it come to exactly 24.
+// does it come to exactly the target (24 unless the rules say otherwise).
 #pragma once
 
 #include <array>
@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/fraction.h"
+#include "core/rules.h"
 
 namespace zumeko {
 
@@ -31,9 +32,10 @@ bool NumbersMatchCards(std::string_view entry, const CardValues &cards);
 // The verdict on a check of `entry` against the dealt values; `cards` is
 // empty before the first deal. Nothing (nullopt) for an empty entry. In
 // order: numbers that are not the cards' (also before any deal), then an
-// entry that has no value (see EvalExpression, NormalizeEntry), then right
-// (exactly 24) or wrong (with the exact value, e.g. 7/2).
-// Never throws for any entry text.
-std::optional<Verdict> JudgeEntry(std::string_view entry, const std::optional<CardValues> &cards);
+// entry that has no value (see EvalExpression, NormalizeEntry; a '^' the
+// rules leave out is one), then right (exactly the rules' target) or wrong
+// (with the exact value, e.g. 7/2). Never throws for any entry text.
+std::optional<Verdict> JudgeEntry(std::string_view entry, const std::optional<CardValues> &cards,
+                                  const Rules &rules = {});
 
 }  // namespace zumeko

@@ -63,7 +63,7 @@ constexpr std::array<const char *, zumeko::kFortuneCards> kFortuneTexts = {
     QT_TRANSLATE_NOOP("FortuneTexts", "黑桃10，她/他对对方的爱一点没有！"),
     QT_TRANSLATE_NOOP("FortuneTexts", "黑桃J，她/他的母亲好讨厌对方，没戏！"),
     QT_TRANSLATE_NOOP("FortuneTexts", "黑桃Q，她/他的父亲好讨厌对方，没戏！"),
-    QT_TRANSLATE_NOOP("FortuneTexts", "黑桃K，结局：结婚？不可能！仇家道是可能！"),
+    QT_TRANSLATE_NOOP("FortuneTexts", "黑桃K，结局：结婚？不可能！仇家倒是可能！"),
 };
 
 }  // namespace

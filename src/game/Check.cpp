@@ -23,11 +23,14 @@ QString Tr(const char *text) {
 }
 
 // The notice of a verdict, in the player's language: its title and message.
-std::pair<QString, QString> NoticeOf(const zumeko::Verdict &verdict) {
-    const zumeko::VerdictTexts texts = zumeko::VerdictTextsOf(verdict.kind);
+std::pair<QString, QString> NoticeOf(const zumeko::Verdict &verdict, int target) {
+    const zumeko::VerdictTexts texts = zumeko::VerdictTextsOf(verdict.kind, target);
     QString message = Tr(texts.message);
     if (verdict.kind == zumeko::VerdictKind::WrongValue) {
         message = message.arg(QString::fromStdString(verdict.value.ToString()));
+        if (target != zumeko::Rules{}.target) {
+            message = message.arg(target);
+        }
     }
     return {Tr(texts.title), message};
 }
@@ -35,7 +38,7 @@ std::pair<QString, QString> NoticeOf(const zumeko::Verdict &verdict) {
 }  // namespace
 
 void TForm1::Edit1KeyPress(QObject * /*Sender*/, QChar &Key) {
-    if (!zumeko::KeystrokeAllowed(Key.unicode())) {
+    if (!zumeko::KeystrokeAllowed(Key.unicode(), RulesInPlay())) {
         Key = QChar(0);
     }
 }
@@ -66,7 +69,7 @@ void TForm1::CheckAnswer() {
     // The verdict is the one place the entry's numbers meet the cards: its
     // number mismatch comes before the value.
     const std::optional<zumeko::Verdict> verdict =
-        zumeko::JudgeEntry(Edit1->text().toStdString(), FRound.DealtValues());
+        zumeko::JudgeEntry(Edit1->text().toStdString(), FRound.DealtValues(), FRound.Rules());
     if (!verdict) {
         return;  // nothing entered: the round goes on
     }
@@ -74,7 +77,7 @@ void TForm1::CheckAnswer() {
     if (verdict->kind == zumeko::VerdictKind::Right) {
         FRound.MarkSolved(FEpochClock());
     }
-    const auto [title, message] = NoticeOf(*verdict);
+    const auto [title, message] = NoticeOf(*verdict, FRound.Rules().target);
     ShowNotice(title, message);
 }
 

@@ -14,27 +14,30 @@
 #include "components/Timer.h"
 #include "core/deal.h"
 #include "core/difficulty.h"
+#include "game/CardPlay.h"
 
 void TForm1::BitBtn1Click(QObject * /*Sender*/) {
     BitBtn1->setText(tr("重新发牌"));
     Edit1->clear();
     zumeko::DealtHand hand;
     try {
-        hand = zumeko::DealSolvableHand(FClock, FDifficulty);
-    } catch (const std::runtime_error &) {
-        // The only way the deal fails: a clock stuck on an unsolvable hand.
-        throw std::runtime_error(tr("无法发出可解的牌：系统时钟停止不前。").toStdString());
+        hand = zumeko::DealSolvableHand(FClock, FDifficulty, std::nullopt, FRules);
+    } catch (const zumeko::NoHandError &) {
+        // The only way the deal fails: no hand of the difficulty chosen under the rules.
+        throw std::runtime_error(tr("无法发牌：在现在的规则下没有这个难度的牌。").toStdString());
     }
     // A picture that cannot be had stops the deal there: the round in force
     // and its clock carry on.
     ShowCards(hand.cardIds);
     // The round in force ends with this deal and goes to the records.
     KeepRound();
-    FRound = zumeko::Round(hand.cardIds, std::move(hand.solution), FEpochClock());
+    FRound = zumeko::Round(hand.cardIds, std::move(hand.solution), FEpochClock(), FRules);
     if (hand.rating) {
         FRound.SetRatedBand(hand.rating->band);
     }
+    ShowHandBand();
     FRoundKept = false;
+    CardPlay1->Deal(FRound.Values(), FRound.Rules());
     Button6Click(Button6);
 
     Timer1->SetEnabled(true);
@@ -55,7 +58,7 @@ void TForm1::ShowCards(const std::array<int, 4> &cardIds) {
     QLabel *const labels[] = {Label1, Label2, Label3, Label4};
     for (int slot = 0; slot < zumeko::kSuits; ++slot) {
         LoadCardPicture(images[slot], cardIds[slot]);
-        labels[slot]->setText(QString::number(zumeko::PointValue(cardIds[slot])));
+        labels[slot]->setText(QString::number(zumeko::PointValue(cardIds[slot], FRules)));
     }
 }
 

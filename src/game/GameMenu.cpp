@@ -164,6 +164,8 @@ void TForm1::CreateGameMenu() {
                 TApplication::Guarded([this, action] { DifficultyClick(action); }));
     }
 
+    CreateRulesMenu();
+
     GameMenu->addSeparator();
     RecordsItem = new QAction(tr("成绩"), GameMenu);
     RecordsItem->setObjectName(QStringLiteral("RecordsItem"));
@@ -249,7 +251,7 @@ void TForm1::HintClick(QObject * /*Sender*/) {
         ShowNotice(tr(kHintTitle), tr("还没有发牌，请先按“开始发牌”。"));
         return;
     }
-    const zumeko::Hint hint = zumeko::HintFor(FRound.Values());
+    const zumeko::Hint hint = zumeko::HintFor(FRound.Values(), FRound.Rules());
     const int given = FRound.Hints();
     FRound.CountHint();
     ShowNotice(tr(kHintTitle), HintText(hint, given));

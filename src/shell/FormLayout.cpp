@@ -394,6 +394,7 @@ void TForm1::CreateLayout() {
     CreateComponents();
     // Before the skin components, so the flat menu styling takes it over.
     CreateGameMenu();
+    CreateCardPlay();
     CreateAppearanceLayout();
 }
 

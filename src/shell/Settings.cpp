@@ -18,6 +18,8 @@ namespace {
 // The fortune speeds by item: 慢, 中, 快.
 const char *const kSpeeds[] = {"slow", "medium", "fast"};
 const QString kAnyBand = QStringLiteral("any");
+// What J Q K are worth, as kept: 10, then 11-13.
+const char *const kFacesWords[] = {"10", "11-13"};
 
 }  // namespace
 
@@ -75,6 +77,32 @@ void TForm1::RestoreSettings() {
     if (const std::optional<zumeko::Band> band = zumeko::ParseBand(difficulty.toStdString())) {
         SetDifficulty(band);
     }
+
+    // Each rule on its own: one that cannot be read keeps the default.
+    zumeko::Rules rules;
+    const QString faces = TSettings::Value(settings, TSettings::kFaces);
+    if (faces == QLatin1String(kFacesWords[1])) {
+        rules.faces = zumeko::FaceValues::ElevenToThirteen;
+    }
+    bool number = false;
+    const int target = TSettings::Value(settings, TSettings::kTarget).toInt(&number);
+    if (number && target >= zumeko::kMinTarget && target <= zumeko::kMaxTarget) {
+        rules.target = target;
+    }
+    rules.power = TSettings::Value(settings, TSettings::kPower) != QLatin1String("off");
+    if (rules != FRules) {
+        SetRules(rules);
+    }
+}
+
+void TForm1::KeepRules() const {
+    QSettings settings(TSettings::FilePath(), QSettings::IniFormat);
+    settings.setValue(QLatin1String(TSettings::kFaces),
+                      QLatin1String(kFacesWords[FRules.faces == zumeko::FaceValues::Ten ? 0 : 1]));
+    settings.setValue(QLatin1String(TSettings::kTarget), QString::number(FRules.target));
+    settings.setValue(QLatin1String(TSettings::kPower),
+                      FRules.power ? QStringLiteral("on") : QStringLiteral("off"));
+    settings.sync();
 }
 
 void TForm1::KeepSettings() {

@@ -1,5 +1,5 @@
 // The choices a player expects to find again at the next start: the skin,
-// the fortune speed and the difficulty. They are kept with QSettings in
+// the fortune speed, the difficulty and the rules. They are kept with QSettings in
 // $XDG_CONFIG_HOME/zumeko/zumeko.conf (~/.config/zumeko/ by default), each
 // written as soon as it changes. Nothing is written until the player
 // changes something, and a value that cannot be read counts as never set.
@@ -19,6 +19,10 @@ public:
     static constexpr char kSkin[] = "appearance/skin";
     static constexpr char kFortuneSpeed[] = "fortune/speed";
     static constexpr char kDifficulty[] = "game/difficulty";
+    // The rules: 10 or 11-13; a whole number from 1 to 100; on or off.
+    static constexpr char kFaces[] = "rules/jqk";
+    static constexpr char kTarget[] = "rules/target";
+    static constexpr char kPower[] = "rules/power";
 
     // The kept text of `key`, or an empty one; the second form reads from a
     // file already open, for reading several keys at once.

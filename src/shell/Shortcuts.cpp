@@ -77,9 +77,12 @@ void TForm1::CreateShortcuts() {
     };
     // As Esc: the cancel button, so nothing happens on the fortune panel.
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_N), "NewShortcut", [this] { PressCancelButton(); });
-    // Closing every window ends the program, as closing the last one does.
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), "QuitShortcut",
-             [] { QApplication::closeAllWindows(); });
+    // Closing every window ends the program, as closing the last one does,
+    // within its bound even if a window's closing does not return.
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), "QuitShortcut", [] {
+        TApplication::BoundTheEnd();
+        QApplication::closeAllWindows();
+    });
     shortcut(QKeySequence(Qt::Key_F1), "HelpShortcut", [this] { ShowRules(); });
 }
 

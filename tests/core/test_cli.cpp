@@ -85,7 +85,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CliCase{"solve_found", {"solve", "1", "2", "3", "4"}, "", 0, "(((1+2)+3)*4)\n", ""},
         CliCase{"solve_commas", {"solve", "3,3,8,8"}, "", 0, "(8/(3-(8/3)))\n", ""},
-        CliCase{"solve_none", {"solve", "1", "1", "1", "1"}, "", 1, "\n", ""},
         CliCase{"solve_three",
                 {"solve", "1", "2", "3"},
                 "",
@@ -102,9 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"solve_word", {"solve", "1", "2", "x", "4"}, "", 2, "", "'x' 不是整数"},
         CliCase{"solve_lines",
                 {"solve"},
-                "1 2 3 4\n1,1,1,1\r\n3, 3, 8, 8\n",
+                "1 2 3 4\n3, 3, 8, 8\r\n",
                 0,
-                "(((1+2)+3)*4)\n\n(8/(3-(8/3)))\n",
+                "1 2 3 4 -> (((1+2)+3)*4)\n3 3 8 8 -> (8/(3-(8/3)))\n",
                 ""},
         CliCase{"solve_line_out_of_range",
                 {"solve"},
@@ -112,13 +111,14 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "error: 牌的点数是 1 到 10，不是 11\nerror: 牌的点数是 1 到 10，不是 0\n",
                 ""},
-        CliCase{"solve_bad_line",
-                {"solve"},
-                "1 2 3 4\nfoo\n\n6 2 1 1\n",
-                2,
-                "(((1+2)+3)*4)\nerror: 'foo' 不是整数\nerror: 需要四个牌的点数，却有 0 个\n"
-                "((6*2)*(1+1))\n",
-                ""},
+        CliCase{
+            "solve_bad_line",
+            {"solve"},
+            "1 2 3 4\nfoo\n\n6 2 1 1\n",
+            2,
+            "1 2 3 4 -> (((1+2)+3)*4)\nerror: 'foo' 不是整数\nerror: 需要四个牌的点数，却有 0 个\n"
+            "6 2 1 1 -> ((6*2)*(1+1))\n",
+            ""},
         CliCase{"eval_fraction_steps", {"eval", "8/(3-8/3)"}, "", 0, "24\n", ""},
         CliCase{"eval_fraction", {"eval", "7/2"}, "", 0, "7/2\n", ""},
         CliCase{"eval_negative", {"eval", "(1-8)/2"}, "", 0, "-7/2\n", ""},
@@ -176,24 +176,46 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "输入错误\n您的输入有误！请重新校对输入。\n",
                 ""},
-        CliCase{"check_empty", {"check", "6,4,1,1", ""}, "", 1, "", ""},
         CliCase{"check_no_entry", {"check", "6,4,1,1"}, "", 2, "", "需要牌的点数和一个算式"},
         CliCase{"check_three_cards", {"check", "6,4,1", "6*4"}, "", 2, "", "需要四个牌的点数"},
+        CliCase{
+            "check_empty", {"check", "3,3,8,8", ""}, "", 2, "", "zumeko-cli: check: 表达式是空的"},
+        CliCase{"check_lines",
+                {"check"},
+                "3,3,8,8 8/(3-8/3)\n6,4,1,1\t 6*4*1*1\r\n",
+                0,
+                "3 3 8 8 -> 你真行！！ 正确，恭喜你！\n6 4 1 1 -> 你真行！！ 正确，恭喜你！\n",
+                ""},
+        CliCase{"check_lines_not_right",
+                {"check"},
+                "3,3,8,8 8/(3-8/3)\n3,3,8,8 8+3+8+3\n3,3,8,8 3*8\n",
+                1,
+                "3 3 8 8 -> 你真行！！ 正确，恭喜你！\n"
+                "3 3 8 8 -> 输入错误！ 答案错误，请校对！计算结果为：22 ！\n"
+                "3 3 8 8 -> 输入错误 数字至少有一个与扑克牌不符！\n",
+                ""},
+        CliCase{"check_lines_bad",
+                {"check"},
+                "3,3,8,8\nx 1\n3,3,8,8 3*8\n",
+                2,
+                "error: 表达式是空的\nerror: 'x' 不是整数\n"
+                "3 3 8 8 -> 输入错误 数字至少有一个与扑克牌不符！\n",
+                ""},
         CliCase{"check_card_range",
                 {"check", "0,4,1,11", "1"},
                 "",
                 2,
                 "",
                 "牌的点数是 1 到 10，不是 0"},
-        CliCase{
-            "stats",
-            {"stats"},
-            "",
-            0,
-            "multisets without a solution: 149 of 715\ndraws without a solution: 7685 of 28561\n"
-            "multisets rated easy: 304 of 566\nmultisets rated medium: 176 of 566\n"
-            "multisets rated hard: 86 of 566\n",
-            ""},
+        CliCase{"stats",
+                {"stats"},
+                "",
+                0,
+                "没有解的点数组合：149 种（共 715 种）\n没有解的抽法：7685 种（共 28561 种）\n"
+                "评为简单的点数组合：218 种（有解的共 566 种）\n评为中等的点数组合：180 "
+                "种（有解的共 566 种）\n"
+                "评为困难的点数组合：168 种（有解的共 566 种）\n",
+                ""},
         CliCase{"stats_option", {"stats", "--fast"}, "", 2, "", "没有 '--fast' 这个选项"},
         CliCase{"deal_bad_time",
                 {"deal", "--time", "86400000"},
@@ -217,10 +239,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "--difficulty 需要一个值"},
         CliCase{"play_argument", {"play", "fast"}, "", 2, "", "没有 'fast' 这个参数"},
         CliCase{"play_bad_difficulty", {"play", "--difficulty=harder"}, "", 2, "", "不是 'harder'"},
-        CliCase{"rate_hard", {"rate", "3", "3", "8", "8"}, "", 0, "hard 89\n", ""},
-        CliCase{"rate_easy_commas", {"rate", "4,3,2,1"}, "", 0, "easy 7\n", ""},
-        CliCase{"rate_medium", {"rate", "9 3 3 3"}, "", 0, "medium 36\n", ""},
-        CliCase{"rate_none", {"rate", "1", "1", "1", "1"}, "", 1, "no solution\n", ""},
+        CliCase{"rate_hard", {"rate", "3", "3", "8", "8"}, "", 0, "hard 93\n", ""},
+        CliCase{"rate_easy_commas", {"rate", "4,3,2,1"}, "", 0, "easy 25\n", ""},
+        CliCase{"rate_medium", {"rate", "6 5 4 3"}, "", 0, "medium 55\n", ""},
         CliCase{
             "rate_range", {"rate", "1", "2", "3", "11"}, "", 2, "", "牌的点数是 1 到 10，不是 11"},
         CliCase{"rate_three", {"rate", "1", "2", "3"}, "", 2, "", "需要四个牌的点数"},
@@ -229,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"rate"},
                 "1 2 3 4\n8,8,3,3\r\n1 1 1 1\nfoo\n\n",
                 2,
-                "1 2 3 4 -> easy 7\n8 8 3 3 -> hard 89\n1 1 1 1 -> no solution\n"
+                "1 2 3 4 -> easy 25\n8 8 3 3 -> hard 93\n1 1 1 1 -> 无解\n"
                 "error: 'foo' 不是整数\nerror: 需要四个牌的点数，却有 0 个\n",
                 ""},
         CliCase{"hint_first_step", {"hint", "3", "3", "8", "8"}, "", 0, "8 / 3 = 8/3\n", ""},
@@ -245,7 +266,6 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "10 * 10 = 100\n100 - 4 = 96\n",
                 ""},
-        CliCase{"hint_none", {"hint", "1", "1", "1", "1"}, "", 1, "no solution\n", ""},
         CliCase{"hint_too_many_steps",
                 {"hint", "1", "2", "3", "4", "--steps", "4"},
                 "",
@@ -257,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"hint"},
                 "6 6 6 6\n1 1 1 1\n0 1 2 3\n",
                 2,
-                "6 6 6 6 -> 6 + 6 = 12; 12 + 6 = 18; 18 + 6 = 24\n1 1 1 1 -> no solution\n"
+                "6 6 6 6 -> 6 + 6 = 12; 6 + 6 = 12; 12 + 12 = 24\n1 1 1 1 -> 无解\n"
                 "error: 牌的点数是 1 到 10，不是 0\n",
                 ""},
         CliCase{"hint_lines_one_step",
@@ -274,12 +294,39 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"help_two", {"help", "solve", "eval"}, "", 2, "", "只接受一个命令，而不是 2 个"}),
     [](const auto &info) { return info.param.name; });
 
+// solve, rate, hint and solutions answer a hand without a solution alike, whether it is
+// given on the command line or read from standard input: the same words and exit status 1.
+// Piped, every answer repeats its hand, and a line in error outranks a hand without one.
+TEST(CliNoSolution, IsOneRuleForEveryHandCommand) {
+    for (const std::string command : {"solve", "rate", "hint", "solutions"}) {
+        SCOPED_TRACE(command);
+        const Outcome given = RunCommand({command, "1", "1", "1", "1"});
+        EXPECT_EQ(given.status, 1);
+        EXPECT_EQ(given.out, "无解\n");
+        EXPECT_EQ(given.err, "");
+        const Outcome piped = RunCommand({command}, "3 3 8 8\n1,1,1,1\n");
+        EXPECT_EQ(piped.status, 1);
+        EXPECT_EQ(piped.out.rfind("3 3 8 8 -> ", 0), 0u) << piped.out;
+        EXPECT_TRUE(piped.out.ends_with("\n1 1 1 1 -> 无解\n")) << piped.out;
+        EXPECT_EQ(piped.err, "");
+        EXPECT_EQ(RunCommand({command}, "3 3 8 8\n").status, 0);
+        EXPECT_EQ(RunCommand({command}, "1 1 1 1\nfoo\n").status, 2);
+    }
+}
+
 TEST(CliHelp, ListsEveryCommandAndExplainsEach) {
     const Outcome all = RunCommand({"--help"});
     EXPECT_EQ(all.status, 0);
     for (const char *command : {"solve", "eval", "check", "deal", "solutions", "stats", "play",
                                 "rate", "hint", "records"}) {
-        EXPECT_NE(all.out.find(std::string("zumeko-cli ") + command), std::string::npos) << command;
+        // The command's synopsis, then a line of its own that says what it does.
+        const std::size_t at = all.out.find(std::string("\n  zumeko-cli ") + command);
+        ASSERT_NE(at, std::string::npos) << command;
+        const std::size_t next = all.out.find('\n', at + 1) + 1;
+        const std::string line = all.out.substr(next, all.out.find('\n', next) - next);
+        EXPECT_EQ(line.rfind("      ", 0), 0u) << line;
+        EXPECT_GT(line.find_first_not_of(' '), 0u) << command;
+        EXPECT_NE(line.find_first_not_of(' '), std::string::npos) << command;
         const Outcome one = RunCommand({command, "--help"});
         EXPECT_EQ(one.status, 0);
         EXPECT_EQ(one.out.rfind(std::string("用法：zumeko-cli ") + command, 0), 0u) << one.out;
@@ -287,6 +334,10 @@ TEST(CliHelp, ListsEveryCommandAndExplainsEach) {
         EXPECT_EQ(viaHelp.status, 0);
         EXPECT_EQ(viaHelp.out, one.out);
     }
+    EXPECT_NE(
+        all.out.find("  zumeko-cli solve [A B C D] [RULES]\n      打印求解器为一手牌找到的算式\n"),
+        std::string::npos)
+        << all.out;
     EXPECT_EQ(RunCommand({"help"}).out, all.out);
 }
 
@@ -310,7 +361,8 @@ TEST_P(CliLongLine, AnswersOrRefusesThatLineAlone) {
     const Outcome got = RunCommand({"solve"}, "6 2 1 1\n" + c.line + (last ? "" : "1 2 3 4\n"));
     const bool refused = c.answer.rfind("error:", 0) == 0;
     EXPECT_EQ(got.status, refused ? 2 : 0);
-    EXPECT_EQ(got.out, "((6*2)*(1+1))\n" + c.answer + "\n" + (last ? "" : "(((1+2)+3)*4)\n"));
+    EXPECT_EQ(got.out, "6 2 1 1 -> ((6*2)*(1+1))\n" + c.answer + "\n" +
+                           (last ? "" : "1 2 3 4 -> (((1+2)+3)*4)\n"));
 }
 
 std::string Padded(std::size_t bytes) {
@@ -325,8 +377,8 @@ const std::string kTooLong = "error: " + kTooLongReason;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CliLongLine,
-    ::testing::Values(LongLine{"at_cap", Padded(kCap) + "\n", "(8/(3-(8/3)))"},
-                      LongLine{"at_cap_crlf", Padded(kCap) + "\r\n", "(8/(3-(8/3)))"},
+    ::testing::Values(LongLine{"at_cap", Padded(kCap) + "\n", "3 3 8 8 -> (8/(3-(8/3)))"},
+                      LongLine{"at_cap_crlf", Padded(kCap) + "\r\n", "3 3 8 8 -> (8/(3-(8/3)))"},
                       LongLine{"past_cap", Padded(kCap + 1) + "\n", kTooLong},
                       LongLine{"past_cap_crlf", Padded(kCap + 1) + "\r\n", kTooLong},
                       LongLine{"far_past_cap", Padded(3 * kCap) + "\n", kTooLong},
@@ -334,17 +386,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"nuls", std::string(kCap + 2, '\0') + "\n", kTooLong}),
     [](const auto &info) { return info.param.name; });
 
-// The cards of a hand as deal and play show them.
-std::string CardsText(const zumeko::DealtHand &hand) {
-    std::string cards;
-    for (int slot = 0; slot < 4; ++slot) {
-        cards += std::string(slot ? ", " : "") + std::string(zumeko::SuitName(slot)) + " " +
-                 std::string(zumeko::RankName(zumeko::RankOf(hand.cardIds[slot])));
-    }
-    return cards;
-}
-
-// The cards as play shows them to the player, one per suit in slot order.
+// The cards as deal and play show them to the player, one per suit in slot order.
 std::string PlayCardsText(const zumeko::DealtHand &hand) {
     static const char *const kSuits[] = {"梅花 ", "方块 ", "红桃 ", "黑桃 "};
     std::string cards;
@@ -360,8 +402,8 @@ std::string DealText(const zumeko::DealtHand &hand) {
     std::string values;
     for (int slot = 0; slot < 4; ++slot)
         values += (slot ? " " : "") + std::to_string(hand.values[slot]);
-    return "cards:    " + CardsText(hand) + "\nvalues:   " + values +
-           "\nsolution: " + hand.solution + "\ndraws:    " + std::to_string(hand.draws) + "\n";
+    return "牌：" + PlayCardsText(hand) + "\n点数：" + values + "\n解法：" + hand.solution +
+           "\n发牌次数：" + std::to_string(hand.draws) + "\n";
 }
 
 // Each piece must come after the one before it in out.
@@ -402,9 +444,8 @@ TEST(CliDeal, ADifficultyDealsOnUntilTheHandIsInThatBand) {
         const zumeko::DealtHand hand = zumeko::DealSolvableHand(ClockFrom(0), band);
         const zumeko::Rating rating = *zumeko::RateHand(hand.values);
         EXPECT_EQ(rating.band, band);
-        EXPECT_EQ(
-            RunCommand({"deal", "--time", "0", "--difficulty", keyword}).out,
-            DealText(hand) + "rating:   " + keyword + " " + std::to_string(rating.score) + "\n");
+        EXPECT_EQ(RunCommand({"deal", "--time", "0", "--difficulty", keyword}).out,
+                  DealText(hand) + "评级：" + keyword + " " + std::to_string(rating.score) + "\n");
     }
     // any is the deal without a band, and so is leaving it out.
     EXPECT_EQ(RunCommand({"deal", "--difficulty=any", "--time", "0"}).out,
@@ -435,21 +476,26 @@ TEST(CliPlay, RoundsWithPeekVerdictAndFrozenTime) {
     EXPECT_EQ(next, times.size());
 }
 
-// The clock stays on each millisecond for three readings, so every deal after
-// the first begins on the reading that dealt the hand before: it must wait for
-// the next rather than deal that hand again.
+// The clock stays on each millisecond for two deals, so the second deal of
+// each millisecond begins on the reading that dealt the hand before: it must
+// pass over that hand rather than deal it again.
 TEST(CliPlay, DealsWithinOneMillisecondNeverRepeatAHand) {
     zumeko::CliEnv env;
     std::uint32_t readings = 0;
-    env.timeOfDay = [&] { return 20'000 + readings++ / 3; };
+    env.timeOfDay = [&] { return 20'000 + readings++ / 2; };
     std::vector<std::string> rounds;
-    std::uint32_t from = 20'000;
-    for (int round = 1; round <= 3; ++round) {
-        const zumeko::DealtHand hand = zumeko::DealSolvableHand(ClockFrom(from));
+    std::optional<std::uint32_t> previous;
+    for (int round = 1; round <= 4; ++round) {
+        const std::uint32_t reading = 20'000 + std::uint32_t(round - 1) / 2;
+        const zumeko::DealtHand hand =
+            zumeko::DealSolvableHand([reading] { return reading; }, std::nullopt, previous);
+        if (previous) {
+            EXPECT_NE(hand.seed, *previous);
+        }
+        previous = hand.seed;
         rounds.push_back("第 " + std::to_string(round) + " 局：" + PlayCardsText(hand) + "\n");
-        from = hand.seed + 1;
     }
-    const Outcome got = RunCommand({"play"}, "\n\n", env);
+    const Outcome got = RunCommand({"play"}, "\n\n\n", env);
     EXPECT_EQ(got.status, 0);
     ExpectInOrder(got.out, rounds);
 }
@@ -590,8 +636,8 @@ TEST(CliEndlessLine, IsRefusedOnceItsFirstMiBIsIn) {
         std::string answer;  // what follows the refusal in the output
     };
     for (const Case &c : {
-             Case{{"solve"}, "1 2 3 4\n", kTooLong + "\n(((1+2)+3)*4)\n"},
-             Case{{"rate"}, "3 3 8 8\n", kTooLong + "\n3 3 8 8 -> hard 89\n"},
+             Case{{"solve"}, "1 2 3 4\n", kTooLong + "\n1 2 3 4 -> (((1+2)+3)*4)\n"},
+             Case{{"rate"}, "3 3 8 8\n", kTooLong + "\n3 3 8 8 -> hard 93\n"},
              Case{{"play", "--no-record"},
                   solution + "\n",
                   "> " + kTooLongReason + "\n> 计算用时：0 秒\n" + kRight + "> \n"},

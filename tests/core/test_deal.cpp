@@ -43,16 +43,28 @@ TEST(Cards, OutOfRangeIsRefused) {
     EXPECT_THROW(RankName(-1), std::out_of_range);
 }
 
-// 715 different ascending hands of values 1..10 are all there are, so this
-// also shows that none is missing.
+TEST(Cards, FaceCardsAreWorthWhatTheRulesSay) {
+    const Rules thirteen{FaceValues::ElevenToThirteen};
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int rank = 0; rank < 13; ++rank)
+            EXPECT_EQ(PointValue(CardIdOf(suit, rank), thirteen), rank + 1) << RankName(rank);
+    }
+    EXPECT_THROW(PointValue(53, thirteen), std::out_of_range);
+}
+
+// 715 different ascending hands of values 1..10 (1,820 of 1..13) are all
+// there are, so this also shows that none is missing.
 TEST(Cards, ValueMultisetsAreEveryHandOnce) {
-    const std::vector<std::array<int, 4>> hands = ValueMultisets();
-    EXPECT_EQ(hands.size(), 715u);
-    const std::set<std::array<int, 4>> different(hands.begin(), hands.end());
-    EXPECT_EQ(different.size(), hands.size());
-    for (const auto &hand : hands) {
-        EXPECT_TRUE(hand[0] >= 1 && hand[0] <= hand[1] && hand[1] <= hand[2] &&
-                    hand[2] <= hand[3] && hand[3] <= 10);
+    for (const auto &[rules, count] :
+         {std::pair{Rules{}, 715u}, std::pair{Rules{FaceValues::ElevenToThirteen}, 1820u}}) {
+        const std::vector<std::array<int, 4>> hands = ValueMultisets(rules);
+        EXPECT_EQ(hands.size(), count);
+        const std::set<std::array<int, 4>> different(hands.begin(), hands.end());
+        EXPECT_EQ(different.size(), hands.size());
+        for (const auto &hand : hands) {
+            EXPECT_TRUE(hand[0] >= 1 && hand[0] <= hand[1] && hand[1] <= hand[2] &&
+                        hand[2] <= hand[3] && hand[3] <= rules.MaxValue());
+        }
     }
 }
 
@@ -95,16 +107,20 @@ protected:
     }
 };
 
-TEST_F(DealLoop, DealsAgainUntilSolvable) {
-    const std::uint32_t bad1 = FindSeed(false);
-    const std::uint32_t bad2 = FindSeed(false, bad1 + 1);
-    const std::uint32_t good = FindSeed(true);
-    // The clock reads: bad1 three times (the same millisecond), bad2, then good.
-    std::vector<std::uint32_t> readings{bad1, bad1, bad1, bad2, good, 99};
-    std::size_t next = 0;
-    const DealtHand hand = DealSolvableHand([&] { return readings.at(next++); });
-    EXPECT_EQ(next, 5u) << "stops at the first solvable reading";
-    EXPECT_EQ(hand.draws, 3) << "a repeated reading draws no new hand";
+// The deal reads the clock once and goes on to the next millisecond's seed
+// after each failed draw, without waiting: the hands dealt are those a clock
+// that moved on a millisecond after each failed draw gave.
+TEST_F(DealLoop, DealsAgainFromTheNextMillisecondWithoutWaiting) {
+    const std::uint32_t bad = FindSeed(false);
+    const std::uint32_t good = FindSeed(true, bad);
+    int readings = 0;
+    const DealtHand hand = DealSolvableHand([&] {
+        ++readings;
+        return bad;
+    });
+    EXPECT_EQ(readings, 1) << "the clock is read once";
+    EXPECT_EQ(hand.seed, good);
+    EXPECT_EQ(hand.draws, int(good - bad) + 1);
     EXPECT_EQ(hand.cardIds, DrawHand(good));
     for (int slot = 0; slot < 4; ++slot)
         EXPECT_EQ(hand.values[slot], PointValue(hand.cardIds[slot]));
@@ -112,14 +128,26 @@ TEST_F(DealLoop, DealsAgainUntilSolvable) {
     EXPECT_FALSE(hand.solution.empty());
 }
 
-TEST_F(DealLoop, AStuckClockIsReportedNotAHang) {
-    const std::uint32_t bad = FindSeed(false);
-    EXPECT_THROW(DealSolvableHand([&] { return bad; }), std::runtime_error);
-    // A solvable hand outside the band asked for is a failed reading too.
-    const std::uint32_t good = FindSeed(true);
-    const Band band = RateHand(ValuesOf(good))->band;
-    const Band other = band == Band::Hard ? Band::Easy : Band::Hard;
-    EXPECT_THROW(DealSolvableHand([&] { return good; }, other), std::runtime_error);
+// Play is unchanged: from every reading the hand is the one a clock ticking a
+// millisecond per failed draw gave, and a clock stuck on an unsolvable
+// reading deals instead of failing.
+TEST_F(DealLoop, DealsWhatATickingClockGave) {
+    for (std::uint32_t from = 0; from < 3000; from += 7) {
+        std::uint32_t ms = from;
+        const DealtHand ticking = DealSolvableHand([&] { return ms++; });
+        const DealtHand stuck = DealSolvableHand([from] { return from; });
+        ASSERT_EQ(stuck.seed, ticking.seed) << from;
+        ASSERT_EQ(stuck.draws, ticking.draws) << from;
+        ASSERT_EQ(stuck.seed, FindSeed(true, from)) << from;
+    }
+}
+
+TEST_F(DealLoop, TheNextMillisecondAfterMidnightIsZero) {
+    EXPECT_EQ(NextReading(kMsPerDay - 1), 0u);
+    EXPECT_EQ(NextReading(41), 42u);
+    const std::uint32_t lastOfDay = kMsPerDay - 1;
+    const DealtHand hand = DealSolvableHand([] { return kMsPerDay - 1; });
+    EXPECT_EQ(hand.seed, Solvable(lastOfDay) ? lastOfDay : FindSeed(true, 0));
 }
 
 // With a band the deal goes on through the same readings until a solvable hand
@@ -143,20 +171,17 @@ TEST_F(DealLoop, ABandDealsTheFirstReadingInIt) {
     }
 }
 
-// The reading of the hand dealt before is passed over like a failed one, so
-// a second deal within the same millisecond waits for the next.
+// The seed of the hand dealt before is passed over, so a second deal within
+// the same millisecond deals the next solvable hand.
 TEST_F(DealLoop, ThePreviousReadingIsNotDealtAgain) {
     const std::uint32_t good = FindSeed(true);
     const std::uint32_t next = FindSeed(true, good + 1);
-    std::vector<std::uint32_t> readings{good, good, next};
-    std::size_t at = 0;
-    const auto clock = [&] { return readings.at(at++); };
+    const auto clock = [good] { return good; };
     const DealtHand first = DealSolvableHand(clock);
     EXPECT_EQ(first.seed, good);
     const DealtHand second = DealSolvableHand(clock, std::nullopt, first.seed);
     EXPECT_EQ(second.seed, next);
-    EXPECT_EQ(second.draws, 1);
-    EXPECT_THROW(DealSolvableHand([&] { return good; }, std::nullopt, good), std::runtime_error);
+    EXPECT_EQ(second.draws, int(next - good));
 }
 
 }  // namespace

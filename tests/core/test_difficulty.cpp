@@ -11,6 +11,8 @@
 #include "core/deal.h"
 #include "core/difficulty.h"
 #include "core/evaluator.h"
+#include "core/rules.h"
+#include "core/solver.h"
 
 using namespace zumeko;
 
@@ -104,48 +106,57 @@ TEST_P(Anchors, RateAsExpectedInEveryOrder) {
     } while (std::next_permutation(hand.begin(), hand.end()));
 }
 
+// The scores of the fitted model: a refit moves them, the bands should hold.
 INSTANTIATE_TEST_SUITE_P(
     Table, Anchors,
     ::testing::Values(
-        // a plain sum, a plain product, products with and without 1s
-        Anchor{{6, 6, 6, 6}, Band::Easy, 0}, Anchor{{10, 2, 4, 8}, Band::Easy, 0},
-        Anchor{{1, 2, 3, 4}, Band::Easy, 7}, Anchor{{2, 2, 2, 3}, Band::Easy, 15},
-        Anchor{{1, 1, 1, 8}, Band::Easy, 11},
-        // a subtraction or x/x on the way, a single way
-        Anchor{{3, 3, 3, 9}, Band::Medium, 36}, Anchor{{1, 2, 8, 10}, Band::Medium, 31},
-        Anchor{{2, 2, 2, 7}, Band::Medium, 36},
-        // large intermediates and a real division
-        Anchor{{1, 2, 7, 7}, Band::Hard, 77}, Anchor{{4, 4, 10, 10}, Band::Hard, 82},
-        Anchor{{1, 1, 6, 8}, Band::Hard, 74},
+        // sums and products on the track to 24, few different cards
+        Anchor{{6, 6, 6, 6}, Band::Easy, 9}, Anchor{{1, 1, 4, 6}, Band::Easy, 6},
+        Anchor{{1, 1, 1, 8}, Band::Easy, 4}, Anchor{{1, 2, 3, 4}, Band::Easy, 25},
+        Anchor{{1, 2, 3, 8}, Band::Easy, 23}, Anchor{{2, 2, 2, 3}, Band::Easy, 38},
+        // more products, a subtraction, a division
+        Anchor{{3, 4, 5, 6}, Band::Medium, 55}, Anchor{{2, 5, 10, 10}, Band::Medium, 55},
+        Anchor{{1, 1, 6, 8}, Band::Medium, 49},
+        // only a sum through 9 and 15, steps off the track, a large intermediate
+        Anchor{{4, 5, 6, 9}, Band::Hard, 73}, Anchor{{2, 2, 2, 7}, Band::Hard, 67},
+        Anchor{{1, 2, 7, 7}, Band::Hard, 91}, Anchor{{4, 4, 10, 10}, Band::Hard, 91},
         // only through a fraction
-        Anchor{{3, 3, 8, 8}, Band::Hard, 89}, Anchor{{1, 5, 5, 5}, Band::Hard, 83},
-        Anchor{{4, 4, 7, 7}, Band::Hard, 87}, Anchor{{1, 3, 4, 6}, Band::Hard, 89},
+        Anchor{{3, 3, 8, 8}, Band::Hard, 93}, Anchor{{1, 5, 5, 5}, Band::Hard, 72},
+        Anchor{{4, 4, 7, 7}, Band::Hard, 86}, Anchor{{1, 3, 4, 6}, Band::Hard, 100},
         // values beyond 10 are rated as well
-        Anchor{{13, 1, 11, 1}, Band::Easy, 0}));
+        Anchor{{13, 1, 11, 1}, Band::Easy, 12}, Anchor{{12, 12, 12, 12}, Band::Easy, 0}));
+
+// Hands whose players' times the previous model had upside down: the only way
+// to 24 with 4 5 6 9 is a sum, found late since players try products first;
+// 10 10 5 2 is found quickly, by 10/5 + 10 = 12 and 12 * 2.
+TEST(Model, BandsAsPlayersFindThem) {
+    EXPECT_NE(RateHand({4, 5, 6, 9})->band, Band::Easy);
+    EXPECT_NE(RateHand({10, 10, 5, 2})->band, Band::Hard);
+    EXPECT_GT(RateHand({4, 5, 6, 9})->score, RateHand({10, 10, 5, 2})->score);
+}
 
 // ---- Requirements over every hand -------------------------------------------
 
-TEST(Model, EveryBandHoldsAFairShare) {
+// The bands are the players' thirds of solving time: each holds roughly a
+// third of the hands the game deals.
+TEST(Model, EveryBandHoldsAboutAThird) {
     std::array<int, 3> counts{};
     for (const Hand &hand : Solvable())
         ++counts[static_cast<std::size_t>(RateHand(hand)->band)];
     EXPECT_EQ(Solvable().size(), 566u);
-    for (Band band : kBands)
-        EXPECT_GE(counts[static_cast<std::size_t>(band)], 50) << BandKeyword(band);
+    for (Band band : kBands) {
+        EXPECT_GE(counts[static_cast<std::size_t>(band)], 566 / 4) << BandKeyword(band);
+        EXPECT_LE(counts[static_cast<std::size_t>(band)], 566 * 5 / 12) << BandKeyword(band);
+    }
 }
 
-TEST(Model, PlainSumsAndProductsAreEasyAndFractionOnlyHandsHard) {
+TEST(Model, FractionOnlyHandsAreHard) {
     int fractionOnly = 0;
     for (const Hand &hand : Solvable()) {
         const Rating rating = *RateHand(hand);
         EXPECT_GE(rating.score, 0);
         EXPECT_LE(rating.score, 100);
         EXPECT_EQ(rating.band, BandOf(rating.score)) << HandText(hand);
-        const int sum = hand[0] + hand[1] + hand[2] + hand[3];
-        const int product = hand[0] * hand[1] * hand[2] * hand[3];
-        if (sum == 24 || product == 24) {
-            EXPECT_EQ(rating.band, Band::Easy) << HandText(hand);
-        }
         if (!WholeNumberRoute({hand.begin(), hand.end()})) {
             ++fractionOnly;
             EXPECT_EQ(rating.band, Band::Hard) << HandText(hand);
@@ -175,9 +186,26 @@ TEST(Model, BandsFollowTheThresholds) {
     EXPECT_EQ(BandOf(kHardFrom - 1), Band::Medium);
     EXPECT_EQ(BandOf(kHardFrom), Band::Hard);
     EXPECT_EQ(BandOf(100), Band::Hard);
+    // a place among the players' times, 0 to 3, as a score 0 to 100
     EXPECT_EQ(ScoreOf(0), 0);
-    EXPECT_EQ(ScoreOf(kHalfScoreCost), 50);
-    EXPECT_LT(ScoreOf(1e9), 101);
+    EXPECT_EQ(ScoreOf(1.5), 50);
+    EXPECT_EQ(ScoreOf(3), 100);
+    EXPECT_EQ(ScoreOf(-2), 0);
+    EXPECT_EQ(ScoreOf(1e9), 100);
+}
+
+// The hand's solutions combine softly: the cheapest counts most, a second as
+// cheap makes the hand easier, one far costlier hardly matters.
+TEST(Model, ManyEasyRoutesMakeAHandEasier) {
+    EXPECT_DOUBLE_EQ(SoftMin({1.0}), 1.0);
+    EXPECT_LT(SoftMin({1.0, 1.0}), SoftMin({1.0}));
+    EXPECT_LT(SoftMin({1.0, 1.0, 1.0}), SoftMin({1.0, 1.0}));
+    EXPECT_NEAR(SoftMin({1.0, 20.0}), 1.0, 1e-9);
+    EXPECT_DOUBLE_EQ(SoftMin({2.0, 1.0}), SoftMin({1.0, 2.0}));
+    // Weights are costs: no feature makes a way cheaper than none.
+    for (double weight : FeatureWeights())
+        EXPECT_GE(weight, 0);
+    EXPECT_EQ(WayCost(Features{}), 0);
 }
 
 TEST(Model, NoSolutionAndValuesOutOfRange) {
@@ -252,13 +280,113 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HintCase{{8, 3, 8, 3}, {"8 / 3 = 8/3", "3 - (8/3) = 1/3", "8 / (1/3) = 24"}, "8/(3-8/3)"},
         HintCase{{5, 5, 1, 5}, {"1 / 5 = 1/5", "5 - (1/5) = 24/5", "(24/5) * 5 = 24"}, "(5-1/5)*5"},
-        // a sum before a product of 1s: additions cost nothing
-        HintCase{{6, 6, 6, 6}, {"6 + 6 = 12", "12 + 6 = 18", "18 + 6 = 24"}, "6+6+6+6"},
-        // the cheaper of (1+2+3)*4 and 2*3*4*1
+        // two 12s rather than 18 on the way: 18 does not divide 24
+        HintCase{{6, 6, 6, 6}, {"6 + 6 = 12", "6 + 6 = 12", "12 + 12 = 24"}, "6+6+6+6"},
+        // the cheaper of (1+2+3)*4 and 2*3*4*1: one product against two
         HintCase{{4, 3, 2, 1}, {"1 + 2 = 3", "3 + 3 = 6", "6 * 4 = 24"}, "(1+2+3)*4"},
+        // a product's factors in the order a player takes them, not as written
+        HintCase{{1, 6, 12, 13}, {"13 - 1 = 12", "12 / 6 = 2", "12 * 2 = 24"}, "(13-1)*12/6"},
+        HintCase{{10, 5, 2, 10}, {"10 / 5 = 2", "2 + 10 = 12", "12 * 2 = 24"}, "(10/5+10)*2"},
         // two sums multiplied: the left one is worked first
         HintCase{{3, 2, 3, 2}, {"2 + 2 = 4", "3 + 3 = 6", "4 * 6 = 24"}, "(2+2)*(3+3)"},
         HintCase{{4, 10, 4, 10}, {"10 * 10 = 100", "100 - 4 = 96", "96 / 4 = 24"}, "(10*10-4)/4"}));
+
+// ---- Other rules -------------------------------------------------------------
+
+struct RulesCase {
+    Hand hand;
+    int target;
+    std::optional<Band> band;  // none: the hand cannot make the target
+    std::string expression;
+};
+
+void PrintTo(const RulesCase &c, std::ostream *os) {
+    *os << HandText(c.hand) << " -> " << c.target;
+}
+
+class OtherTargets : public ::testing::TestWithParam<RulesCase> {};
+
+TEST_P(OtherTargets, RatedAndHintedForTheTarget) {
+    const RulesCase &c = GetParam();
+    Rules rules;
+    rules.target = c.target;
+    const std::optional<Rating> rating = RateHand(c.hand, rules);
+    const Hint hint = HintFor(c.hand, rules);
+    ASSERT_EQ(rating.has_value(), c.band.has_value());
+    EXPECT_EQ(hint.expression, c.expression);
+    if (!rating) {
+        EXPECT_TRUE(hint.steps.empty());
+        return;
+    }
+    EXPECT_EQ(rating->band, *c.band);
+    ASSERT_EQ(hint.steps.size(), 3u);
+    EXPECT_EQ(hint.steps.back().result, Fraction(c.target));
+    EXPECT_EQ(EvalExpression(hint.expression), Fraction(c.target));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OtherTargets,
+                         ::testing::Values(RulesCase{{1, 1, 1, 1}, 4, Band::Easy, "1+1+1+1"},
+                                           RulesCase{{10, 10, 1, 1}, 100, Band::Easy, "10*10*1*1"},
+                                           RulesCase{
+                                               {13, 13, 13, 13}, 1, Band::Easy, "13*13/13/13"},
+                                           RulesCase{{2, 3, 5, 7}, 17, Band::Hard, "2+3+5+7"},
+                                           RulesCase{{3, 3, 8, 8}, 23, Band::Hard, "(8-3)*3+8"},
+                                           RulesCase{{1, 1, 1, 1}, 24, std::nullopt, ""},
+                                           RulesCase{{13, 13, 13, 13}, 100, std::nullopt, ""}));
+
+// The face cards' worth and ^ do not change a hand's rating: the solutions
+// never use ^, and the values are the values.
+TEST(OtherRules, FacesAndPowerRateAlike) {
+    Rules faces;
+    faces.faces = FaceValues::ElevenToThirteen;
+    Rules noPower;
+    noPower.power = false;
+    for (const Hand &hand : {Hand{4, 5, 6, 9}, Hand{3, 3, 8, 8}, Hand{1, 1, 11, 13}}) {
+        for (const Rules &rules : {faces, noPower}) {
+            EXPECT_EQ(RateHand(hand, rules)->score, RateHand(hand)->score) << HandText(hand);
+            EXPECT_EQ(HintFor(hand, rules).expression, HintFor(hand).expression) << HandText(hand);
+        }
+    }
+}
+
+// Every hand of values 1 to 13 under targets across the range: rated exactly
+// when the solver finds an answer, within 0..100, and its hint's three steps
+// use the cards once each and make the target.
+TEST(OtherRules, EveryHandUnderEveryTargetKind) {
+    using Operation = std::function<std::optional<Fraction>(const Fraction &, const Fraction &)>;
+    const std::map<char, Operation> operations = {
+        {'+', Add}, {'-', Subtract}, {'*', Multiply}, {'/', Divide}};
+    for (int target : {1, 23, 24, 60, 100}) {
+        Rules rules;
+        rules.target = target;
+        for (int a = 1; a <= 13; ++a)
+            for (int b = a; b <= 13; ++b)
+                for (int c = b; c <= 13; ++c)
+                    for (int d = c; d <= 13; ++d) {
+                        const Hand hand{a, b, c, d};
+                        const std::optional<Rating> rating = RateHand(hand, rules);
+                        ASSERT_EQ(rating.has_value(), HasSolution(hand, target))
+                            << HandText(hand) << " -> " << target;
+                        if (!rating)
+                            continue;
+                        ASSERT_GE(rating->score, 0);
+                        ASSERT_LE(rating->score, 100);
+                        const Hint hint = HintFor(hand, rules);
+                        std::vector<Fraction> table(hand.begin(), hand.end());
+                        for (const HintStep &step : hint.steps) {
+                            for (const Fraction &operand : {step.left, step.right}) {
+                                const auto it = std::find(table.begin(), table.end(), operand);
+                                ASSERT_NE(it, table.end())
+                                    << HandText(hand) << ": " << FormatStep(step);
+                                table.erase(it);
+                            }
+                            ASSERT_EQ(operations.at(step.op)(step.left, step.right), step.result);
+                            table.push_back(step.result);
+                        }
+                        ASSERT_EQ(table, std::vector<Fraction>{Fraction(target)}) << HandText(hand);
+                    }
+    }
+}
 
 struct FormatCase {
     HintStep step;

@@ -410,45 +410,66 @@ TEST_P(SolutionsCli, PrintsAndExitsAsDocumented) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SolutionsCli,
     testing::Values(
-        CliCase{"one",
-                {"solutions", "8", "3", "8", "3"},
-                "",
-                0,
-                "8/(3-8/3)\n1 distinct solution\n",
-                ""},
-        CliCase{"none", {"solutions", "1,1,1,1"}, "", 1, "0 distinct solutions\n", ""},
+        CliCase{
+            "one", {"solutions", "8", "3", "8", "3"}, "", 0, "8/(3-8/3)\n共 1 种不同解法\n", ""},
+        CliCase{"none", {"solutions", "1,1,1,1"}, "", 1, "无解\n", ""},
         CliCase{"target",
-                {"solutions", "--target", "0", "1", "1", "1", "1"},
+                {"solutions", "--target", "1", "1", "1", "1", "1"},
                 "",
                 0,
-                "(1+1)*(1-1)\n(1-1)*(1-1)\n1*1*1-1\n1+1-1-1\n4 distinct solutions\n",
+                "(1+1)/(1+1)\n1*1*1*1\n1*1+1-1\n共 3 种不同解法\n",
+                ""},
+        CliCase{"jqk",
+                {"solutions", "--jqk", "11-13", "13", "13", "12", "12"},
+                "",
+                0,
+                "(12+12)*13/13\n12*13/13+12\n12+12+13-13\n共 3 种不同解法\n",
                 ""},
         CliCase{"target_joined",
                 {"solutions", "3", "3", "8", "8", "--target=24"},
                 "",
                 0,
-                "8/(3-8/3)\n1 distinct solution\n",
+                "8/(3-8/3)\n共 1 种不同解法\n",
                 ""},
         CliCase{"lines",
                 {"solutions"},
                 "1 2 3 4\n1,1,1,1\r\nfoo\n8 3 8 3\n",
                 2,
-                "1 2 3 4 -> 3 distinct solutions\n1 1 1 1 -> 0 distinct solutions\n"
-                "error: 'foo' 不是整数\n8 3 8 3 -> 1 distinct solution\n",
+                "1 2 3 4 -> 共 3 种不同解法\n1 1 1 1 -> 无解\n"
+                "error: 'foo' 不是整数\n8 3 8 3 -> 共 1 种不同解法\n",
                 ""},
         CliCase{"lines_target",
                 {"solutions", "--target", "10"},
                 "1 2 3 4\n",
                 0,
-                "1 2 3 4 -> 7 distinct solutions\n",
+                "1 2 3 4 -> 共 7 种不同解法\n",
                 ""},
-        CliCase{"three_values", {"solutions", "1", "2", "3"}, "", 2, "", "需要四个整数，却有 3 个"},
+        CliCase{
+            "three_values", {"solutions", "1", "2", "3"}, "", 2, "", "需要四个牌的点数，却有 3 个"},
+        CliCase{"five_values",
+                {"solutions", "1", "2", "3", "4", "5"},
+                "",
+                2,
+                "",
+                "点数太多：一手牌是四个点数，却有 5 个"},
         CliCase{"negative_value",
                 {"solutions", "1", "2", "3", "-4"},
                 "",
                 2,
                 "",
-                "点数是 0 或更大的整数，不是 -4"},
+                "牌的点数是 1 到 10，不是 -4"},
+        CliCase{"zero_value",
+                {"solutions", "0", "2", "3", "4"},
+                "",
+                2,
+                "",
+                "牌的点数是 1 到 10，不是 0"},
+        CliCase{"target_zero",
+                {"solutions", "1", "2", "3", "4", "--target", "0"},
+                "",
+                2,
+                "",
+                "--target 的值是 1 到 100 的整数，不是 '0'"},
         CliCase{"target_missing",
                 {"solutions", "1", "2", "3", "4", "--target"},
                 "",
@@ -467,17 +488,17 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "",
                 "没有 '--all' 这个选项"},
-        CliCase{
-            "stats_distinct",
-            {"stats", "--distinct"},
-            "",
-            0,
-            "multisets without a solution: 149 of 715\ndraws without a solution: 7685 of 28561\n"
-            "multisets rated easy: 304 of 566\nmultisets rated medium: 176 of 566\n"
-            "multisets rated hard: 86 of 566\n"
-            "multisets with exactly one distinct solution: 177 of 715\n"
-            "most distinct solutions: 11, for 2 4 8 10\n",
-            ""},
+        CliCase{"stats_distinct",
+                {"stats", "--distinct"},
+                "",
+                0,
+                "没有解的点数组合：149 种（共 715 种）\n没有解的抽法：7685 种（共 28561 种）\n"
+                "评为简单的点数组合：218 种（有解的共 566 种）\n评为中等的点数组合：180 "
+                "种（有解的共 566 种）\n"
+                "评为困难的点数组合：168 种（有解的共 566 种）\n"
+                "恰好只有一种不同解法的点数组合：177 种（共 715 种）\n"
+                "不同解法最多的点数组合：2 4 8 10（11 种）\n",
+                ""},
         CliCase{"stats_unknown",
                 {"stats", "--distinct", "--fast"},
                 "",
@@ -491,7 +512,7 @@ TEST(SolutionsCli, IsListedAndExplainedInTheHelp) {
         std::istringstream in;
         std::ostringstream out, err;
         EXPECT_EQ(zumeko::RunCli(args, in, out, err), 0);
-        EXPECT_NE(out.str().find("zumeko-cli solutions [A B C D] [--target N]"), std::string::npos)
+        EXPECT_NE(out.str().find("zumeko-cli solutions [A B C D] [RULES]"), std::string::npos)
             << out.str();
     }
 }

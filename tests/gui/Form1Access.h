@@ -34,6 +34,8 @@ struct TForm1TestAccess {
     static const QList<QIcon> &ImageList1(const TForm1 &form) { return form.ImageList1; }
     // The statistics window, once ShowRecords has made it.
     static TRecordsWindow *RecordsWindow(const TForm1 &form) { return form.FRecordsWindow; }
+    // The play of the cards with the mouse.
+    static TCardPlay *CardPlay(const TForm1 &form) { return form.CardPlay1; }
 };
 
 // The child of `root` named `name`; a missing or renamed control ends the

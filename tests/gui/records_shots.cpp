@@ -17,17 +17,26 @@
 #include "Unit1.h"
 #include "components/Application.h"
 #include "components/MsnPopForm.h"
+#include "core/deal.h"
 #include "game/RecordsWindow.h"
 
 namespace {
 
+// The clock a deal reads: each deal reads the millisecond after the seed of
+// the hand dealt before, so the same hands come every run.
+void Deal(const Form1Controls &c, std::uint32_t &clock) {
+    const std::uint32_t reading = clock;
+    c.BitBtn1->click();
+    clock = zumeko::NextReading(zumeko::DealSolvableHand([reading] { return reading; }).seed);
+}
+
 // Rounds of a made-up player: mostly solved, in 4 to 70 seconds, now and
 // then with a peek, now and then given up.
-void PlayRounds(TForm1 &form, int rounds, std::int64_t &now) {
+void PlayRounds(TForm1 &form, int rounds, std::int64_t &now, std::uint32_t &clock) {
     const Form1Controls c(form);
     for (int k = 0; k < rounds; ++k) {
         now += 90'000;
-        c.BitBtn1->click();
+        Deal(c, clock);
         const std::int64_t dealt = now;
         if (k % 9 == 4) {
             continue;  // given up
@@ -40,7 +49,7 @@ void PlayRounds(TForm1 &form, int rounds, std::int64_t &now) {
         c.BitBtn2->click();
         c.suiMSNPopForm1->ClosePop();
     }
-    c.BitBtn1->click();  // ends the last round
+    Deal(c, clock);  // ends the last round
 }
 
 bool Save(QWidget *window, const QString &path) {
@@ -70,13 +79,13 @@ int main(int argc, char **argv) {
     std::uint32_t clock = 45'296'789;  // the same cards every run
     for (const bool withSkins : {false, true}) {
         auto form = std::make_unique<TForm1>(ShotProgramDir(withSkins));
-        form->SetClock([&clock] { return clock++; });
+        form->SetClock([&clock] { return clock; });
         form->SetEpochClock([&now] { return now; });
         Form1 = form.get();
         form->show();
         (void)QTest::qWaitForWindowExposed(form.get());
         if (!withSkins) {
-            PlayRounds(*form, rounds, now);
+            PlayRounds(*form, rounds, now, clock);
         }
         form->ShowRecords();
         TRecordsWindow *window = TForm1TestAccess::RecordsWindow(*form);

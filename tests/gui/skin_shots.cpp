@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include "DesktopShot.h"
 #include "Form1Access.h"
@@ -24,7 +25,9 @@
 #include "Unit3.h"
 #include "components/Application.h"
 #include "components/BitBtn.h"
+#include "components/Image.h"
 #include "components/MsnPopForm.h"
+#include "components/OperatorStrip.h"
 #include "components/RadioGroup.h"
 #include "components/Timer.h"
 #include "components/skin/SkinData.h"
@@ -122,6 +125,44 @@ QImage GameMenuShot(Context &c, const char *item) {
     return Desktop({&f, menu, bands});
 }
 
+// Under rules other than the default (J Q K 11-13, target 30, no ^), a hand
+// dealt and the game menu's rules submenu open, the mouse on 目标点数….
+QImage RulesMenuShot(Context &c, const char *item) {
+    TForm1 &f = c.Form(item != nullptr);
+    const Form1Controls w(f);
+    if (item) {
+        Named<QAction>(f, item)->trigger();
+    }
+    f.SetRules({zumeko::FaceValues::ElevenToThirteen, 30, false});
+    w.BitBtn1->click();
+    w.Edit1->setFocus();
+    auto *menu = Named<QMenu>(f, "GameMenu");
+    auto *rules = Named<QMenu>(f, "RulesMenu");
+    QTest::mouseClick(f.windowHandle(), Qt::RightButton, {}, w.Image2->mapTo(&f, QPoint(36, 60)));
+    QTest::qWait(30);
+    menu->setActiveAction(rules->menuAction());
+    QTest::keyClick(menu, Qt::Key_Right);
+    QTest::qWait(100);
+    QTest::mouseMove(rules, rules->actionGeometry(Named<QAction>(f, "TargetItem")).center());
+    QTest::qWait(100);
+    return Desktop({&f, menu, rules});
+}
+
+// The target dialog over the window, 30 typed in.
+QImage TargetDialogShot(Context &c, const char *item) {
+    TForm1 &f = c.Form(item != nullptr);
+    if (item) {
+        Named<QAction>(f, item)->trigger();
+    }
+    Named<QAction>(f, "TargetItem")->trigger();
+    auto *dialog = Named<QWidget>(f, "TargetDialog");
+    (void)QTest::qWaitForWindowExposed(dialog);
+    auto *spin = Named<QWidget>(*dialog, "TargetSpin");
+    QTest::keyClicks(spin, "30");
+    QTest::qWait(50);
+    return Desktop({&f, dialog});
+}
+
 // The notice of a round's hint number `hints` (the second: two steps; the
 // third: the whole expression), asked for with H from the entry.
 QImage HintShot(Context &c, const char *item, int hints = 2) {
@@ -129,6 +170,39 @@ QImage HintShot(Context &c, const char *item, int hints = 2) {
     const Form1Controls w(f);
     for (int hint = 0; hint < hints; ++hint) {
         QTest::keyClick(w.Edit1, Qt::Key_H);
+    }
+    QElapsedTimer wait;
+    wait.start();
+    while (w.suiMSNPopForm1->State() != TsuiMSNPopForm::TPopState::Staying &&
+           wait.elapsed() < 3000) {
+        QTest::qWait(20);
+    }
+    return Desktop({&f, w.suiMSNPopForm1});
+}
+
+// Playing the cards with the mouse: `steps` steps made (third card ÷
+// second, first − that, fourth × that), then the next card and operator
+// chosen; after the last step the verdict's notice.
+QImage CardPlayShot(Context &c, const char *item, int steps) {
+    TForm1 &f = DealIn(c, item);
+    const Form1Controls w(f);
+    TImage *const cards[] = {w.Image1, w.Image2, w.Image3, w.Image4};
+    const auto op = [&f](QChar sign) {
+        auto *strip = f.findChild<TOperatorStrip *>(QStringLiteral("OperatorStrip"));
+        QTest::mouseClick(strip->Button(sign), Qt::LeftButton);
+    };
+    const std::tuple<int, QChar, int> plays[] = {{2, '/', 1}, {0, '-', 1}, {3, '*', 1}};
+    for (int k = 0; k <= steps && k < 3; ++k) {
+        const auto [from, sign, into] = plays[k];
+        QTest::mouseClick(cards[from], Qt::LeftButton);
+        op(sign);
+        if (k < steps) {
+            QTest::mouseClick(cards[into], Qt::LeftButton);
+        }
+    }
+    QTest::qWait(30);
+    if (steps < 3) {
+        return Desktop({&f});
     }
     QElapsedTimer wait;
     wait.start();
@@ -177,6 +251,19 @@ QList<Shot> Shots() {
         const QString suffix = QLatin1String(name);
         shots.append({"game-menu-" + suffix, [item](Context &c) { return GameMenuShot(c, item); }});
         shots.append({"hint-" + suffix, [item](Context &c) { return HintShot(c, item); }});
+        shots.append(
+            {"rules-menu-" + suffix, [item](Context &c) { return RulesMenuShot(c, item); }});
+        shots.append(
+            {"target-dialog-" + suffix, [item](Context &c) { return TargetDialogShot(c, item); }});
+    }
+    for (const auto &[name, item] : {std::pair<const char *, const char *>{"ocean", "N2"},
+                                     {"antique", "N1"},
+                                     {"novel", "N6"},
+                                     {"plain", nullptr}}) {
+        for (int steps : {0, 1, 3}) {
+            shots.append({QStringLiteral("cards-%1-%2").arg(QLatin1String(name)).arg(steps),
+                          [item, steps](Context &c) { return CardPlayShot(c, item, steps); }});
+        }
     }
     shots.append({"hint-whole", [](Context &c) { return HintShot(c, "N2", 3); }});
     shots.append({"skin-plain", [](Context &c) { return Desktop({&c.Form(false)}); }});

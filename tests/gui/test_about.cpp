@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <QUrlQuery>
 
 #include "GuiTestTools.h"
@@ -21,6 +23,7 @@
 #include "components/skin/SkinData.h"
 #include "components/skin/WinSkinForm.h"
 #include "core/skinfile.h"
+#include "i18n/Language.h"
 
 namespace {
 
@@ -82,6 +85,7 @@ private slots:
     void layout_data();
     void layout();
     void lines();
+    void linesInEnglish();
     void linesFit_data();
     void linesFit();
     void links_data();
@@ -164,8 +168,7 @@ void AboutTest::layout_data() {
     QTest::newRow("Label10") << "Label10"
                              << "FlatPanel2" << QRect(17, 60, 176, 0) << "3、作者：" + kName + "。";
     QTest::newRow("Label8") << "Label8"
-                            << "FlatPanel2" << QRect(17, 84, 166, 0)
-                            << "4、EMAIL：" + kEmail.toUpper();
+                            << "FlatPanel2" << QRect(17, 84, 166, 0) << "4、EMAIL：" + kEmail;
 }
 
 void AboutTest::layout() {
@@ -190,6 +193,31 @@ void AboutTest::layout() {
         // A wrapping line shows all of its text, within its panel.
         QVERIFY(label->height() >= label->heightForWidth(label->width()));
         QVERIFY(w->geometry().bottom() < w->parentWidget()->height() - 1);
+    }
+}
+
+// In English every line is English, the default maker's name too; the e-mail address reads
+// as it is written, and the version is the one the game's --version prints.
+void AboutTest::linesInEnglish() {
+    QProcess game;
+    game.start(QStringLiteral(ZUMEKO_GAME), {QStringLiteral("--version")});
+    QVERIFY(game.waitForFinished());
+    const QString printed = QString::fromUtf8(game.readAllStandardOutput()).trimmed();
+    QCOMPARE(printed, "zumeko " + kVersion);
+
+    QTranslator catalogue;
+    QVERIFY(zumeko::i18n::LoadCatalogue(catalogue, zumeko::i18n::Language::English));
+    QCoreApplication::installTranslator(&catalogue);
+    TForm3 about(nullptr);
+    QCoreApplication::removeTranslator(&catalogue);
+    QCOMPARE(about.Label7->text(), "2. Version: " + printed.section(QLatin1Char(' '), 1));
+    QCOMPARE(about.Label10->text(), kName == QStringLiteral("Zumeko 工作室")
+                                        ? QStringLiteral("3. Author: Zumeko Studio.")
+                                        : "3. Author: " + kName + ".");
+    QCOMPARE(about.Label8->text(), "4. Email: " + kEmail);
+    for (const QLabel *label : about.findChildren<QLabel *>()) {
+        for (const QChar c : label->text())
+            QVERIFY2(c.unicode() < 0x2E80 || kName.contains(c), qPrintable(label->text()));
     }
 }
 

@@ -119,6 +119,7 @@ private slots:
     void init();
     void cleanup();
 
+    void spadeKingReadsRight();
     void firstCardComesOneIntervalAfterStart_data();
     void firstCardComesOneIntervalAfterStart();
     void fullDrawAtFast();
@@ -152,6 +153,14 @@ private:
     QStringList FErrors;
     std::vector<std::uint32_t> FSeeds;
 };
+
+// The last card of the draw, the king of spades, says "enemies, maybe", in the words a
+// Chinese reader expects: 倒是, not the homophone 道是.
+void TestFortune::spadeKingReadsRight() {
+    const QString king = FortuneText(zumeko::kFortuneCards - 1);
+    QVERIFY2(king.contains(QStringLiteral("仇家倒是可能")), qPrintable(king));
+    QVERIFY(!king.contains(QStringLiteral("道是")));
+}
 
 void TestFortune::initTestCase() {
     FLibraryPath = QDir(ZUMEKO_BIN_DIR).filePath("cards.dll");

@@ -277,10 +277,12 @@ void GameMenuTest::menuHoldsItsItems() {
     auto *bands = Find<QMenu>("DifficultyMenu");
     QStringList items;
     for (QAction *action : menu->actions()) {
-        items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        if (action->isVisible()) {
+            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        }
     }
-    QCOMPARE(items, (QStringList{"提示", "难度", "-", "成绩"}));
-    QCOMPARE(menu->actions().at(1)->menu(), bands);
+    QCOMPARE(items, (QStringList{"提示", "重来", "难度", "规则", "-", "成绩"}));
+    QCOMPARE(menu->actions().at(2)->menu(), bands);
     // The desktop's keys for a hint and for high scores, shown in the menu.
     QCOMPARE(Find<QAction>("HintItem")->shortcut(), QKeySequence(Qt::Key_H));
     QCOMPARE(Find<QAction>("RecordsItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -313,7 +315,8 @@ void GameMenuTest::menuHoldsItsItems() {
             heard << item->text(QAccessible::Name) + "|" + item->text(QAccessible::Accelerator);
         }
     }
-    QCOMPARE(heard, (QStringList{"提示|H", "难度|", "成绩|Ctrl+H"}));
+    QCOMPARE(heard,
+             (QStringList{"提示|H", "重来|Ctrl+Backspace", "难度|", "规则|", "成绩|Ctrl+H"}));
 }
 
 void GameMenuTest::menuLooksTheSameUnderEverySkin_data() {

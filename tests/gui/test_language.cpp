@@ -7,10 +7,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 #include <QTranslator>
 #include <memory>
@@ -101,8 +103,15 @@ QStringList ChartMisfits(const QWidget &root) {
         check(chart->ScaleText(), chart->width() - 10);
         check(chart->EmptyText(), chart->width() - 2);
         const QList<TBarChart::Bar> &bars = chart->Bars();
-        for (const TBarChart::Bar &bar : bars)
-            check(bar.caption, (chart->width() - 8) / int(bars.size()));
+        const QFontMetrics captionMetrics(chart->CaptionFont());
+        for (const TBarChart::Bar &bar : bars) {
+            const int room = (chart->width() - 8) / int(bars.size());
+            if (captionMetrics.horizontalAdvance(bar.caption) > room)
+                misfits << Describe(chart, bar.caption) +
+                               QStringLiteral(" is %1 wide in %2")
+                                   .arg(captionMetrics.horizontalAdvance(bar.caption))
+                                   .arg(room);
+        }
     }
     return misfits;
 }
@@ -186,6 +195,8 @@ private slots:
     void noticesFit();
     void fortuneTexts_data();
     void fortuneTexts();
+    void oneFace_data();
+    void oneFace();
     void rulesBoxButton_data();
     void rulesBoxButton();
     void entryMenu_data();
@@ -316,6 +327,45 @@ void LanguageTest::textsFitTheLayout() {
             QDir(QStringLiteral(ZUMEKO_BIN_DIR))
                 .filePath(QStringLiteral("skins/%1.skn").arg(item->data().toString()))));
         QCOMPARE(item->text() == item->data().toString(), language == Language::Chinese);
+    }
+}
+
+void LanguageTest::oneFace_data() {
+    QTest::addColumn<Language>("language");
+    QTest::newRow("Chinese") << Language::Chinese;
+    QTest::newRow("English") << Language::English;
+}
+
+// English texts are drawn in one proportional Latin face, in the windows and in their
+// menus alike, smoothed; the Chinese face keeps the Song face, unsmoothed.
+void LanguageTest::oneFace() {
+    QFETCH(Language, language);
+    Use(language);
+    const TForm1 form(QStringLiteral(ZUMEKO_BIN_DIR));
+    const TForm3 about;
+    const Form1Controls c(form);
+    QSet<QString> faces;
+    for (const QWidget *root :
+         {static_cast<const QWidget *>(&form), static_cast<const QWidget *>(&about)}) {
+        faces << QFontInfo(root->font()).family();
+        for (const QWidget *w : root->findChildren<QWidget *>()) {
+            const auto *label = qobject_cast<const QLabel *>(w);
+            const auto *button = qobject_cast<const QAbstractButton *>(w);
+            if ((label && !label->text().isEmpty()) || (button && !button->text().isEmpty()))
+                faces << QFontInfo(w->font()).family();
+        }
+    }
+    const QFont menu = c.XPBarMenu1->ItemFont();
+    if (language == Language::English) {
+        QCOMPARE(faces, QSet<QString>{QStringLiteral("DejaVu Sans")});
+        QVERIFY(!QFontInfo(form.font()).fixedPitch());
+        QVERIFY(form.font().styleStrategy() != QFont::NoAntialias);
+        QCOMPARE(menu.families(), QStringList{QStringLiteral("DejaVu Sans")});
+        // Each line of text still fits the height the layout gives it.
+        QVERIFY(QFontMetrics(form.font()).height() <= 13);
+    } else {
+        QVERIFY2(faces.size() == 1 && !faces.contains(QStringLiteral("DejaVu Sans")),
+                 qPrintable(faces.values().join(QLatin1Char(','))));
     }
 }
 

@@ -103,7 +103,7 @@ private slots:
     void layout();
     void deal();
     void dealRepeatsUnsolvableHands();
-    void dealWithStuckClockGivesUp();
+    void dealWithStuckClockStillDeals();
     void clockTicksAndDealResetsCount();
     void keystrokeFilter_data();
     void keystrokeFilter();
@@ -408,12 +408,12 @@ void MainWindowTest::deal() {
 }
 
 void MainWindowTest::dealRepeatsUnsolvableHands() {
-    // Two readings give the unsolvable hand (the second draws nothing new),
-    // then a solvable one.
-    MakeForm(ZUMEKO_BIN_DIR, {FUnsolvable, FUnsolvable, FSolvable});
+    // One reading, of an unsolvable hand: the deal goes on to the following
+    // milliseconds' hands without reading the clock again.
+    MakeForm(ZUMEKO_BIN_DIR, {FUnsolvable});
     QTest::mouseClick(FControls->BitBtn1, Qt::LeftButton);
     QVERIFY(FReadings.queued.empty());
-    const std::array<int, 4> values = ValuesOf(zumeko::DrawHand(FSolvable));
+    const std::array<int, 4> values = ValuesOf(zumeko::DrawHand(FindSeed(true, FUnsolvable)));
     QLabel *const labels[] = {FControls->Label1, FControls->Label2, FControls->Label3,
                               FControls->Label4};
     for (int slot = 0; slot < 4; ++slot) {
@@ -422,18 +422,16 @@ void MainWindowTest::dealRepeatsUnsolvableHands() {
     QVERIFY(!FControls->Edit2->text().isEmpty());
 }
 
-// A clock that never moves on from an unsolvable reading would deal the same
-// hand for ever; the deal gives up with a message instead of hanging.
-void MainWindowTest::dealWithStuckClockGivesUp() {
+// A clock that never moves on from an unsolvable reading once dealt the same
+// hand for ever; now the deal does not wait for it and deals.
+void MainWindowTest::dealWithStuckClockStillDeals() {
     MakeForm(ZUMEKO_BIN_DIR);
     const std::uint32_t stuck = FUnsolvable;
     FForm->SetClock([stuck] { return stuck; });
     QTest::mouseClick(FControls->BitBtn1, Qt::LeftButton);
-    QCOMPARE(FReports.size(), 1);
-    QVERIFY2(FReports[0].startsWith("Zumeko|"), qPrintable(FReports[0]));
-    QVERIFY(FControls->Edit2->text().isEmpty());
-    QVERIFY(!FControls->Timer1->Enabled());
-    QVERIFY(FControls->Label5->isHidden());
+    QVERIFY2(FReports.isEmpty(), qPrintable(FReports.join('\n')));
+    QVERIFY(!FControls->Edit2->text().isEmpty());
+    QVERIFY(FControls->Timer1->Enabled());
 }
 
 void MainWindowTest::clockTicksAndDealResetsCount() {

@@ -10,11 +10,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 #include <QtTest>
 
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+
+#include <unistd.h>
 #include <filesystem>
 
 #include "Form1Access.h"
@@ -25,6 +28,57 @@
 namespace {
 
 constexpr char kDealtGameFlag[] = "--dealt-game";
+constexpr char kStuckEndFlag[] = "--stuck-end";
+
+// A window whose closing, or the program's quitting after it, never returns,
+// as a file that will not open or a lock held elsewhere would make it.
+class TStuckWindow : public QWidget {
+public:
+    explicit TStuckWindow(bool inClose) : FInClose(inClose) {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override {
+        if (FInClose) {
+            StayForEver();
+        }
+        QWidget::closeEvent(event);
+    }
+
+public:
+    static void StayForEver() {
+        std::printf("stuck\n");
+        std::fflush(stdout);
+        for (;;) {
+            ::pause();  // signals come and go; only the bound ends this
+        }
+    }
+
+private:
+    bool FInClose;
+};
+
+// The child: a window in a TApplication that gets stuck on the way out, in
+// its closing ("close") or after the event loop quits ("quit"); says "shown"
+// and, given "self", closes its window itself.
+int RunStuckEnd(char *program, const char *where, bool closeItself) {
+    int argc = 1;
+    char *argv[] = {program, nullptr};
+    TApplication application(argc, argv);
+    TStuckWindow window(std::strcmp(where, "close") == 0);
+    window.setAttribute(Qt::WA_QuitOnClose, true);
+    if (std::strcmp(where, "quit") == 0) {
+        QObject::connect(&application, &QCoreApplication::aboutToQuit, &TStuckWindow::StayForEver);
+    }
+    window.show();
+    QTimer::singleShot(0, &window, [&window, closeItself] {
+        std::printf("shown\n");
+        std::fflush(stdout);
+        if (closeItself) {
+            window.close();
+        }
+    });
+    return application.exec();
+}
 
 // The child: the main window in a TApplication, as the game starts it, keeping
 // its records in `folder`; deals once, then says "dealt" and the four values
@@ -150,11 +204,52 @@ private slots:
         QVERIFY2(!child.waitForFinished(1500), "a hangup ignored from the start ended the game");
         EndWith(child, SIGTERM);
     }
+
+    // A program whose way out never returns still ends once the bound runs
+    // out: as the signal that began the end would have ended it, or with
+    // status 1 when its window closed, saying so on standard error.
+    void stuckEndIsCutShort_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("signal");  // 0: the window closes itself
+        QTest::newRow("SIGTERM, stuck closing the window")
+            << QStringLiteral("close") << int(SIGTERM);
+        QTest::newRow("SIGINT, stuck closing the window") << QStringLiteral("close") << int(SIGINT);
+        QTest::newRow("SIGTERM, stuck after quitting") << QStringLiteral("quit") << int(SIGTERM);
+        QTest::newRow("window closed, stuck after quitting") << QStringLiteral("quit") << 0;
+    }
+    void stuckEndIsCutShort() {
+        QFETCH(QString, where);
+        QFETCH(int, signal);
+        QProcess child;
+        QStringList arguments{QLatin1String(kStuckEndFlag), where};
+        if (signal == 0) {
+            arguments << QStringLiteral("self");
+        }
+        child.start(QCoreApplication::applicationFilePath(), arguments);
+        QVERIFY(child.waitForStarted());
+        QVERIFY2(!WaitForLine(child, "shown").isEmpty(), child.readAllStandardError().constData());
+        if (signal != 0) {
+            QVERIFY(::kill(child.processId(), signal) == 0);
+        }
+        QVERIFY2(!WaitForLine(child, "stuck").isEmpty(), child.readAllStandardError().constData());
+        QVERIFY2(child.waitForFinished(60000), "the program did not end");
+        if (signal != 0) {
+            QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+            QCOMPARE(child.exitCode(), signal);  // QProcess gives the signal of a crash
+        } else {
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child.exitCode(), 1);
+        }
+        QVERIFY(child.readAllStandardError().contains("did not finish ending in time"));
+    }
 };
 
 int main(int argc, char **argv) {
     if (argc == 3 && std::strcmp(argv[1], kDealtGameFlag) == 0) {
         return RunDealtGame(argv[0], argv[2]);
+    }
+    if (argc >= 3 && std::strcmp(argv[1], kStuckEndFlag) == 0) {
+        return RunStuckEnd(argv[0], argv[2], argc == 4);
     }
     QApplication application(argc, argv);
     TestSignals test;
