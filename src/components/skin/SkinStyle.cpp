@@ -1,6 +1,8 @@
 #include "components/skin/SkinStyle.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QCommonStyle>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -222,7 +224,13 @@ TSkinStyle::TSkinStyle() : QProxyStyle(QStyleFactory::create(QApplication::style
 TSkinStyle::~TSkinStyle() = default;
 
 bool TSkinStyle::Draws(const QWidget *widget) {
-    return qobject_cast<const QPushButton *>(widget) || IsEntry(widget);
+    if (qobject_cast<const QPushButton *>(widget)) {
+        return true;
+    }
+    // The entry of a spin box or a combo box is drawn by its box.
+    const QWidget *parent = widget->parentWidget();
+    return IsEntry(widget) && !qobject_cast<const QAbstractSpinBox *>(parent) &&
+           !qobject_cast<const QComboBox *>(parent);
 }
 
 bool TSkinStyle::DrawnBy(const QWidget *widget) {

@@ -20,7 +20,8 @@ public:
     TSkinStyle();
     ~TSkinStyle() override;
 
-    // Whether the style draws `widget` (a push button or a one-line entry).
+    // Whether the style draws `widget`: a push button, or a one-line entry
+    // of its own (not a spin box's or a combo box's).
     static bool Draws(const QWidget *widget);
     // Whether `widget` is drawn through a skin style, directly or under a
     // parent's style sheet.
