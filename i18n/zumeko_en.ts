@@ -319,6 +319,29 @@
     </message>
 </context>
 <context>
+    <name>Play</name>
+    <message>
+        <source>提示</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>第一步：%1</source>
+        <translation>Step 1: %1</translation>
+    </message>
+    <message>
+        <source>第二步：%1</source>
+        <translation>Step 2: %1</translation>
+    </message>
+    <message>
+        <source>完整算式：%1</source>
+        <translation>Solution: %1</translation>
+    </message>
+    <message>
+        <source>请先点击“开始发牌”。</source>
+        <translation>Click &quot;Deal&quot; first.</translation>
+    </message>
+</context>
+<context>
     <name>Records</name>
     <message>
         <source>没有访问权限</source>
@@ -629,18 +652,6 @@
         <translation>Hard</translation>
     </message>
     <message>
-        <source>第一步：%1</source>
-        <translation>Step 1: %1</translation>
-    </message>
-    <message>
-        <source>第二步：%1</source>
-        <translation>Step 2: %1</translation>
-    </message>
-    <message>
-        <source>完整算式：%1</source>
-        <translation>Solution: %1</translation>
-    </message>
-    <message>
         <source>游戏菜单</source>
         <translation>Game menu</translation>
     </message>
@@ -651,10 +662,6 @@
     <message>
         <source>成绩</source>
         <translation>Statistics</translation>
-    </message>
-    <message>
-        <source>还没有发牌，请先按“开始发牌”。</source>
-        <translation>No cards yet. Press &quot;Deal&quot; first.</translation>
     </message>
     <message>
         <source>成绩记录文件“%1”是较新版本的 Zumeko 写的（格式 %2）。本程序不改动它，成绩窗口只显示其中能读懂的部分，本次游戏的成绩也不会保存。</source>
@@ -1363,10 +1370,6 @@ It comes to %1, not %2.</translation>
         <translation>Values: %1</translation>
     </message>
     <message>
-        <source>提示</source>
-        <translation>Hint</translation>
-    </message>
-    <message>
         <source>计算用时：%1 秒</source>
         <translation>Time: %1 s</translation>
     </message>
@@ -1434,18 +1437,6 @@ MS always deals the same hand. With a difficulty other than any (the default), d
 again until the hand is also rated in that band (see rate).
 Prints the cards, their values and the solver&apos;s expression, and with a band the
 hand&apos;s rating.</translation>
-    </message>
-    <message>
-        <source>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
-游戏会判定并给出用时；&apos;h&apos; 看提示（先是第一步，再是下一步，然后是整个解法），
-&apos;?&apos; 看解法，空行重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或
-退出时）都记入成绩记录（见 records）；--no-record 什么都不记。</source>
-        <translation>Plays the game of 24 in the terminal: each round deals a hand (in the band given,
-as deal does) and shows it; type an answer to have it judged with the time taken,
-&apos;h&apos; for a hint (the first step, then the next, then the whole solution), &apos;?&apos; to see
-the solution, an empty line to deal again. &apos;q&apos; or end of input quits. Every round is
-kept in the records (see records) when it ends, at the next deal or at the end;
---no-record keeps nothing.</translation>
     </message>
     <message>
         <source>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.txt（默认在
@@ -1855,6 +1846,24 @@ end of input quits.
     <message>
         <source>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</source>
         <translation>the &apos;^&apos; at position %1 is not allowed: the rules in force leave out powers</translation>
+    </message>
+    <message>
+        <source>XDG_DATA_HOME 和 HOME 都没有指明文件夹，现在玩的局不会保存。</source>
+        <translation>neither XDG_DATA_HOME nor HOME names a folder, so the rounds played now are not kept.</translation>
+    </message>
+    <message>
+        <source>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
+游戏会判定并给出到此的用时，计时一直走到答对为止，答对后发下一手牌；&apos;h&apos; 看
+提示（先是第一步，再是前两步，然后是整个解法），&apos;?&apos; 看提示所指向的解法，空行
+重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或退出时）都记入成绩
+记录（见 records）；--no-record 什么都不记。</source>
+        <translation>Plays the game of 24 in the terminal: each round deals a hand (in the band given,
+as deal does) and shows it; type an answer to have it judged with the time so far
+(the clock runs until the right answer, which deals the next hand), &apos;h&apos; for a
+hint (the first step, then the first two, then the whole solution), &apos;?&apos; for the
+solution the hints lead to, an empty line to deal again. &apos;q&apos; or end of input
+quits. Every round is kept in the records (see records) when it ends, at the next
+deal or at the end; --no-record keeps nothing.</translation>
     </message>
 </context>
 </TS>

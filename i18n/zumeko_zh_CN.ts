@@ -319,6 +319,29 @@
     </message>
 </context>
 <context>
+    <name>Play</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>第一步：%1</source>
+        <translation>第一步：%1</translation>
+    </message>
+    <message>
+        <source>第二步：%1</source>
+        <translation>第二步：%1</translation>
+    </message>
+    <message>
+        <source>完整算式：%1</source>
+        <translation>完整算式：%1</translation>
+    </message>
+    <message>
+        <source>请先点击“开始发牌”。</source>
+        <translation>请先点击“开始发牌”。</translation>
+    </message>
+</context>
+<context>
     <name>Records</name>
     <message>
         <source>没有访问权限</source>
@@ -629,18 +652,6 @@
         <translation>困难</translation>
     </message>
     <message>
-        <source>第一步：%1</source>
-        <translation>第一步：%1</translation>
-    </message>
-    <message>
-        <source>第二步：%1</source>
-        <translation>第二步：%1</translation>
-    </message>
-    <message>
-        <source>完整算式：%1</source>
-        <translation>完整算式：%1</translation>
-    </message>
-    <message>
         <source>游戏菜单</source>
         <translation>游戏菜单</translation>
     </message>
@@ -651,10 +662,6 @@
     <message>
         <source>成绩</source>
         <translation>成绩</translation>
-    </message>
-    <message>
-        <source>还没有发牌，请先按“开始发牌”。</source>
-        <translation>还没有发牌，请先按“开始发牌”。</translation>
     </message>
     <message>
         <source>成绩记录文件“%1”是较新版本的 Zumeko 写的（格式 %2）。本程序不改动它，成绩窗口只显示其中能读懂的部分，本次游戏的成绩也不会保存。</source>
@@ -1363,10 +1370,6 @@ Please update to new version !</translation>
         <translation>点数：%1</translation>
     </message>
     <message>
-        <source>提示</source>
-        <translation>提示</translation>
-    </message>
-    <message>
         <source>计算用时：%1 秒</source>
         <translation>计算用时：%1 秒</translation>
     </message>
@@ -1431,16 +1434,6 @@ Please update to new version !</translation>
 所以同样的 MS 总是发同样的牌。难度不是 any（默认）时，一直重发到这手牌也落在
 该难度内（见 rate）。
 打印牌、点数和求解器的算式；给出难度时还打印这手牌的评级。</translation>
-    </message>
-    <message>
-        <source>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
-游戏会判定并给出用时；&apos;h&apos; 看提示（先是第一步，再是下一步，然后是整个解法），
-&apos;?&apos; 看解法，空行重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或
-退出时）都记入成绩记录（见 records）；--no-record 什么都不记。</source>
-        <translation>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
-游戏会判定并给出用时；&apos;h&apos; 看提示（先是第一步，再是下一步，然后是整个解法），
-&apos;?&apos; 看解法，空行重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或
-退出时）都记入成绩记录（见 records）；--no-record 什么都不记。</translation>
     </message>
     <message>
         <source>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.txt（默认在
@@ -1837,6 +1830,22 @@ a-b+c 等）只算一次。
     <message>
         <source>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</source>
         <translation>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</translation>
+    </message>
+    <message>
+        <source>XDG_DATA_HOME 和 HOME 都没有指明文件夹，现在玩的局不会保存。</source>
+        <translation>XDG_DATA_HOME 和 HOME 都没有指明文件夹，现在玩的局不会保存。</translation>
+    </message>
+    <message>
+        <source>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
+游戏会判定并给出到此的用时，计时一直走到答对为止，答对后发下一手牌；&apos;h&apos; 看
+提示（先是第一步，再是前两步，然后是整个解法），&apos;?&apos; 看提示所指向的解法，空行
+重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或退出时）都记入成绩
+记录（见 records）；--no-record 什么都不记。</source>
+        <translation>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
+游戏会判定并给出到此的用时，计时一直走到答对为止，答对后发下一手牌；&apos;h&apos; 看
+提示（先是第一步，再是前两步，然后是整个解法），&apos;?&apos; 看提示所指向的解法，空行
+重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或退出时）都记入成绩
+记录（见 records）；--no-record 什么都不记。</translation>
     </message>
 </context>
 </TS>

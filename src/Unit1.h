@@ -1,7 +1,8 @@
 // TForm1, the main window: the game of 24 on FlatPanel3, the fortune draw on
-// Panel1. The window owns the round and the draw (core/round.h,
-// core/fortunedraw.h); its controls only show them. Its handlers live in
-// game/, shell/, fortune/ and appearance/.
+// Panel1. The window owns the game session and the draw (core/session.h,
+// core/fortunedraw.h); its controls only show them, and its game handlers
+// are thin adapters over the session. Its handlers live in game/, shell/,
+// fortune/ and appearance/.
 #pragma once
 
 #include <QIcon>
@@ -15,9 +16,9 @@
 
 #include "components/Form.h"
 #include "core/fortunedraw.h"
+#include "core/keeper.h"
 #include "core/random.h"
-#include "core/records.h"
-#include "core/round.h"
+#include "core/session.h"
 #include "shell/CardsLib.h"
 
 class QAction;
@@ -44,7 +45,7 @@ class TsuiMSNPopForm;
 class TRecordsWindow;
 class TTargetDialog;
 
-class TForm1 : public TForm {
+class TForm1 : public TForm, private zumeko::GameSession::Listener {
     Q_OBJECT
 
 public:
@@ -53,15 +54,18 @@ public:
     explicit TForm1(const QString &programDir = QString(), QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The time of day that seeds the generator; tests make it deterministic.
-    void SetClock(zumeko::TimeOfDayClock clock) { FClock = std::move(clock); }
-    // The clock that dates a deal and times its first right answer.
-    void SetEpochClock(zumeko::EpochClock clock) { FEpochClock = std::move(clock); }
+    // The game of rounds the window plays: tests and features reach the
+    // round, its clock and its hands through it.
+    zumeko::GameSession &Session() { return FSession; }
+    const zumeko::GameSession &Session() const { return FSession; }
+    // The time of day that seeds the deal and the fortune draw; tests make it
+    // deterministic.
+    void SetClock(zumeko::TimeOfDayClock clock);
 
     QString ProgramDir() const { return FProgramDir; }
 
     // Where the player's records are kept; by default DefaultRecordsFolder()
-    // (the data folder of the environment), read when first needed. None:
+    // (the data folder of the environment when the window is made). None:
     // nowhere, nothing is kept. Tests point it at a folder of their own.
     void SetRecordsFolder(std::optional<std::filesystem::path> folder);
 
@@ -102,7 +106,7 @@ public:
     void PowerClick(QObject *Sender);
 
     // The rules the next deal is made by; the round in play keeps its own.
-    const zumeko::Rules &RulesInForce() const { return FRules; }
+    const zumeko::Rules &RulesInForce() const { return FSession.GameRules(); }
     // Sets the rules in force: the menu's marks and the rules panel's lines
     // follow them. Not remembered: the menu's items do that.
     void SetRules(const zumeko::Rules &rules);
@@ -213,11 +217,13 @@ private:
     QAction *StartOverItem = nullptr;
     void CreateCardPlay();
 
-    // Judges Edit1's answer against the round's cards, stops the clock and
-    // shows the verdict; an empty entry is left alone.
+    // Judges Edit1's answer through the session and shows the verdict; an
+    // empty entry is left alone.
     void CheckAnswer();
     // Shows the round's seconds in Label5.
     void ShowClock();
+    // Sets Timer1 to fire on the clock's next whole second, or stops it.
+    void FollowClock();
     // The window's shortcuts and Enter on its buttons (shell/Shortcuts.cpp).
     void CreateShortcuts();
     // The rules of the panel in view, in a small window of their own.
@@ -264,36 +270,19 @@ private:
 
     // The library handle, loaded by FormCreate and kept for the whole run.
     TCardsLib FCardsLib;
-    // The round on the table; not dealt before the first deal.
-    zumeko::Round FRound;
+    // The game: the round on the table, its clock, the band and the records.
+    zumeko::GameSession FSession;
     // The fortune draw, and the list it has filled.
     zumeko::FortuneDraw FFortune;
-    // The band the deal keeps to; none: any solvable hand (随机).
-    std::optional<zumeko::Band> FDifficulty;
-    zumeko::Rules FRules;
 
-    // game/Records.cpp: the player's records. A round ends at the next deal
-    // or when the program ends (the window closes or goes), and is then
-    // appended to the store. The store is opened, and what it reports
-    // told, the first time it is needed.
-    void KeepRound();
-    std::optional<zumeko::StoreLoad> OpenRecords();
-    std::vector<zumeko::RoundRecord> LoadRecords();
-    void ClearRecords();
-    void TellStoreLoad(const zumeko::StoreLoad &load);
-    void TellRecordsOnce(unsigned problem, const QString &message);
-    std::optional<std::filesystem::path> FRecordsFolder;
-    bool FRecordsFolderSet = false;
-    bool FRecordsOpened = false;
-    std::optional<zumeko::RecordStore> FRecordStore;
-    bool FRecordsOff = false;   // rounds are not kept for the rest of the run
-    bool FRoundKept = false;    // FRound has ended and was handed to the store
-    unsigned FRecordsTold = 0;  // the problems told so far, one bit each
+    // game/Records.cpp: each problem the records' keeper reports, told in
+    // the player's words.
+    void StoreProblemFound(const zumeko::StoreProblem &problem) override;
     QPointer<TRecordsWindow> FRecordsWindow;
 
     QString FProgramDir;
+    // The time of day the fortune draw reads.
     zumeko::TimeOfDayClock FClock = zumeko::SystemTimeOfDayMs;
-    zumeko::EpochClock FEpochClock = zumeko::SystemEpochMs;
 };
 
 // Program-wide references to the two windows, set during start-up.

@@ -77,12 +77,6 @@ std::optional<Band> ParseDifficulty(std::string_view keyword) {
              {keyword}));
 }
 
-std::string HintLine(const Hint &hint, int number) {
-    if (number <= static_cast<int>(hint.steps.size()) && number < kMaxSteps)
-        return FormatStep(hint.steps[static_cast<std::size_t>(number - 1)]);
-    return hint.expression;
-}
-
 int RunRate(Context &ctx) {
     const HandRequest request = ParseRequest(ctx.args, false);
     const Rules &rules = ctx.rules;

@@ -1,6 +1,8 @@
 // zumeko-cli deal and play: the deal button's hand, and rounds of the game.
 #include <cmath>
+#include <functional>
 #include <istream>
+#include <memory>
 #include <ostream>
 
 #include "cli/commands.h"
@@ -9,6 +11,9 @@
 #include "cli/text.h"
 #include "core/deal.h"
 #include "core/difficulty.h"
+#include "core/keeper.h"
+#include "core/session.h"
+#include "i18n/PlayTexts.h"
 
 namespace zumeko::cli {
 namespace {
@@ -30,7 +35,7 @@ std::string RankWord(int rank) {
 }
 
 // The cards as a player reads them: suit and rank in the player's language.
-std::string PlayerCardsText(const DealtHand &hand) {
+std::string PlayerCardsText(const std::array<int, 4> &cardIds) {
     static const char *const kSuits[] = {
         QT_TRANSLATE_NOOP("Cards", "梅花 %1"), QT_TRANSLATE_NOOP("Cards", "方块 %1"),
         QT_TRANSLATE_NOOP("Cards", "红桃 %1"), QT_TRANSLATE_NOOP("Cards", "黑桃 %1")};
@@ -38,20 +43,40 @@ std::string PlayerCardsText(const DealtHand &hand) {
     for (int slot = 0; slot < 4; ++slot) {
         if (slot > 0)
             text += Text(QT_TRANSLATE_NOOP("zumeko-cli", "，"));
-        text += Fill(Text("Cards", kSuits[SuitOf(hand.cardIds[slot])]),
-                     {RankWord(RankOf(hand.cardIds[slot]))});
+        text +=
+            Fill(Text("Cards", kSuits[SuitOf(cardIds[slot])]), {RankWord(RankOf(cardIds[slot]))});
     }
     return text;
 }
 
-std::string ValuesText(const DealtHand &hand) {
+std::string ValuesText(const std::array<int, 4> &values) {
     std::string text;
     for (int slot = 0; slot < 4; ++slot) {
         if (slot > 0)
             text += ' ';
-        text += std::to_string(hand.values[slot]);
+        text += std::to_string(values[slot]);
     }
     return text;
+}
+
+// The next hint as play shows it: the steps so far, one a line, or the whole solution.
+std::string HintText(const HintResult &hint) {
+    if (hint.steps.empty())
+        return Fill(Text("Play", kHintWholeText), {hint.expression});
+    std::string text;
+    for (std::size_t k = 0; k < hint.steps.size() && k < kHintStepTexts.size(); ++k)
+        text +=
+            (k ? "\n" : "") + Fill(Text("Play", kHintStepTexts[k]), {FormatStep(hint.steps[k])});
+    return text;
+}
+
+// The steady clock of the environment, in whole milliseconds; a reading no
+// real clock gives counts as 0.
+SteadyClock SteadyMs(const std::function<double()> &secondsNow) {
+    return [secondsNow] {
+        const double ms = std::round(secondsNow() * 1000.0);
+        return std::isfinite(ms) && std::abs(ms) < 1e15 ? static_cast<std::int64_t>(ms) : 0;
+    };
 }
 
 std::uint32_t ParseTimeOfDay(std::string_view text) {
@@ -74,10 +99,10 @@ bool ReadDifficulty(std::span<const std::string> args, std::size_t &k, std::opti
 }
 
 // The band of the hand in play: "本局：困难".
-std::string BandLine(const std::optional<Rating> &rating) {
-    if (!rating)
+std::string BandLine(const std::optional<Band> &band) {
+    if (!band)
         return {};
-    return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "本局：%1")), {BandWord(rating->band)});
+    return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "本局：%1")), {BandWord(*band)});
 }
 
 // What the game is, named by the rules: the target and the operators.
@@ -109,8 +134,8 @@ int RunDeal(Context &ctx) {
     const auto line = [&ctx](const char *label, std::string_view value) {
         ctx.out << Fill(Text(label), {value}) << '\n';
     };
-    line(QT_TRANSLATE_NOOP("zumeko-cli", "牌：%1"), PlayerCardsText(hand));
-    line(QT_TRANSLATE_NOOP("zumeko-cli", "点数：%1"), ValuesText(hand));
+    line(QT_TRANSLATE_NOOP("zumeko-cli", "牌：%1"), PlayerCardsText(hand.cardIds));
+    line(QT_TRANSLATE_NOOP("zumeko-cli", "点数：%1"), ValuesText(hand.values));
     line(QT_TRANSLATE_NOOP("zumeko-cli", "解法：%1"), hand.solution);
     line(QT_TRANSLATE_NOOP("zumeko-cli", "发牌次数：%1"), std::to_string(hand.draws));
     if (band)
@@ -129,38 +154,26 @@ int RunPlay(Context &ctx) {
                 Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "没有 '%1' 这个参数")), {ctx.args[k]}));
     }
     std::ostream &out = ctx.out;
-    const Rules &rules = ctx.rules;
-    out << Introduction(rules);
-    std::optional<RecordStore> store;
-    if (const auto folder = DefaultRecordsFolder(); record && folder)
-        store.emplace(*folder);
-    RoundRecorder recorder(std::move(store), ctx.err);
+    out << Introduction(ctx.rules);
+    GameSession session(ClockSeededHands(ctx.env.timeOfDay), SteadyMs(ctx.env.secondsNow));
+    StoreProblemPrinter printer(ctx.err);
+    session.SetListener(&printer);
+    session.SetRules(ctx.rules);
+    session.SetBand(band);
+    if (record) {
+        session.SetKeeper(std::make_shared<TextRoundKeeper>(DefaultRecordsFolder()));
+        session.OpenRecords();
+    }
     int round = 0;
-    DealtHand hand{};
-    std::optional<std::uint32_t> lastSeed;
-    Hint hint;
-    int hints = 0;
-    double dealtAt = 0;
-    bool clockStopped = false;
-    int seconds = 0;
     const auto deal = [&] {
-        // Passing the last seed keeps two deals within one millisecond from
-        // dealing the same hand twice in a row.
-        hand = DealSolvableHand(ctx.env.timeOfDay, band, lastSeed, rules);
-        lastSeed = hand.seed;
-        hint = {};
-        hints = 0;
-        dealtAt = ctx.env.secondsNow();
-        clockStopped = false;
-        recorder.Dealt(hand.values,
-                       hand.rating ? std::optional<Band>(hand.rating->band) : std::nullopt,
-                       dealtAt);
+        const Round &dealt = session.Deal();
         out << '\n'
             << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "第 %1 局：%2")),
-                    {std::to_string(++round), PlayerCardsText(hand)})
+                    {std::to_string(++round), PlayerCardsText(dealt.CardIds())})
             << '\n'
-            << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "点数：%1")), {ValuesText(hand)}) << '\n'
-            << BandLine(hand.rating) << '\n';
+            << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "点数：%1")), {ValuesText(dealt.Values())})
+            << '\n'
+            << BandLine(dealt.Record().band) << '\n';
     };
     deal();
     int status = kExitOk;
@@ -169,52 +182,32 @@ int RunPlay(Context &ctx) {
         out << "> ";
         // ReadLine shows the prompt before it waits for the player.
         const LineRead read = ReadLine(ctx.in, out, line);
-        if (read == LineRead::End)
+        if (read == LineRead::End || (read == LineRead::Line && line == "q"))
             break;
         if (read == LineRead::TooLong) {
             // Refused like a line of any other command: not judged, and the round goes on.
             out << LineTooLongText() << '\n';
             status = kExitUsage;
             SkipRestOfLine(ctx.in);
-            continue;
-        }
-        const std::string_view entry = line;
-        if (entry.empty()) {
+        } else if (line.empty()) {
             deal();
-            continue;
-        }
-        if (entry == "q")
-            break;
-        if (entry == "?") {
+        } else if (line == "?") {
             out << Text("Verdict", QT_TRANSLATE_NOOP("Verdict", "查看答案")) << '\n'
-                << hand.solution << '\n';
-            recorder.Peeked();
-            continue;
+                << *session.Peek() << '\n';
+        } else if (line == "h") {
+            out << Text("Play", kHintTitleText) << '\n' << HintText(session.NextHint()) << '\n';
+        } else {
+            const CheckResult check = session.Check(line);
+            out << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "计算用时：%1 秒")),
+                        {std::to_string(session.Seconds())})
+                << '\n';
+            PrintVerdict(out, *check.verdict, session.CurrentRound().Rules().target);
+            // Solved: on to the next hand.
+            if (check.verdict->kind == VerdictKind::Right)
+                deal();
         }
-        if (entry == "h") {
-            if (hint.steps.empty())
-                hint = HintFor(hand.values, rules);
-            out << Text(QT_TRANSLATE_NOOP("zumeko-cli", "提示")) << '\n'
-                << HintLine(hint, ++hints) << '\n';
-            recorder.Hinted();
-            continue;
-        }
-        // As in the game, the clock stops at the first check of a round.
-        std::optional<double> checkedAt;
-        if (!clockStopped) {
-            checkedAt = ctx.env.secondsNow();
-            seconds = static_cast<int>(std::floor(*checkedAt - dealtAt));
-            clockStopped = true;
-        }
-        out << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "计算用时：%1 秒")),
-                    {std::to_string(seconds)})
-            << '\n';
-        const Verdict verdict = *JudgeEntry(entry, hand.values, rules);
-        PrintVerdict(out, verdict, rules.target);
-        if (verdict.kind == VerdictKind::Right)
-            recorder.Right([&] { return checkedAt ? *checkedAt : ctx.env.secondsNow(); });
     }
-    recorder.End();
+    session.End();
     out << '\n';
     return status;
 }

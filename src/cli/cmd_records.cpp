@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "cli/recorder.h"
 #include "cli/text.h"
+#include "core/keeper.h"
 #include "core/records.h"
 
 namespace zumeko::cli {
@@ -35,18 +36,10 @@ int RunRecords(Context &ctx) {
     if (!ctx.args.empty())
         throw UsageError(
             Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "没有 '%1' 这个参数")), {ctx.args[0]}));
-    const std::optional<std::filesystem::path> folder = DefaultRecordsFolder();
-    if (!folder) {
-        ctx.err << "zumeko-cli records: "
-                << Text(QT_TRANSLATE_NOOP(
-                       "zumeko-cli", "XDG_DATA_HOME 和 HOME 都没有指明文件夹，所以没有成绩记录。"))
-                << '\n';
-        ctx.out << "rounds: 0\n";
-        return kExitOk;
-    }
-    const RecordStore store(*folder);
-    const StoreLoad load = store.Load();
-    PrintStoreReport(ctx.err, store, load, false);
+    TextRoundKeeper keeper(DefaultRecordsFolder());
+    const KeptRounds load = keeper.Rounds();
+    for (const StoreProblem &problem : load.problems)
+        PrintStoreProblem(ctx.err, problem, false);
     const RecordSummary summary = Summarize(load.rounds);
     PrintFigures(ctx.out, "", summary.overall);
     if (summary.overall.rounds == 0)

@@ -146,9 +146,6 @@ void PrintBandStats(std::ostream &out, const Rules &rules);
 std::string BandWord(Band band);
 // The value of --difficulty: a band, or none for "any"; throws UsageError.
 std::optional<Band> ParseDifficulty(std::string_view keyword);
-// What the number-th hint of a round shows: the first step, the next step,
-// then the whole expression.
-std::string HintLine(const Hint &hint, int number);
 // The lines stats --distinct adds: hands with exactly one distinct solution, and the most.
 void PrintDistinctStats(std::ostream &out, const Rules &rules);
 

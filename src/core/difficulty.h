@@ -100,6 +100,7 @@ int DistinctValuesBeyondOne(std::array<int, 4> values);
 struct Hint {
     std::vector<HintStep> steps;
     std::string expression;
+    friend bool operator==(const Hint &, const Hint &) = default;
 };
 Hint HintFor(const std::array<int, 4> &values, const Rules &rules = {});
 

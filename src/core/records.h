@@ -23,30 +23,9 @@
 
 #include "core/difficulty.h"
 #include "core/round.h"
+#include "core/rules.h"
 
 namespace zumeko {
-
-// One finished round.
-struct RoundRecord {
-    std::int64_t dealtAtMs = 0;           // wall clock when dealt, ms since 1970-01-01 UTC
-    std::array<int, 4> values{};          // the four card values, 1 to 10, slot order
-    std::optional<Band> band;             // none when the hand had no rating
-    bool solved = false;                  // a right answer was given
-    std::optional<std::int64_t> solveMs;  // deal to first right answer; only when solved
-    bool peeked = false;                  // the solution was shown during the round
-    int hints = 0;                        // hints used during the round, 0 to 999
-
-    // What the player did during the round. Only the first right answer
-    // counts, with its time since the deal (a negative one, from a clock
-    // set back, is left out).
-    void NoteRight(std::int64_t msSinceDeal);
-    void NotePeek() { peeked = true; }
-    void NoteHint();
-
-    // Solved with neither a peek nor a hint.
-    bool Unaided() const { return solved && !peeked && hints == 0; }
-    friend bool operator==(const RoundRecord &, const RoundRecord &) = default;
-};
 
 inline constexpr int kRecordsVersion = 1;
 inline constexpr std::string_view kRecordsFileName = "records.txt";
@@ -133,15 +112,20 @@ private:
 };
 
 // The summary of some rounds, overall or of one band.
+// Times count only unaided solves: a hint or a peek makes any time
+// meaningless as a record. Skipped rounds count among the rounds and as
+// skipped, nowhere else: they neither break nor extend a streak.
 struct RecordFigures {
     std::size_t rounds = 0;
     std::size_t solved = 0;
     std::size_t unaided = 0;               // solved without peek or hint
-    std::optional<std::int64_t> bestMs;    // fastest solved round with a time
+    std::size_t skipped = 0;               // left without a check, hint or peek
+    std::optional<std::int64_t> bestMs;    // fastest unaided round with a time
     std::optional<std::int64_t> medianMs;  // the middle one; of an even count, the mean
                                            // of the two middle ones, rounded down
     std::size_t streak = 0;                // unaided rounds at the end, in a row
     std::size_t bestStreak = 0;            // longest run of unaided rounds
+    friend bool operator==(const RecordFigures &, const RecordFigures &) = default;
 };
 
 inline constexpr std::size_t kRecentSolveTimes = 100;
@@ -152,13 +136,10 @@ struct RecordSummary {
     std::vector<std::int64_t> recentSolveMs;  // the last 100 solve times, oldest first
 
     const RecordFigures &Of(Band band) const { return bands[static_cast<std::size_t>(band)]; }
+    friend bool operator==(const RecordSummary &, const RecordSummary &) = default;
 };
 
 // rounds oldest first, as StoreLoad holds them.
 RecordSummary Summarize(std::span<const RoundRecord> rounds);
-
-// The record of a round the window played, as it stands: none before the
-// deal. Its band is the one the round was rated with, else RateHand's.
-std::optional<RoundRecord> RecordOf(const Round &round);
 
 }  // namespace zumeko

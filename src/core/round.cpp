@@ -1,8 +1,8 @@
 #include "core/round.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
-#include <utility>
 
 #include "core/deal.h"
 
@@ -13,32 +13,62 @@ std::int64_t SystemEpochMs() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-Round::Round(const std::array<int, 4> &cardIds, std::string solution, std::int64_t dealtAtMs,
+void RoundRecord::NoteRight(std::int64_t msSinceDeal) {
+    if (solved)
+        return;
+    solved = true;
+    if (msSinceDeal >= 0 && msSinceDeal <= kMaxRecordMs)
+        solveMs = msSinceDeal;
+}
+
+void RoundRecord::NoteHint() {
+    if (hints < kMaxRecordHints)
+        ++hints;
+}
+
+Round::Round(const std::array<int, 4> &cardIds, std::optional<Band> band, std::int64_t dealtAtMs,
              const zumeko::Rules &rules)
-    : FDealt(true),
-      FCardIds(cardIds),
-      FSolution(std::move(solution)),
-      FDealtAtMs(dealtAtMs),
-      FRules(rules) {
+    : FDealt(true), FCardIds(cardIds), FRules(rules) {
     for (int slot = 0; slot < 4; ++slot)
-        FValues[slot] = PointValue(FCardIds[slot], FRules);
-    if (FSolution.empty())
+        FRecord.values[slot] = PointValue(FCardIds[slot], FRules);
+    FSolution = HintFor(FRecord.values, FRules);
+    if (FSolution.expression.empty())
         throw std::invalid_argument("a round needs a hand that has a solution");
+    FRecord.dealtAtMs = std::max<std::int64_t>(dealtAtMs, 0);
+    FRecord.band = band;
 }
 
 std::optional<std::array<int, 4>> Round::DealtValues() const {
     if (!FDealt)
         return std::nullopt;
-    return FValues;
+    return FRecord.values;
 }
 
-bool Round::MarkSolved(std::int64_t nowMs) {
+bool Round::MarkSolved(std::int64_t msSinceDeal) {
     if (!FDealt)
         throw std::logic_error("no round has been dealt to solve");
-    if (FSolvedAfterMs)
+    if (FRecord.solved)
         return false;
-    FSolvedAfterMs = nowMs > FDealtAtMs ? nowMs - FDealtAtMs : 0;
+    FRecord.NoteRight(msSinceDeal);
     return true;
+}
+
+void Round::MarkPeeked() {
+    if (!FDealt)
+        throw std::logic_error("no round has been dealt to peek at");
+    FRecord.NotePeek();
+}
+
+void Round::MarkPlayedByMouse() {
+    if (!FRecord.solved)
+        throw std::logic_error("no right answer has been given to have played by mouse");
+    FRecord.playedByMouse = true;
+}
+
+void Round::MarkHinted() {
+    if (!FDealt)
+        throw std::logic_error("no round has been dealt to hint at");
+    FRecord.NoteHint();
 }
 
 }  // namespace zumeko

@@ -1,5 +1,4 @@
-// One kept round: its line in the records file, how a played round becomes
-// one, and the summary of many.
+// One kept round: its line in the records file, and the summary of many.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -9,12 +8,6 @@
 #include "core/records.h"
 
 namespace zumeko {
-namespace {
-
-constexpr std::int64_t kMaxMs = 999'999'999'999'999;  // far beyond any real clock
-constexpr int kMaxHints = 999;
-
-}  // namespace
 
 std::string FormatRecordLine(const RoundRecord &round) {
     std::string line = std::to_string(round.dealtAtMs);
@@ -38,7 +31,7 @@ std::optional<RoundRecord> ParseRecordLine(std::string_view line) {
         return std::nullopt;
     RoundRecord round;
     std::int64_t n = 0;
-    if (!TakeNumber(line, kMaxMs, round.dealtAtMs))
+    if (!TakeNumber(line, kMaxRecordMs, round.dealtAtMs))
         return std::nullopt;
     for (std::size_t k = 0; k < 4; ++k) {
         if (!TakeChar(line, k == 0 ? ' ' : ',') || !TakeNumber(line, 10, n) || n < 1)
@@ -63,32 +56,41 @@ std::optional<RoundRecord> ParseRecordLine(std::string_view line) {
         return std::nullopt;
     if (!TakeChar(line, '-')) {
         std::int64_t ms = 0;
-        if (!round.solved || !TakeNumber(line, kMaxMs, ms))
+        if (!round.solved || !TakeNumber(line, kMaxRecordMs, ms))
             return std::nullopt;
         round.solveMs = ms;
     }
     if (!TakeChar(line, ' ') || !TakeNumber(line, 1, n))
         return std::nullopt;
     round.peeked = n == 1;
-    if (!TakeChar(line, ' ') || !TakeNumber(line, kMaxHints, n) || !line.empty())
+    if (!TakeChar(line, ' ') || !TakeNumber(line, kMaxRecordHints, n) || !line.empty())
         return std::nullopt;
     round.hints = static_cast<int>(n);
     return round;
 }
 
-void RoundRecord::NoteRight(std::int64_t msSinceDeal) {
+std::string_view OutcomeKeyword(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Solved:
+            return "solved";
+        case Outcome::Unsolved:
+            return "unsolved";
+        case Outcome::Skipped:
+            return "skipped";
+    }
+    return "unsolved";
+}
+
+Outcome RoundRecord::Result() const {
     if (solved)
-        return;
-    solved = true;
-    if (msSinceDeal >= 0 && msSinceDeal <= kMaxMs)
-        solveMs = msSinceDeal;
+        return Outcome::Solved;
+    if (checks && *checks == 0 && hints == 0 && !peeked)
+        return Outcome::Skipped;
+    return Outcome::Unsolved;
 }
 
-void RoundRecord::NoteHint() {
-    if (hints < kMaxHints)
-        ++hints;
-}
-
+// The one definition of the figures, over rounds in memory; the database
+// keeps the same figures up to date as rounds are added (recordsdb.cpp).
 RecordSummary Summarize(std::span<const RoundRecord> rounds) {
     RecordSummary summary;
     std::array<std::vector<std::int64_t>, 4> times;  // the bands, then overall
@@ -96,16 +98,21 @@ RecordSummary Summarize(std::span<const RoundRecord> rounds) {
     const auto count = [&](RecordFigures &figures, std::vector<std::int64_t> &solveTimes,
                            std::size_t &run, const RoundRecord &round) {
         ++figures.rounds;
+        const Outcome outcome = round.Result();
+        if (outcome == Outcome::Skipped) {
+            ++figures.skipped;
+            return;
+        }
         if (round.solved)
             ++figures.solved;
         if (round.Unaided()) {
             ++figures.unaided;
             figures.bestStreak = std::max(figures.bestStreak, ++run);
+            if (round.solveMs)
+                solveTimes.push_back(*round.solveMs);
         } else {
             run = 0;
         }
-        if (round.solved && round.solveMs)
-            solveTimes.push_back(*round.solveMs);
     };
     for (const RoundRecord &round : rounds) {
         count(summary.overall, times[3], runs[3], round);
@@ -137,24 +144,6 @@ RecordSummary Summarize(std::span<const RoundRecord> rounds) {
         finish(summary.bands[b], times[b], runs[b]);
     finish(summary.overall, times[3], runs[3]);
     return summary;
-}
-
-std::optional<RoundRecord> RecordOf(const Round &round) {
-    if (!round.IsDealt())
-        return std::nullopt;
-    RoundRecord record;
-    record.dealtAtMs = std::max<std::int64_t>(round.DealtAtMs(), 0);
-    record.values = round.Values();
-    record.band = round.RatedBand();
-    if (!record.band) {
-        if (const std::optional<Rating> rating = RateHand(round.Values()))
-            record.band = rating->band;
-    }
-    if (round.IsSolved())
-        record.NoteRight(*round.SolvedAfterMs());
-    record.peeked = round.Peeks() > 0;
-    record.hints = std::min(round.Hints(), kMaxHints);
-    return record;
 }
 
 }  // namespace zumeko

@@ -61,6 +61,7 @@ struct SolutionStep {
     char op;
     Fraction right;
     Fraction result;
+    friend bool operator==(const SolutionStep &, const SolutionStep &) = default;
 };
 
 // A distinct solution as DistinctSolutions writes it, and its steps in the order

@@ -1,6 +1,6 @@
 // The player's side of a round: the entry's keystroke filter and Enter key,
-// the input method kept off in the entry, the check and the peek against the
-// round the window holds, each verdict shown in the pop-up notice.
+// the input method kept off in the entry, the check and the peek through the
+// game session, each answer shown in the pop-up notice.
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -10,9 +10,10 @@
 #include "Unit1.h"
 #include "components/BitBtn.h"
 #include "components/MsnPopForm.h"
-#include "components/Timer.h"
 #include "core/entry.h"
 #include "core/verdict.h"
+#include "game/PlayWords.h"
+#include "i18n/PlayTexts.h"
 #include "i18n/VerdictTexts.h"
 #include "shell/EntryKeys.h"
 
@@ -66,27 +67,29 @@ void TForm1::BitBtn2Click(QObject * /*Sender*/) {
 }
 
 void TForm1::CheckAnswer() {
-    // The verdict is the one place the entry's numbers meet the cards: its
-    // number mismatch comes before the value.
-    const std::optional<zumeko::Verdict> verdict =
-        zumeko::JudgeEntry(Edit1->text().toStdString(), FRound.DealtValues(), FRound.Rules());
-    if (!verdict) {
-        return;  // nothing entered: the round goes on
+    const zumeko::CheckResult check = FSession.Check(Edit1->text().toStdString());
+    switch (check.kind) {
+        case zumeko::CheckResult::Kind::NotDealt:
+            ShowNotice(PlayText(zumeko::kHintTitleText), PlayText(zumeko::kDealFirstText));
+            return;
+        case zumeko::CheckResult::Kind::Empty:
+            return;  // nothing entered: the round goes on
+        case zumeko::CheckResult::Kind::Judged:
+            break;
     }
-    Timer1->SetEnabled(false);
-    if (verdict->kind == zumeko::VerdictKind::Right) {
-        FRound.MarkSolved(FEpochClock());
+    // A right answer stopped the clock: it shows the time the records keep.
+    if (check.solvedNow) {
+        FollowClock();
+        ShowClock();
     }
-    const auto [title, message] = NoticeOf(*verdict, FRound.Rules().target);
+    const auto [title, message] = NoticeOf(*check.verdict, FSession.CurrentRound().Rules().target);
     ShowNotice(title, message);
 }
 
 void TForm1::BitBtn3Click(QObject * /*Sender*/) {
-    if (FRound.IsDealt()) {
-        FRound.CountPeek();
-    }
+    const std::optional<std::string> solution = FSession.Peek();
     ShowNotice(Tr(QT_TRANSLATE_NOOP("Verdict", "查看答案")),
-               QString::fromStdString(FRound.Solution()));
+               solution ? ExpressionText(*solution) : PlayText(zumeko::kDealFirstText));
 }
 
 void TForm1::ShowNotice(const QString &title, const QString &message) {

@@ -1,8 +1,8 @@
-// The deal: four cards, one per suit, dealt again until the solver finds 24
-// and, with a difficulty chosen, the hand is in its band (the core's
-// DealSolvableHand); then the hand is shown, the round begins, rated, and its
-// clock starts at 0 seconds, and the focus goes to the answer entry. And the
-// clock's tick.
+// The deal: the game session draws four cards, one per suit, dealt again
+// until the solver finds 24 and, with a difficulty chosen, the hand is in
+// its band; then the hand is shown, the round begins and its clock starts
+// at 0 seconds, and the focus goes to the answer entry. And the clock's
+// tick, on each whole second from the deal.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,15 +13,15 @@
 #include "components/Image.h"
 #include "components/Timer.h"
 #include "core/deal.h"
-#include "core/difficulty.h"
 #include "game/CardPlay.h"
+#include "game/PlayWords.h"
 
 void TForm1::BitBtn1Click(QObject * /*Sender*/) {
     BitBtn1->setText(tr("重新发牌"));
     Edit1->clear();
     zumeko::DealtHand hand;
     try {
-        hand = zumeko::DealSolvableHand(FClock, FDifficulty, std::nullopt, FRules);
+        hand = FSession.Draw();
     } catch (const zumeko::NoHandError &) {
         // The only way the deal fails: no hand of the difficulty chosen under the rules.
         throw std::runtime_error(tr("无法发牌：在现在的规则下没有这个难度的牌。").toStdString());
@@ -30,26 +30,29 @@ void TForm1::BitBtn1Click(QObject * /*Sender*/) {
     // and its clock carry on.
     ShowCards(hand.cardIds);
     // The round in force ends with this deal and goes to the records.
-    KeepRound();
-    FRound = zumeko::Round(hand.cardIds, std::move(hand.solution), FEpochClock(), FRules);
-    if (hand.rating) {
-        FRound.SetRatedBand(hand.rating->band);
-    }
+    const zumeko::Round &round = FSession.Begin(hand);
     ShowHandBand();
-    FRoundKept = false;
-    CardPlay1->Deal(FRound.Values(), FRound.Rules());
+    CardPlay1->Deal(round.Values(), round.Rules());
     Button6Click(Button6);
-
-    Timer1->SetEnabled(true);
-    Timer1->SetInterval(1000);
+    FollowClock();
     ShowClock();
     Label5->show();
     // Typing the answer can start at once.
     Edit1->setFocus(Qt::OtherFocusReason);
 }
 
+void TForm1::FollowClock() {
+    // Off and on again: a fresh period, so that each second shown is a
+    // whole second from the deal.
+    Timer1->SetEnabled(false);
+    if (FSession.ClockRunning()) {
+        Timer1->SetInterval(FSession.MsToNextSecond());
+        Timer1->SetEnabled(true);
+    }
+}
+
 void TForm1::ShowClock() {
-    Label5->setText(tr("计算用时：%1 秒").arg(FRound.Seconds()));
+    Label5->setText(tr("计算用时：%1 秒").arg(FSession.Seconds()));
     Label5->resize(Label5->sizeHint());
 }
 
@@ -58,18 +61,25 @@ void TForm1::ShowCards(const std::array<int, 4> &cardIds) {
     QLabel *const labels[] = {Label1, Label2, Label3, Label4};
     for (int slot = 0; slot < zumeko::kSuits; ++slot) {
         LoadCardPicture(images[slot], cardIds[slot]);
-        labels[slot]->setText(QString::number(zumeko::PointValue(cardIds[slot], FRules)));
+        labels[slot]->setText(
+            QString::number(zumeko::PointValue(cardIds[slot], FSession.GameRules())));
     }
 }
 
 void TForm1::Button6Click(QObject * /*Sender*/) {
-    if (!FRound.IsDealt()) {
+    if (!FSession.IsDealt()) {
         throw std::runtime_error(tr("还没有发牌，没有可求解的点数。").toStdString());
     }
-    Edit2->setText(QString::fromStdString(FRound.Solution()));
+    Edit2->setText(ExpressionText(FSession.CurrentRound().Solution().expression));
 }
 
 void TForm1::Timer1Timer(QObject * /*Sender*/) {
-    FRound.CountSecond();
     ShowClock();
+    // A tick that came late is made up for at the next: the period stays on
+    // the whole seconds from the deal.
+    if (FSession.ClockRunning()) {
+        Timer1->SetInterval(FSession.MsToNextSecond());
+    } else {
+        Timer1->SetEnabled(false);
+    }
 }

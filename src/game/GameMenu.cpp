@@ -2,7 +2,7 @@
 // (Ctrl+H). It opens on a right click on the game panel, on the Menu key and
 // on Shift+F10, the desktop's keys for a context menu; its keys follow the
 // desktop's standard game actions. The hints lead to the hand's easiest
-// solution one step at a time and are counted on the round. And the answer
+// solution one step at a time, as the game session gives them. And the answer
 // entry's editing menu, in the window's language and look.
 #include <QAction>
 #include <QActionGroup>
@@ -16,6 +16,8 @@
 #include "components/Application.h"
 #include "components/FlatPanel.h"
 #include "core/difficulty.h"
+#include "game/PlayWords.h"
+#include "i18n/PlayTexts.h"
 
 namespace {
 
@@ -42,40 +44,6 @@ QString BandData(std::optional<zumeko::Band> band) {
 
 std::optional<zumeko::Band> BandOfItem(const QAction *item) {
     return zumeko::ParseBand(item->data().toString().toStdString());
-}
-
-// A step as the notice writes it: "8 ÷ 3 = 8/3". The operators stand between
-// blanks; a fraction's bar has none and stays a bar.
-QString StepText(const zumeko::HintStep &step) {
-    QString text = QString::fromStdString(zumeko::FormatStep(step));
-    text.replace(QStringLiteral(" * "), QStringLiteral(" × "));
-    text.replace(QStringLiteral(" / "), QStringLiteral(" ÷ "));
-    return text;
-}
-
-// A whole expression holds whole numbers only, so every bar is a division.
-QString ExpressionText(const std::string &expression) {
-    QString text = QString::fromStdString(expression);
-    text.replace(QLatin1Char('*'), QStringLiteral("×"));
-    text.replace(QLatin1Char('/'), QStringLiteral("÷"));
-    return text;
-}
-
-// The notice for the hint that follows `given` earlier ones: the first
-// step, then the first two (the earlier one again, since the notice it was
-// in has gone), then and from then on the whole expression.
-QString HintText(const zumeko::Hint &hint, int given) {
-    static const char *const kSteps[] = {QT_TRANSLATE_NOOP("TForm1", "第一步：%1"),
-                                         QT_TRANSLATE_NOOP("TForm1", "第二步：%1")};
-    const int steps = std::min<int>(int(hint.steps.size()), int(std::size(kSteps)));
-    if (given < steps) {
-        QStringList lines;
-        for (int i = 0; i <= given; ++i) {
-            lines << TForm1::tr(kSteps[i]).arg(StepText(hint.steps[std::size_t(i)]));
-        }
-        return lines.join(QLatin1Char('\n'));
-    }
-    return TForm1::tr("完整算式：%1").arg(ExpressionText(hint.expression));
 }
 
 // The X11 desktop turns the Menu key into a context-menu request for the focus
@@ -232,7 +200,7 @@ void TForm1::PopupGameMenu(const QPoint &globalPos) {
 }
 
 void TForm1::SetDifficulty(std::optional<zumeko::Band> band) {
-    FDifficulty = band;
+    FSession.SetBand(band);
     for (QAction *item : {DifficultyAny, DifficultyEasy, DifficultyMedium, DifficultyHard}) {
         if (BandOfItem(item) == band) {
             item->setChecked(true);
@@ -247,12 +215,7 @@ void TForm1::DifficultyClick(QObject *Sender) {
 }
 
 void TForm1::HintClick(QObject * /*Sender*/) {
-    if (!FRound.IsDealt()) {
-        ShowNotice(tr(kHintTitle), tr("还没有发牌，请先按“开始发牌”。"));
-        return;
-    }
-    const zumeko::Hint hint = zumeko::HintFor(FRound.Values(), FRound.Rules());
-    const int given = FRound.Hints();
-    FRound.CountHint();
-    ShowNotice(tr(kHintTitle), HintText(hint, given));
+    const zumeko::HintResult hint = FSession.NextHint();
+    ShowNotice(PlayText(zumeko::kHintTitleText),
+               hint.dealt ? HintText(hint) : PlayText(zumeko::kDealFirstText));
 }

@@ -23,10 +23,10 @@ void TForm1::CreateCardPlay() {
         ShowNotice(title, message);
     };
     CardPlay1->OnFinished = [this] {
-        const bool solvedBefore = FRound.IsSolved();
+        const bool solvedBefore = FSession.CurrentRound().IsSolved();
         CheckAnswer();
-        if (!solvedBefore && FRound.IsSolved()) {
-            FRound.MarkPlayedByMouse();
+        if (!solvedBefore && FSession.CurrentRound().IsSolved()) {
+            FSession.MarkPlayedByMouse();
         }
     };
 

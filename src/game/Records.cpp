@@ -1,26 +1,21 @@
-// The player's records as the window keeps them: each round appended to the
-// store as it ends, the statistics window fed from the store, and every
-// problem of the store told once, in the player's words, through the
-// application's error reporter. A store that cannot be used never stops the
+// The player's records as the window keeps them: the game session hands each
+// round to its keeper as it ends, the statistics window is fed from there,
+// and every problem the keeper reports is told in the player's words,
+// through the application's error reporter. A store that cannot be used never stops the
 // game: its rounds are simply not kept.
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 
 #include "Unit1.h"
 #include "components/Application.h"
+#include "core/keeper.h"
 #include "game/RecordsWindow.h"
 #include "i18n/StoreReasons.h"
 
 namespace {
-
-// The problems told only once in a run.
-enum : unsigned {
-    kToldNewer = 1u << 0,
-    kToldUnavailable = 1u << 1,
-    kToldAppend = 1u << 2,
-};
 
 QString PathText(const std::filesystem::path &path) {
     return QString::fromLocal8Bit(path.c_str());
@@ -49,143 +44,51 @@ void Tell(const QString &message) {
 }  // namespace
 
 void TForm1::SetRecordsFolder(std::optional<std::filesystem::path> folder) {
-    FRecordsFolder = std::move(folder);
-    FRecordsFolderSet = true;
-    FRecordsOpened = false;
-    FRecordStore.reset();
-    FRecordsOff = false;
-    FRecordsTold = 0;
+    FSession.SetKeeper(std::make_shared<zumeko::TextRoundKeeper>(std::move(folder)));
 }
 
-void TForm1::TellRecordsOnce(unsigned problem, const QString &message) {
-    if (FRecordsTold & problem) {
-        return;
-    }
-    FRecordsTold |= problem;
-    Tell(message);
-}
-
-void TForm1::TellStoreLoad(const zumeko::StoreLoad &load) {
-    using Kind = zumeko::StoreReport::Kind;
-    const zumeko::StoreReport &report = load.report;
-    const QString file = PathText(FRecordStore->FilePath());
-    switch (report.kind) {
-        case Kind::Ok:
+void TForm1::StoreProblemFound(const zumeko::StoreProblem &problem) {
+    using Kind = zumeko::StoreProblem::Kind;
+    const QString where = PathText(problem.where);
+    switch (problem.kind) {
+        case Kind::NoFolder:
+            Tell(tr("找不到保存成绩的文件夹（没有设置 HOME），本次游戏的成绩不会保存。"));
             break;
         case Kind::MovedAside:
-            // Each time it happens it is news: the store was sound before.
-            if (report.error) {
+            if (problem.error) {
                 Tell(tr("成绩记录文件“%1”无法读取（%2），已改名为“%3”保存，"
                         "并新建了一个空的记录文件。")
-                         .arg(file, Reason(report.error), PathText(report.movedTo)));
+                         .arg(where, Reason(problem.error), PathText(problem.movedTo)));
             } else {
                 Tell(tr("成绩记录文件“%1”已损坏（有 %2 行无法读取），已改名为“%3”保存；"
                         "能读出的 %4 局已存入新的记录文件。")
-                         .arg(file)
-                         .arg(report.skippedLines)
-                         .arg(PathText(report.movedTo))
-                         .arg(load.rounds.size()));
+                         .arg(where)
+                         .arg(problem.skippedLines)
+                         .arg(PathText(problem.movedTo))
+                         .arg(problem.rounds));
             }
             break;
         case Kind::NewerVersion:
-            FRecordsOff = true;
-            TellRecordsOnce(kToldNewer, NewerMessage(FRecordStore->FilePath(), report.version));
+            Tell(NewerMessage(problem.where, problem.version));
+            break;
+        case Kind::NewerMeanwhile:
+            // Another copy of a newer version started the store meanwhile.
+            Tell(NewerMessage(problem.where, zumeko::kRecordsVersion + 1));
             break;
         case Kind::Unavailable:
-            FRecordsOff = true;
-            TellRecordsOnce(kToldUnavailable,
-                            tr("无法使用“%1”中的成绩记录（%2），本次游戏的成绩不会保存。")
-                                .arg(PathText(FRecordStore->Folder()), Reason(report.error)));
+            Tell(tr("无法使用“%1”中的成绩记录（%2），本次游戏的成绩不会保存。")
+                     .arg(where, Reason(problem.error)));
             break;
-    }
-}
-
-std::optional<zumeko::StoreLoad> TForm1::OpenRecords() {
-    if (FRecordsOpened) {
-        return std::nullopt;
-    }
-    FRecordsOpened = true;
-    const std::optional<std::filesystem::path> folder =
-        FRecordsFolderSet ? FRecordsFolder : zumeko::DefaultRecordsFolder();
-    if (!folder) {
-        FRecordsOff = true;
-        TellRecordsOnce(kToldUnavailable,
-                        tr("找不到保存成绩的文件夹（没有设置 HOME），本次游戏的成绩不会保存。"));
-        return std::nullopt;
-    }
-    FRecordStore.emplace(*folder);
-    zumeko::StoreLoad load = FRecordStore->Load();
-    TellStoreLoad(load);
-    return load;
-}
-
-void TForm1::KeepRound() {
-    if (FRoundKept) {
-        return;
-    }
-    FRoundKept = true;
-    // Whatever befalls the records, the game goes on.
-    try {
-        const std::optional<zumeko::RoundRecord> record = zumeko::RecordOf(FRound);
-        if (!record) {
-            return;
-        }
-        // The first use loads the store, so that a damaged or newer one is
-        // told (and a damaged one set aside) when the first round ends, not
-        // only once the statistics are opened.
-        OpenRecords();
-        if (!FRecordStore || FRecordsOff) {
-            return;
-        }
-        const zumeko::AppendResult result = FRecordStore->Append(*record);
-        switch (result.status) {
-            case zumeko::AppendResult::Status::Written:
-                break;
-            case zumeko::AppendResult::Status::NewerVersion:
-                // Another copy of a newer version started the store meanwhile.
-                FRecordsOff = true;
-                TellRecordsOnce(kToldNewer, NewerMessage(FRecordStore->FilePath(),
-                                                         zumeko::kRecordsVersion + 1));
-                break;
-            case zumeko::AppendResult::Status::Failed:
-                TellRecordsOnce(kToldAppend,
-                                tr("这一局的成绩无法保存到“%1”（%2）。")
-                                    .arg(PathText(FRecordStore->FilePath()), Reason(result.error)));
-                break;
-        }
-    } catch (const std::exception &error) {
-        TApplication::ShowException(error);
-    }
-}
-
-std::vector<zumeko::RoundRecord> TForm1::LoadRecords() {
-    if (std::optional<zumeko::StoreLoad> first = OpenRecords()) {
-        return std::move(first->rounds);
-    }
-    if (!FRecordStore) {
-        return {};
-    }
-    zumeko::StoreLoad load = FRecordStore->Load();
-    TellStoreLoad(load);
-    return std::move(load.rounds);
-}
-
-void TForm1::ClearRecords() {
-    OpenRecords();
-    if (!FRecordStore) {
-        return;
-    }
-    const zumeko::AppendResult result = FRecordStore->Clear();
-    switch (result.status) {
-        case zumeko::AppendResult::Status::Written:
+        case Kind::TornTail:
+            break;  // nothing was lost that had been kept: not worth a message box
+        case Kind::NotKept:
+            Tell(tr("这一局的成绩无法保存到“%1”（%2）。").arg(where, Reason(problem.error)));
             break;
-        case zumeko::AppendResult::Status::NewerVersion:
-            // The player asked: this is said every time.
-            Tell(tr("成绩记录文件“%1”是较新版本的 Zumeko 写的，本程序不能清除它。")
-                     .arg(PathText(FRecordStore->FilePath())));
+        case Kind::NewerNotCleared:
+            Tell(tr("成绩记录文件“%1”是较新版本的 Zumeko 写的，本程序不能清除它。").arg(where));
             break;
-        case zumeko::AppendResult::Status::Failed:
-            Tell(tr("成绩记录无法清除（%1）。").arg(Reason(result.error)));
+        case Kind::NotCleared:
+            Tell(tr("成绩记录无法清除（%1）。").arg(Reason(problem.error)));
             break;
     }
 }
@@ -194,8 +97,8 @@ void TForm1::ShowRecords() {
     if (!FRecordsWindow) {
         // A window of its own, as the about window, so that the desktop
         // activates it like any other; it goes with this one.
-        FRecordsWindow = new TRecordsWindow([this] { return LoadRecords(); },
-                                            [this] { ClearRecords(); }, SkinData1);
+        FRecordsWindow = new TRecordsWindow([this] { return FSession.KeptRoundRecords(); },
+                                            [this] { FSession.ClearRecords(); }, SkinData1);
     }
     if (FRecordsWindow->isVisible()) {
         FRecordsWindow->Refresh();
@@ -207,7 +110,7 @@ void TForm1::ShowRecords() {
 }
 
 void TForm1::closeEvent(QCloseEvent *event) {
-    KeepRound();
+    FSession.End();
     if (FRecordsWindow) {
         FRecordsWindow->close();
     }

@@ -61,11 +61,11 @@ void TForm1::CreateRulesMenu() {
     HandBandItem = new QAction(GameMenu);
     HandBandItem->setObjectName(QStringLiteral("HandBandItem"));
     HandBandItem->setEnabled(false);
-    SetRules(FRules);
+    SetRules(FSession.GameRules());
 }
 
 void TForm1::SetRules(const zumeko::Rules &rules) {
-    FRules = rules;
+    FSession.SetRules(rules);
     FacesTen->setChecked(rules.faces == zumeko::FaceValues::Ten);
     FacesThirteen->setChecked(rules.faces == zumeko::FaceValues::ElevenToThirteen);
     PowerItem->setChecked(rules.power);
@@ -74,7 +74,7 @@ void TForm1::SetRules(const zumeko::Rules &rules) {
 }
 
 void TForm1::FacesClick(QObject *Sender) {
-    zumeko::Rules rules = FRules;
+    zumeko::Rules rules = FSession.GameRules();
     rules.faces =
         Sender == FacesThirteen ? zumeko::FaceValues::ElevenToThirteen : zumeko::FaceValues::Ten;
     SetRules(rules);
@@ -82,7 +82,7 @@ void TForm1::FacesClick(QObject *Sender) {
 }
 
 void TForm1::PowerClick(QObject * /*Sender*/) {
-    zumeko::Rules rules = FRules;
+    zumeko::Rules rules = FSession.GameRules();
     rules.power = PowerItem->isChecked();
     SetRules(rules);
     KeepRules();
@@ -92,7 +92,7 @@ void TForm1::TargetClick(QObject * /*Sender*/) {
     if (!TargetDialog) {
         TargetDialog = new TTargetDialog(
             [this](int target) {
-                zumeko::Rules rules = FRules;
+                zumeko::Rules rules = FSession.GameRules();
                 rules.target = target;
                 SetRules(rules);
                 KeepRules();
@@ -101,33 +101,33 @@ void TForm1::TargetClick(QObject * /*Sender*/) {
         // A window of its own over the game, not a control in it.
         TargetDialog->setWindowFlag(Qt::Window);
     }
-    TargetDialog->Open(FRules.target);
+    TargetDialog->Open(FSession.GameRules().target);
 }
 
 void TForm1::ShowRulesTexts() {
+    const zumeko::Rules &rules = FSession.GameRules();
     // The default rules keep the panel's own words in every language.
-    if (FRules.IsDefault()) {
+    if (rules.IsDefault()) {
         Label7->setText(tr(kValuesLine));
         Label10->setText(tr(kFacesLine));
         return;
     }
     const QString signs =
-        FRules.power ? QStringLiteral("+ - * / ( ) ^") : QStringLiteral("+ - * / ( )");
+        rules.power ? QStringLiteral("+ - * / ( ) ^") : QStringLiteral("+ - * / ( )");
     Label7->setText(
-        FRules.target == zumeko::Rules{}.target
-            ? tr("2、请使用1-%1 数字及下列符号进行计算：%2 。").arg(FRules.MaxValue()).arg(signs)
+        rules.target == zumeko::Rules{}.target
+            ? tr("2、请使用1-%1 数字及下列符号进行计算：%2 。").arg(rules.MaxValue()).arg(signs)
             : tr("2、请使用1-%1 数字及下列符号算出 %2：%3 。")
-                  .arg(FRules.MaxValue())
-                  .arg(FRules.target)
+                  .arg(rules.MaxValue())
+                  .arg(rules.target)
                   .arg(signs));
-    Label10->setText(
-        FRules.faces == zumeko::FaceValues::Ten
-            ? tr(kFacesLine)
-            : tr("3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。"));
+    Label10->setText(rules.faces == zumeko::FaceValues::Ten
+                         ? tr(kFacesLine)
+                         : tr("3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。"));
 }
 
 void TForm1::ShowHandBand() {
-    const std::optional<zumeko::Band> band = FRound.IsDealt() ? FRound.RatedBand() : std::nullopt;
+    const std::optional<zumeko::Band> band = FSession.CurrentRound().Record().band;
     if (!band) {
         return;
     }
@@ -141,5 +141,5 @@ void TForm1::ShowHandBand() {
 }
 
 const zumeko::Rules &TForm1::RulesInPlay() const {
-    return FRound.IsDealt() ? FRound.Rules() : FRules;
+    return FSession.IsDealt() ? FSession.CurrentRound().Rules() : FSession.GameRules();
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QResource>
+#include <memory>
 #include <stdexcept>
 
 #include "Unit1.h"
@@ -15,6 +16,7 @@
 #include "components/Timer.h"
 #include "components/skin/SkinData.h"
 #include "core/cardbacks.h"
+#include "core/keeper.h"
 #include "game/RecordsWindow.h"
 #include "shell/WindowNotice.h"
 
@@ -28,6 +30,8 @@ TForm1::TForm1(const QString &programDir, QWidget *parent)
     : TForm(parent), FProgramDir(programDir) {
     InitGlyphs();
     InstallAccessibleTree();
+    FSession.SetListener(this);
+    FSession.SetKeeper(std::make_shared<zumeko::TextRoundKeeper>(zumeko::DefaultRecordsFolder()));
     setObjectName(QStringLiteral("Form1"));
     if (FProgramDir.isEmpty()) {
         FProgramDir = QCoreApplication::applicationDirPath();
@@ -41,14 +45,20 @@ TForm1::TForm1(const QString &programDir, QWidget *parent)
     // A program told to quit (the session ends, say) ends the round as a
     // closed window does.
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
-            [this] { KeepRound(); });
+            [this] { FSession.End(); });
     // The first control in tab order that can take the focus.
     BitBtn1->setFocus();
 }
 
+void TForm1::SetClock(zumeko::TimeOfDayClock clock) {
+    FClock = clock;
+    FSession.SetHands(zumeko::ClockSeededHands(std::move(clock)));
+}
+
 // The end of the program ends the round in force.
 TForm1::~TForm1() {
-    KeepRound();
+    FSession.End();
+    FSession.SetListener(nullptr);
     delete FRecordsWindow;
 }
 
@@ -70,7 +80,6 @@ void TForm1::FormCreate(QObject * /*Sender*/) {
         TApplication::ShowException(error);
     }
 
-    FRound = zumeko::Round();
     Timer1->SetEnabled(false);
     Timer1->SetInterval(1000);
 

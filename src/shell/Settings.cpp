@@ -90,18 +90,19 @@ void TForm1::RestoreSettings() {
         rules.target = target;
     }
     rules.power = TSettings::Value(settings, TSettings::kPower) != QLatin1String("off");
-    if (rules != FRules) {
+    if (rules != FSession.GameRules()) {
         SetRules(rules);
     }
 }
 
 void TForm1::KeepRules() const {
+    const zumeko::Rules &rules = FSession.GameRules();
     QSettings settings(TSettings::FilePath(), QSettings::IniFormat);
     settings.setValue(QLatin1String(TSettings::kFaces),
-                      QLatin1String(kFacesWords[FRules.faces == zumeko::FaceValues::Ten ? 0 : 1]));
-    settings.setValue(QLatin1String(TSettings::kTarget), QString::number(FRules.target));
+                      QLatin1String(kFacesWords[rules.faces == zumeko::FaceValues::Ten ? 0 : 1]));
+    settings.setValue(QLatin1String(TSettings::kTarget), QString::number(rules.target));
     settings.setValue(QLatin1String(TSettings::kPower),
-                      FRules.power ? QStringLiteral("on") : QStringLiteral("off"));
+                      rules.power ? QStringLiteral("on") : QStringLiteral("off"));
     settings.sync();
 }
 

@@ -455,24 +455,28 @@ TEST(CliDeal, ADifficultyDealsOnUntilTheHandIsInThatBand) {
               DealText(zumeko::DealSolvableHand(ClockFrom(0))));
 }
 
-TEST(CliPlay, RoundsWithPeekVerdictAndFrozenTime) {
+// The clock runs until the right answer, whatever came before it, and the
+// right answer deals the next hand.
+TEST(CliPlay, RoundsRunTheirClockUntilTheRightAnswerAndDealOn) {
     zumeko::CliEnv env;
     env.timeOfDay = ClockFrom(1000);
-    std::vector<double> times{100.0, 107.9, 200.0, 201.5};
+    // deal; wrong; right and deal; wrong; right and deal
+    std::vector<double> times{100.0, 103.0, 107.9, 200.0, 201.5, 202.9, 300.0};
     std::size_t next = 0;
     env.secondsNow = [&] { return times.at(next++); };
     const zumeko::DealtHand first = zumeko::DealSolvableHand(ClockFrom(1000));
     const zumeko::DealtHand second = zumeko::DealSolvableHand(ClockFrom(first.seed + 1));
 
     const Outcome got = RunCommand(
-        {"play"}, "?\n" + first.solution + "\n1+2+3+4\n\n" + second.solution + "\n", env);
+        {"play"}, "?\n1+2+3+4\n" + first.solution + "\n1+2+3+4\n" + second.solution + "\n", env);
     EXPECT_EQ(got.status, 0);
     EXPECT_EQ(got.err, "");
     ExpectInOrder(got.out, {"第 1 局：" + PlayCardsText(first),
-                            "查看答案\n" + first.solution + "\n", "计算用时：7 秒\n" + kRight,
-                            // the clock stopped at the first check, so the time stays at 7
-                            "计算用时：7 秒\n" + kMismatch, "第 2 局：" + PlayCardsText(second),
-                            "计算用时：1 秒\n" + kRight});
+                            // the solution the hints lead to
+                            "查看答案\n" + zumeko::HintFor(first.values).expression + "\n",
+                            "计算用时：3 秒\n" + kMismatch, "计算用时：7 秒\n" + kRight,
+                            "第 2 局：" + PlayCardsText(second), "计算用时：1 秒\n" + kMismatch,
+                            "计算用时：2 秒\n" + kRight, "第 3 局："});
     EXPECT_EQ(next, times.size());
 }
 
@@ -510,9 +514,12 @@ TEST(CliPlay, HintsLeadToTheSolutionAndQQuits) {
         RunCommand({"play", "--difficulty", "hard"}, "h\nh\nh\nh\nq\n" + hand.solution + "\n", env);
     EXPECT_EQ(got.status, 0);
     EXPECT_EQ(got.err, "");
-    ExpectInOrder(got.out, {"第 1 局：" + PlayCardsText(hand), "提示\n" + FormatStep(hint.steps[0]),
-                            "提示\n" + FormatStep(hint.steps[1]), "提示\n" + hint.expression,
-                            "提示\n" + hint.expression});
+    // The first step, the first two, then the whole solution, as the window gives them.
+    const std::string step1 = "第一步：" + FormatStep(hint.steps[0]);
+    ExpectInOrder(got.out, {"第 1 局：" + PlayCardsText(hand), "提示\n" + step1 + "\n",
+                            "提示\n" + step1 + "\n第二步：" + FormatStep(hint.steps[1]) + "\n",
+                            "提示\n完整算式：" + hint.expression + "\n",
+                            "提示\n完整算式：" + hint.expression + "\n"});
     // Nothing after q is read: the answer is never judged.
     EXPECT_EQ(got.out.find("计算用时"), std::string::npos) << got.out;
     // A new round starts the hints over.
@@ -521,13 +528,14 @@ TEST(CliPlay, HintsLeadToTheSolutionAndQQuits) {
     const zumeko::DealtHand round2 = zumeko::DealSolvableHand(ClockFrom(round1.seed + 1));
     ExpectInOrder(
         RunCommand({"play"}, "h\n\nh\n", env).out,
-        {"提示\n" + FormatStep(zumeko::HintFor(round1.values).steps[0]) + "\n", "第 2 局：",
-         "提示\n" + FormatStep(zumeko::HintFor(round2.values).steps[0]) + "\n"});
+        {"提示\n第一步：" + FormatStep(zumeko::HintFor(round1.values).steps[0]) + "\n", "第 2 局：",
+         "提示\n第一步：" + FormatStep(zumeko::HintFor(round2.values).steps[0]) + "\n"});
 }
 
 // play's answers around the cap on a line's length. A longer line is refused
 // and not judged: the round goes on, its clock still running, and the next
-// line is its answer. The end of input, even inside a line, ends the game.
+// line is its answer, which deals the next hand. The end of input, even inside
+// a line, ends the game.
 struct PlayLine {
     std::string name;
     std::size_t bytes;   // the round's solution, padded with blanks to this length
@@ -544,7 +552,7 @@ TEST_P(CliPlayLongLine, RefusesThatLineAndPlaysOn) {
     const PlayLine &c = GetParam();
     zumeko::CliEnv env;
     env.timeOfDay = ClockFrom(0);
-    std::vector<double> times{10.0, 13.5};
+    std::vector<double> times{10.0, 13.5, 20.0};
     std::size_t next = 0;
     env.secondsNow = [&] { return times.at(next++); };
     const std::string solution = zumeko::DealSolvableHand(ClockFrom(0)).solution;
@@ -565,9 +573,10 @@ TEST_P(CliPlayLongLine, RefusesThatLineAndPlaysOn) {
          at = got.out.find(kTooLongReason, at + 1))
         ++refusals;
     EXPECT_EQ(refusals, c.refused ? 1u : 0u);
-    EXPECT_EQ(got.out.find("第 2 局"), std::string::npos) << "dealt again";
+    const bool judgedRight = answerAfter || !c.refused;
+    EXPECT_EQ(got.out.find("第 2 局") != std::string::npos, judgedRight) << got.out;
     EXPECT_EQ(got.out.substr(got.out.size() - 3), "> \n") << "the game did not end at a prompt";
-    EXPECT_EQ(next, answerAfter || !c.refused ? 2u : 1u);
+    EXPECT_EQ(next, judgedRight ? 3u : 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CliPlayLongLine,
@@ -629,7 +638,13 @@ TEST(CliEndlessLine, IsRefusedOnceItsFirstMiBIsIn) {
     zumeko::CliEnv env;
     env.timeOfDay = ClockFrom(0);
     env.secondsNow = [] { return 0.0; };
-    const std::string solution = zumeko::DealSolvableHand(ClockFrom(0)).solution;
+    const zumeko::DealtHand first = zumeko::DealSolvableHand(ClockFrom(0));
+    const std::string &solution = first.solution;
+    static const char *const kBandWords[] = {"简单", "中等", "困难"};
+    std::string secondValues;
+    const zumeko::DealtHand second = zumeko::DealSolvableHand(ClockFrom(first.seed + 1));
+    for (int slot = 0; slot < 4; ++slot)
+        secondValues += (slot ? " " : "") + std::to_string(second.values[slot]);
     struct Case {
         std::vector<std::string> args;
         std::string after;
@@ -640,7 +655,9 @@ TEST(CliEndlessLine, IsRefusedOnceItsFirstMiBIsIn) {
              Case{{"rate"}, "3 3 8 8\n", kTooLong + "\n3 3 8 8 -> hard 93\n"},
              Case{{"play", "--no-record"},
                   solution + "\n",
-                  "> " + kTooLongReason + "\n> 计算用时：0 秒\n" + kRight + "> \n"},
+                  "> " + kTooLongReason + "\n> 计算用时：0 秒\n" + kRight + "\n第 2 局：" +
+                      PlayCardsText(second) + "\n点数：" + secondValues + "\n本局：" +
+                      kBandWords[int(second.rating->band)] + "\n> \n"},
          }) {
         SCOPED_TRACE(c.args[0]);
         std::ostringstream out, err;
@@ -693,10 +710,10 @@ TEST_F(CliRecords, TheSummaryOverallThenPerBand) {
     EXPECT_EQ(got.status, 0);
     EXPECT_EQ(got.err, "");
     EXPECT_EQ(got.out,
-              "rounds: 5\nsolved: 4\nunaided: 3\nbest: 1.2\nmedian: 4.6\nstreak: 1\n"
+              "rounds: 5\nsolved: 4\nunaided: 3\nbest: 1.2\nmedian: 5.8\nstreak: 1\n"
               "best streak: 2\n"
               "easy rounds: 3\neasy solved: 3\neasy unaided: 2\neasy best: 1.2\n"
-              "easy median: 3.4\neasy streak: 0\neasy best streak: 2\n"
+              "easy median: 3.5\neasy streak: 0\neasy best streak: 2\n"
               "medium rounds: 0\n"
               "hard rounds: 2\nhard solved: 1\nhard unaided: 1\nhard best: 20.0\n"
               "hard median: 20.0\nhard streak: 1\nhard best streak: 1\n");
@@ -706,8 +723,8 @@ TEST_F(CliRecords, PlayKeepsEveryRoundAsItEnds) {
     zumeko::CliEnv env;
     std::uint32_t ms = 1000;
     env.timeOfDay = [&] { return ms++; };
-    // deal, right after a peek; deal, wrong, right; deal, a hint, right, a peek
-    // after it; deal, left at the end
+    // deal, right after a peek; dealt on, wrong, right; dealt on, a hint,
+    // right; dealt on, a peek, left at the end
     std::vector<double> times{100.0, 107.9, 200.0, 203.0, 209.5, 300.0, 304.0, 400.0};
     std::size_t next = 0;
     env.secondsNow = [&] { return times.at(next++); };
@@ -718,10 +735,10 @@ TEST_F(CliRecords, PlayKeepsEveryRoundAsItEnds) {
         solutions.push_back(hand.solution);
         from = hand.seed + 1;
     }
-    const Outcome play = RunCommand({"play"},
-                                    "?\n" + solutions[0] + "\n\n1+2+3+4\n" + solutions[1] + "\n" +
-                                        solutions[1] + "\n\nh\n" + solutions[2] + "\n?\n\n",
-                                    env);
+    const Outcome play = RunCommand(
+        {"play"},
+        "?\n" + solutions[0] + "\n1+2+3+4\n" + solutions[1] + "\nh\n" + solutions[2] + "\n?\n",
+        env);
     EXPECT_EQ(play.status, 0);
     EXPECT_EQ(play.err, "");
     EXPECT_EQ(next, times.size());
@@ -734,7 +751,7 @@ TEST_F(CliRecords, PlayKeepsEveryRoundAsItEnds) {
         int hints;
     };
     const Expected expected[] = {
-        {7900, true, 0}, {9500, false, 0}, {4000, true, 1}, {std::nullopt, false, 0}};
+        {7900, true, 0}, {9500, false, 0}, {4000, false, 1}, {std::nullopt, true, 0}};
     for (std::size_t k = 0; k < 4; ++k) {
         const zumeko::RoundRecord &round = load.rounds[k];
         EXPECT_EQ(round.solved, expected[k].ms.has_value()) << k;
@@ -746,8 +763,8 @@ TEST_F(CliRecords, PlayKeepsEveryRoundAsItEnds) {
     }
     const Outcome records = RunCommand({"records"});
     EXPECT_TRUE(
-        records.out.starts_with("rounds: 4\nsolved: 3\nunaided: 1\nbest: 4.0\nmedian: "
-                                "7.9\nstreak: 0\nbest streak: 1\n"))
+        records.out.starts_with("rounds: 4\nsolved: 3\nunaided: 1\nbest: 9.5\nmedian: "
+                                "9.5\nstreak: 0\nbest streak: 1\n"))
         << records.out;
 }
 

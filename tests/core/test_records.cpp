@@ -107,38 +107,6 @@ TEST(RoundRecord, OnlyTheFirstRightAnswerCounts) {
     EXPECT_EQ(zumeko::ParseRecordLine(zumeko::FormatRecordLine(clockSetBack)), clockSetBack);
 }
 
-TEST(RoundRecord, OfAWindowsRound) {
-    EXPECT_EQ(zumeko::RecordOf(zumeko::Round()), std::nullopt) << "nothing dealt yet";
-
-    // 3 3 8 8 as clubs 3, diamonds 3, hearts 8, spades 8.
-    const std::array<int, 4> cards = {zumeko::CardIdOf(0, 2), zumeko::CardIdOf(1, 2),
-                                      zumeko::CardIdOf(2, 7), zumeko::CardIdOf(3, 7)};
-    zumeko::Round played(cards, "8/(3-8/3)", 1'766'000'000'000);
-    played.CountHint();
-    played.MarkSolved(1'766'000'012'345);
-    played.CountPeek();
-    played.MarkSolved(1'766'000'099'999);
-    std::optional<RoundRecord> record = zumeko::RecordOf(played);
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->dealtAtMs, 1'766'000'000'000);
-    EXPECT_EQ(record->values, (std::array<int, 4>{3, 3, 8, 8}));
-    EXPECT_EQ(record->band, Band::Hard) << "rated when the round was not";
-    EXPECT_TRUE(record->solved);
-    EXPECT_EQ(record->solveMs, 12'345);
-    EXPECT_TRUE(record->peeked);
-    EXPECT_EQ(record->hints, 1);
-
-    zumeko::Round left(cards, "8/(3-8/3)", 5);
-    left.SetRatedBand(Band::Medium);
-    record = zumeko::RecordOf(left);
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->band, Band::Medium) << "the band the round was dealt in";
-    EXPECT_FALSE(record->solved);
-    EXPECT_EQ(record->solveMs, std::nullopt);
-    EXPECT_FALSE(record->peeked);
-    EXPECT_EQ(record->hints, 0);
-}
-
 class RecordLineRefuses : public ::testing::TestWithParam<const char *> {};
 
 TEST_P(RecordLineRefuses, ALineThatIsNotARound) {
@@ -585,11 +553,12 @@ TEST(RecordSummary, FiguresOverallAndPerBand) {
         std::size_t streak, bestStreak;
     };
     for (const Expected &e : {
-             // times 4000 2000 30000 1000 6000 9000 3000 12000: median of 8 is (4000+6000)/2
-             Expected{s.overall, 9, 8, 6, 1000, 5000, 2, 3},
-             // times 4000 2000 1000 6000; the peek breaks the run
-             Expected{s.Of(Band::Easy), 4, 4, 3, 1000, 3000, 1, 2},
-             Expected{s.Of(Band::Medium), 1, 1, 0, 9000, 9000, 0, 0},
+             // unaided times 4000 2000 30000 6000 3000 12000: median of 6 is (4000+6000)/2
+             Expected{s.overall, 9, 8, 6, 2000, 5000, 2, 3},
+             // unaided times 4000 2000 6000; the peek breaks the run
+             Expected{s.Of(Band::Easy), 4, 4, 3, 2000, 4000, 1, 2},
+             // a hinted solve has no time of record
+             Expected{s.Of(Band::Medium), 1, 1, 0, std::nullopt, std::nullopt, 0, 0},
              Expected{s.Of(Band::Hard), 3, 2, 2, 12000, 21000, 1, 1},
          }) {
         EXPECT_EQ(e.got.rounds, e.rounds);
@@ -600,7 +569,7 @@ TEST(RecordSummary, FiguresOverallAndPerBand) {
         EXPECT_EQ(e.got.streak, e.streak);
         EXPECT_EQ(e.got.bestStreak, e.bestStreak);
     }
-    const std::vector<std::int64_t> recent = {4000, 2000, 30000, 1000, 6000, 9000, 3000, 12000};
+    const std::vector<std::int64_t> recent = {4000, 2000, 30000, 6000, 3000, 12000};
     EXPECT_EQ(s.recentSolveMs, recent);
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/cardbacks.h"
 #include "core/deal.h"
+#include "core/difficulty.h"
 #include "core/fortune.h"
 #include "core/fortunedraw.h"
 #include "core/round.h"
@@ -15,87 +16,94 @@ using namespace zumeko;
 
 namespace {
 
-// Slot order is clubs, diamonds, hearts, spades: ace of clubs, seven of
-// diamonds, jack of hearts, king of spades.
-const std::array<int, 4> kHand = {CardIdOf(0, 0), CardIdOf(1, 6), CardIdOf(2, 10), CardIdOf(3, 12)};
+// Slot order is clubs, diamonds, hearts, spades: ace of clubs, three of
+// diamonds, eight of hearts, king of spades: 1 3 8 10.
+const std::array<int, 4> kHand = {CardIdOf(0, 0), CardIdOf(1, 2), CardIdOf(2, 7), CardIdOf(3, 12)};
 
 TEST(Round, BeforeTheFirstDealThereIsNothingToJudge) {
     const Round none;
     EXPECT_FALSE(none.IsDealt());
     EXPECT_EQ(none.DealtValues(), std::nullopt);
-    EXPECT_EQ(none.Solution(), "");
+    EXPECT_EQ(none.Solution().expression, "");
     EXPECT_FALSE(none.IsSolved());
-    EXPECT_EQ(none.RatedBand(), std::nullopt);
+    EXPECT_EQ(none.Record(), RoundRecord{});
     Round copy = none;
     EXPECT_THROW(copy.MarkSolved(1000), std::logic_error);
+    EXPECT_THROW(copy.MarkPeeked(), std::logic_error);
+    EXPECT_THROW(copy.MarkHinted(), std::logic_error);
 }
 
-TEST(Round, ValuesComeFromTheCardsInSlotOrder) {
-    const Round round(kHand, "(7-1)*(10/10)", 5000);
+TEST(Round, ValuesComeFromTheCardsInSlotOrderAndTheRecordFromTheDeal) {
+    const Round round(kHand, Band::Medium, 5000);
     EXPECT_TRUE(round.IsDealt());
     EXPECT_EQ(round.CardIds(), kHand);
-    EXPECT_EQ(round.DealtValues(), (std::array<int, 4>{1, 7, 10, 10}));
-    EXPECT_EQ(round.Solution(), "(7-1)*(10/10)");
-    EXPECT_EQ(round.DealtAtMs(), 5000);
-    EXPECT_EQ(round.Seconds(), 0);
-    EXPECT_EQ(round.Peeks(), 0);
-    EXPECT_EQ(round.Hints(), 0);
+    EXPECT_EQ(round.DealtValues(), (std::array<int, 4>{1, 3, 8, 10}));
+    EXPECT_EQ(round.Solution(), HintFor({1, 3, 8, 10}));
+    RoundRecord record;
+    record.dealtAtMs = 5000;
+    record.values = {1, 3, 8, 10};
+    record.band = Band::Medium;  // as dealt, never rated again
+    EXPECT_EQ(round.Record(), record);
+    // A wall clock before 1970 dates the deal at the epoch.
+    EXPECT_EQ(Round(kHand, std::nullopt, -20).Record().dealtAtMs, 0);
 }
 
-TEST(Round, OnlyFacesAndASolvedHandMakeARound) {
+TEST(Round, OnlyFacesAndASolvableHandMakeARound) {
     for (const int bad : {0, 53, kFortuneBack, -1}) {
-        EXPECT_THROW(Round({1, 2, bad, 4}, "1+2", 0), std::out_of_range) << bad;
+        EXPECT_THROW(Round({1, 2, bad, 4}, std::nullopt, 0), std::out_of_range) << bad;
     }
-    EXPECT_THROW(Round(kHand, "", 0), std::invalid_argument);
+    const std::array<int, 4> ones = {CardIdOf(0, 0), CardIdOf(1, 0), CardIdOf(2, 0),
+                                     CardIdOf(3, 0)};
+    EXPECT_THROW(Round(ones, std::nullopt, 0), std::invalid_argument);
 }
 
 struct SolvedCase {
     const char *name;
-    std::vector<std::int64_t> rightAnswersAt;
-    std::optional<std::int64_t> solvedAfter;
+    std::vector<std::int64_t> rightAnswersAfter;
+    std::optional<std::int64_t> solveMs;
+    bool solved;
 };
 
 class RoundSolved : public testing::TestWithParam<SolvedCase> {};
 
 TEST_P(RoundSolved, KeepsTheFirstRightAnswer) {
-    Round round(kHand, "x", 10'000);
+    Round round(kHand, std::nullopt, 10'000);
     std::vector<bool> firsts;
-    for (const std::int64_t at : GetParam().rightAnswersAt) {
-        firsts.push_back(round.MarkSolved(at));
+    for (const std::int64_t after : GetParam().rightAnswersAfter) {
+        firsts.push_back(round.MarkSolved(after));
     }
-    EXPECT_EQ(round.SolvedAfterMs(), GetParam().solvedAfter);
-    EXPECT_EQ(round.IsSolved(), GetParam().solvedAfter.has_value());
+    EXPECT_EQ(round.Record().solveMs, GetParam().solveMs);
+    EXPECT_EQ(round.IsSolved(), GetParam().solved);
     for (std::size_t i = 0; i < firsts.size(); ++i) {
         EXPECT_EQ(firsts[i], i == 0) << i;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, RoundSolved,
-                         testing::Values(SolvedCase{"unsolved", {}, std::nullopt},
-                                         SolvedCase{"at_once", {10'000}, 0},
-                                         SolvedCase{"after_a_while", {42'500}, 32'500},
-                                         SolvedCase{"again_later", {12'000, 90'000}, 2'000},
-                                         SolvedCase{"clock_went_back", {9'000}, 0}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RoundSolved,
+    testing::Values(SolvedCase{"unsolved", {}, std::nullopt, false},
+                    SolvedCase{"at_once", {0}, 0, true},
+                    SolvedCase{"after_a_while", {32'500}, 32'500, true},
+                    SolvedCase{"again_later", {2'000, 80'000}, 2'000, true},
+                    SolvedCase{"no_real_time", {-1}, std::nullopt, true},
+                    SolvedCase{"beyond_any_clock", {kMaxRecordMs + 1}, std::nullopt, true}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Round, CountsAreThePlayersAndACopyIsItsOwn) {
-    Round round(kHand, "x", 0);
-    for (int i = 0; i < 3; ++i)
-        round.CountSecond();
-    round.CountPeek();
-    round.CountHint();
-    round.CountHint();
-    round.SetRatedBand(Band::Hard);
+    Round round(kHand, Band::Hard, 0);
+    round.MarkPeeked();
+    round.MarkHinted();
+    round.MarkHinted();
     const Round before = round;
-    round.CountSecond();
     round.MarkSolved(10);
-    EXPECT_EQ(before.Seconds(), 3);
-    EXPECT_EQ(before.Peeks(), 1);
+    EXPECT_TRUE(before.Peeked());
     EXPECT_EQ(before.Hints(), 2);
-    EXPECT_EQ(before.RatedBand(), Band::Hard);
     EXPECT_FALSE(before.IsSolved());
-    EXPECT_EQ(round.Seconds(), 4);
+    EXPECT_TRUE(round.IsSolved());
     EXPECT_NE(round, before);
+    for (int k = 0; k < kMaxRecordHints + 5; ++k)
+        round.MarkHinted();
+    EXPECT_EQ(round.Hints(), kMaxRecordHints);
 }
 
 // A whole draw with one suit per tick, as the window's timer feeds it.

@@ -193,12 +193,16 @@ TEST(DealUnderRules, TheDefaultRulesDealAsBefore) {
 }
 
 TEST(RoundUnderRules, KeepsItsRulesAndValuesTheFacesByThem) {
-    const std::array<int, 4> cards{CardIdOf(0, 10), CardIdOf(1, 11), CardIdOf(2, 12),
+    // J 2 K A: (11+13)*(2-1); J 3 K A under the default rules: 10+3+1+10.
+    const std::array<int, 4> cards{CardIdOf(0, 10), CardIdOf(1, 1), CardIdOf(2, 12),
                                    CardIdOf(3, 0)};
-    const Round round(cards, "x", 0, kThirteen);
-    EXPECT_EQ(round.Values(), (std::array<int, 4>{11, 12, 13, 1}));
+    const std::array<int, 4> plain{CardIdOf(0, 10), CardIdOf(1, 2), CardIdOf(2, 12),
+                                   CardIdOf(3, 0)};
+    const Round round(cards, std::nullopt, 0, kThirteen);
+    EXPECT_EQ(round.Values(), (std::array<int, 4>{11, 2, 13, 1}));
     EXPECT_EQ(round.Rules(), kThirteen);
-    EXPECT_EQ(Round(cards, "x", 0).Values(), (std::array<int, 4>{10, 10, 10, 1}));
+    EXPECT_EQ(round.Solution(), HintFor(round.Values(), kThirteen));
+    EXPECT_EQ(Round(plain, std::nullopt, 0).Values(), (std::array<int, 4>{10, 3, 10, 1}));
 }
 
 }  // namespace

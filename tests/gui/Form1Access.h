@@ -29,7 +29,7 @@ struct TForm1TestAccess {
     // The library the window draws its pictures from; a test may load
     // another one into it.
     static TCardsLib &CardsLib(TForm1 &form) { return form.FCardsLib; }
-    static const zumeko::Round &Round(const TForm1 &form) { return form.FRound; }
+    static const zumeko::Round &Round(const TForm1 &form) { return form.FSession.CurrentRound(); }
     static const zumeko::FortuneDraw &Fortune(const TForm1 &form) { return form.FFortune; }
     static const QList<QIcon> &ImageList1(const TForm1 &form) { return form.ImageList1; }
     // The statistics window, once ShowRecords has made it.

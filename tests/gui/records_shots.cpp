@@ -45,7 +45,8 @@ void PlayRounds(TForm1 &form, int rounds, std::int64_t &now, std::uint32_t &cloc
             c.BitBtn3->click();
         }
         now = dealt + 4'000 + (k * 7'919) % 66'000;
-        c.Edit1->setText(QString::fromStdString(TForm1TestAccess::Round(form).Solution()));
+        c.Edit1->setText(
+            QString::fromStdString(TForm1TestAccess::Round(form).Solution().expression));
         c.BitBtn2->click();
         c.suiMSNPopForm1->ClosePop();
     }
@@ -80,7 +81,8 @@ int main(int argc, char **argv) {
     for (const bool withSkins : {false, true}) {
         auto form = std::make_unique<TForm1>(ShotProgramDir(withSkins));
         form->SetClock([&clock] { return clock; });
-        form->SetEpochClock([&now] { return now; });
+        form->Session().SetEpochClock([&now] { return now; });
+        form->Session().SetSteadyClock([&now] { return now; });
         Form1 = form.get();
         form->show();
         (void)QTest::qWaitForWindowExposed(form.get());

@@ -31,6 +31,8 @@
 #include "components/MsnPopForm.h"
 #include "components/RadioGroup.h"
 #include "components/Timer.h"
+#include "core/deal.h"
+#include "core/solver.h"
 
 namespace {
 
@@ -100,7 +102,8 @@ QList<Shot> Shots() {
              const Form1Controls w(f);
              w.BitBtn1->click();
              QTest::qWait(1100);  // the clock shows a count
-             Answer(f, w.Edit2->text());
+             Answer(f, QString::fromStdString(zumeko::SolveForTarget(
+                           TForm1TestAccess::Round(f).Values(), zumeko::kTarget)));
              return Desktop({&f, w.suiMSNPopForm1});
          }},
         // The three-line notice of a wrong value: the four numbers added up.

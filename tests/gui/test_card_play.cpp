@@ -10,12 +10,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <map>
 #include <memory>
 #include <tuple>
 
 #include "Form1Access.h"
 #include "GuiTestTools.h"
+#include "MadeUpWindow.h"
 #include "TestHome.h"
 #include "Unit1.h"
 #include "components/AccessibleTree.h"
@@ -28,25 +28,6 @@
 namespace {
 
 using TPopState = TsuiMSNPopForm::TPopState;
-
-// The first clock reading whose hand has `values` ("3 3 8 8") in slot order.
-std::uint32_t SeedDealing(const QString &values) {
-    static std::map<QString, std::uint32_t> found;
-    if (const auto known = found.find(values); known != found.end()) {
-        return known->second;
-    }
-    const QStringList wanted = values.split(' ');
-    for (std::uint32_t seed = 0;; ++seed) {
-        const std::array<int, 4> cards = zumeko::DrawHand(seed);
-        bool same = true;
-        for (int slot = 0; slot < 4; ++slot) {
-            same = same && zumeko::PointValue(cards[slot]) == wanted.at(slot).toInt();
-        }
-        if (same) {
-            return found[values] = seed;
-        }
-    }
-}
 
 }  // namespace
 
@@ -85,9 +66,9 @@ private:
     // the chosen card.
     QString Slots() const;
 
-    std::unique_ptr<TForm1> FForm;
-    std::unique_ptr<Form1Controls> FControls;
-    TimeReadings FReadings;
+    std::unique_ptr<MadeUpWindow> FWindow;
+    TForm1 *FForm = nullptr;
+    const Form1Controls *FControls = nullptr;
     QStringList FAnnounced;
     QStringList FReports;
 };
@@ -100,23 +81,23 @@ void CardPlayTest::init() {
         FReports << caption + QLatin1Char('|') + message;
     });
     SetAnnouncementSink([this](QWidget *, int, const QString &line) { FAnnounced << line; });
-    FForm = std::make_unique<TForm1>(ZUMEKO_BIN_DIR);
-    FControls = std::make_unique<Form1Controls>(*FForm);
-    FForm->SetClock(FReadings.Clock());
-    FForm->show();
-    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+    FWindow = std::make_unique<MadeUpWindow>();
+    FForm = FWindow->form.get();
+    FControls = &FWindow->controls;
+    QVERIFY(FWindow->active);
 }
 
 void CardPlayTest::cleanup() {
     QVERIFY2(FReports.isEmpty(), qPrintable(FReports.join('\n')));
-    FControls.reset();
-    FForm.reset();
+    FControls = nullptr;
+    FForm = nullptr;
+    FWindow.reset();
     SetAnnouncementSink({});
     TApplication::SetReporter({});
 }
 
 void CardPlayTest::Deal(const QString &values) {
-    FReadings.queued = {SeedDealing(values)};
+    FWindow->GiveHands({values});
     QTest::mouseClick(FControls->BitBtn1, Qt::LeftButton);
     QCOMPARE(Values().join(' '), values);
 }

@@ -18,10 +18,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <map>
 #include <memory>
 
 #include "Form1Access.h"
+#include "MadeUpWindow.h"
 #include "TestHome.h"
 #include "Unit1.h"
 #include "components/Application.h"
@@ -41,31 +41,6 @@ Q_DECLARE_METATYPE(std::optional<zumeko::Band>)
 namespace {
 
 using Access = TForm1TestAccess;
-
-// The first clock reading whose hand holds `values` ("3 3 8 8") in any order.
-std::uint32_t SeedDealing(const QString &values) {
-    static std::map<QString, std::uint32_t> found;
-    if (const auto known = found.find(values); known != found.end()) {
-        return known->second;
-    }
-    std::array<int, 4> wanted{};
-    const QStringList parts = values.split(' ');
-    for (int slot = 0; slot < 4; ++slot) {
-        wanted[slot] = parts.at(slot).toInt();
-    }
-    std::sort(wanted.begin(), wanted.end());
-    for (std::uint32_t seed = 0;; ++seed) {
-        std::array<int, 4> dealt{};
-        const std::array<int, 4> cards = zumeko::DrawHand(seed);
-        for (int slot = 0; slot < 4; ++slot) {
-            dealt[slot] = zumeko::PointValue(cards[slot]);
-        }
-        std::sort(dealt.begin(), dealt.end());
-        if (dealt == wanted) {
-            return found[values] = seed;
-        }
-    }
-}
 
 // A program folder with the card library and the skins named.
 std::unique_ptr<QTemporaryDir> ProgramDir(const QStringList &skins) {
@@ -112,6 +87,8 @@ private:
     // A window over `programDir` (the build's folder by default) whose
     // clock counts on from FNextReading.
     void MakeForm(const QString &programDir = QString(ZUMEKO_BIN_DIR));
+    // Deals the hand of `values` (in slot order, as HandOf reads them).
+    void DealHand(const QString &values);
     template <class T>
     T *Find(const char *name) const {
         return Named<T>(*FForm, name);
@@ -121,9 +98,11 @@ private:
     // The defaults of a first start, with every difficulty item unchecked
     // but 随机.
     void VerifyFirstStartSettings();
+    void CloseForm();
 
-    std::unique_ptr<TForm1> FForm;
-    std::unique_ptr<Form1Controls> FControls;
+    std::unique_ptr<MadeUpWindow> FWindow;
+    TForm1 *FForm = nullptr;
+    const Form1Controls *FControls = nullptr;
     QStringList FMessages;
     std::uint32_t FNextReading = 70'000;
 };
@@ -149,19 +128,30 @@ void GameMenuTest::cleanup() {
     if (FForm) {
         Menu()->close();
     }
-    FControls.reset();
-    FForm.reset();
+    CloseForm();
     TApplication::SetReporter({});
     TApplication::SetSkinMessageSink({});
 }
 
 void GameMenuTest::MakeForm(const QString &programDir) {
-    FControls.reset();
-    FForm = std::make_unique<TForm1>(programDir);
-    FControls = std::make_unique<Form1Controls>(*FForm);
+    CloseForm();
+    FWindow = std::make_unique<MadeUpWindow>(QStringList(), programDir);
+    FForm = FWindow->form.get();
+    FControls = &FWindow->controls;
     FForm->SetClock([this] { return FNextReading++; });
-    FForm->show();
-    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+    QVERIFY(FWindow->active);
+}
+
+void GameMenuTest::CloseForm() {
+    FControls = nullptr;
+    FForm = nullptr;
+    FWindow.reset();
+}
+
+void GameMenuTest::DealHand(const QString &values) {
+    FWindow->GiveHands({values});
+    FControls->BitBtn1->click();
+    QVERIFY(Access::Round(*FForm).IsDealt());
 }
 
 void GameMenuTest::Deal(std::uint32_t reading) {
@@ -240,7 +230,7 @@ void GameMenuTest::menuOpens() {
     QVERIFY(widget->isVisible());
     if (trigger == Trigger::RightClick) {
         // Through the window, as the desktop delivers a click.
-        const QPoint at = widget->mapTo(FForm.get(), widget->rect().center());
+        const QPoint at = widget->mapTo(FForm, widget->rect().center());
         QTest::mouseClick(FForm->windowHandle(), Qt::RightButton, {}, at);
     } else {
         widget->setFocus();
@@ -386,7 +376,7 @@ void GameMenuTest::gameKeys() {
     QFETCH(int, hints);
     QFETCH(int, records);
     MakeForm();
-    Deal(SeedDealing("3 3 8 8"));
+    DealHand("3 3 8 8");
     QLineEdit *entry = FControls->Edit1;
     entry->setFocus();
     QTest::keyClicks(entry, "8/(3");
@@ -425,8 +415,7 @@ void GameMenuTest::hintSequence() {
     QFETCH(QString, hand);
     QFETCH(QStringList, notices);
     MakeForm();
-    Deal(SeedDealing(hand));
-    FControls->Timer1->SetInterval(20);
+    DealHand(hand);
     QAction *hint = Find<QAction>("HintItem");
     for (int given = 0; given < notices.size(); ++given) {
         hint->trigger();
@@ -435,14 +424,17 @@ void GameMenuTest::hintSequence() {
         QCOMPARE(Access::Round(*FForm).Hints(), given + 1);
     }
     // A hint is help, not an answer: the clock goes on, nothing is solved.
-    const int seconds = Access::Round(*FForm).Seconds();
     QVERIFY(FControls->Timer1->Enabled());
-    QTRY_VERIFY(Access::Round(*FForm).Seconds() > seconds);
+    FWindow->Advance(1000);
+    QCOMPARE(FControls->Label5->text(), QStringLiteral("计算用时：1 秒"));
     QVERIFY(!Access::Round(*FForm).IsSolved());
-    QCOMPARE(Access::Round(*FForm).Peeks(), 0);
+    QVERIFY(!Access::Round(*FForm).Peeked());
+    // The peek shows where the hints led.
+    FControls->BitBtn3->click();
+    QCOMPARE(FControls->suiMSNPopForm1->MessageText(), notices.last().section("：", 1));
 
     // A new round starts the hints over.
-    Deal(SeedDealing(hand));
+    DealHand(hand);
     QCOMPARE(Access::Round(*FForm).Hints(), 0);
     hint->trigger();
     QCOMPARE(FControls->suiMSNPopForm1->MessageText(), notices.at(0));
@@ -452,8 +444,7 @@ void GameMenuTest::hintBeforeTheFirstDeal() {
     MakeForm();
     Find<QAction>("HintItem")->trigger();
     QCOMPARE(FControls->suiMSNPopForm1->Title(), QStringLiteral("提示"));
-    QCOMPARE(FControls->suiMSNPopForm1->MessageText(),
-             QStringLiteral("还没有发牌，请先按“开始发牌”。"));
+    QCOMPARE(FControls->suiMSNPopForm1->MessageText(), QStringLiteral("请先点击“开始发牌”。"));
     QVERIFY(!Access::Round(*FForm).IsDealt());
     QCOMPARE(Access::Round(*FForm).Hints(), 0);
     QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
@@ -491,7 +482,7 @@ void GameMenuTest::dealKeepsToTheDifficulty() {
         QCOMPARE(round.CardIds(), expected.cardIds);
         const std::optional<zumeko::Rating> rating = zumeko::RateHand(round.Values());
         QVERIFY(rating);
-        QCOMPARE(round.RatedBand(), std::optional(rating->band));
+        QCOMPARE(round.Record().band, std::optional(rating->band));
         if (band) {
             QCOMPARE(rating->band, *band);
         }
@@ -538,8 +529,7 @@ void GameMenuTest::settingsRestoredAtStart() {
     for (const QString &item : difficulties) {
         Find<QAction>(item.toUtf8().constData())->trigger();
     }
-    FControls.reset();
-    FForm.reset();
+    CloseForm();
     QVERIFY(QFileInfo::exists(TSettings::FilePath()));
 
     MakeForm();
@@ -557,7 +547,7 @@ void GameMenuTest::settingsRestoredAtStart() {
     const std::optional<zumeko::Band> band =
         zumeko::ParseBand(chosen->data().toString().toStdString());
     if (band) {
-        QCOMPARE(Access::Round(*FForm).RatedBand(), band);
+        QCOMPARE(Access::Round(*FForm).Record().band, band);
     }
     QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
 }
@@ -568,8 +558,7 @@ void GameMenuTest::firstStartWritesNothing() {
     Deal(10'000);
     FControls->BitBtn6->click();
     FControls->Button1->click();
-    FControls.reset();
-    FForm.reset();
+    CloseForm();
     QVERIFY(!QFileInfo::exists(TSettings::FilePath()));
     QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
 }

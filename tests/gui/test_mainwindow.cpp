@@ -20,13 +20,12 @@
 #include <QTest>
 #include <QTextBlock>
 #include <algorithm>
-#include <deque>
-#include <map>
 #include <memory>
 #include <utility>
 
 #include "Form1Access.h"
 #include "GuiTestTools.h"
+#include "MadeUpWindow.h"
 #include "TestHome.h"
 #include "Unit1.h"
 #include "Unit3.h"
@@ -59,31 +58,14 @@ std::array<int, 4> ValuesOf(const std::array<int, 4> &cards) {
     return values;
 }
 
-// The first clock reading from `from` on whose hand is (or is not) solvable.
-std::uint32_t FindSeed(bool solvable, std::uint32_t from = 1000) {
-    for (std::uint32_t seed = from;; ++seed) {
-        if (zumeko::HasSolution(ValuesOf(zumeko::DrawHand(seed)), zumeko::kTarget) == solvable) {
-            return seed;
-        }
-    }
+// A clock that starts at `ms` and moves on by a millisecond per reading.
+zumeko::TimeOfDayClock ClockFrom(std::uint32_t ms) {
+    return [ms]() mutable { return ms++; };
 }
 
-// The first clock reading whose hand has `values` ("6 4 1 1") in slot order.
-std::uint32_t SeedDealing(const QString &values) {
-    static std::map<QString, std::uint32_t> found;
-    if (const auto known = found.find(values); known != found.end()) {
-        return known->second;
-    }
-    const QStringList wanted = values.split(' ');
-    std::array<int, 4> target{};
-    for (int slot = 0; slot < 4; ++slot) {
-        target[slot] = wanted.at(slot).toInt();
-    }
-    for (std::uint32_t seed = 0;; ++seed) {
-        if (ValuesOf(zumeko::DrawHand(seed)) == target) {
-            return found[values] = seed;
-        }
-    }
+// The answer the round's hints lead to, as it is typed.
+QString AnswerOf(const TForm1 &form) {
+    return QString::fromStdString(TForm1TestAccess::Round(form).Solution().expression);
 }
 
 using Access = TForm1TestAccess;
@@ -137,24 +119,19 @@ private slots:
     void accessibleTreeLeavesOutMachinery();
 
 private:
-    // A window over the built card library whose clock answers `readings`
-    // in turn, then counts on from the last.
-    void MakeForm(const QString &programDir, std::deque<std::uint32_t> readings = {});
+    // A window over the card library in programDir that deals `hands`.
+    void MakeForm(const QString &programDir, const QStringList &hands = {"6 4 1 1"});
     void TypeInEntry(const QString &text);
 
-    std::unique_ptr<TForm1> FForm;
-    std::unique_ptr<Form1Controls> FControls;
+    std::unique_ptr<MadeUpWindow> FWindow;
+    TForm1 *FForm = nullptr;
+    const Form1Controls *FControls = nullptr;
     QStringList FReports;
-    TimeReadings FReadings;
-    std::uint32_t FSolvable = 0;
-    std::uint32_t FUnsolvable = 0;
 };
 
 void MainWindowTest::initTestCase() {
     QVERIFY2(QFile::exists(QDir(ZUMEKO_BIN_DIR).filePath("cards.dll")),
              "the built cards.dll is needed beside the programs");
-    FSolvable = FindSeed(true);
-    FUnsolvable = FindSeed(false);
     if (!Form3) {
         Form3 = new TForm3();
     }
@@ -169,21 +146,20 @@ void MainWindowTest::init() {
 }
 
 void MainWindowTest::cleanup() {
-    FControls.reset();
-    FForm.reset();
+    FControls = nullptr;
+    FForm = nullptr;
+    FWindow.reset();
     TApplication::SetReporter({});
     if (Form3) {
         Form3->hide();
     }
 }
 
-void MainWindowTest::MakeForm(const QString &programDir, std::deque<std::uint32_t> readings) {
-    FReadings.queued = std::move(readings);
-    FForm = std::make_unique<TForm1>(programDir);
-    FControls = std::make_unique<Form1Controls>(*FForm);
-    FForm->SetClock(FReadings.Clock());
-    FForm->show();
-    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+void MainWindowTest::MakeForm(const QString &programDir, const QStringList &hands) {
+    FWindow = std::make_unique<MadeUpWindow>(hands, programDir);
+    FForm = FWindow->form.get();
+    FControls = &FWindow->controls;
+    QVERIFY(FWindow->active);
 }
 
 void MainWindowTest::TypeInEntry(const QString &text) {
@@ -374,14 +350,14 @@ void MainWindowTest::layout() {
 }
 
 void MainWindowTest::deal() {
-    MakeForm(ZUMEKO_BIN_DIR, {FSolvable});
+    MakeForm(ZUMEKO_BIN_DIR, {"3 3 8 8"});
     TForm1 &f = *FForm;
     const Form1Controls &c = *FControls;
     TypeInEntry("12+");
     c.BitBtn3->setFocus();
     QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
     QVERIFY2(FReports.isEmpty(), qPrintable(FReports.join('\n')));
-    const std::array<int, 4> cards = zumeko::DrawHand(FSolvable);
+    const std::array<int, 4> cards = HandOf("3 3 8 8");
     TImage *const images[] = {c.Image1, c.Image2, c.Image3, c.Image4};
     QLabel *const labels[] = {c.Label1, c.Label2, c.Label3, c.Label4};
     for (int slot = 0; slot < 4; ++slot) {
@@ -391,9 +367,10 @@ void MainWindowTest::deal() {
     }
     const zumeko::Round &round = Access::Round(f);
     QVERIFY(round.CardIds() == cards);
-    QCOMPARE(round.Solution(), zumeko::SolveForTarget(ValuesOf(cards), 24));
-    QCOMPARE(c.Edit2->text().toStdString(), round.Solution());
-    QVERIFY(!c.Edit2->text().isEmpty());
+    // The solution the hints lead to, with the fewest brackets, in the
+    // window's signs.
+    QCOMPARE(round.Solution(), zumeko::HintFor(ValuesOf(cards)));
+    QCOMPARE(c.Edit2->text(), QString("8÷(3-8÷3)"));
     QVERIFY(c.Edit1->text().isEmpty());  // the typed answer went with the old round
     QCOMPARE(c.BitBtn1->text(), QString("重新发牌"));
     QVERIFY(c.Label5->isVisible());
@@ -404,64 +381,89 @@ void MainWindowTest::deal() {
     QTest::keyClicks(QApplication::focusWidget(), "6*4");
     QCOMPARE(c.Edit1->text(), QString("6*4"));
     QVERIFY(c.Timer1->Enabled());
-    QCOMPARE(round.Seconds(), 0);
+    QCOMPARE(f.Session().Seconds(), 0);
 }
 
+// Without given hands the window deals as the game always has: from the time
+// of day, past unsolvable hands (the first reading from midnight draws one).
 void MainWindowTest::dealRepeatsUnsolvableHands() {
-    // One reading, of an unsolvable hand: the deal goes on to the following
-    // milliseconds' hands without reading the clock again.
-    MakeForm(ZUMEKO_BIN_DIR, {FUnsolvable});
+    // The clock is read once, at an unsolvable hand: the deal goes on to the
+    // following milliseconds' hands by itself.
+    MakeForm(ZUMEKO_BIN_DIR, {});
+    int readings = 0;
+    FForm->SetClock([&readings] {
+        ++readings;
+        return 0u;
+    });
     QTest::mouseClick(FControls->BitBtn1, Qt::LeftButton);
-    QVERIFY(FReadings.queued.empty());
-    const std::array<int, 4> values = ValuesOf(zumeko::DrawHand(FindSeed(true, FUnsolvable)));
+    QCOMPARE(readings, 1);
+    const zumeko::DealtHand hand = zumeko::DealSolvableHand(ClockFrom(0));
+    QVERIFY(hand.draws > 1);
     QLabel *const labels[] = {FControls->Label1, FControls->Label2, FControls->Label3,
                               FControls->Label4};
     for (int slot = 0; slot < 4; ++slot) {
-        QCOMPARE(labels[slot]->text(), QString::number(values[slot]));
+        QCOMPARE(labels[slot]->text(), QString::number(hand.values[slot]));
     }
-    QVERIFY(!FControls->Edit2->text().isEmpty());
+    QVERIFY(Access::Round(*FForm).CardIds() == hand.cardIds);
 }
 
 // A clock that never moves on from an unsolvable reading once dealt the same
 // hand for ever; now the deal does not wait for it and deals.
 void MainWindowTest::dealWithStuckClockStillDeals() {
     MakeForm(ZUMEKO_BIN_DIR);
-    const std::uint32_t stuck = FUnsolvable;
-    FForm->SetClock([stuck] { return stuck; });
+    FForm->SetClock([] { return 0u; });  // an unsolvable hand
     QTest::mouseClick(FControls->BitBtn1, Qt::LeftButton);
     QVERIFY2(FReports.isEmpty(), qPrintable(FReports.join('\n')));
     QVERIFY(!FControls->Edit2->text().isEmpty());
     QVERIFY(FControls->Timer1->Enabled());
 }
 
+// The clock shows each whole second from the deal; every deal starts it
+// again from 0, however far the running second had gone; the right answer
+// stops it, a wrong one does not.
 void MainWindowTest::clockTicksAndDealResetsCount() {
     MakeForm(ZUMEKO_BIN_DIR);
     TForm1 &f = *FForm;
     const Form1Controls &c = *FControls;
     QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(c.Label5->text(), QString("计算用时：1 秒"), 2500);
-    QTRY_COMPARE_WITH_TIMEOUT(c.Label5->text(), QString("计算用时：2 秒"), 2500);
+    FWindow->Advance(999);
+    QCOMPARE(c.Label5->text(), QString("计算用时：0 秒"));
+    FWindow->Advance(1);
+    QCOMPARE(c.Label5->text(), QString("计算用时：1 秒"));
+    FWindow->Advance(1000);
+    QCOMPARE(c.Label5->text(), QString("计算用时：2 秒"));
     QVERIFY(c.Label5->width() >= c.Label5->sizeHint().width());  // the longer text fits
 
-    // A deal in the running round: the count starts again, the period does not.
-    QTest::qWait(400);
-    const int before = c.Timer1->RemainingTime();
+    // A deal 0.9 s into a second: the count and its period start again.
+    FWindow->Advance(900);
     QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
-    QCOMPARE(Access::Round(f).Seconds(), 0);
+    QCOMPARE(f.Session().Seconds(), 0);
     QCOMPARE(c.Label5->text(), QString("计算用时：0 秒"));  // at once, not at the next tick
-    QVERIFY2(c.Timer1->RemainingTime() <= before,
-             qPrintable(QString("%1 > %2").arg(c.Timer1->RemainingTime()).arg(before)));
-    QTRY_COMPARE_WITH_TIMEOUT(c.Label5->text(), QString("计算用时：1 秒"), 1500);
+    QCOMPARE(c.Timer1->RemainingTime(), 1000);
+    FWindow->Advance(150);
+    QCOMPARE(c.Label5->text(), QString("计算用时：0 秒"));
+    FWindow->Advance(850);
+    QCOMPARE(c.Label5->text(), QString("计算用时：1 秒"));
 
-    // After a check stopped the clock, a deal starts a fresh period.
-    TypeInEntry("1+2");
+    // A wrong answer leaves the clock running; the right one stops it at
+    // the time the round keeps.
+    FWindow->Advance(700);
+    TypeInEntry("6+4+1+1");
+    QTest::keyClick(c.Edit1, Qt::Key_Return);
+    QVERIFY(c.Timer1->Enabled());
+    FWindow->Advance(1300);
+    QCOMPARE(c.Label5->text(), QString("计算用时：3 秒"));
+    FWindow->Advance(400);
+    c.Edit1->setText("6*4*1*1");
     QTest::keyClick(c.Edit1, Qt::Key_Return);
     QVERIFY(!c.Timer1->Enabled());
-    QTest::qWait(300);
+    QCOMPARE(Access::Round(f).Record().solveMs, 3400);
+    FWindow->Advance(5000);
+    QCOMPARE(c.Label5->text(), QString("计算用时：3 秒"));
+    // After the clock stopped, a deal starts a fresh period.
     QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
     QVERIFY(c.Timer1->Enabled());
-    QVERIFY2(c.Timer1->RemainingTime() > 900,
-             qPrintable(QString::number(c.Timer1->RemainingTime())));
+    QCOMPARE(c.Timer1->RemainingTime(), 1000);
 }
 
 void MainWindowTest::keystrokeFilter_data() {
@@ -490,7 +492,7 @@ void MainWindowTest::keystrokeFilter() {
 }
 
 void MainWindowTest::pasteAndInputMethod() {
-    MakeForm(ZUMEKO_BIN_DIR, {SeedDealing("6 4 1 1")});
+    MakeForm(ZUMEKO_BIN_DIR, {"6 4 1 1"});
     const Form1Controls &c = *FControls;
     TypeInEntry("12");
     // The entry takes the focus with the input method off.
@@ -554,7 +556,8 @@ void MainWindowTest::check_data() {
                                             << "输入错误" << inputError;
     QTest::newRow("before any deal") << ""
                                      << "6*4*1*1"
-                                     << "输入错误" << mismatch;
+                                     << "提示"
+                                     << "请先点击“开始发牌”。";
 }
 
 void MainWindowTest::check() {
@@ -566,7 +569,7 @@ void MainWindowTest::check() {
         if (cards.isEmpty()) {
             MakeForm(ZUMEKO_BIN_DIR);
         } else {
-            MakeForm(ZUMEKO_BIN_DIR, {SeedDealing(cards)});
+            MakeForm(ZUMEKO_BIN_DIR, {cards});
         }
         const Form1Controls &c = *FControls;
         if (!cards.isEmpty()) {
@@ -586,7 +589,8 @@ void MainWindowTest::check() {
         QCOMPARE(c.suiMSNPopForm1->State(), TPopState::SlidingIn);
         QCOMPARE(c.suiMSNPopForm1->Title(), title);
         QCOMPARE(c.suiMSNPopForm1->MessageText(), message);
-        QVERIFY(!c.Timer1->Enabled());     // the first non-empty check stops the clock
+        // Only the right answer stops the clock.
+        QCOMPARE(c.Timer1->Enabled(), !cards.isEmpty() && title != "你真行！！");
         QCOMPARE(c.Edit1->text(), typed);  // the entry keeps its text
         c.suiMSNPopForm1->ClosePop();
     }
@@ -595,6 +599,11 @@ void MainWindowTest::check() {
 void MainWindowTest::checkEmptyEntryDoesNothing() {
     MakeForm(ZUMEKO_BIN_DIR);
     const Form1Controls &c = *FControls;
+    // Before the first deal even an empty entry is told to deal first.
+    c.Edit1->setFocus();
+    QTest::keyClick(c.Edit1, Qt::Key_Return);
+    QCOMPARE(c.suiMSNPopForm1->MessageText(), QString("请先点击“开始发牌”。"));
+    c.suiMSNPopForm1->ClosePop();
     QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
     c.Edit1->setFocus();
     QTest::keyClick(c.Edit1, Qt::Key_Return);
@@ -608,7 +617,7 @@ void MainWindowTest::peek() {
     const Form1Controls &c = *FControls;
     QTest::mouseClick(c.BitBtn3, Qt::LeftButton);  // before any deal
     QCOMPARE(c.suiMSNPopForm1->Title(), QString("查看答案"));
-    QCOMPARE(c.suiMSNPopForm1->MessageText(), QString());
+    QCOMPARE(c.suiMSNPopForm1->MessageText(), QString("请先点击“开始发牌”。"));
     c.suiMSNPopForm1->ClosePop();
 
     QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
@@ -619,7 +628,7 @@ void MainWindowTest::peek() {
     QVERIFY(!c.Edit2->text().isEmpty());
     QVERIFY(c.Timer1->Enabled());
     QCOMPARE(c.Edit1->text(), QString("6*"));
-    // The solver's own answer, typed back, is right.
+    // The answer shown, typed back, is right.
     c.Edit1->setText(c.Edit2->text());
     QTest::mouseClick(c.BitBtn2, Qt::LeftButton);
     QCOMPARE(c.suiMSNPopForm1->Title(), QString("你真行！！"));
@@ -656,12 +665,14 @@ void MainWindowTest::panelSwitchingKeepsTheClock() {
     QVERIFY(c.Panel1->isVisible());
     QVERIFY(c.FlatPanel3->isHidden());
     QVERIFY(c.Timer1->Enabled());
-    QTRY_COMPARE_WITH_TIMEOUT(c.Label5->text(), QString("计算用时：1 秒"), 2500);  // while hidden
+    FWindow->Advance(1000);
+    QCOMPARE(c.Label5->text(), QString("计算用时：1 秒"));  // while hidden
     QTest::mouseClick(c.Button1, Qt::LeftButton);
     QVERIFY(c.FlatPanel3->isVisible());
     QVERIFY(c.Panel1->isHidden());
     QVERIFY(c.Timer1->Enabled());
-    QTRY_COMPARE_WITH_TIMEOUT(c.Label5->text(), QString("计算用时：2 秒"), 2500);
+    FWindow->Advance(1000);
+    QCOMPARE(c.Label5->text(), QString("计算用时：2 秒"));
 }
 
 void MainWindowTest::aboutWindow() {
@@ -713,7 +724,7 @@ void MainWindowTest::aboutWindowBuiltOnFirstUse() {
     const QRect place = built->geometry();
     built->hide();
 
-    beforehand.ShowOver(FForm.get());
+    beforehand.ShowOver(FForm);
     beforehand.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&beforehand));
     QCOMPARE(place, beforehand.geometry());
@@ -760,10 +771,10 @@ void MainWindowTest::cardLibraryFailure() {
     QVERIFY(!c.Timer1->Enabled());
     QVERIFY(c.Label5->isHidden());
     QCOMPARE(c.BitBtn1->text(), QString("重新发牌"));
-    // The rest of the window still works.
+    // The rest of the window still works: no round began, and Enter says so.
     TypeInEntry("1+2");
     QTest::keyClick(c.Edit1, Qt::Key_Return);
-    QCOMPARE(c.suiMSNPopForm1->Title(), QString("输入错误"));
+    QCOMPARE(c.suiMSNPopForm1->MessageText(), QString("请先点击“开始发牌”。"));
 }
 
 // A library that lacks a card the deal draws: the deal stops at that card.
@@ -771,7 +782,7 @@ void MainWindowTest::cardLibraryFailure() {
 // the old ones, and the round in force carries on: its values, its answer
 // and its running clock.
 void MainWindowTest::dealStopsAtAMissingPicture() {
-    MakeForm(ZUMEKO_BIN_DIR, {FSolvable});
+    MakeForm(ZUMEKO_BIN_DIR, {"3 3 8 8", "6 4 1 1"});
     TForm1 &f = *FForm;
     const Form1Controls &c = *FControls;
     QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
@@ -782,9 +793,7 @@ void MainWindowTest::dealStopsAtAMissingPicture() {
     }
     const QString oldSolution = c.Edit2->text();
     const QImage oldHeart = c.Image3->Picture();
-    for (int second = 0; second < 7; ++second) {
-        f.Timer1Timer(c.Timer1);
-    }
+    FWindow->Advance(7'000);
     const zumeko::Round oldRound = Access::Round(f);
 
     // Clubs and diamonds only.
@@ -806,7 +815,7 @@ void MainWindowTest::dealStopsAtAMissingPicture() {
 
     TypeInEntry("1+2");
     QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
-    const std::array<int, 4> drawn = zumeko::DrawHand(FSolvable + 1);  // the next reading
+    const std::array<int, 4> drawn = HandOf("6 4 1 1");  // the next hand
     QCOMPARE(FReports.size(), 1);
     QVERIFY2(FReports[0].startsWith("Zumeko|") &&
                  FReports[0].contains(QString("第 %1 号").arg(drawn[2])),
@@ -821,45 +830,46 @@ void MainWindowTest::dealStopsAtAMissingPicture() {
     QVERIFY(c.Edit1->text().isEmpty());
     QVERIFY(c.Timer1->Enabled());
     QCOMPARE(Access::Round(f), oldRound);
-    QCOMPARE(Access::Round(f).Seconds(), 7);
+    QCOMPARE(f.Session().Seconds(), 7);
 }
 
-// The round keeps the player's score: each peek, and the time of the first
-// right answer after the deal; the next deal starts a fresh round.
+// The round keeps the player's score: the peek, and the time of the first
+// right answer after the deal on the round's clock; the next deal starts a
+// fresh round.
 void MainWindowTest::roundCountsPeeksAndTheFirstRightAnswer() {
-    MakeForm(ZUMEKO_BIN_DIR, {SeedDealing("6 4 1 1")});
+    MakeForm(ZUMEKO_BIN_DIR, {"6 4 1 1"});
     TForm1 &f = *FForm;
     const Form1Controls &c = *FControls;
-    std::int64_t now = 1'700'000'000'000;
-    f.SetEpochClock([&now] { return now; });
+    std::int64_t wall = 1'700'000'000'000;
+    f.Session().SetEpochClock([&wall] { return wall; });
     QTest::mouseClick(c.BitBtn3, Qt::LeftButton);  // before any deal: nothing to count
     QVERIFY(!Access::Round(f).IsDealt());
 
     QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
-    QCOMPARE(Access::Round(f).DealtAtMs(), now);
+    QCOMPARE(Access::Round(f).Record().dealtAtMs, wall);
     QTest::mouseClick(c.BitBtn3, Qt::LeftButton);
     QTest::mouseClick(c.BitBtn3, Qt::LeftButton);
-    QCOMPARE(Access::Round(f).Peeks(), 2);
+    QVERIFY(Access::Round(f).Peeked());
 
     const struct {
         const char *typed;
         std::int64_t after;
-        std::optional<std::int64_t> solvedAfter;
+        std::optional<std::int64_t> solveMs;
     } answers[] = {
         {"6+4+1+1", 1000, std::nullopt},  // wrong
-        {"6*4*1*1", 2500, 2500},          // the first right answer
-        {"(6*4)*(1*1)", 9000, 2500},      // right again: nothing changes
+        {"6*4*1*1", 1500, 2500},          // the first right answer
+        {"(6*4)*(1*1)", 6500, 2500},      // right again: nothing changes
     };
-    const std::int64_t dealtAt = now;
     for (const auto &answer : answers) {
-        now = dealtAt + answer.after;
+        FWindow->Advance(answer.after);
+        wall += 100'000;  // the wall clock has no say in the time
         c.Edit1->setText(answer.typed);
         QTest::mouseClick(c.BitBtn2, Qt::LeftButton);
-        QCOMPARE(Access::Round(f).SolvedAfterMs(), answer.solvedAfter);
+        QCOMPARE(Access::Round(f).Record().solveMs, answer.solveMs);
     }
 
     QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
-    QCOMPARE(Access::Round(f).Peeks(), 0);
+    QVERIFY(!Access::Round(f).Peeked());
     QVERIFY(!Access::Round(f).IsSolved());
     QVERIFY2(FReports.isEmpty(), qPrintable(FReports.join('\n')));
 }
@@ -867,11 +877,12 @@ void MainWindowTest::roundCountsPeeksAndTheFirstRightAnswer() {
 // The controls only show the round: whatever their texts say, the check and
 // the peek go by the round the window holds.
 void MainWindowTest::stateIsNotReadBackFromControls() {
-    MakeForm(ZUMEKO_BIN_DIR, {SeedDealing("6 4 1 1")});
+    MakeForm(ZUMEKO_BIN_DIR, {"6 4 1 1"});
     TForm1 &f = *FForm;
     const Form1Controls &c = *FControls;
     QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
-    const QString solution = QString::fromStdString(Access::Round(f).Solution());
+    const QString solution = c.Edit2->text();
+    QCOMPARE(solution, AnswerOf(f).replace('*', "×").replace('/', "÷"));
     for (QLabel *value : {c.Label1, c.Label2, c.Label3, c.Label4}) {
         value->setText("9");
     }
@@ -915,7 +926,7 @@ void MainWindowTest::fortunePanelTabOrder() {
 
 // What a screen reader announces for the controls a player sees.
 void MainWindowTest::accessibleNames() {
-    MakeForm(ZUMEKO_BIN_DIR, {FSolvable});
+    MakeForm(ZUMEKO_BIN_DIR, {"1 2 3 4"});
     TForm1 &f = *FForm;
     const Form1Controls &c = *FControls;
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&f);
@@ -925,7 +936,7 @@ void MainWindowTest::accessibleNames() {
     QCOMPARE(card->role(), QAccessible::Graphic);
     QCOMPARE(card->text(QAccessible::Name), QString("第一张牌：牌背"));
     QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
-    const std::array<int, 4> cards = zumeko::DrawHand(FSolvable);
+    const std::array<int, 4> cards = HandOf("1 2 3 4");
     const QString suits[] = {"梅花", "方块", "红桃", "黑桃"};
     TImage *const images[] = {c.Image1, c.Image2, c.Image3, c.Image4};
     for (int slot = 0; slot < 4; ++slot) {
@@ -973,7 +984,7 @@ void MainWindowTest::noticeBelongsToTheWindow() {
     QFETCH(QPoint, fixed);
     QFETCH(bool, fromWindow);
     QFETCH(bool, keepsFixed);
-    MakeForm(ZUMEKO_BIN_DIR, {FSolvable});
+    MakeForm(ZUMEKO_BIN_DIR);
     TForm1 &f = *FForm;
     const Form1Controls &c = *FControls;
     QVERIFY(f.AtDesktopCenter());
@@ -992,7 +1003,7 @@ void MainWindowTest::noticeBelongsToTheWindow() {
     c.suiMSNPopForm1->SetPositionX(fixed.x());
     c.suiMSNPopForm1->SetPositionY(fixed.y());
     QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
-    TypeInEntry(c.Edit2->text());
+    TypeInEntry(AnswerOf(f));
     QTest::keyClick(c.Edit1, Qt::Key_Return);
     QCOMPARE(c.suiMSNPopForm1->State(), TPopState::SlidingIn);
 
@@ -1195,7 +1206,7 @@ void MainWindowTest::accessibleTreeLeavesOutMachinery() {
         if (fortune) {
             QTest::mouseClick(c.BitBtn6, Qt::LeftButton);
         }
-        QList<QAccessibleInterface *> open{QAccessible::queryAccessibleInterface(FForm.get())};
+        QList<QAccessibleInterface *> open{QAccessible::queryAccessibleInterface(FForm)};
         QList<const QObject *> reached;
         while (!open.isEmpty()) {
             QAccessibleInterface *face = open.takeLast();

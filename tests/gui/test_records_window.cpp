@@ -11,12 +11,12 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <map>
 #include <memory>
 
 #include "Form1Access.h"
 #include "GuiTestTools.h"
+#include "MadeUpWindow.h"
 #include "Unit1.h"
 #include "components/Application.h"
 #include "components/BarChart.h"
@@ -37,39 +37,30 @@ const char *const kRows[] = {"rounds", "solved", "unaided",   "best",
                              "median", "streak", "bestStreak"};
 const char *const kColumns[] = {"overall", "easy", "medium", "hard"};
 
-std::array<int, 4> ValuesOf(const std::array<int, 4> &cards) {
-    std::array<int, 4> values{};
-    for (int slot = 0; slot < 4; ++slot) {
-        values[slot] = zumeko::PointValue(cards[slot]);
-    }
-    return values;
-}
-
-// Clock readings that deal a solvable hand of each band whose values do not
-// add up to 24 (so their sum is a wrong answer), a few of each.
-const std::map<char, std::vector<std::uint32_t>> &SeedsByBand() {
-    static const std::map<char, std::vector<std::uint32_t>> seeds = [] {
-        std::map<char, std::vector<std::uint32_t>> found;
+// A few solvable hands of each band whose values do not add up to 24 (so
+// their sum is a wrong answer), as the rating puts them.
+const std::map<char, std::vector<QString>> &HandsByBand() {
+    static const std::map<char, std::vector<QString>> hands = [] {
+        std::map<char, std::vector<QString>> found;
         const std::map<Band, char> letter = {
             {Band::Easy, 'e'}, {Band::Medium, 'm'}, {Band::Hard, 'h'}};
-        for (std::uint32_t seed = 1000;
-             found.size() < 3 || std::any_of(found.begin(), found.end(),
-                                             [](const auto &f) { return f.second.size() < 4; });
-             ++seed) {
-            const std::array<int, 4> values = ValuesOf(zumeko::DrawHand(seed));
-            const int sum = values[0] + values[1] + values[2] + values[3];
+        for (const std::array<int, 4> &values : zumeko::ValueMultisets()) {
             const std::optional<zumeko::Rating> rating = zumeko::RateHand(values);
-            if (!rating || sum == 24 || !zumeko::HasSolution(values, zumeko::kTarget)) {
+            if (!rating || values[0] + values[1] + values[2] + values[3] == 24) {
                 continue;
             }
             auto &list = found[letter.at(rating->band)];
             if (list.size() < 4) {
-                list.push_back(seed);
+                list.push_back(QStringLiteral("%1 %2 %3 %4")
+                                   .arg(values[0])
+                                   .arg(values[1])
+                                   .arg(values[2])
+                                   .arg(values[3]));
             }
         }
         return found;
     }();
-    return seeds;
+    return hands;
 }
 
 QString ShippedSkin(const QString &name) {
@@ -123,6 +114,7 @@ private slots:
 
 private:
     void MakeForm();
+    void CloseForm();
     // Plays one round written as a band letter (e, m, h) and the player's
     // steps: w a wrong answer, p a peek, s<seconds> the right answer that
     // many seconds after the deal, - nothing.
@@ -134,11 +126,11 @@ private:
 
     QTemporaryDir FHome;
     std::unique_ptr<QTemporaryDir> FData;
-    std::unique_ptr<TForm1> FForm;
-    std::unique_ptr<Form1Controls> FControls;
+    std::unique_ptr<MadeUpWindow> FWindow;
+    TForm1 *FForm = nullptr;
+    const Form1Controls *FControls = nullptr;
     QStringList FReports;
-    TimeReadings FReadings;
-    std::map<char, std::size_t> FNextSeed;
+    std::map<char, std::size_t> FNextHand;
     std::int64_t FNow = 1'766'000'000'000;
     std::int64_t FDealtAt = 0;
 };
@@ -151,12 +143,12 @@ void RecordsTest::initTestCase() {
     qputenv("XDG_DATA_HOME", FHome.filePath("data").toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", FHome.filePath("config").toLocal8Bit());
     TApplication::InstallAccessibility();
-    QVERIFY(!SeedsByBand().empty());
+    QCOMPARE(HandsByBand().size(), 3u);
 }
 
 void RecordsTest::init() {
     FReports.clear();
-    FNextSeed.clear();
+    FNextHand.clear();
     FData = std::make_unique<QTemporaryDir>();
     QVERIFY(FData->isValid());
     TApplication::SetReporter(
@@ -165,25 +157,31 @@ void RecordsTest::init() {
 }
 
 void RecordsTest::cleanup() {
-    FControls.reset();
-    FForm.reset();
+    CloseForm();
     TApplication::SetReporter({});
     TApplication::SetSkinMessageSink({});
 }
 
 void RecordsTest::MakeForm() {
-    FForm = std::make_unique<TForm1>(ZUMEKO_BIN_DIR);
-    FControls = std::make_unique<Form1Controls>(*FForm);
+    FWindow = std::make_unique<MadeUpWindow>();
+    FForm = FWindow->form.get();
+    FControls = &FWindow->controls;
     FForm->SetRecordsFolder(FData->path().toStdString());
-    FForm->SetClock(FReadings.Clock());
-    FForm->SetEpochClock([this] { return FNow; });
-    FForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+    // One clock dates the deals and times the answers.
+    FForm->Session().SetEpochClock([this] { return FNow; });
+    FForm->Session().SetSteadyClock([this] { return FNow; });
+    QVERIFY(FWindow->active);
+}
+
+void RecordsTest::CloseForm() {
+    FControls = nullptr;
+    FForm = nullptr;
+    FWindow.reset();
 }
 
 void RecordsTest::Deal(char band) {
-    const std::vector<std::uint32_t> &seeds = SeedsByBand().at(band);
-    FReadings.queued = {seeds[FNextSeed[band]++ % seeds.size()]};
+    const std::vector<QString> &hands = HandsByBand().at(band);
+    FWindow->GiveHands({hands[FNextHand[band]++ % hands.size()]});
     FNow += 60'000;
     FDealtAt = FNow;
     QTest::mouseClick(FControls->BitBtn1, Qt::LeftButton);
@@ -213,7 +211,7 @@ void RecordsTest::Play(const QString &round) {
             }
             const double seconds = round.mid(k + 1, end - k - 1).toDouble();
             FNow = FDealtAt + std::llround(seconds * 1000);
-            Check(QString::fromStdString(dealt.Solution()));
+            Check(QString::fromStdString(dealt.Solution().expression));
             k = end - 1;
         }
     }
@@ -250,13 +248,14 @@ void RecordsTest::figuresAfterScriptedRounds_data() {
                         "2 2 2 4.0 秒 4.5 秒 2 2", "2 1 1 7.0 秒 7.0 秒 0 1"})
         << "2.96 7 4 5"
         << "1/2 2/2 1/2";
-    // A peek before or after the right answer makes a solve aided; a wrong
-    // answer first does not; a round left alone counts as played.
+    // A peek before or after the right answer makes a solve aided, and its
+    // time no record; a wrong answer first does not; a round left alone
+    // counts as played.
     QTest::newRow("help and idle rounds")
         << QStringList({"eps2", "es3p", "ews4.04", "m-"})
         << QStringList(
-               {"4 3 1 2.0 秒 3.0 秒 0 1", "3 3 1 2.0 秒 3.0 秒 1 1", "1 0 0 — — 0 0", none})
-        << "2 3 4.04"
+               {"4 3 1 4.0 秒 4.0 秒 0 1", "3 3 1 4.0 秒 4.0 秒 1 1", "1 0 0 — — 0 0", none})
+        << "4.04"
         << "3/3 0/1 0/0";
 }
 
@@ -339,8 +338,7 @@ void RecordsTest::aDealThatFailsEndsNoRound() {
     QCOMPARE(FReports.size(), 1);  // the picture's error, nothing about the records
     QVERIFY(Access::Round(*FForm) == before);
     QVERIFY(Stored().empty());
-    FControls.reset();
-    FForm.reset();
+    CloseForm();
     const std::vector<zumeko::RoundRecord> stored = Stored();
     QCOMPARE(stored.size(), 1u);
     QCOMPARE(stored[0].values, before.Values());
@@ -361,8 +359,7 @@ void RecordsTest::endOfProgramKeepsTheRound() {
     if (closeFirst) {
         FForm->close();
     }
-    FControls.reset();
-    FForm.reset();
+    CloseForm();
     const std::vector<zumeko::RoundRecord> stored = Stored();
     QCOMPARE(stored.size(), 1u);  // once, also when closed and then destroyed
     QVERIFY(stored[0].solved);

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "Form1Access.h"
+#include "MadeUpWindow.h"
 #include "TestHome.h"
 #include "Unit1.h"
 #include "components/Application.h"
@@ -72,8 +73,9 @@ private:
         return FControls->suiMSNPopForm1->Title() + "|" + FControls->suiMSNPopForm1->MessageText();
     }
 
-    std::unique_ptr<TForm1> FForm;
-    std::unique_ptr<Form1Controls> FControls;
+    std::unique_ptr<MadeUpWindow> FWindow;
+    TForm1 *FForm = nullptr;
+    const Form1Controls *FControls = nullptr;
     QStringList FMessages;
     std::uint32_t FNextReading = 70'000;
 };
@@ -93,18 +95,21 @@ void RulesMenuTest::init() {
 }
 
 void RulesMenuTest::cleanup() {
-    FControls.reset();
-    FForm.reset();
+    FControls = nullptr;
+    FForm = nullptr;
+    FWindow.reset();
     TApplication::SetReporter({});
 }
 
 void RulesMenuTest::MakeForm() {
-    FControls.reset();
-    FForm = std::make_unique<TForm1>(QString(ZUMEKO_BIN_DIR));
-    FControls = std::make_unique<Form1Controls>(*FForm);
+    FControls = nullptr;
+    FForm = nullptr;
+    FWindow = std::make_unique<MadeUpWindow>();
+    FForm = FWindow->form.get();
+    FControls = &FWindow->controls;
+    // Each deal from a reading of its own: the hands of the rules in force.
     FForm->SetClock([this] { return FNextReading; });
-    FForm->show();
-    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+    QVERIFY(FWindow->active);
 }
 
 void RulesMenuTest::menuHoldsTheRulesAndTheDefaultsAreMarked() {
@@ -317,7 +322,7 @@ void RulesMenuTest::targetIsJudgedAndNamed() {
     FForm->SetRules({zumeko::FaceValues::Ten, 30, true});
     Deal(5000);
     const zumeko::Round &round = Access::Round(*FForm);
-    FControls->Edit1->setText(QString::fromStdString(round.Solution()));
+    FControls->Edit1->setText(QString::fromStdString(round.Solution().expression));
     FControls->BitBtn2->click();
     QCOMPARE(Notice(), QStringLiteral("你真行！！|正确，恭喜你！"));
     const std::array<int, 4> v = round.Values();
@@ -356,7 +361,7 @@ void RulesMenuTest::bandLineShowsTheHandInPlay() {
         FForm->SetRules(rules);
         for (std::uint32_t reading : {1000u, 2000u, 3000u, 4000u}) {
             Deal(reading);
-            const std::optional<zumeko::Band> band = Access::Round(*FForm).RatedBand();
+            const std::optional<zumeko::Band> band = Access::Round(*FForm).Record().band;
             QVERIFY(band);
             QVERIFY(band == zumeko::RateHand(Access::Round(*FForm).Values(), rules)->band);
             QVERIFY(line->isVisible());

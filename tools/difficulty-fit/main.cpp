@@ -292,6 +292,8 @@ int Run(int argc, char **argv) {
             throw std::runtime_error("unknown option " + option);
     }
     std::vector<Hand> hands = ReadHands(argv[1]);
+    if (hands.size() < 3 * static_cast<std::size_t>(folds))
+        throw std::runtime_error("too few hands for " + std::to_string(folds) + " folds");
     {
         std::vector<double> seconds;
         for (const Hand &hand : hands)
@@ -337,16 +339,20 @@ int Run(int argc, char **argv) {
     // Fitted on hands with two or more values above 10, tested on those with one.
     {
         std::vector<const Hand *> many, one;
-        for (const Hand *hand : all)
-            (std::count_if(hand->values.begin(), hand->values.end(), [](int v) { return v > 10; }) >
-                     1
-                 ? many
-                 : one)
-                .push_back(hand);
-        std::vector<int> oneScores, oneBands;
-        FitAndScore(many, one, temperature, oneScores, oneBands);
-        Print("this model, fitted on 2+ values >10, tested on 1:", one.size(),
-              Compare(one, oneScores, oneBands));
+        for (const Hand *hand : all) {
+            const auto faces = std::count_if(hand->values.begin(), hand->values.end(),
+                                             [](int v) { return v > 10; });
+            if (faces > 1)
+                many.push_back(hand);
+            else if (faces == 1)
+                one.push_back(hand);
+        }
+        if (many.size() >= 3 && one.size() >= 3) {
+            std::vector<int> oneScores, oneBands;
+            FitAndScore(many, one, temperature, oneScores, oneBands);
+            Print("this model, fitted on 2+ values >10, tested on 1:", one.size(),
+                  Compare(one, oneScores, oneBands));
+        }
     }
 
     // The weights from the whole file.

@@ -1,0 +1,183 @@
+// A game of rounds, as both front ends play it: the rules and the band in
+// force, the round on the table and its clock, the hints and the peek, where
+// hands come from and where ended rounds go. The window and zumeko-cli call
+// it (deal, check, hint, peek, tick, end) and show what it answers; neither
+// keeps game state of its own.
+//
+// A value: copying a session copies its round and its clock. Two things are
+// shared by copies: the keeper of rounds (one store, one count of what it
+// has reported) and the listener.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/deal.h"
+#include "core/keeper.h"
+#include "core/random.h"
+#include "core/round.h"
+#include "core/rules.h"
+#include "core/verdict.h"
+
+namespace zumeko {
+
+// Milliseconds on a monotonic clock, whose origin means nothing: the round
+// clock. It never goes back, whatever the wall clock does.
+using SteadyClock = std::function<std::int64_t()>;
+std::int64_t SteadyNowMs();
+
+// What a deal asks of the source of hands.
+struct DealRequest {
+    Rules rules;
+    std::optional<Band> band;                   // the band to keep to; none: any solvable hand
+    std::optional<std::uint32_t> previousSeed;  // the seed of the hand dealt before, if any
+};
+
+// Where hands come from. It answers a hand solvable under the rules, or
+// throws when it cannot (NoHandError: no hand of the band under the rules).
+using HandSource = std::function<DealtHand(const DealRequest &)>;
+
+// The game's own deal: a generator seeded from `clock`, dealt again until the
+// hand is solvable and in the band, never the previous seed's hand again
+// (DealSolvableHand).
+HandSource ClockSeededHands(TimeOfDayClock clock);
+// The hands of `cardIds` in turn, whatever the band, and from the first
+// again after the last: for tests and demonstrations. Throws
+// std::invalid_argument for no hands and std::out_of_range for a number that
+// is not a face; dealing a hand that cannot make the rules' target throws
+// std::invalid_argument.
+HandSource GivenHands(std::vector<std::array<int, 4>> cardIds);
+
+// The answer to checking an entry.
+struct CheckResult {
+    enum class Kind {
+        NotDealt,  // before the first deal: nothing to check against
+        Empty,     // nothing entered: the round goes on as it was
+        Judged,
+    };
+    Kind kind = Kind::NotDealt;
+    std::optional<Verdict> verdict;  // Judged
+    bool solvedNow = false;          // this was the round's first right answer; the clock stopped
+};
+
+// The next hint of a round. The hints go: the first step, then the first
+// two (the earlier one again, so that one notice shows the way so far),
+// then, and from then on, the whole solution.
+struct HintResult {
+    bool dealt = false;           // false before the first deal: no hint
+    std::vector<HintStep> steps;  // the steps so far; empty once the whole solution is given
+    std::string expression;       // the whole solution, as the peek shows it, once given
+    int number = 0;               // 1 for the round's first hint, and so on
+};
+
+class GameSession {
+public:
+    // Views connect to this to hear of what happens besides the answers.
+    class Listener {
+    public:
+        virtual ~Listener() = default;
+        // A problem of the store, each reported once by the keeper: the
+        // front end words it for the player.
+        virtual void StoreProblemFound(const StoreProblem & /*problem*/) {}
+        // A round began (the clock at 0 and running) or was solved (the clock stopped).
+        virtual void RoundDealt(const Round & /*round*/) {}
+        virtual void RoundSolved(const Round & /*round*/) {}
+    };
+
+    // hands: where deals come from; steady: the round clock; epoch: the wall
+    // clock that dates a deal in the records. No keeper: nothing is kept.
+    explicit GameSession(HandSource hands = ClockSeededHands(SystemTimeOfDayMs),
+                         SteadyClock steady = SteadyNowMs, EpochClock epoch = SystemEpochMs);
+
+    void SetHands(HandSource hands) { FHands = std::move(hands); }
+    void SetSteadyClock(SteadyClock steady) { FSteady = std::move(steady); }
+    void SetEpochClock(EpochClock epoch) { FEpoch = std::move(epoch); }
+    // Where ended rounds go; none (the default): they are not kept. The
+    // round in force is not kept by the keeper it is replaced with.
+    void SetKeeper(std::shared_ptr<RoundKeeper> keeper);
+    const std::shared_ptr<RoundKeeper> &Keeper() const { return FKeeper; }
+    // Not owned; null: nobody listens.
+    void SetListener(Listener *listener) { FListener = listener; }
+
+    // The rules and the band the next deal keeps to; the round in force
+    // goes on under the ones it was dealt with.
+    const Rules &GameRules() const { return FRules; }
+    void SetRules(const Rules &rules) { FRules = rules; }
+    std::optional<Band> GameBand() const { return FBand; }
+    void SetBand(std::optional<Band> band) { FBand = band; }
+
+    // --- the round ---
+    // The round on the table: not dealt before the first deal.
+    const Round &CurrentRound() const { return FRound; }
+    bool IsDealt() const { return FRound.IsDealt(); }
+
+    // Draws the next hand from the source under the rules and band in force,
+    // without touching the round in force; throws as the source does. With
+    // Begin, for a front end that must show a hand before its round begins.
+    DealtHand Draw();
+    // Ends the round in force (it is kept) and begins `hand`'s under the
+    // rules in force, its clock running from 0 now.
+    const Round &Begin(const DealtHand &hand);
+    // Draw then Begin: when the draw throws, the round in force goes on.
+    const Round &Deal();
+
+    // Judges `entry` against the round's cards. A right answer ends the
+    // clock at its first time; a wrong one leaves it running.
+    CheckResult Check(std::string_view entry);
+    // The next hint, counted on the round.
+    HintResult NextHint();
+    // The round's first right answer, just given, was played out on the
+    // cards with the mouse: for the records. Nothing before it.
+    void MarkPlayedByMouse();
+    // The solution the hints lead to, the peek counted on the round; none
+    // before the first deal. The clock goes on.
+    std::optional<std::string> Peek();
+
+    // --- the clock ---
+    bool ClockRunning() const { return FRunning; }
+    // How long the round has run, in ms: up to now while the clock runs, up
+    // to the right answer once it stopped, 0 before the first deal.
+    std::int64_t ElapsedMs() const;
+    // The whole seconds the clock shows.
+    int Seconds() const { return static_cast<int>(ElapsedMs() / 1000); }
+    // While the clock runs, the ms until it shows the next second: a timer
+    // set to this fires on whole seconds from the deal. -1 when stopped.
+    int MsToNextSecond() const;
+
+    // Ends the round in force, as the end of the program does: it is kept,
+    // once; a later End or deal keeps nothing more of it.
+    void End();
+
+    // --- the records ---
+    // Readies the keeper, reporting what it finds (see RoundKeeper::Open).
+    void OpenRecords();
+    // The rounds kept so far; nothing without a keeper.
+    std::vector<RoundRecord> KeptRoundRecords();
+    void ClearRecords();
+
+private:
+    void Tell(const std::vector<StoreProblem> &problems);
+
+    HandSource FHands;
+    SteadyClock FSteady;
+    EpochClock FEpoch;
+    std::shared_ptr<RoundKeeper> FKeeper;
+    Listener *FListener = nullptr;
+    Rules FRules;
+    std::optional<Band> FBand;
+
+    Round FRound;
+    bool FRoundKept = true;  // nothing to keep before the first deal
+    std::optional<std::uint32_t> FLastSeed;
+    std::int64_t FStartMs = 0;    // the steady clock at the deal
+    std::int64_t FStoppedMs = 0;  // elapsed when the clock stopped
+    bool FRunning = false;
+};
+
+}  // namespace zumeko
