@@ -20,6 +20,8 @@
 #include <QTest>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "Form1Access.h"
 #include "MadeUpWindow.h"
 #include "TestHome.h"
@@ -82,6 +84,9 @@ private slots:
     void firstStartWritesNothing();
     void unusableSettingsFallBackSilently_data();
     void unusableSettingsFallBackSilently();
+    void refusedSettingsFileIsLeftAlone_data();
+    void refusedSettingsFileIsLeftAlone();
+    void settingsFolderIsPrivate();
 
 private:
     // A window over `programDir` (the build's folder by default) whose
@@ -246,7 +251,8 @@ void GameMenuTest::menuOpens() {
                         Qt::KeyboardModifiers(modifiers));
     }
     if (!opens) {
-        QTest::qWait(50);
+        // What the key or click posted is handled, and no menu came of it.
+        QCoreApplication::processEvents();
         QVERIFY(!Menu()->isVisible());
         return;
     }
@@ -324,7 +330,7 @@ void GameMenuTest::menuLooksTheSameUnderEverySkin() {
         auto *bands = Find<QMenu>("DifficultyMenu");
         menu->popup(FForm->mapToGlobal(QPoint(30, 30)));
         bands->popup(FForm->mapToGlobal(QPoint(200, 30)));
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         const QList<QImage> images{menu->grab().toImage(), bands->grab().toImage()};
         bands->hide();
         menu->hide();
@@ -602,6 +608,101 @@ void GameMenuTest::unusableSettingsFallBackSilently() {
     FControls->RadioGroup2->Button(2)->click();
     QCOMPARE(TSettings::Value(TSettings::kSkin), QStringLiteral("海洋之心"));
     QCOMPARE(TSettings::Value(TSettings::kFortuneSpeed), QStringLiteral("fast"));
+}
+
+void GameMenuTest::refusedSettingsFileIsLeftAlone_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("reason");  // the words the message gives
+    QTest::addColumn<bool>("inFolder");   // the folder refused, not the file
+    QTest::newRow("a FIFO") << "fifo"
+                            << "是一个管道（FIFO）" << false;
+    QTest::newRow("a folder") << "folder"
+                              << "是一个文件夹" << false;
+    QTest::newRow("a link to a settings file elsewhere") << "link"
+                                                         << "是一个符号链接" << false;
+    QTest::newRow("a dangling link") << "dangling"
+                                     << "是一个符号链接" << false;
+    QTest::newRow("over its bound") << "large"
+                                    << "太大了（2097152 字节，最多 1048576 字节）" << false;
+    QTest::newRow("its folder a link") << "folder link"
+                                       << "是一个符号链接" << true;
+}
+
+// Nothing in the settings file's place that is not its own regular file is
+// opened, followed or written: the window starts on the defaults, says once
+// which file and why, and remembers nothing of the player's choices.
+void GameMenuTest::refusedSettingsFileIsLeftAlone() {
+    QFETCH(QString, what);
+    QFETCH(QString, reason);
+    QFETCH(bool, inFolder);
+    const QString file = TSettings::FilePath();
+    const QString folder = QFileInfo(file).absolutePath();
+    QTemporaryDir elsewhere;
+    const QByteArray kept("[fortune]\nspeed=fast\n[appearance]\nskin=海洋之心\n");
+    {
+        QFile other(elsewhere.filePath("zumeko.conf"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write(kept);
+    }
+    QVERIFY(QDir().mkpath(what == "folder link" ? QFileInfo(folder).absolutePath() : folder));
+    if (what == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    } else if (what == "folder") {
+        QVERIFY(QDir().mkpath(file));
+    } else if (what == "link") {
+        QVERIFY(QFile::link(elsewhere.filePath("zumeko.conf"), file));
+    } else if (what == "dangling") {
+        QVERIFY(QFile::link(elsewhere.filePath("made.conf"), file));
+    } else if (what == "large") {
+        QFile large(file);
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        large.write(kept);
+        QVERIFY(large.resize(2 << 20));
+    } else {
+        QVERIFY(QFile::link(elsewhere.path(), folder));
+    }
+    const QFileInfo before(file);
+
+    MakeForm();
+    VerifyFirstStartSettings();
+    QCOMPARE(FMessages.size(), 1);
+    const QString shown = QDir::toNativeSeparators(inFolder ? folder : file);
+    QVERIFY2(FMessages[0].contains(QStringLiteral("“") + shown + QStringLiteral("”") + reason),
+             qPrintable(FMessages[0]));
+
+    FControls->N2->trigger();
+    FControls->RadioGroup2->Button(2)->click();
+    Find<QAction>("DifficultyHard")->trigger();
+    QCOMPARE(FMessages.size(), 1);
+    // Left as it was, and nothing made or changed elsewhere.
+    const QFileInfo after(file);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.isDir(), before.isDir());
+    QCOMPARE(after.size(), before.size());
+    if (what == "fifo") {
+        struct stat st {};
+        QCOMPARE(::lstat(QFile::encodeName(file).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+    }
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{"zumeko.conf"});
+    QFile other(elsewhere.filePath("zumeko.conf"));
+    QVERIFY(other.open(QIODevice::ReadOnly));
+    QCOMPARE(other.readAll(), kept);
+    QFile::remove(file);
+    QFile::remove(folder);
+}
+
+// The folders the settings are kept in are made readable by the player alone.
+void GameMenuTest::settingsFolderIsPrivate() {
+    const QString folder = QFileInfo(TSettings::FilePath()).absolutePath();
+    QVERIFY(!QFileInfo::exists(folder));
+    MakeForm();
+    FControls->RadioGroup2->Button(2)->click();
+    QCOMPARE(TSettings::Value(TSettings::kFortuneSpeed), QStringLiteral("fast"));
+    QCOMPARE(QFileInfo(folder).permissions() &
+                 (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther),
+             QFile::Permissions());
 }
 
 QTEST_MAIN(GameMenuTest)
