@@ -970,14 +970,6 @@
         <translation>%1，目标 %2，%3</translation>
     </message>
     <message>
-        <source>J Q K 算 10</source>
-        <translation>J Q K 算 10</translation>
-    </message>
-    <message>
-        <source>J Q K 算 11 12 13</source>
-        <translation>J Q K 算 11 12 13</translation>
-    </message>
-    <message>
         <source>可用 ^</source>
         <translation>可用 ^</translation>
     </message>

@@ -36,6 +36,9 @@ Round::Round(const std::array<int, 4> &cardIds, std::optional<Band> band, std::i
         throw std::invalid_argument("a round needs a hand that has a solution");
     FRecord.dealtAtMs = std::max<std::int64_t>(dealtAtMs, 0);
     FRecord.band = band;
+    // The records keep how the round was played: its rules and its cards.
+    FRecord.rules = FRules;
+    FRecord.cardIds = FCardIds;
 }
 
 std::optional<std::array<int, 4>> Round::DealtValues() const {

@@ -86,11 +86,11 @@ bool AskWithABox(QWidget *parent, const QString &title, const QString &question)
     return box.exec() == QMessageBox::Yes;
 }
 
-// A set of rules in a few words: "J Q K 算 11 12 13，目标 30，不用 ^".
+// A set of rules in a few words: "JQK 11-13，目标 30，不用 ^".
 QString RulesText(const zumeko::Rules &rules) {
     return TRecordsWindow::tr("%1，目标 %2，%3")
-        .arg(rules.faces == zumeko::FaceValues::Ten ? TRecordsWindow::tr("J Q K 算 10")
-                                                    : TRecordsWindow::tr("J Q K 算 11 12 13"))
+        .arg(rules.faces == zumeko::FaceValues::Ten ? QStringLiteral("JQK 10")
+                                                    : QStringLiteral("JQK 11-13"))
         .arg(rules.target)
         .arg(rules.power ? TRecordsWindow::tr("可用 ^") : TRecordsWindow::tr("不用 ^"));
 }
@@ -158,7 +158,7 @@ TRecordsWindow::TRecordsWindow(Loader load, Clearer clear, TSkinData *skinData, 
     FCloseButton->SetCancel(true);
     FRulesChoice = new QComboBox(Client());
     FRulesChoice->setObjectName(QStringLiteral("RulesChoice"));
-    FRulesChoice->setGeometry(105, 360, 246, 25);
+    FRulesChoice->setGeometry(103, 360, 250, 25);
     FRulesChoice->setAccessibleName(tr("显示哪种规则的成绩"));
     FRulesChoice->hide();
     connect(FRulesChoice, &QComboBox::activated, this,

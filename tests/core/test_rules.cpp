@@ -214,6 +214,8 @@ TEST(RoundUnderRules, IsKeptWithItsValues) {
     const Round round(cards, RateHand({13, 12, 1, 1}, kThirteen)->band, 0, kThirteen);
     const RoundRecord &record = round.Record();
     EXPECT_EQ(record.values, (std::array<int, 4>{13, 12, 1, 1}));
+    EXPECT_EQ(record.rules, kThirteen);
+    EXPECT_EQ(record.cardIds, cards);
     const std::optional<RoundRecord> back = ParseRecordLine(FormatRecordLine(record));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->values, record.values);

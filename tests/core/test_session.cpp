@@ -212,6 +212,7 @@ TEST_F(Session, EachRoundIsKeptOnceAsItEndsAndAsItStood) {
     RoundRecord first;
     first.dealtAtMs = 1'700'000'000'000;
     first.values = {3, 3, 8, 8};
+    first.cardIds = k3388;
     first.band = Band::Hard;
     first.solved = true;
     first.solveMs = 4'000;
@@ -220,6 +221,7 @@ TEST_F(Session, EachRoundIsKeptOnceAsItEndsAndAsItStood) {
     RoundRecord second;
     second.dealtAtMs = 1'700'000'010'000;
     second.values = {1, 2, 3, 4};
+    second.cardIds = k1234;
     second.band = RateHand({1, 2, 3, 4})->band;
     second.hints = 1;
     EXPECT_EQ(keeper->kept[1], second);
