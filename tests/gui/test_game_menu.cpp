@@ -251,7 +251,8 @@ void GameMenuTest::menuOpens() {
                         Qt::KeyboardModifiers(modifiers));
     }
     if (!opens) {
-        QTest::qWait(50);
+        // What the key or click posted is handled, and no menu came of it.
+        QCoreApplication::processEvents();
         QVERIFY(!Menu()->isVisible());
         return;
     }
@@ -329,7 +330,7 @@ void GameMenuTest::menuLooksTheSameUnderEverySkin() {
         auto *bands = Find<QMenu>("DifficultyMenu");
         menu->popup(FForm->mapToGlobal(QPoint(30, 30)));
         bands->popup(FForm->mapToGlobal(QPoint(200, 30)));
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         const QList<QImage> images{menu->grab().toImage(), bands->grab().toImage()};
         bands->hide();
         menu->hide();
