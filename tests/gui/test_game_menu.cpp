@@ -23,6 +23,7 @@
 #include <sys/stat.h>
 
 #include "Form1Access.h"
+#include "GuiTestTools.h"
 #include "MadeUpWindow.h"
 #include "TestHome.h"
 #include "Unit1.h"
@@ -77,6 +78,10 @@ private slots:
     void hintSequence_data();
     void hintSequence();
     void hintBeforeTheFirstDeal();
+    void hintsStayReadable();
+    void focusComesBackToTheEntry();
+    void skinMenuOpensUnderItsButton_data();
+    void skinMenuOpensUnderItsButton();
     void dealKeepsToTheDifficulty_data();
     void dealKeepsToTheDifficulty();
     void settingsRestoredAtStart_data();
@@ -444,6 +449,105 @@ void GameMenuTest::hintSequence() {
     QCOMPARE(Access::Round(*FForm).Hints(), 0);
     hint->trigger();
     QCOMPARE(FControls->suiMSNPopForm1->MessageText(), notices.at(0));
+}
+
+// H pressed again while the last hint is up shows the next one for a full stay of its own,
+// not for what was left of the last one's; the mouse keeps it; the entry keeps the focus.
+void GameMenuTest::hintsStayReadable() {
+    using TPopState = TsuiMSNPopForm::TPopState;
+    MakeForm();
+    DealHand("3 3 8 8");
+    TsuiMSNPopForm *notice = FControls->suiMSNPopForm1;
+    qint64 now = 0;
+    notice->SetClock([&now] { return now; });
+    const auto at = [&](qint64 ms) {
+        now = ms;
+        notice->Tick();
+    };
+    FControls->Edit1->setFocus();
+    QTest::keyClick(FControls->Edit1, Qt::Key_H);
+    at(400);
+    QCOMPARE(notice->State(), TPopState::Staying);
+    at(2250);  // the plain stay (2 s) is nearly over
+    QTest::keyClick(FControls->Edit1, Qt::Key_H);
+    QCOMPARE(notice->MessageText(), QStringLiteral("第一步：8 ÷ 3 = 8/3\n第二步：3 - (8/3) = 1/3"));
+    QVERIFY(FControls->Edit1->hasFocus());
+    at(2250 + 3999);
+    QCOMPARE(notice->State(), TPopState::Staying);
+    at(2250 + 4000);
+    QCOMPARE(notice->State(), TPopState::SlidingOut);
+    // Caught on its way out by the mouse, it stays while the mouse is over it.
+    QTest::keyClick(FControls->Edit1, Qt::Key_H);
+    Hover(notice, true);
+    at(60000);
+    QCOMPARE(notice->State(), TPopState::Staying);
+    Hover(notice, false);
+    at(60000 + 3999);
+    QCOMPARE(notice->State(), TPopState::Staying);
+    notice->SetClock({});
+    notice->ClosePop();
+}
+
+// After a peek, a hint from the game menu and the way back from the fortune panel, all with
+// the mouse, the player types the next answer straight away: the entry has the focus.
+void GameMenuTest::focusComesBackToTheEntry() {
+    MakeForm();
+    DealHand("3 3 8 8");
+    const Form1Controls &c = *FControls;
+    // The window's focus widget: the offscreen platform hands the activation to the notice,
+    // which a desktop does not.
+    const auto click = [this](QWidget *w) {
+        QTest::mouseClick(FForm->windowHandle(), Qt::LeftButton, {},
+                          w->mapTo(FForm, w->rect().center()));
+    };
+    click(c.BitBtn3);  // 偷看答案
+    QTRY_COMPARE(FForm->focusWidget(), c.Edit1);
+
+    c.suiMSNPopForm1->ClosePop();
+    FForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FForm));
+    click(c.BitBtn2);  // 检测答案 takes the focus away
+    QTRY_COMPARE(FForm->focusWidget(), c.BitBtn2);
+    // The game menu's item, as a click on it triggers it once the menu has closed.
+    Find<QAction>("HintItem")->trigger();
+    QCOMPARE(Access::Round(*FForm).Hints(), 1);
+    QTRY_COMPARE(FForm->focusWidget(), c.Edit1);
+
+    c.suiMSNPopForm1->ClosePop();
+    FForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FForm));
+    click(c.BitBtn6);  // 扑克游戏
+    QTRY_VERIFY(c.Button1->isVisible());
+    click(c.Button1);  // 返回算24
+    QTRY_VERIFY(c.Edit1->isVisible());
+    QTRY_COMPARE(FForm->focusWidget(), c.Edit1);
+    c.suiMSNPopForm1->ClosePop();
+}
+
+void GameMenuTest::skinMenuOpensUnderItsButton_data() {
+    QTest::addColumn<QPoint>("at");  // where the button is clicked, from its top-left corner
+    QTest::newRow("centre") << QPoint(44, 12);
+    QTest::newRow("left end") << QPoint(2, 2);
+    QTest::newRow("right end") << QPoint(86, 22);
+}
+
+// Clicked anywhere on it, the skin button opens its menu below itself: the menu covers no
+// part of the button.
+void GameMenuTest::skinMenuOpensUnderItsButton() {
+    QFETCH(QPoint, at);
+    MakeForm();
+    const Form1Controls &c = *FControls;
+    QTest::mouseClick(FForm->windowHandle(), Qt::LeftButton, {}, c.BitBtn4->mapTo(FForm, at));
+    QTRY_VERIFY(c.PopupMenu1->isVisible());
+    const QRect button(c.BitBtn4->mapToGlobal(QPoint(0, 0)), c.BitBtn4->size());
+    const QRect menu = c.PopupMenu1->geometry();
+    QVERIFY2(!menu.intersects(button), qPrintable(QString("menu %1,%2 button %3,%4")
+                                                      .arg(menu.x())
+                                                      .arg(menu.y())
+                                                      .arg(button.x())
+                                                      .arg(button.y())));
+    QCOMPARE(menu.top(), button.bottom() + 1);
+    c.PopupMenu1->close();
 }
 
 void GameMenuTest::hintBeforeTheFirstDeal() {

@@ -102,20 +102,30 @@ int RunDealtGame(char *program, const char *folder) {
     return application.exec();
 }
 
-// Reads the child's standard output until a line starts with `start`;
-// returns that line, or an empty one when the child ended or 60 s went by.
+// Reads the child's standard output line by line until one starts with
+// `start`; returns that line, or an empty one when the child ended or 60 s
+// went by. Lines after it stay unread for the next call: a child that says
+// two things at once ("shown", then "stuck") must not lose the second.
 QByteArray WaitForLine(QProcess &child, const QByteArray &start) {
-    QByteArray seen;
     const QDeadlineTimer deadline(60000);
-    while (!deadline.hasExpired()) {
-        seen += child.readAllStandardOutput();
-        for (const QByteArray &line : seen.split('\n')) {
-            if (line.startsWith(start) && seen.contains(line + '\n')) {
+    const auto nextMatch = [&child, &start]() -> QByteArray {
+        while (child.canReadLine()) {
+            QByteArray line = child.readLine();
+            if (line.endsWith('\n')) {
+                line.chop(1);
+            }
+            if (line.startsWith(start)) {
                 return line;
             }
         }
+        return {};
+    };
+    while (!deadline.hasExpired()) {
+        if (QByteArray line = nextMatch(); !line.isEmpty()) {
+            return line;
+        }
         if (child.state() == QProcess::NotRunning) {
-            return {};
+            return nextMatch();
         }
         child.waitForReadyRead(1000);
     }
