@@ -8,6 +8,12 @@
 #include "core/records.h"
 
 namespace zumeko {
+namespace {
+
+// The largest value a card is worth under any rules (J Q K at 11 to 13).
+constexpr int kMaxValue = Rules{FaceValues::ElevenToThirteen}.MaxValue();
+
+}  // namespace
 
 std::string FormatRecordLine(const RoundRecord &round) {
     std::string line = std::to_string(round.dealtAtMs);
@@ -34,7 +40,7 @@ std::optional<RoundRecord> ParseRecordLine(std::string_view line) {
     if (!TakeNumber(line, kMaxRecordMs, round.dealtAtMs))
         return std::nullopt;
     for (std::size_t k = 0; k < 4; ++k) {
-        if (!TakeChar(line, k == 0 ? ' ' : ',') || !TakeNumber(line, 10, n) || n < 1)
+        if (!TakeChar(line, k == 0 ? ' ' : ',') || !TakeNumber(line, kMaxValue, n) || n < 1)
             return std::nullopt;
         round.values[k] = static_cast<int>(n);
     }

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "1766391699123  3,3,8,8 hard solved 12345 0 0",
                       "-5 3,3,8,8 hard solved 12345 0 0", "x 3,3,8,8 hard solved 12345 0 0",
                       "1 3,3,8 hard solved 12345 0 0", "1 3,3,8,8,8 hard solved 12345 0 0",
-                      "1 0,3,8,8 hard solved 12345 0 0", "1 3,3,8,11 hard solved 12345 0 0",
+                      "1 0,3,8,8 hard solved 12345 0 0", "1 3,3,8,14 hard solved 12345 0 0",
                       "1 3,3,8,8 difficult solved 12345 0 0", "1 3,3,8,8 hard won 12345 0 0",
                       "1 3,3,8,8 hard unsolved 12345 0 0",  // a time without a solve
                       "1 3,3,8,8 hard solved -12 0 0", "1 3,3,8,8 hard solved 12345 2 0",

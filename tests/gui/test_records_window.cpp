@@ -17,6 +17,7 @@
 #include "Form1Access.h"
 #include "GuiTestTools.h"
 #include "MadeUpWindow.h"
+#include "TestHome.h"
 #include "Unit1.h"
 #include "components/Application.h"
 #include "components/BarChart.h"
@@ -125,7 +126,6 @@ private:
     TRecordsWindow *OpenWindow();
     std::vector<zumeko::RoundRecord> Stored() const;
 
-    QTemporaryDir FHome;
     std::unique_ptr<QTemporaryDir> FData;
     std::unique_ptr<MadeUpWindow> FWindow;
     TForm1 *FForm = nullptr;
@@ -137,12 +137,9 @@ private:
 };
 
 void RecordsTest::initTestCase() {
-    QVERIFY(FHome.isValid());
     // Whatever the test runner hands down, nothing here reaches the real
-    // home: the windows' folders all point into a temporary one.
-    qputenv("HOME", FHome.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", FHome.filePath("data").toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", FHome.filePath("config").toLocal8Bit());
+    // home: the windows' folders all point into the test's own (TestHome.h).
+    QVERIFY(qEnvironmentVariable("XDG_DATA_HOME").startsWith(TestHomePath()));
     TApplication::InstallAccessibility();
     QCOMPARE(HandsByBand().size(), 3u);
 }
