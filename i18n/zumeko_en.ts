@@ -1369,6 +1369,18 @@ Please update it to the new version!</translation>
         <source>[%2] 节缺少 %1。</source>
         <translation>The key %1 is missing from section [%2].</translation>
     </message>
+    <message>
+        <source>它用到的图片“%1”读不出大小，不是能用的图片。</source>
+        <translation>The picture &quot;%1&quot; it names has no size that can be read: it is not a picture that can be used.</translation>
+    </message>
+    <message>
+        <source>它用到的图片“%1”有 %2×%3 像素，超过了每张图片最多 %4×%4 像素。</source>
+        <translation>The picture &quot;%1&quot; it names has %2×%3 pixels, more than the %4×%4 a picture may have.</translation>
+    </message>
+    <message>
+        <source>它用到的图片合起来解码后超过了一个皮肤最多 %1 MB。</source>
+        <translation>The pictures it names take more than the %1 MB a skin's pictures may take together once decoded.</translation>
+    </message>
 </context>
 <context>
     <name>TSkinTitleBar</name>

@@ -1369,6 +1369,18 @@ Please update to new version !</translation>
         <source>[%2] 节缺少 %1。</source>
         <translation>[%2] 节缺少 %1。</translation>
     </message>
+    <message>
+        <source>它用到的图片“%1”读不出大小，不是能用的图片。</source>
+        <translation>它用到的图片“%1”读不出大小，不是能用的图片。</translation>
+    </message>
+    <message>
+        <source>它用到的图片“%1”有 %2×%3 像素，超过了每张图片最多 %4×%4 像素。</source>
+        <translation>它用到的图片“%1”有 %2×%3 像素，超过了每张图片最多 %4×%4 像素。</translation>
+    </message>
+    <message>
+        <source>它用到的图片合起来解码后超过了一个皮肤最多 %1 MB。</source>
+        <translation>它用到的图片合起来解码后超过了一个皮肤最多 %1 MB。</translation>
+    </message>
 </context>
 <context>
     <name>TSkinTitleBar</name>
