@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "Form1Access.h"
@@ -27,6 +29,34 @@ zumeko::RoundRecord Solved(const Rules &rules, std::int64_t ms) {
 const Rules kThirteen{FaceValues::ElevenToThirteen, 24, true};
 const Rules kThirty{FaceValues::Ten, 30, false};
 
+// A window over `rounds` as a store answers for them: the figures of every
+// round, of one set of rules, and the sets of rules kept, in order of first use.
+struct Window {
+    explicit Window(std::vector<zumeko::RoundRecord> kept) : rounds(std::move(kept)) {
+        window.SetRulesSources(
+            [this](const Rules &rules) {
+                std::vector<zumeko::RoundRecord> of;
+                for (const auto &round : rounds) {
+                    if (round.rules == rules) {
+                        of.push_back(round);
+                    }
+                }
+                return std::optional(zumeko::Summarize(of));
+            },
+            [this] {
+                std::vector<Rules> sets;
+                for (const auto &round : rounds) {
+                    if (std::find(sets.begin(), sets.end(), round.rules) == sets.end()) {
+                        sets.push_back(round.rules);
+                    }
+                }
+                return sets;
+            });
+    }
+    std::vector<zumeko::RoundRecord> rounds;
+    TRecordsWindow window{[this] { return std::optional(zumeko::Summarize(rounds)); }, {}, nullptr};
+};
+
 }  // namespace
 
 class RecordsRulesTest : public QObject {
@@ -34,11 +64,8 @@ class RecordsRulesTest : public QObject {
 
 private slots:
     void defaultRulesAloneShowNoChoice() {
-        TRecordsWindow window(
-            [] {
-                return std::vector{Solved({}, 5000), Solved({}, 7000)};
-            },
-            {}, nullptr);
+        Window w({Solved({}, 5000), Solved({}, 7000)});
+        TRecordsWindow &window = w.window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(!Named<QComboBox>(window, "RulesChoice")->isVisible());
@@ -49,9 +76,9 @@ private slots:
     // force, offers every round and the two others, and its figures follow
     // the choice; opened under other rules, it shows those.
     void figuresFollowTheRulesChosen() {
-        std::vector<zumeko::RoundRecord> rounds{Solved({}, 5000), Solved(kThirteen, 6000),
-                                                Solved(kThirteen, 8000), Solved(kThirty, 9000)};
-        TRecordsWindow window([&rounds] { return rounds; }, {}, nullptr);
+        Window w({Solved({}, 5000), Solved(kThirteen, 6000), Solved(kThirteen, 8000),
+                  Solved(kThirty, 9000)});
+        TRecordsWindow &window = w.window;
         window.SetRulesInForce(kThirteen);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -80,7 +107,7 @@ private slots:
         QVERIFY(window.RulesShown() == kThirty);
         QCOMPARE(window.Summary().overall.rounds, 1u);
         // A refresh keeps the choice.
-        rounds.push_back(Solved(kThirty, 10000));
+        w.rounds.push_back(Solved(kThirty, 10000));
         window.Refresh();
         QVERIFY(window.RulesShown() == kThirty);
         QCOMPARE(window.Summary().overall.rounds, 2u);
@@ -94,7 +121,8 @@ private slots:
     // Rules in force that are not the default are named even before any
     // round was played under them.
     void otherRulesInForceAreNamed() {
-        TRecordsWindow window([] { return std::vector{Solved({}, 5000)}; }, {}, nullptr);
+        Window w({Solved({}, 5000)});
+        TRecordsWindow &window = w.window;
         window.SetRulesInForce(kThirty);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
