@@ -1014,18 +1014,6 @@
         <translation>Last %1 unaided solves (s)</translation>
     </message>
     <message>
-        <source>%1，目标 %2，%3</source>
-        <translation>%1, target %2, %3</translation>
-    </message>
-    <message>
-        <source>可用 ^</source>
-        <translation>^ allowed</translation>
-    </message>
-    <message>
-        <source>不用 ^</source>
-        <translation>no ^</translation>
-    </message>
-    <message>
         <source>显示哪种规则的成绩</source>
         <translation>Which rules&apos; figures to show</translation>
     </message>
@@ -1036,6 +1024,18 @@
     <message>
         <source>全部规则</source>
         <translation>All rules</translation>
+    </message>
+    <message>
+        <source>%1，%2点，%3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>可用^</source>
+        <translation>^ allowed</translation>
+    </message>
+    <message>
+        <source>不用^</source>
+        <translation>no ^</translation>
     </message>
 </context>
 <context>

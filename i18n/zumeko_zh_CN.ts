@@ -1014,18 +1014,6 @@
         <translation>最近 %1 次独立解出用时（秒）</translation>
     </message>
     <message>
-        <source>%1，目标 %2，%3</source>
-        <translation>%1，目标 %2，%3</translation>
-    </message>
-    <message>
-        <source>可用 ^</source>
-        <translation>可用 ^</translation>
-    </message>
-    <message>
-        <source>不用 ^</source>
-        <translation>不用 ^</translation>
-    </message>
-    <message>
         <source>显示哪种规则的成绩</source>
         <translation>显示哪种规则的成绩</translation>
     </message>
@@ -1036,6 +1024,18 @@
     <message>
         <source>全部规则</source>
         <translation>全部规则</translation>
+    </message>
+    <message>
+        <source>%1，%2点，%3</source>
+        <translation>%1，%2点，%3</translation>
+    </message>
+    <message>
+        <source>可用^</source>
+        <translation>可用^</translation>
+    </message>
+    <message>
+        <source>不用^</source>
+        <translation>不用^</translation>
     </message>
 </context>
 <context>

@@ -86,13 +86,13 @@ bool AskWithABox(QWidget *parent, const QString &title, const QString &question)
     return box.exec() == QMessageBox::Yes;
 }
 
-// A set of rules in a few words: "JQK 11-13，目标 30，不用 ^".
+// A set of rules in a few words: "JQK 11-13，30点，不用^".
 QString RulesText(const zumeko::Rules &rules) {
-    return TRecordsWindow::tr("%1，目标 %2，%3")
+    return TRecordsWindow::tr("%1，%2点，%3")
         .arg(rules.faces == zumeko::FaceValues::Ten ? QStringLiteral("JQK 10")
                                                     : QStringLiteral("JQK 11-13"))
         .arg(rules.target)
-        .arg(rules.power ? TRecordsWindow::tr("可用 ^") : TRecordsWindow::tr("不用 ^"));
+        .arg(rules.power ? TRecordsWindow::tr("可用^") : TRecordsWindow::tr("不用^"));
 }
 
 }  // namespace

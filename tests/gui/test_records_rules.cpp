@@ -89,8 +89,8 @@ private slots:
         for (int k = 0; k < choice->count(); ++k) {
             items << choice->itemText(k);
         }
-        QCOMPARE(items, (QStringList{"本规则：JQK 11-13，目标 24，可用 ^", "全部规则",
-                                     "JQK 10，目标 24，可用 ^", "JQK 10，目标 30，不用 ^"}));
+        QCOMPARE(items, (QStringList{"本规则：JQK 11-13，24点，可用^", "全部规则",
+                                     "JQK 10，24点，可用^", "JQK 10，30点，不用^"}));
         QCOMPARE(window.Summary().overall.rounds, 2u);
         QCOMPARE(*window.Summary().overall.bestMs, 6000);
         QCOMPARE(Named<QLabel>(window, "rounds_overall")->text(), QStringLiteral("2"));
@@ -115,7 +115,7 @@ private slots:
         window.SetRulesInForce({});
         QVERIFY(window.RulesShown() == Rules{});
         QCOMPARE(window.Summary().overall.rounds, 1u);
-        QCOMPARE(choice->itemText(0), QStringLiteral("本规则：JQK 10，目标 24，可用 ^"));
+        QCOMPARE(choice->itemText(0), QStringLiteral("本规则：JQK 10，24点，可用^"));
     }
 
     // Rules in force that are not the default are named even before any

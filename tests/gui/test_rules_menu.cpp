@@ -401,9 +401,9 @@ void RulesMenuTest::statisticsShowTheRoundsOfTheRulesInForce() {
     QCOMPARE(window->Summary().overall.solved, 2u);
     auto *choice = Named<QComboBox>(*window, "RulesChoice");
     QVERIFY(choice->isVisible());
-    QCOMPARE(choice->itemText(0), QStringLiteral("本规则：JQK 11-13，目标 41，不用 ^"));
+    QCOMPARE(choice->itemText(0), QStringLiteral("本规则：JQK 11-13，41点，不用^"));
     QCOMPARE(choice->itemText(1), QStringLiteral("全部规则"));
-    const int plain = choice->findText(QStringLiteral("JQK 10，目标 24，可用 ^"));
+    const int plain = choice->findText(QStringLiteral("JQK 10，24点，可用^"));
     QVERIFY(plain >= 2);
     choice->setCurrentIndex(1);
     emit choice->activated(1);
