@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/difficulty.h"
 #include "core/rules.h"
@@ -25,6 +26,10 @@ std::int64_t SystemEpochMs();
 inline constexpr std::int64_t kMaxRecordMs = 999'999'999'999'999;
 inline constexpr int kMaxRecordHints = 999;
 
+// The way of playing a round is kept with; the modes add their own words,
+// which the records keep as they are.
+inline constexpr std::string_view kModeClassic = "classic";
+
 // One round as the records keep it.
 struct RoundRecord {
     std::int64_t dealtAtMs = 0;           // wall clock when dealt, ms since 1970-01-01 UTC
@@ -35,6 +40,12 @@ struct RoundRecord {
     bool peeked = false;                  // the solution was shown during the round
     int hints = 0;                        // hints used during the round, 0 to 999
     bool playedByMouse = false;           // the first right answer was played on the cards
+
+    // How it was played.
+    std::string mode{kModeClassic};
+    std::optional<std::string> day;  // the daily hand's day, YYYY-MM-DD
+    std::optional<std::string> challengeId;
+    std::optional<std::int64_t> challengeScore;  // on a challenge's last round: its score
 
     // What the player did during the round. Only the first right answer
     // counts, with its time since the deal (a negative one, or one beyond

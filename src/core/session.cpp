@@ -57,6 +57,8 @@ void GameSession::Tell(const std::vector<StoreProblem> &problems) {
 }
 
 DealtHand GameSession::Draw() {
+    if (std::optional<DealtHand> hand = ModeHand())
+        return *std::move(hand);
     return FHands({FRules, FBand, FLastSeed});
 }
 
@@ -65,6 +67,7 @@ const Round &GameSession::Begin(const DealtHand &hand) {
     Round round(hand.cardIds, hand.rating ? std::optional<Band>(hand.rating->band) : std::nullopt,
                 FEpoch(), FRules);
     End();
+    TagRound(hand);
     FRound = std::move(round);
     FRoundKept = false;
     FLastSeed = hand.seed;
@@ -82,7 +85,8 @@ const Round &GameSession::Deal() {
 
 CheckResult GameSession::Check(std::string_view entry) {
     CheckResult result;
-    if (!FRound.IsDealt())
+    Tick();
+    if (!FRound.IsDealt() || ChallengeOver())
         return result;
     result.verdict = JudgeEntry(entry, FRound.DealtValues(), FRound.Rules());
     if (!result.verdict) {
@@ -96,12 +100,23 @@ CheckResult GameSession::Check(std::string_view entry) {
         result.solvedNow = FRound.MarkSolved(FStoppedMs);
         if (FListener)
             FListener->RoundSolved(FRound);
+        if (FChallenge && !FChallenge->over) {
+            ++FChallenge->result.score;
+            FChallenge->result.solved.push_back(
+                {FRound.CardIds(), FRound.Values(), FRound.Solution().expression});
+            Deal();
+            result.nextDealt = true;
+        }
     }
     return result;
 }
 
 HintResult GameSession::NextHint() {
     HintResult result;
+    if (!HelpAllowed()) {
+        result.refused = true;
+        return result;
+    }
     if (!FRound.IsDealt())
         return result;
     result.dealt = true;
@@ -122,7 +137,7 @@ void GameSession::MarkPlayedByMouse() {
 }
 
 std::optional<std::string> GameSession::Peek() {
-    if (!FRound.IsDealt())
+    if (!FRound.IsDealt() || !HelpAllowed())
         return std::nullopt;
     FRound.MarkPeeked();
     return FRound.Solution().expression;
@@ -145,8 +160,7 @@ void GameSession::End() {
     if (FRoundKept)
         return;
     FRoundKept = true;
-    if (FKeeper)
-        Tell(FKeeper->Keep(FRound.Record()));
+    KeepRound(FRound.Record());
 }
 
 void GameSession::OpenRecords() {
