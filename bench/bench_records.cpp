@@ -1,6 +1,7 @@
-// The player's records: opening the statistics of a full store (reading the
-// file of 100,000 rounds and summing it up), and keeping one round as it ends.
-// Everything happens in a temporary folder, never in the real data folder.
+// The player's records: the statistics of a store of 1,000,000 rounds (the
+// figures kept up to date, read at once), opening that store, and keeping
+// one round as it ends, synced as the store always is. Everything happens in
+// a temporary folder on the machine's disk, never in the real data folder.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -9,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/records.h"
+#include "core/recordsdb.h"
 
 namespace {
 
@@ -25,10 +26,12 @@ zumeko::RoundRecord Round(std::int64_t k) {
         round.solveMs = 3'000 + (k * 7919) % 120'000;
     round.peeked = k % 11 == 0;
     round.hints = k % 13 == 0 ? 2 : 0;
+    round.checks = round.solved ? 1 + static_cast<int>(k % 3) : static_cast<int>(k % 2);
     return round;
 }
 
-// A folder holding a store of `rounds` rounds, removed at the end.
+// A folder holding a store of `rounds` rounds, made once (through the
+// import, in one transaction) and removed at the end of the program.
 class FullStore {
 public:
     explicit FullStore(std::size_t rounds) {
@@ -36,10 +39,14 @@ public:
         if (!mkdtemp(pattern.data()))
             throw std::runtime_error("cannot make a temporary folder");
         folder_ = pattern;
-        std::string text = "zumeko-records 1\n";
-        for (std::size_t k = 0; k < rounds; ++k)
-            text += zumeko::FormatRecordLine(Round(static_cast<std::int64_t>(k))) + '\n';
-        std::ofstream(folder_ / zumeko::kRecordsFileName, std::ios::binary) << text;
+        {
+            std::ofstream text(folder_ / "records.txt", std::ios::binary);
+            text << "zumeko-records 1\n";
+            for (std::size_t k = 0; k < rounds; ++k)
+                text << zumeko::FormatRecordLine(Round(static_cast<std::int64_t>(k))) << '\n';
+        }
+        zumeko::RecordsDb db(folder_);
+        db.Open();
     }
     ~FullStore() {
         std::error_code ec;
@@ -51,30 +58,51 @@ private:
     fs::path folder_;
 };
 
-void BM_SummaryOfAFullStore(benchmark::State &state) {
-    const FullStore full(zumeko::kRecordsCap);
-    const zumeko::RecordStore store(full.Folder());
+constexpr std::size_t kMillion = 1'000'000;
+
+const FullStore &Million() {
+    static const FullStore store(kMillion);
+    return store;
+}
+
+void BM_SummaryOfAMillionRounds(benchmark::State &state) {
+    zumeko::RecordsDb db(Million().Folder());
+    db.Open();
+    std::vector<zumeko::DbProblem> problems;
     for (auto _ : state) {
-        const zumeko::StoreLoad load = store.Load();
-        const zumeko::RecordSummary summary = zumeko::Summarize(load.rounds);
-        if (load.rounds.size() != zumeko::kRecordsCap)
-            state.SkipWithError("the store did not read whole");
+        const std::optional<zumeko::RecordSummary> summary = db.Summary(problems);
+        if (!summary || summary->overall.rounds != kMillion)
+            state.SkipWithError("the figures are not all there");
         benchmark::DoNotOptimize(summary);
     }
 }
-BENCHMARK(BM_SummaryOfAFullStore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SummaryOfAMillionRounds)->Unit(benchmark::kMillisecond);
 
-// Appending to a full store; the compactions its growth sets off are part of
-// the average.
-void BM_AppendOneRound(benchmark::State &state) {
-    const FullStore full(zumeko::kRecordsCap);
-    const zumeko::RecordStore store(full.Folder());
-    std::int64_t k = zumeko::kRecordsCap;
+// What a program pays for its first use of the records: opening and checking
+// the store, then its figures.
+void BM_OpenAMillionRounds(benchmark::State &state) {
+    Million();
     for (auto _ : state) {
-        if (store.Append(Round(k++)).status != zumeko::AppendResult::Status::Written)
+        zumeko::RecordsDb db(Million().Folder());
+        if (!db.Open().empty())
+            state.SkipWithError("the store was not sound");
+        std::vector<zumeko::DbProblem> problems;
+        benchmark::DoNotOptimize(db.Summary(problems));
+    }
+}
+BENCHMARK(BM_OpenAMillionRounds)->Unit(benchmark::kMillisecond);
+
+// Keeping one round, each one committed and synced on its own, to a store
+// that already holds a million.
+void BM_KeepOneRound(benchmark::State &state) {
+    zumeko::RecordsDb db(Million().Folder());
+    db.Open();
+    std::int64_t k = kMillion;
+    for (auto _ : state) {
+        if (!db.Keep(Round(k++)).empty() || db.Waiting() != 0)
             state.SkipWithError("the round was not kept");
     }
 }
-BENCHMARK(BM_AppendOneRound)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeepOneRound)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

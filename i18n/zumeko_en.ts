@@ -967,6 +967,53 @@
     </message>
 </context>
 <context>
+    <name>TSettings</name>
+    <message>
+        <source>是一个符号链接</source>
+        <translation>is a symbolic link</translation>
+    </message>
+    <message>
+        <source>是一个文件夹</source>
+        <translation>is a folder</translation>
+    </message>
+    <message>
+        <source>是一个管道（FIFO）</source>
+        <translation>is a pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>是一个设备</source>
+        <translation>is a device</translation>
+    </message>
+    <message>
+        <source>是一个套接字</source>
+        <translation>is a socket</translation>
+    </message>
+    <message>
+        <source>不是文件夹</source>
+        <translation>is not a folder</translation>
+    </message>
+    <message>
+        <source>太大了（%1 字节，最多 %2 字节）</source>
+        <translation>is too large (%1 bytes; at most %2)</translation>
+    </message>
+    <message>
+        <source>没有读取权限</source>
+        <translation>cannot be read: permission denied</translation>
+    </message>
+    <message>
+        <source>无法读取（%1）</source>
+        <translation>cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>设置文件夹“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</source>
+        <translation>The settings folder &quot;%1&quot; %2. It was not opened and will not be changed; the game starts on the default settings this time, and changes will not be remembered.</translation>
+    </message>
+    <message>
+        <source>设置文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</source>
+        <translation>The settings file &quot;%1&quot; %2. It was not opened and will not be changed; the game starts on the default settings this time, and changes will not be remembered.</translation>
+    </message>
+</context>
+<context>
     <name>TSkinData</name>
     <message>
         <source>它用到的图片“%1”不存在。</source>

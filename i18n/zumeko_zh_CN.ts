@@ -967,6 +967,53 @@
     </message>
 </context>
 <context>
+    <name>TSettings</name>
+    <message>
+        <source>是一个符号链接</source>
+        <translation>是一个符号链接</translation>
+    </message>
+    <message>
+        <source>是一个文件夹</source>
+        <translation>是一个文件夹</translation>
+    </message>
+    <message>
+        <source>是一个管道（FIFO）</source>
+        <translation>是一个管道（FIFO）</translation>
+    </message>
+    <message>
+        <source>是一个设备</source>
+        <translation>是一个设备</translation>
+    </message>
+    <message>
+        <source>是一个套接字</source>
+        <translation>是一个套接字</translation>
+    </message>
+    <message>
+        <source>不是文件夹</source>
+        <translation>不是文件夹</translation>
+    </message>
+    <message>
+        <source>太大了（%1 字节，最多 %2 字节）</source>
+        <translation>太大了（%1 字节，最多 %2 字节）</translation>
+    </message>
+    <message>
+        <source>没有读取权限</source>
+        <translation>没有读取权限</translation>
+    </message>
+    <message>
+        <source>无法读取（%1）</source>
+        <translation>无法读取（%1）</translation>
+    </message>
+    <message>
+        <source>设置文件夹“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</source>
+        <translation>设置文件夹“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</translation>
+    </message>
+    <message>
+        <source>设置文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</source>
+        <translation>设置文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</translation>
+    </message>
+</context>
+<context>
     <name>TSkinData</name>
     <message>
         <source>它用到的图片“%1”不存在。</source>

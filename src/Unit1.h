@@ -228,7 +228,9 @@ private:
     void CreateShortcuts();
     // The rules of the panel in view, in a small window of their own.
     void ShowRules();
-    void ShowNotice(const QString &title, const QString &message);
+    // A notice that must be read in full (a hint) stays at least stayMs,
+    // also when it replaces one that is still up.
+    void ShowNotice(const QString &title, const QString &message, int stayMs = 0);
     // Shows the four cards of `cardIds` slot by slot, picture then value;
     // throws as LoadCardPicture does, leaving the later slots as they were.
     void ShowCards(const std::array<int, 4> &cardIds);

@@ -1,9 +1,10 @@
-// The skin menu: popping it up at the mouse cursor or under its button, and each item's choice:
+// The skin menu: popping it up under its button, and each item's choice:
 // hand that skin's file to the engine and move the check mark to the item.
 #include <QAction>
 #include <QCursor>
 #include <QDir>
 #include <QMenu>
+#include <algorithm>
 
 #include "Unit1.h"
 #include "components/Application.h"
@@ -12,12 +13,16 @@
 #include "shell/Shortcuts.h"
 
 void TForm1::BitBtn4Click(QObject * /*Sender*/) {
-    // Pressed from the keyboard the menu opens under its button, where the
-    // player's eyes are; clicked, at the pointer.
+    // The menu opens under its button, never over it: pressed from the
+    // keyboard at the button's left edge, where the player's eyes are;
+    // clicked, below the pointer (or the nearer end of the button, when the
+    // pointer has left it).
+    const QPoint under = BitBtn4->mapToGlobal(QPoint(0, BitBtn4->height()));
     if (PressedFromKeyboard(BitBtn4)) {
-        PopupMenu1->popup(BitBtn4->mapToGlobal(QPoint(0, BitBtn4->height())));
+        PopupMenu1->popup(under);
     } else {
-        PopupMenu1->popup(QCursor::pos());
+        const int x = std::clamp(QCursor::pos().x(), under.x(), under.x() + BitBtn4->width() - 1);
+        PopupMenu1->popup(QPoint(x, under.y()));
     }
 }
 

@@ -76,6 +76,7 @@ volatile std::sig_atomic_t gEndBounded = 0;
 // The timer that bounds the end, made before the main loop runs: setting it
 // is safe in a signal handler, making it is not.
 timer_t gEndTimer{};
+int gEndBoundMs = TApplication::kEndBoundMs;
 
 void SayCutShort() {
     static const char line[] = "zumeko: the program did not finish ending in time and stops here\n";
@@ -106,8 +107,8 @@ void StartEndBound(int signal) {
     gEndBounded = 1;
     gEndingSignal = signal;
     struct itimerspec bound {};
-    bound.it_value.tv_sec = TApplication::kEndBoundMs / 1000;
-    bound.it_value.tv_nsec = long(TApplication::kEndBoundMs % 1000) * 1000000L;
+    bound.it_value.tv_sec = gEndBoundMs / 1000;
+    bound.it_value.tv_nsec = long(gEndBoundMs % 1000) * 1000000L;
     ::timer_settime(gEndTimer, 0, &bound, nullptr);
 }
 
@@ -194,6 +195,10 @@ int TApplication::exec() {
     // (quit()) begins it here.
     BoundTheEnd();
     return status;
+}
+
+void TApplication::SetEndBoundMs(int ms) {
+    gEndBoundMs = ms;
 }
 
 void TApplication::BoundTheEnd() {

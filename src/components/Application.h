@@ -82,6 +82,9 @@ public:
     static int exec();
     // Under the 2 s a player or a session waits for a program to go.
     static constexpr int kEndBoundMs = 1900;
+    // Another bound, set before exec(): a test whose child keeps its round
+    // on a loaded machine gives it room.
+    static void SetEndBoundMs(int ms);
     // Starts that bound now, when the main event loop runs (the quitting
     // keys call it before closing the windows); does nothing otherwise, so
     // that a test closing its windows goes on.

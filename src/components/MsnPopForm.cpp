@@ -8,6 +8,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 #include "components/AccessibleFactory.h"
 #include "components/ScreenArea.h"
@@ -256,6 +257,16 @@ QRect TsuiMSNPopForm::FullGeometry() const {
     return best;
 }
 
+void TsuiMSNPopForm::ShowPopFor(int stayMs) {
+    Tick();  // where it stands now
+    if (FState == TPopState::Staying) {
+        FStayStart = Now();
+        FLeftAt = std::numeric_limits<qint64>::min();
+    }
+    ShowPop();
+    FThisStay = std::max(FStayTime, stayMs);
+}
+
 void TsuiMSNPopForm::ShowPop() {
     Tick();  // where it stands now
     switch (FState) {
@@ -271,6 +282,7 @@ void TsuiMSNPopForm::ShowPop() {
             ComeBack();
             break;
         case TPopState::Hidden:
+            FThisStay = FStayTime;
             FFull = FullGeometry();
             FLeftAt = std::numeric_limits<qint64>::min();
             FHovered = false;
@@ -339,7 +351,7 @@ void TsuiMSNPopForm::Tick() {
                 if (FHovered) {
                     return;
                 }
-                const qint64 stayEnd = std::max(FStayStart, FLeftAt) + FStayTime;
+                const qint64 stayEnd = std::max(FStayStart, FLeftAt) + FThisStay;
                 if (now < stayEnd) {
                     // Look again at the end of the stay, or sooner.
                     FTick.start(int(std::clamp<qint64>(stayEnd - now, 1, kStayTickMs)));
@@ -419,6 +431,57 @@ void TsuiMSNPopForm::paintEvent(QPaintEvent *) {
 
     p.setFont(FMessageFont);
     p.setPen(FLook.messageText.isValid() ? FLook.messageText : FMessageColor);
-    const QRect messageRect(10, kTitleHeight + 8, kWidth - 20, kHeight - kTitleHeight - 16);
-    p.drawText(messageRect, Qt::AlignCenter | Qt::TextWordWrap, FMessage);
+    const QRect room = MessageRoom();
+    const QStringList lines = MessageLines();
+    const QFontMetrics metrics(FMessageFont);
+    int y = room.top() + std::max(0, (room.height() - int(lines.size()) * metrics.height()) / 2);
+    for (const QString &line : lines) {
+        p.drawText(QRect(room.left(), y, room.width(), metrics.height()),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, line);
+        y += metrics.height();
+    }
+}
+
+QRect TsuiMSNPopForm::MessageRoom() {
+    return QRect(10, kTitleHeight + 8, kWidth - 20, kHeight - kTitleHeight - 16);
+}
+
+QStringList TsuiMSNPopForm::MessageLines() const {
+    // A quoted name (a button's caption, an expression) is one word to the
+    // reader: its characters are joined so that a line never ends inside it,
+    // Chinese ones included, which may otherwise break between any two.
+    constexpr QChar kJoiner(0x2060);
+    QString joined;
+    bool quoted = false;
+    for (const QChar c : FMessage) {
+        const bool opens = c == QChar(0x201C) || c == QChar(0x300C) || c == QChar(0x2018);
+        const bool closes = c == QChar(0x201D) || c == QChar(0x300D) || c == QChar(0x2019);
+        if (quoted && !closes && c != QLatin1Char('\n') && !joined.isEmpty()) {
+            joined += kJoiner;
+        }
+        joined += c;
+        if (closes) {
+            quoted = false;
+        } else if (opens) {
+            quoted = true;
+        }
+    }
+    QStringList lines;
+    for (const QString &paragraph : joined.split(QLatin1Char('\n'))) {
+        if (paragraph.isEmpty()) {
+            lines << QString();
+            continue;
+        }
+        QTextLayout layout(paragraph, FMessageFont);
+        QTextOption option(Qt::AlignHCenter);
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(MessageRoom().width());
+            lines << paragraph.mid(line.textStart(), line.textLength()).remove(kJoiner).trimmed();
+        }
+        layout.endLayout();
+    }
+    return lines;
 }

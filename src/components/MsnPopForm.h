@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -108,6 +109,10 @@ public:
 
     // Shows the notice with its current title and message (see above).
     void ShowPop();
+    // Shows it as ShowPop does, and it stays at least `stayMs` (StayTime if
+    // that is longer) after it is fully up: a notice shown while another is up
+    // gets its own full stay from now, instead of what was left of the other's.
+    void ShowPopFor(int stayMs);
     // Hides it at once, without a slide.
     void ClosePop();
 
@@ -122,6 +127,9 @@ public:
     // and above it. When no spot lies wholly on the screen, the same spots
     // pushed onto it; failing that too, the one that covers least.
     QRect FullGeometry() const;
+    // The message as the notice draws it, line by line, centred in its room:
+    // word-wrapped, never inside a word nor inside a quoted name.
+    QStringList MessageLines() const;
     QAbstractButton *CloseBox() const { return FCloseBox; }
 
     static constexpr int kWidth = 220;
@@ -144,6 +152,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static QRect MessageRoom();
     void SetState(TPopState state);
     void StartSlide(TPopState state, int targetHeight, int duration, qint64 start);
     void ComeBack();
@@ -160,6 +169,7 @@ private:
     TPopLook FLook;
     int FAnimateTime = 400;
     int FStayTime = 2000;
+    int FThisStay = 2000;  // the stay of the notice up now
     int FPositionX = 200;
     int FPositionY = 200;
     bool FAutoPosition = false;

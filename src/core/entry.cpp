@@ -70,7 +70,10 @@ bool IsControl(char32_t c) {
 }  // namespace
 
 bool KeystrokeAllowed(char32_t c, const Rules &rules) {
-    return c == kBackspace || (IsExpressionChar(c) && (rules.power || c != U'^'));
+    // A keyboard layout may type the signs a pasted answer holds (× ÷ （ ） and the full-width
+    // digits): they are taken as typed, as they are when pasted.
+    const char ascii = AsciiForm(c);
+    return c == kBackspace || (ascii != 0 && (rules.power || ascii != '^'));
 }
 
 std::string NormalizeEntry(std::string_view utf8) {

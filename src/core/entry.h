@@ -13,8 +13,9 @@ namespace zumeko {
 inline constexpr char32_t kBackspace = U'\b';
 
 // The characters a keystroke may put into the entry: Backspace, the digits,
-// + - * / ^ and the parentheses, ^ only under rules that allow powers.
-// Everything else is dropped.
+// + - * / ^ and the parentheses, in their ASCII and full-width forms, and × and
+// ÷ (the characters NormalizeEntry reads as these), ^ only under rules that
+// allow powers. Everything else is dropped.
 bool KeystrokeAllowed(char32_t c, const Rules &rules = {});
 
 // Turns UTF-8 entry text into the ASCII form EvalExpression reads: the

@@ -192,6 +192,8 @@ PracticeList BuildPracticeList(std::span<const RoundRecord> rounds, std::int64_t
     };
     std::vector<Entry> entries(1u << 16);
     for (const RoundRecord &round : rounds) {
+        if (round.Result() == Outcome::Skipped)
+            continue;  // dealt again without a try: neither missed nor solved
         Entry &entry = entries[KeyOf(round.values)];
         const std::int64_t day = DayNumber(round.dealtAtMs, offsetMs);
         const bool slow = median && round.solveMs && *round.solveMs > 2 * *median;

@@ -103,7 +103,7 @@ struct PracticeList {
 };
 // The hands of `rounds` (oldest first) the player failed, peeked at,
 // needed a hint for, or took more than twice their own median unaided time
-// on; `offsetMs` tells the days apart.
+// on; a skipped round counts for nothing. `offsetMs` tells the days apart.
 PracticeList BuildPracticeList(std::span<const RoundRecord> rounds, std::int64_t offsetMs);
 
 }  // namespace zumeko

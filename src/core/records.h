@@ -23,6 +23,7 @@
 
 #include "core/difficulty.h"
 #include "core/round.h"
+#include "core/rules.h"
 
 namespace zumeko {
 
@@ -111,15 +112,20 @@ private:
 };
 
 // The summary of some rounds, overall or of one band.
+// Times count only unaided solves: a hint or a peek makes any time
+// meaningless as a record. Skipped rounds count among the rounds and as
+// skipped, nowhere else: they neither break nor extend a streak.
 struct RecordFigures {
     std::size_t rounds = 0;
     std::size_t solved = 0;
     std::size_t unaided = 0;               // solved without peek or hint
-    std::optional<std::int64_t> bestMs;    // fastest solved round with a time
+    std::size_t skipped = 0;               // left without a check, hint or peek
+    std::optional<std::int64_t> bestMs;    // fastest unaided round with a time
     std::optional<std::int64_t> medianMs;  // the middle one; of an even count, the mean
                                            // of the two middle ones, rounded down
     std::size_t streak = 0;                // unaided rounds at the end, in a row
     std::size_t bestStreak = 0;            // longest run of unaided rounds
+    friend bool operator==(const RecordFigures &, const RecordFigures &) = default;
 };
 
 inline constexpr std::size_t kRecentSolveTimes = 100;
@@ -130,6 +136,7 @@ struct RecordSummary {
     std::vector<std::int64_t> recentSolveMs;  // the last 100 solve times, oldest first
 
     const RecordFigures &Of(Band band) const { return bands[static_cast<std::size_t>(band)]; }
+    friend bool operator==(const RecordSummary &, const RecordSummary &) = default;
 };
 
 // rounds oldest first, as StoreLoad holds them.

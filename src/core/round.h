@@ -26,6 +26,11 @@ std::int64_t SystemEpochMs();
 inline constexpr std::int64_t kMaxRecordMs = 999'999'999'999'999;
 inline constexpr int kMaxRecordHints = 999;
 
+// How a round ended: solved (a right answer), unsolved, or skipped (left
+// with no check, hint or peek: neither solved nor failed).
+enum class Outcome { Solved, Unsolved, Skipped };
+std::string_view OutcomeKeyword(Outcome outcome);  // "solved", "unsolved", "skipped"
+
 // The way of playing a round is kept with; the modes add their own words,
 // which the records keep as they are.
 inline constexpr std::string_view kModeClassic = "classic";
@@ -41,11 +46,22 @@ struct RoundRecord {
     int hints = 0;                        // hints used during the round, 0 to 999
     bool playedByMouse = false;           // the first right answer was played on the cards
 
-    // How it was played.
+    // How it was played. Rounds from the text store of earlier versions know
+    // none of this: their rules are the default ones, their card numbers 0
+    // and their checks none.
+    zumeko::Rules rules;
     std::string mode{kModeClassic};
+    std::array<int, 4> cardIds{};    // 1 to 52, slot order; 0 when not known
+    std::optional<int> score;        // the hand's difficulty score at the deal
+    std::optional<int> checks;       // answers checked; none when not known
+    int wrong = 0;                   // wrong answers among the checks
     std::optional<std::string> day;  // the daily hand's day, YYYY-MM-DD
     std::optional<std::string> challengeId;
-    std::optional<std::int64_t> challengeScore;  // on a challenge's last round: its score
+    std::optional<std::int64_t> challengeScore;
+
+    // Solved; else skipped when nothing at all was tried (known only when
+    // the checks are); else unsolved.
+    Outcome Result() const;
 
     // What the player did during the round. Only the first right answer
     // counts, with its time since the deal (a negative one, or one beyond

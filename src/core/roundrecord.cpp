@@ -8,6 +8,12 @@
 #include "core/records.h"
 
 namespace zumeko {
+namespace {
+
+// The largest value a card is worth under any rules (J Q K at 11 to 13).
+constexpr int kMaxValue = Rules{FaceValues::ElevenToThirteen}.MaxValue();
+
+}  // namespace
 
 std::string FormatRecordLine(const RoundRecord &round) {
     std::string line = std::to_string(round.dealtAtMs);
@@ -34,7 +40,7 @@ std::optional<RoundRecord> ParseRecordLine(std::string_view line) {
     if (!TakeNumber(line, kMaxRecordMs, round.dealtAtMs))
         return std::nullopt;
     for (std::size_t k = 0; k < 4; ++k) {
-        if (!TakeChar(line, k == 0 ? ' ' : ',') || !TakeNumber(line, 10, n) || n < 1)
+        if (!TakeChar(line, k == 0 ? ' ' : ',') || !TakeNumber(line, kMaxValue, n) || n < 1)
             return std::nullopt;
         round.values[k] = static_cast<int>(n);
     }
@@ -69,6 +75,28 @@ std::optional<RoundRecord> ParseRecordLine(std::string_view line) {
     return round;
 }
 
+std::string_view OutcomeKeyword(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Solved:
+            return "solved";
+        case Outcome::Unsolved:
+            return "unsolved";
+        case Outcome::Skipped:
+            return "skipped";
+    }
+    return "unsolved";
+}
+
+Outcome RoundRecord::Result() const {
+    if (solved)
+        return Outcome::Solved;
+    if (checks && *checks == 0 && hints == 0 && !peeked)
+        return Outcome::Skipped;
+    return Outcome::Unsolved;
+}
+
+// The one definition of the figures, over rounds in memory; the database
+// keeps the same figures up to date as rounds are added (recordsdb.cpp).
 RecordSummary Summarize(std::span<const RoundRecord> rounds) {
     RecordSummary summary;
     std::array<std::vector<std::int64_t>, 4> times;  // the bands, then overall
@@ -76,16 +104,21 @@ RecordSummary Summarize(std::span<const RoundRecord> rounds) {
     const auto count = [&](RecordFigures &figures, std::vector<std::int64_t> &solveTimes,
                            std::size_t &run, const RoundRecord &round) {
         ++figures.rounds;
+        const Outcome outcome = round.Result();
+        if (outcome == Outcome::Skipped) {
+            ++figures.skipped;
+            return;
+        }
         if (round.solved)
             ++figures.solved;
         if (round.Unaided()) {
             ++figures.unaided;
             figures.bestStreak = std::max(figures.bestStreak, ++run);
+            if (round.solveMs)
+                solveTimes.push_back(*round.solveMs);
         } else {
             run = 0;
         }
-        if (round.solved && round.solveMs)
-            solveTimes.push_back(*round.solveMs);
     };
     for (const RoundRecord &round : rounds) {
         count(summary.overall, times[3], runs[3], round);

@@ -90,10 +90,16 @@ void TForm1::BitBtn3Click(QObject * /*Sender*/) {
     const std::optional<std::string> solution = FSession.Peek();
     ShowNotice(Tr(QT_TRANSLATE_NOOP("Verdict", "查看答案")),
                solution ? ExpressionText(*solution) : PlayText(zumeko::kDealFirstText));
+    // The player answers next, in the entry, whatever was clicked to peek.
+    Edit1->setFocus();
 }
 
-void TForm1::ShowNotice(const QString &title, const QString &message) {
+void TForm1::ShowNotice(const QString &title, const QString &message, int stayMs) {
     suiMSNPopForm1->SetMessageText(message);
     suiMSNPopForm1->SetTitle(title);
-    suiMSNPopForm1->ShowPop();
+    if (stayMs > 0) {
+        suiMSNPopForm1->ShowPopFor(stayMs);
+    } else {
+        suiMSNPopForm1->ShowPop();
+    }
 }

@@ -216,6 +216,9 @@ void TForm1::DifficultyClick(QObject *Sender) {
 
 void TForm1::HintClick(QObject * /*Sender*/) {
     const zumeko::HintResult hint = FSession.NextHint();
+    // Long enough to work the step out, however soon after the last one it comes.
+    constexpr int kHintStayMs = 4000;
     ShowNotice(PlayText(zumeko::kHintTitleText),
-               hint.dealt ? HintText(hint) : PlayText(zumeko::kDealFirstText));
+               hint.dealt ? HintText(hint) : PlayText(zumeko::kDealFirstText), kHintStayMs);
+    Edit1->setFocus();  // from the menu too, the next step is typed
 }

@@ -3,6 +3,7 @@
 // touches only the panels' visibility: timers, lists and counters on the
 // hidden panel carry on.
 #include <QFrame>
+#include <QLineEdit>
 
 #include "Unit1.h"
 #include "Unit3.h"
@@ -16,6 +17,8 @@ void TForm1::BitBtn6Click(QObject * /*Sender*/) {
 void TForm1::Button1Click(QObject * /*Sender*/) {
     FlatPanel3->show();
     Panel1->hide();
+    // Back at the game, the player types next.
+    Edit1->setFocus();
 }
 
 void TForm1::BitBtn5Click(QObject * /*Sender*/) {

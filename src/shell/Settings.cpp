@@ -3,23 +3,80 @@
 #include "shell/Settings.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <stdexcept>
 
 #include "Unit1.h"
+#include "components/Application.h"
 #include "components/RadioGroup.h"
 #include "components/skin/SkinData.h"
 #include "core/difficulty.h"
+#include "core/settings.h"
 
 namespace {
 
 // The fortune speeds by item: 慢, 中, 快.
-const char *const kSpeeds[] = {"slow", "medium", "fast"};
-const QString kAnyBand = QStringLiteral("any");
-// What J Q K are worth, as kept: 10, then 11-13.
-const char *const kFacesWords[] = {"10", "11-13"};
+constexpr zumeko::FortuneSpeed kSpeeds[] = {
+    zumeko::FortuneSpeed::Slow, zumeko::FortuneSpeed::Medium, zumeko::FortuneSpeed::Fast};
+
+QString Tr(const char *text) {
+    return QCoreApplication::translate("TSettings", text);
+}
+
+std::filesystem::path FileSystemPath(const QString &path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+// What stands in the settings file's place, as the sentence says it.
+QString FaultText(const zumeko::SettingsFileCheck &check) {
+    using zumeko::SettingsFault;
+    switch (check.fault) {
+        case SettingsFault::Link:
+            return Tr(QT_TRANSLATE_NOOP("TSettings", "是一个符号链接"));
+        case SettingsFault::Folder:
+            return Tr(QT_TRANSLATE_NOOP("TSettings", "是一个文件夹"));
+        case SettingsFault::Pipe:
+            return Tr(QT_TRANSLATE_NOOP("TSettings", "是一个管道（FIFO）"));
+        case SettingsFault::Device:
+            return Tr(QT_TRANSLATE_NOOP("TSettings", "是一个设备"));
+        case SettingsFault::Socket:
+            return Tr(QT_TRANSLATE_NOOP("TSettings", "是一个套接字"));
+        case SettingsFault::NotAFolder:
+            return Tr(QT_TRANSLATE_NOOP("TSettings", "不是文件夹"));
+        case SettingsFault::TooLarge:
+            return Tr(QT_TRANSLATE_NOOP("TSettings", "太大了（%1 字节，最多 %2 字节）"))
+                .arg(QString::number(check.size), QString::number(zumeko::kMaxSettingsBytes));
+        case SettingsFault::Unreachable:
+            if (check.error == std::errc::permission_denied) {
+                return Tr(QT_TRANSLATE_NOOP("TSettings", "没有读取权限"));
+            }
+            return Tr(QT_TRANSLATE_NOOP("TSettings", "无法读取（%1）"))
+                .arg(QString::fromStdString(check.error.message()));
+        case SettingsFault::None:
+            break;
+    }
+    return QString();
+}
+
+QString RefusalText(const zumeko::SettingsFileCheck &check) {
+    const QString where = QDir::toNativeSeparators(
+        QFile::decodeName(QByteArray::fromStdString(check.where.string())));
+    const bool folder = check.where != FileSystemPath(TSettings::FilePath());
+    const char *sentence =
+        folder
+            ? QT_TRANSLATE_NOOP("TSettings",
+                                "设置文件夹“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，"
+                                "改动的设置不会记住。")
+            : QT_TRANSLATE_NOOP("TSettings",
+                                "设置文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，"
+                                "改动的设置不会记住。");
+    return Tr(sentence).arg(where, FaultText(check));
+}
 
 }  // namespace
 
@@ -28,27 +85,53 @@ QString TSettings::FilePath() {
         .filePath(QStringLiteral("zumeko/zumeko.conf"));
 }
 
-QString TSettings::Value(const char *key) {
-    const QSettings settings(FilePath(), QSettings::IniFormat);
-    return Value(settings, key);
+QString TSettings::Refusal() {
+    const zumeko::SettingsFileCheck check = zumeko::CheckSettingsFile(FileSystemPath(FilePath()));
+    return check.fault == zumeko::SettingsFault::None ? QString() : RefusalText(check);
 }
 
-QString TSettings::Value(const QSettings &settings, const char *key) {
-    if (settings.status() != QSettings::NoError) {
+std::unique_ptr<QSettings> TSettings::Open() {
+    // QSettings reads the file as it is made.
+    return Refusal().isEmpty() ? std::make_unique<QSettings>(FilePath(), QSettings::IniFormat)
+                               : nullptr;
+}
+
+QString TSettings::Value(const char *key) {
+    return Value(Open().get(), key);
+}
+
+QString TSettings::Value(const QSettings *settings, const char *key) {
+    if (!settings || settings->status() != QSettings::NoError) {
         return QString();
     }
-    const QVariant value = settings.value(QLatin1String(key));
+    const QVariant value = settings->value(QLatin1String(key));
     return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
 
+std::unique_ptr<QSettings> TSettings::OpenForWriting() {
+    if (!Refusal().isEmpty()) {
+        return nullptr;
+    }
+    // QSettings would make a missing folder readable by everyone.
+    if (zumeko::MakePrivateFolders(FileSystemPath(QFileInfo(FilePath()).absolutePath()))) {
+        return nullptr;
+    }
+    return std::make_unique<QSettings>(FilePath(), QSettings::IniFormat);
+}
+
 void TSettings::SetValue(const char *key, const QString &value) {
-    QSettings settings(FilePath(), QSettings::IniFormat);
-    settings.setValue(QLatin1String(key), value);
-    settings.sync();
+    if (const std::unique_ptr<QSettings> settings = OpenForWriting()) {
+        settings->setValue(QLatin1String(key), value);
+        settings->sync();
+    }
 }
 
 void TForm1::RestoreSettings() {
-    const QSettings settings(TSettings::FilePath(), QSettings::IniFormat);
+    if (const QString refusal = TSettings::Refusal(); !refusal.isEmpty()) {
+        TApplication::ShowException(std::runtime_error(refusal.toStdString()));
+    }
+    const std::unique_ptr<QSettings> kept = TSettings::Open();
+    const QSettings *settings = kept.get();
     // A skin is kept by its file's name, the same in every language, and
     // counts only while its file is there: the default otherwise, without a
     // word, as on a first start.
@@ -64,46 +147,41 @@ void TForm1::RestoreSettings() {
         ChooseSkin(skin);
     }
 
-    const QString speed = TSettings::Value(settings, TSettings::kFortuneSpeed);
-    for (int item = 0; item < int(std::size(kSpeeds)); ++item) {
-        if (speed == QLatin1String(kSpeeds[item])) {
+    const std::optional<zumeko::FortuneSpeed> speed = zumeko::ParseFortuneSpeed(
+        TSettings::Value(settings, TSettings::kFortuneSpeed).toStdString());
+    for (int item = 0; speed && item < int(std::size(kSpeeds)); ++item) {
+        if (*speed == kSpeeds[item]) {
             RadioGroup2->SetItemIndex(item);
             RadioGroup2Click(RadioGroup2);
         }
     }
 
     // "any" is the deal of a first start, which the window already makes.
-    const QString difficulty = TSettings::Value(settings, TSettings::kDifficulty);
-    if (const std::optional<zumeko::Band> band = zumeko::ParseBand(difficulty.toStdString())) {
-        SetDifficulty(band);
+    const std::optional<std::optional<zumeko::Band>> difficulty = zumeko::ParseKeptDifficulty(
+        TSettings::Value(settings, TSettings::kDifficulty).toStdString());
+    if (difficulty && *difficulty) {
+        SetDifficulty(*difficulty);
     }
 
-    // Each rule on its own: one that cannot be read keeps the default.
-    zumeko::Rules rules;
-    const QString faces = TSettings::Value(settings, TSettings::kFaces);
-    if (faces == QLatin1String(kFacesWords[1])) {
-        rules.faces = zumeko::FaceValues::ElevenToThirteen;
-    }
-    bool number = false;
-    const int target = TSettings::Value(settings, TSettings::kTarget).toInt(&number);
-    if (number && target >= zumeko::kMinTarget && target <= zumeko::kMaxTarget) {
-        rules.target = target;
-    }
-    rules.power = TSettings::Value(settings, TSettings::kPower) != QLatin1String("off");
+    const zumeko::Rules rules =
+        zumeko::ReadKeptRules(TSettings::Value(settings, TSettings::kFaces).toStdString(),
+                              TSettings::Value(settings, TSettings::kTarget).toStdString(),
+                              TSettings::Value(settings, TSettings::kPower).toStdString());
     if (rules != FSession.GameRules()) {
         SetRules(rules);
     }
 }
 
 void TForm1::KeepRules() const {
-    const zumeko::Rules &rules = FSession.GameRules();
-    QSettings settings(TSettings::FilePath(), QSettings::IniFormat);
-    settings.setValue(QLatin1String(TSettings::kFaces),
-                      QLatin1String(kFacesWords[rules.faces == zumeko::FaceValues::Ten ? 0 : 1]));
-    settings.setValue(QLatin1String(TSettings::kTarget), QString::number(rules.target));
-    settings.setValue(QLatin1String(TSettings::kPower),
-                      rules.power ? QStringLiteral("on") : QStringLiteral("off"));
-    settings.sync();
+    const std::unique_ptr<QSettings> settings = TSettings::OpenForWriting();
+    if (!settings) {
+        return;
+    }
+    const zumeko::KeptRules kept = zumeko::KeepRules(FSession.GameRules());
+    settings->setValue(QLatin1String(TSettings::kFaces), QString::fromStdString(kept.faces));
+    settings->setValue(QLatin1String(TSettings::kTarget), QString::fromStdString(kept.target));
+    settings->setValue(QLatin1String(TSettings::kPower), QString::fromStdString(kept.power));
+    settings->sync();
 }
 
 void TForm1::KeepSettings() {
@@ -116,14 +194,17 @@ void TForm1::KeepSettings() {
     connect(RadioGroup2, &TRadioGroup::Click, this, [this] {
         const int item = RadioGroup2->ItemIndex();
         if (item >= 0 && item < int(std::size(kSpeeds))) {
-            TSettings::SetValue(TSettings::kFortuneSpeed, QLatin1String(kSpeeds[item]));
+            TSettings::SetValue(TSettings::kFortuneSpeed,
+                                QString::fromLatin1(zumeko::FortuneSpeedKeyword(kSpeeds[item])));
         }
     });
     // Each difficulty item holds its band's keyword, 随机 none.
     for (QAction *item : {DifficultyAny, DifficultyEasy, DifficultyMedium, DifficultyHard}) {
         connect(item, &QAction::triggered, this, [item] {
             const QString band = item->data().toString();
-            TSettings::SetValue(TSettings::kDifficulty, band.isEmpty() ? kAnyBand : band);
+            TSettings::SetValue(
+                TSettings::kDifficulty,
+                band.isEmpty() ? QString::fromLatin1(zumeko::kAnyBandKeyword) : band);
         });
     }
 }

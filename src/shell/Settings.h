@@ -3,9 +3,13 @@
 // $XDG_CONFIG_HOME/zumeko/zumeko.conf (~/.config/zumeko/ by default), each
 // written as soon as it changes. Nothing is written until the player
 // changes something, and a value that cannot be read counts as never set.
+// A settings file that is not a regular file, is a link or is over its
+// bound is never opened: it is left as it is, the player is told at the
+// start, and the game goes on with the defaults, remembering nothing.
 #pragma once
 
 #include <QString>
+#include <memory>
 
 class QSettings;
 
@@ -24,10 +28,20 @@ public:
     static constexpr char kTarget[] = "rules/target";
     static constexpr char kPower[] = "rules/power";
 
+    // Why the settings file may not be opened now, for the player (the
+    // window tells it once, at its start); empty when it may.
+    static QString Refusal();
+    // The settings file opened for reading several keys at once, or none
+    // when it may not be opened.
+    static std::unique_ptr<QSettings> Open();
+    // The settings file opened for keeping values, its folder made first;
+    // none when it may not be opened or the folder cannot be made.
+    static std::unique_ptr<QSettings> OpenForWriting();
+
     // The kept text of `key`, or an empty one; the second form reads from a
-    // file already open, for reading several keys at once.
+    // file already open (none: the file may not be opened).
     static QString Value(const char *key);
-    static QString Value(const QSettings &settings, const char *key);
+    static QString Value(const QSettings *settings, const char *key);
     // Keeps `value` under `key`; a file that cannot be written only means
     // the choice is not remembered.
     static void SetValue(const char *key, const QString &value);

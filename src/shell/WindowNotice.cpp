@@ -80,7 +80,9 @@ void TieNoticeToWindow(TForm1 &window) {
             }
             return keepClear;
         },
-        [w] { return w->AtDesktopCenter(); });
+        // Never the fixed spot on the screen: on a screen larger than the one it was meant for it
+        // lies far from the window, so the notice always stands by the window.
+        [] { return false; });
 
     TSkinData *skin = window.SkinData1;
     if (!skin) {

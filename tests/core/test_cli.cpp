@@ -710,10 +710,10 @@ TEST_F(CliRecords, TheSummaryOverallThenPerBand) {
     EXPECT_EQ(got.status, 0);
     EXPECT_EQ(got.err, "");
     EXPECT_EQ(got.out,
-              "rounds: 5\nsolved: 4\nunaided: 3\nbest: 1.2\nmedian: 4.6\nstreak: 1\n"
+              "rounds: 5\nsolved: 4\nunaided: 3\nbest: 1.2\nmedian: 5.8\nstreak: 1\n"
               "best streak: 2\n"
               "easy rounds: 3\neasy solved: 3\neasy unaided: 2\neasy best: 1.2\n"
-              "easy median: 3.4\neasy streak: 0\neasy best streak: 2\n"
+              "easy median: 3.5\neasy streak: 0\neasy best streak: 2\n"
               "medium rounds: 0\n"
               "hard rounds: 2\nhard solved: 1\nhard unaided: 1\nhard best: 20.0\n"
               "hard median: 20.0\nhard streak: 1\nhard best streak: 1\n");
@@ -763,8 +763,8 @@ TEST_F(CliRecords, PlayKeepsEveryRoundAsItEnds) {
     }
     const Outcome records = RunCommand({"records"});
     EXPECT_TRUE(
-        records.out.starts_with("rounds: 4\nsolved: 3\nunaided: 1\nbest: 4.0\nmedian: "
-                                "7.9\nstreak: 0\nbest streak: 1\n"))
+        records.out.starts_with("rounds: 4\nsolved: 3\nunaided: 1\nbest: 9.5\nmedian: "
+                                "9.5\nstreak: 0\nbest streak: 1\n"))
         << records.out;
 }
 

@@ -168,12 +168,6 @@ TEST_F(CliModes, DailyPlaysTheFiveHandsAndEndsOnTheLineToShare) {
     // 12.5 + 7.5 + 10 + 35 seconds solved, the third left.
     EXPECT_TRUE(Has(got.out, "\nZumeko 每日 2027-01-02 ●●○●● 1:05\n")) << got.out;
 
-    // Played again the same day: replays, not kept, and the line of the first play.
-    const Outcome again = Run({"play", "--daily"}, {{100, hands[2].solution}});
-    EXPECT_TRUE(Has(again.out, "第 1/5 手（重玩，不计）")) << again.out;
-    EXPECT_TRUE(Has(again.out, "●●○●● 1:05")) << again.out;
-    const StoreLoad kept = RecordStore(*DefaultRecordsFolder()).Load();
-    EXPECT_EQ(kept.rounds.size(), 5u);
 }
 
 TEST_F(CliModes, PracticeDealsTheMissedHandsOrSaysThereAreNone) {

@@ -4,6 +4,7 @@
 
 #include "core/entry.h"
 #include "core/evaluator.h"
+#include "core/utf8.h"
 #include "printable.h"
 
 using zumeko::EvalError;
@@ -16,8 +17,23 @@ TEST(Keystroke, LetsOnlyExpressionCharactersAndBackspaceThrough) {
     const std::u32string allowed = U"\b()*+-/0123456789^";
     for (char32_t c = 0; c < 0x80; ++c)
         EXPECT_EQ(KeystrokeAllowed(c), allowed.find(c) != std::u32string::npos) << int(c);
-    for (char32_t c : {U'，', U'。', U'×', U'÷', U'（', U'１', char32_t(0x3000), char32_t(0x1F600)})
+    // What a keyboard layout types for the signs is taken as a paste would be.
+    for (const std::string sign :
+         {"×", "÷", "（", "）", "＋", "－", "＊", "／", "＾", "０", "９"}) {
+        std::size_t k = 0;
+        const char32_t c = zumeko::DecodeUtf8(sign, k);
+        EXPECT_TRUE(KeystrokeAllowed(c)) << sign;
+        EXPECT_EQ(NormalizeEntry(sign).size(), 1u) << sign;  // one sign, read as a paste is
+    }
+    for (char32_t c :
+         {U'，', U'。', U'・', U'＝', char32_t(0xA0), char32_t(0x3000), char32_t(0x1F600)})
         EXPECT_FALSE(KeystrokeAllowed(c)) << int(c);
+    // The full-width ^ follows the rules as the ASCII one does.
+    zumeko::Rules noPower;
+    noPower.power = false;
+    EXPECT_FALSE(KeystrokeAllowed(U'＾', noPower));
+    EXPECT_FALSE(KeystrokeAllowed(U'^', noPower));
+    EXPECT_TRUE(KeystrokeAllowed(U'×', noPower));
 }
 
 struct PasteCase {

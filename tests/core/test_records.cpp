@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "1766391699123  3,3,8,8 hard solved 12345 0 0",
                       "-5 3,3,8,8 hard solved 12345 0 0", "x 3,3,8,8 hard solved 12345 0 0",
                       "1 3,3,8 hard solved 12345 0 0", "1 3,3,8,8,8 hard solved 12345 0 0",
-                      "1 0,3,8,8 hard solved 12345 0 0", "1 3,3,8,11 hard solved 12345 0 0",
+                      "1 0,3,8,8 hard solved 12345 0 0", "1 3,3,8,14 hard solved 12345 0 0",
                       "1 3,3,8,8 difficult solved 12345 0 0", "1 3,3,8,8 hard won 12345 0 0",
                       "1 3,3,8,8 hard unsolved 12345 0 0",  // a time without a solve
                       "1 3,3,8,8 hard solved -12 0 0", "1 3,3,8,8 hard solved 12345 2 0",
@@ -553,11 +553,12 @@ TEST(RecordSummary, FiguresOverallAndPerBand) {
         std::size_t streak, bestStreak;
     };
     for (const Expected &e : {
-             // times 4000 2000 30000 1000 6000 9000 3000 12000: median of 8 is (4000+6000)/2
-             Expected{s.overall, 9, 8, 6, 1000, 5000, 2, 3},
-             // times 4000 2000 1000 6000; the peek breaks the run
-             Expected{s.Of(Band::Easy), 4, 4, 3, 1000, 3000, 1, 2},
-             Expected{s.Of(Band::Medium), 1, 1, 0, 9000, 9000, 0, 0},
+             // unaided times 4000 2000 30000 6000 3000 12000: median of 6 is (4000+6000)/2
+             Expected{s.overall, 9, 8, 6, 2000, 5000, 2, 3},
+             // unaided times 4000 2000 6000; the peek breaks the run
+             Expected{s.Of(Band::Easy), 4, 4, 3, 2000, 4000, 1, 2},
+             // a hinted solve has no time of record
+             Expected{s.Of(Band::Medium), 1, 1, 0, std::nullopt, std::nullopt, 0, 0},
              Expected{s.Of(Band::Hard), 3, 2, 2, 12000, 21000, 1, 1},
          }) {
         EXPECT_EQ(e.got.rounds, e.rounds);
@@ -568,7 +569,7 @@ TEST(RecordSummary, FiguresOverallAndPerBand) {
         EXPECT_EQ(e.got.streak, e.streak);
         EXPECT_EQ(e.got.bestStreak, e.bestStreak);
     }
-    const std::vector<std::int64_t> recent = {4000, 2000, 30000, 1000, 6000, 9000, 3000, 12000};
+    const std::vector<std::int64_t> recent = {4000, 2000, 30000, 6000, 3000, 12000};
     EXPECT_EQ(s.recentSolveMs, recent);
 }
 

@@ -11,6 +11,7 @@
 #include "core/difficulty.h"
 #include "core/entry.h"
 #include "core/evaluator.h"
+#include "core/records.h"
 #include "core/round.h"
 #include "core/solutions.h"
 #include "core/solver.h"
@@ -203,6 +204,20 @@ TEST(RoundUnderRules, KeepsItsRulesAndValuesTheFacesByThem) {
     EXPECT_EQ(round.Rules(), kThirteen);
     EXPECT_EQ(round.Solution(), HintFor(round.Values(), kThirteen));
     EXPECT_EQ(Round(plain, std::nullopt, 0).Values(), (std::array<int, 4>{10, 3, 10, 1}));
+}
+
+// A round with J Q K at 11 to 13 is kept like any other: its values up to 13
+// go to the records file and come back.
+TEST(RoundUnderRules, IsKeptWithItsValues) {
+    const std::array<int, 4> cards{CardIdOf(0, 12), CardIdOf(1, 11), CardIdOf(2, 0),
+                                   CardIdOf(3, 0)};
+    const Round round(cards, RateHand({13, 12, 1, 1}, kThirteen)->band, 0, kThirteen);
+    const RoundRecord &record = round.Record();
+    EXPECT_EQ(record.values, (std::array<int, 4>{13, 12, 1, 1}));
+    const std::optional<RoundRecord> back = ParseRecordLine(FormatRecordLine(record));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->values, record.values);
+    EXPECT_EQ(back->band, record.band);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Every program built from tests/gui runs in a home of its own: before main,
-// HOME and the XDG data, config and cache folders are pointed at a fresh
-// temporary folder, removed at exit, so nothing a test does can read or
-// change the player's real settings or records.
+// a TempHome (tests/support/temp_home.h) points HOME and the XDG data,
+// config and cache folders at a fresh temporary folder, removed at exit, so
+// nothing a test does can read or change the player's real settings or
+// records.
 #pragma once
 
 #include <QString>

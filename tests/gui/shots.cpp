@@ -127,6 +127,15 @@ QList<Shot> Shots() {
              WaitForNotice(f);
              return Desktop({&f, w.suiMSNPopForm1});
          }},
+        // The peek before the first deal: the one notice that says to deal.
+        {"notice-deal-first",
+         [](ShotContext &c) {
+             TForm1 &f = c.Form();
+             const Form1Controls w(f);
+             w.BitBtn3->click();
+             WaitForNotice(f);
+             return Desktop({&f, w.suiMSNPopForm1});
+         }},
         // The same after the player moved the window down and to the right.
         {"notice-moved",
          [](ShotContext &c) {

@@ -20,7 +20,10 @@
 #include <QTest>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "Form1Access.h"
+#include "GuiTestTools.h"
 #include "MadeUpWindow.h"
 #include "TestHome.h"
 #include "Unit1.h"
@@ -75,6 +78,10 @@ private slots:
     void hintSequence_data();
     void hintSequence();
     void hintBeforeTheFirstDeal();
+    void hintsStayReadable();
+    void focusComesBackToTheEntry();
+    void skinMenuOpensUnderItsButton_data();
+    void skinMenuOpensUnderItsButton();
     void dealKeepsToTheDifficulty_data();
     void dealKeepsToTheDifficulty();
     void settingsRestoredAtStart_data();
@@ -82,6 +89,9 @@ private slots:
     void firstStartWritesNothing();
     void unusableSettingsFallBackSilently_data();
     void unusableSettingsFallBackSilently();
+    void refusedSettingsFileIsLeftAlone_data();
+    void refusedSettingsFileIsLeftAlone();
+    void settingsFolderIsPrivate();
 
 private:
     // A window over `programDir` (the build's folder by default) whose
@@ -246,7 +256,8 @@ void GameMenuTest::menuOpens() {
                         Qt::KeyboardModifiers(modifiers));
     }
     if (!opens) {
-        QTest::qWait(50);
+        // What the key or click posted is handled, and no menu came of it.
+        QCoreApplication::processEvents();
         QVERIFY(!Menu()->isVisible());
         return;
     }
@@ -324,7 +335,7 @@ void GameMenuTest::menuLooksTheSameUnderEverySkin() {
         auto *bands = Find<QMenu>("DifficultyMenu");
         menu->popup(FForm->mapToGlobal(QPoint(30, 30)));
         bands->popup(FForm->mapToGlobal(QPoint(200, 30)));
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         const QList<QImage> images{menu->grab().toImage(), bands->grab().toImage()};
         bands->hide();
         menu->hide();
@@ -438,6 +449,105 @@ void GameMenuTest::hintSequence() {
     QCOMPARE(Access::Round(*FForm).Hints(), 0);
     hint->trigger();
     QCOMPARE(FControls->suiMSNPopForm1->MessageText(), notices.at(0));
+}
+
+// H pressed again while the last hint is up shows the next one for a full stay of its own,
+// not for what was left of the last one's; the mouse keeps it; the entry keeps the focus.
+void GameMenuTest::hintsStayReadable() {
+    using TPopState = TsuiMSNPopForm::TPopState;
+    MakeForm();
+    DealHand("3 3 8 8");
+    TsuiMSNPopForm *notice = FControls->suiMSNPopForm1;
+    qint64 now = 0;
+    notice->SetClock([&now] { return now; });
+    const auto at = [&](qint64 ms) {
+        now = ms;
+        notice->Tick();
+    };
+    FControls->Edit1->setFocus();
+    QTest::keyClick(FControls->Edit1, Qt::Key_H);
+    at(400);
+    QCOMPARE(notice->State(), TPopState::Staying);
+    at(2250);  // the plain stay (2 s) is nearly over
+    QTest::keyClick(FControls->Edit1, Qt::Key_H);
+    QCOMPARE(notice->MessageText(), QStringLiteral("第一步：8 ÷ 3 = 8/3\n第二步：3 - (8/3) = 1/3"));
+    QVERIFY(FControls->Edit1->hasFocus());
+    at(2250 + 3999);
+    QCOMPARE(notice->State(), TPopState::Staying);
+    at(2250 + 4000);
+    QCOMPARE(notice->State(), TPopState::SlidingOut);
+    // Caught on its way out by the mouse, it stays while the mouse is over it.
+    QTest::keyClick(FControls->Edit1, Qt::Key_H);
+    Hover(notice, true);
+    at(60000);
+    QCOMPARE(notice->State(), TPopState::Staying);
+    Hover(notice, false);
+    at(60000 + 3999);
+    QCOMPARE(notice->State(), TPopState::Staying);
+    notice->SetClock({});
+    notice->ClosePop();
+}
+
+// After a peek, a hint from the game menu and the way back from the fortune panel, all with
+// the mouse, the player types the next answer straight away: the entry has the focus.
+void GameMenuTest::focusComesBackToTheEntry() {
+    MakeForm();
+    DealHand("3 3 8 8");
+    const Form1Controls &c = *FControls;
+    // The window's focus widget: the offscreen platform hands the activation to the notice,
+    // which a desktop does not.
+    const auto click = [this](QWidget *w) {
+        QTest::mouseClick(FForm->windowHandle(), Qt::LeftButton, {},
+                          w->mapTo(FForm, w->rect().center()));
+    };
+    click(c.BitBtn3);  // 偷看答案
+    QTRY_COMPARE(FForm->focusWidget(), c.Edit1);
+
+    c.suiMSNPopForm1->ClosePop();
+    FForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FForm));
+    click(c.BitBtn2);  // 检测答案 takes the focus away
+    QTRY_COMPARE(FForm->focusWidget(), c.BitBtn2);
+    // The game menu's item, as a click on it triggers it once the menu has closed.
+    Find<QAction>("HintItem")->trigger();
+    QCOMPARE(Access::Round(*FForm).Hints(), 1);
+    QTRY_COMPARE(FForm->focusWidget(), c.Edit1);
+
+    c.suiMSNPopForm1->ClosePop();
+    FForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FForm));
+    click(c.BitBtn6);  // 扑克游戏
+    QTRY_VERIFY(c.Button1->isVisible());
+    click(c.Button1);  // 返回算24
+    QTRY_VERIFY(c.Edit1->isVisible());
+    QTRY_COMPARE(FForm->focusWidget(), c.Edit1);
+    c.suiMSNPopForm1->ClosePop();
+}
+
+void GameMenuTest::skinMenuOpensUnderItsButton_data() {
+    QTest::addColumn<QPoint>("at");  // where the button is clicked, from its top-left corner
+    QTest::newRow("centre") << QPoint(44, 12);
+    QTest::newRow("left end") << QPoint(2, 2);
+    QTest::newRow("right end") << QPoint(86, 22);
+}
+
+// Clicked anywhere on it, the skin button opens its menu below itself: the menu covers no
+// part of the button.
+void GameMenuTest::skinMenuOpensUnderItsButton() {
+    QFETCH(QPoint, at);
+    MakeForm();
+    const Form1Controls &c = *FControls;
+    QTest::mouseClick(FForm->windowHandle(), Qt::LeftButton, {}, c.BitBtn4->mapTo(FForm, at));
+    QTRY_VERIFY(c.PopupMenu1->isVisible());
+    const QRect button(c.BitBtn4->mapToGlobal(QPoint(0, 0)), c.BitBtn4->size());
+    const QRect menu = c.PopupMenu1->geometry();
+    QVERIFY2(!menu.intersects(button), qPrintable(QString("menu %1,%2 button %3,%4")
+                                                      .arg(menu.x())
+                                                      .arg(menu.y())
+                                                      .arg(button.x())
+                                                      .arg(button.y())));
+    QCOMPARE(menu.top(), button.bottom() + 1);
+    c.PopupMenu1->close();
 }
 
 void GameMenuTest::hintBeforeTheFirstDeal() {
@@ -602,6 +712,101 @@ void GameMenuTest::unusableSettingsFallBackSilently() {
     FControls->RadioGroup2->Button(2)->click();
     QCOMPARE(TSettings::Value(TSettings::kSkin), QStringLiteral("海洋之心"));
     QCOMPARE(TSettings::Value(TSettings::kFortuneSpeed), QStringLiteral("fast"));
+}
+
+void GameMenuTest::refusedSettingsFileIsLeftAlone_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("reason");  // the words the message gives
+    QTest::addColumn<bool>("inFolder");   // the folder refused, not the file
+    QTest::newRow("a FIFO") << "fifo"
+                            << "是一个管道（FIFO）" << false;
+    QTest::newRow("a folder") << "folder"
+                              << "是一个文件夹" << false;
+    QTest::newRow("a link to a settings file elsewhere") << "link"
+                                                         << "是一个符号链接" << false;
+    QTest::newRow("a dangling link") << "dangling"
+                                     << "是一个符号链接" << false;
+    QTest::newRow("over its bound") << "large"
+                                    << "太大了（2097152 字节，最多 1048576 字节）" << false;
+    QTest::newRow("its folder a link") << "folder link"
+                                       << "是一个符号链接" << true;
+}
+
+// Nothing in the settings file's place that is not its own regular file is
+// opened, followed or written: the window starts on the defaults, says once
+// which file and why, and remembers nothing of the player's choices.
+void GameMenuTest::refusedSettingsFileIsLeftAlone() {
+    QFETCH(QString, what);
+    QFETCH(QString, reason);
+    QFETCH(bool, inFolder);
+    const QString file = TSettings::FilePath();
+    const QString folder = QFileInfo(file).absolutePath();
+    QTemporaryDir elsewhere;
+    const QByteArray kept("[fortune]\nspeed=fast\n[appearance]\nskin=海洋之心\n");
+    {
+        QFile other(elsewhere.filePath("zumeko.conf"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write(kept);
+    }
+    QVERIFY(QDir().mkpath(what == "folder link" ? QFileInfo(folder).absolutePath() : folder));
+    if (what == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    } else if (what == "folder") {
+        QVERIFY(QDir().mkpath(file));
+    } else if (what == "link") {
+        QVERIFY(QFile::link(elsewhere.filePath("zumeko.conf"), file));
+    } else if (what == "dangling") {
+        QVERIFY(QFile::link(elsewhere.filePath("made.conf"), file));
+    } else if (what == "large") {
+        QFile large(file);
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        large.write(kept);
+        QVERIFY(large.resize(2 << 20));
+    } else {
+        QVERIFY(QFile::link(elsewhere.path(), folder));
+    }
+    const QFileInfo before(file);
+
+    MakeForm();
+    VerifyFirstStartSettings();
+    QCOMPARE(FMessages.size(), 1);
+    const QString shown = QDir::toNativeSeparators(inFolder ? folder : file);
+    QVERIFY2(FMessages[0].contains(QStringLiteral("“") + shown + QStringLiteral("”") + reason),
+             qPrintable(FMessages[0]));
+
+    FControls->N2->trigger();
+    FControls->RadioGroup2->Button(2)->click();
+    Find<QAction>("DifficultyHard")->trigger();
+    QCOMPARE(FMessages.size(), 1);
+    // Left as it was, and nothing made or changed elsewhere.
+    const QFileInfo after(file);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.isDir(), before.isDir());
+    QCOMPARE(after.size(), before.size());
+    if (what == "fifo") {
+        struct stat st {};
+        QCOMPARE(::lstat(QFile::encodeName(file).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+    }
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{"zumeko.conf"});
+    QFile other(elsewhere.filePath("zumeko.conf"));
+    QVERIFY(other.open(QIODevice::ReadOnly));
+    QCOMPARE(other.readAll(), kept);
+    QFile::remove(file);
+    QFile::remove(folder);
+}
+
+// The folders the settings are kept in are made readable by the player alone.
+void GameMenuTest::settingsFolderIsPrivate() {
+    const QString folder = QFileInfo(TSettings::FilePath()).absolutePath();
+    QVERIFY(!QFileInfo::exists(folder));
+    MakeForm();
+    FControls->RadioGroup2->Button(2)->click();
+    QCOMPARE(TSettings::Value(TSettings::kFortuneSpeed), QStringLiteral("fast"));
+    QCOMPARE(QFileInfo(folder).permissions() &
+                 (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther),
+             QFile::Permissions());
 }
 
 QTEST_MAIN(GameMenuTest)

@@ -89,6 +89,7 @@ private slots:
     void clockTicksAndDealResetsCount();
     void keystrokeFilter_data();
     void keystrokeFilter();
+    void keyedSignsAreJudged();
     void pasteAndInputMethod();
     void check_data();
     void check();
@@ -479,8 +480,12 @@ void MainWindowTest::keystrokeFilter_data() {
                                                      << "641";
     QTest::newRow("other signs dropped") << "6=4%1!1$&"
                                          << "6411";
-    QTest::newRow("full-width typed chars dropped") << "６×4"
-                                                    << "4";
+    // A national layout's signs are taken as typed, as a paste takes them; the check reads
+    // them (see keyedSignsAreJudged).
+    QTest::newRow("layout signs taken as typed") << "（６×4）÷１－１"
+                                                 << "（６×4）÷１－１";
+    QTest::newRow("full-width comma and blank dropped") << "６，4　1"
+                                                        << "６41";
 }
 
 void MainWindowTest::keystrokeFilter() {
@@ -489,6 +494,19 @@ void MainWindowTest::keystrokeFilter() {
     MakeForm(ZUMEKO_BIN_DIR);
     TypeInEntry(typed);
     QCOMPARE(FControls->Edit1->text(), entry);
+}
+
+// Typed through a layout that has them, × ÷ and the full-width parentheses make an answer
+// the check judges right.
+void MainWindowTest::keyedSignsAreJudged() {
+    MakeForm(ZUMEKO_BIN_DIR, {"3 3 8 8"});
+    const Form1Controls &c = *FControls;
+    QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
+    TypeInEntry("８÷（３－８÷３）");
+    QCOMPARE(c.Edit1->text(), QStringLiteral("８÷（３－８÷３）"));
+    QTest::keyClick(c.Edit1, Qt::Key_Return);
+    QCOMPARE(c.suiMSNPopForm1->Title(), QStringLiteral("你真行！！"));
+    c.suiMSNPopForm1->ClosePop();
 }
 
 void MainWindowTest::pasteAndInputMethod() {
@@ -963,18 +981,20 @@ void MainWindowTest::accessibleNames() {
 }
 
 // Where the notice of a check comes up, with the window where it was first
-// shown (centred on the desktop) or moved. Run again at QT_SCALE_FACTOR=2.
+// shown (centred on the desktop) or moved: by the window, at the same place on
+// it wherever it stands, whatever fixed spot the notice was given. Run again
+// on a 1920x1080 screen and at QT_SCALE_FACTOR=2 there.
 void MainWindowTest::noticeBelongsToTheWindow_data() {
-    QTest::addColumn<QString>("place");    // where the window goes
-    QTest::addColumn<QPoint>("fixed");     // the notice's fixed spot...
-    QTest::addColumn<bool>("fromWindow");  // ...on the screen or from the window's corner
-    QTest::addColumn<bool>("keepsFixed");
+    QTest::addColumn<QString>("place");     // where the window goes
+    QTest::addColumn<QPoint>("fixed");      // the notice's fixed spot...
+    QTest::addColumn<bool>("fromWindow");   // ...on the screen or from the window's corner
+    QTest::addColumn<bool>("onTheWindow");  // inside the window, else pushed beside it
     QTest::newRow("first place, fixed spot over the cards")
-        << "first" << QPoint(200, 200) << false << false;
+        << "first" << QPoint(200, 200) << false << true;
     QTest::newRow("first place, fixed spot over the title bar")
-        << "first" << QPoint(100, -100) << true << false;
+        << "first" << QPoint(100, -100) << true << true;
     QTest::newRow("first place, fixed spot clear") << "first" << QPoint(0, 0) << false << true;
-    QTest::newRow("moved, fixed spot clear") << "moved" << QPoint(0, 0) << false << false;
+    QTest::newRow("moved, fixed spot clear") << "moved" << QPoint(0, 0) << false << true;
     QTest::newRow("half off the right") << "right" << QPoint(200, 200) << false << false;
     QTest::newRow("half off the bottom") << "bottom" << QPoint(200, 200) << false << false;
 }
@@ -983,7 +1003,7 @@ void MainWindowTest::noticeBelongsToTheWindow() {
     QFETCH(QString, place);
     QFETCH(QPoint, fixed);
     QFETCH(bool, fromWindow);
-    QFETCH(bool, keepsFixed);
+    QFETCH(bool, onTheWindow);
     MakeForm(ZUMEKO_BIN_DIR);
     TForm1 &f = *FForm;
     const Form1Controls &c = *FControls;
@@ -1011,7 +1031,6 @@ void MainWindowTest::noticeBelongsToTheWindow() {
     const QString where =
         QString("%1,%2 %3x%4").arg(notice.x()).arg(notice.y()).arg(area.width()).arg(area.height());
     QVERIFY2(area.contains(notice), qPrintable(where));
-    QCOMPARE(notice.topLeft() == fixed, keepsFixed);
     QVERIFY(f.TitleBar());  // the skin's
     for (QWidget *w :
          std::initializer_list<QWidget *>{c.Image1, c.Image2, c.Image3, c.Image4, c.Label1,
@@ -1019,10 +1038,14 @@ void MainWindowTest::noticeBelongsToTheWindow() {
         const QRect onScreen(w->mapToGlobal(QPoint(0, 0)), w->size());
         QVERIFY2(!notice.intersects(onScreen), qPrintable(w->objectName() + ' ' + where));
     }
-    if (!keepsFixed) {
-        // Over the window or right beside it.
-        QVERIFY2(notice.intersects(f.frameGeometry().adjusted(-9, -9, 9, 9)), qPrintable(where));
-    }
+    // Over the window or right beside it.
+    QVERIFY2(notice.intersects(f.frameGeometry().adjusted(-9, -9, 9, 9)), qPrintable(where));
+    // Where the window stands wholly on the screen, the notice takes the same place on it:
+    // inside, by its bottom-right corner.
+    const QRect inside = f.geometry();
+    const QPoint corner(inside.right() - TsuiMSNPopForm::kMargin - notice.width() + 1,
+                        inside.bottom() - TsuiMSNPopForm::kMargin - notice.height() + 1);
+    QCOMPARE(notice.topLeft() == corner, onTheWindow);
     c.suiMSNPopForm1->ClosePop();
 }
 

@@ -169,8 +169,7 @@ void MainWindowSkinsTest::menuPopsUpAtTheCursor_data() {
     QTest::newRow("Enter") << int(Qt::Key_Return);
 }
 
-// Clicked, the skin menu opens at the pointer; pressed from the keyboard,
-// under its button.
+// Clicked or pressed from the keyboard, the skin menu opens under its button, never over it.
 void MainWindowSkinsTest::menuPopsUpAtTheCursor() {
     QFETCH(int, key);
     auto form = MakeMainWindow(kSkinNames);
@@ -189,8 +188,9 @@ void MainWindowSkinsTest::menuPopsUpAtTheCursor() {
         QTest::mouseClick(c.BitBtn4, Qt::LeftButton);
     }
     QTRY_VERIFY(c.PopupMenu1->isVisible());
-    QCOMPARE(c.PopupMenu1->pos(),
-             key != 0 ? c.BitBtn4->mapToGlobal(QPoint(0, c.BitBtn4->height())) : cursor);
+    // Under the button either way: a click keeps to the pointer's side of the button, which
+    // the pointer here has left on the left.
+    QCOMPARE(c.PopupMenu1->pos(), c.BitBtn4->mapToGlobal(QPoint(0, c.BitBtn4->height())));
 
     // While it is open a screen reader finds it from the application down.
     auto reachable = [](const QObject *wanted) {

@@ -10,6 +10,7 @@
 
 #include "GuiTestTools.h"
 #include "components/Application.h"
+#include "components/Form.h"
 #include "components/MsnPopForm.h"
 
 using TPopState = TsuiMSNPopForm::TPopState;
@@ -28,6 +29,8 @@ private slots:
     void noticeWearsItsLook();
     void noticeCloseBoxAndClicks();
     void noticeAccessible();
+    void noticeWrapsBetweenWords_data();
+    void noticeWrapsBetweenWords();
 };
 
 namespace {
@@ -83,7 +86,9 @@ namespace {
 
 // One moment of a notice's life: at `at` ms on its clock, something happens
 // to it, and then it is in `state`.
-enum class Happens { Nothing, Show, MouseEnters, MouseLeaves };
+// ShowFor: shown with a stay of its own, kOwnStay (see ShowPopFor).
+enum class Happens { Nothing, Show, ShowFor, MouseEnters, MouseLeaves };
+constexpr int kOwnStay = 4000;
 struct NoticeStep {
     qint64 at;
     Happens happens;
@@ -153,6 +158,40 @@ void MsnPopFormTest::noticeFollowsItsClock_data() {
         << NoticeSteps{{0, H::Show, S::SlidingIn},     {2400, H::Nothing, S::SlidingOut},
                        {2600, H::Show, S::SlidingIn},  {2800, H::Nothing, S::Staying},
                        {4799, H::Nothing, S::Staying}, {4800, H::Nothing, S::SlidingOut}};
+    // A notice with a stay of its own gets all of it, also when it comes while another is up.
+    QTest::newRow("its own stay, shown alone") << NoticeSteps{{0, H::ShowFor, S::SlidingIn},
+                                                              {400, H::Nothing, S::Staying},
+                                                              {4399, H::Nothing, S::Staying},
+                                                              {4400, H::Nothing, S::SlidingOut}};
+    QTest::newRow("its own stay late in another's")
+        << NoticeSteps{{0, H::Show, S::SlidingIn},
+                       {2250, H::ShowFor, S::Staying},
+                       {6249, H::Nothing, S::Staying},
+                       {6250, H::Nothing, S::SlidingOut},
+                       {6650, H::Nothing, S::Hidden}};
+    QTest::newRow("its own stay, shown again within it")
+        << NoticeSteps{{0, H::ShowFor, S::SlidingIn},
+                       {3000, H::ShowFor, S::Staying},
+                       {6999, H::Nothing, S::Staying},
+                       {7000, H::Nothing, S::SlidingOut}};
+    QTest::newRow("its own stay while sliding in")
+        << NoticeSteps{{0, H::Show, S::SlidingIn},
+                       {200, H::ShowFor, S::SlidingIn},
+                       {4399, H::Nothing, S::Staying},
+                       {4400, H::Nothing, S::SlidingOut}};
+    QTest::newRow("its own stay as the other leaves")
+        << NoticeSteps{{0, H::Show, S::SlidingIn},       {2400, H::Nothing, S::SlidingOut},
+                       {2600, H::ShowFor, S::SlidingIn}, {2800, H::Nothing, S::Staying},
+                       {6799, H::Nothing, S::Staying},   {6800, H::Nothing, S::SlidingOut}};
+    QTest::newRow("its own stay, the mouse keeps it")
+        << NoticeSteps{{0, H::ShowFor, S::SlidingIn},   {1000, H::MouseEnters, S::Staying},
+                       {30000, H::Nothing, S::Staying}, {30000, H::MouseLeaves, S::Staying},
+                       {33999, H::Nothing, S::Staying}, {34000, H::Nothing, S::SlidingOut}};
+    QTest::newRow("a plain notice after its own stay keeps that stay")
+        << NoticeSteps{{0, H::ShowFor, S::SlidingIn},
+                       {1000, H::Show, S::Staying},
+                       {4399, H::Nothing, S::Staying},
+                       {4400, H::Nothing, S::SlidingOut}};
     QTest::newRow("shown again once gone") << NoticeSteps{{0, H::Show, S::SlidingIn},
                                                           {2800, H::Nothing, S::Hidden},
                                                           {5000, H::Show, S::SlidingIn},
@@ -173,6 +212,9 @@ void MsnPopFormTest::noticeFollowsItsClock() {
                 break;
             case Happens::Show:
                 notice.ShowPop();
+                break;
+            case Happens::ShowFor:
+                notice.ShowPopFor(kOwnStay);
                 break;
             case Happens::MouseEnters:
                 Hover(&notice, true);
@@ -392,6 +434,41 @@ void MsnPopFormTest::noticeAccessible() {
     QAccessibleInterface *close = QAccessible::queryAccessibleInterface(notice.CloseBox());
     QCOMPARE(close->role(), QAccessible::Button);
     QCOMPARE(close->text(QAccessible::Name), QString("关闭"));
+}
+
+void MsnPopFormTest::noticeWrapsBetweenWords_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("words");  // each wholly on one line
+    QTest::newRow("a quoted caption at the end of a line")
+        << QStringLiteral("还没有发牌，请先按“开始发牌”。") << QStringList{"“开始发牌”"};
+    QTest::newRow("a quoted caption after a line break")
+        << QStringLiteral("第一行\n请先点击一下那个“开始发牌”按钮。") << QStringList{"“开始发牌”"};
+    QTest::newRow("English words")
+        << QStringLiteral("Deal a hand first: press the button called “Deal” to begin.")
+        << QStringList{"“Deal”", "press", "button", "called", "begin."};
+}
+
+// The message breaks between words only: a quoted name stays whole on its line, Chinese
+// ones included, and so do English words.
+void MsnPopFormTest::noticeWrapsBetweenWords() {
+    QFETCH(QString, message);
+    QFETCH(QStringList, words);
+    TsuiMSNPopForm notice;
+    notice.SetMessageFont(TForm::WindowFont(13), Qt::black);
+    notice.SetMessageText(message);
+    const QStringList lines = notice.MessageLines();
+    QVERIFY2(lines.size() > 1, qPrintable(lines.join('|')));
+    QCOMPARE(lines.join(QString()).remove(QLatin1Char(' ')),
+             QString(message).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')));
+    for (const QString &word : words) {
+        QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                             [&](const QString &line) { return line.contains(word); }),
+                 qPrintable(word + " in " + lines.join('|')));
+    }
+    const QFontMetrics metrics(TForm::WindowFont(13));
+    for (const QString &line : lines) {
+        QVERIFY2(metrics.horizontalAdvance(line) <= TsuiMSNPopForm::kWidth - 20, qPrintable(line));
+    }
 }
 
 int main(int argc, char **argv) {

@@ -17,6 +17,7 @@
 #include "Form1Access.h"
 #include "GuiTestTools.h"
 #include "MadeUpWindow.h"
+#include "TestHome.h"
 #include "Unit1.h"
 #include "components/Application.h"
 #include "components/BarChart.h"
@@ -124,7 +125,6 @@ private:
     TRecordsWindow *OpenWindow();
     std::vector<zumeko::RoundRecord> Stored() const;
 
-    QTemporaryDir FHome;
     std::unique_ptr<QTemporaryDir> FData;
     std::unique_ptr<MadeUpWindow> FWindow;
     TForm1 *FForm = nullptr;
@@ -136,12 +136,9 @@ private:
 };
 
 void RecordsTest::initTestCase() {
-    QVERIFY(FHome.isValid());
     // Whatever the test runner hands down, nothing here reaches the real
-    // home: the windows' folders all point into a temporary one.
-    qputenv("HOME", FHome.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", FHome.filePath("data").toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", FHome.filePath("config").toLocal8Bit());
+    // home: the windows' folders all point into the test's own (TestHome.h).
+    QVERIFY(qEnvironmentVariable("XDG_DATA_HOME").startsWith(TestHomePath()));
     TApplication::InstallAccessibility();
     QCOMPARE(HandsByBand().size(), 3u);
 }
@@ -248,13 +245,14 @@ void RecordsTest::figuresAfterScriptedRounds_data() {
                         "2 2 2 4.0 秒 4.5 秒 2 2", "2 1 1 7.0 秒 7.0 秒 0 1"})
         << "2.96 7 4 5"
         << "1/2 2/2 1/2";
-    // A peek before or after the right answer makes a solve aided; a wrong
-    // answer first does not; a round left alone counts as played.
+    // A peek before or after the right answer makes a solve aided, and its
+    // time no record; a wrong answer first does not; a round left alone
+    // counts as played.
     QTest::newRow("help and idle rounds")
         << QStringList({"eps2", "es3p", "ews4.04", "m-"})
         << QStringList(
-               {"4 3 1 2.0 秒 3.0 秒 0 1", "3 3 1 2.0 秒 3.0 秒 1 1", "1 0 0 — — 0 0", none})
-        << "2 3 4.04"
+               {"4 3 1 4.0 秒 4.0 秒 0 1", "3 3 1 4.0 秒 4.0 秒 1 1", "1 0 0 — — 0 0", none})
+        << "4.04"
         << "3/3 0/1 0/0";
 }
 

@@ -1,7 +1,9 @@
-// A fresh, empty home for tests that reach the player's folders: HOME,
-// XDG_DATA_HOME and XDG_CONFIG_HOME point into a new temporary folder for
-// as long as the object lives (then they are set back), so no test reads or
-// writes the real ones.
+// A fresh, empty home for tests that reach the player's folders: HOME and
+// the XDG data, config and cache folders point into a new temporary folder
+// for as long as the object lives (then they are set back and the folder is
+// removed), so no test reads or writes the real ones. The core's tests make
+// one where they need it; every program built from tests/gui makes one
+// before main (tests/gui/TestHome.cpp).
 #pragma once
 
 #include <stdlib.h>
@@ -27,6 +29,7 @@ public:
         setenv("HOME", (root_ / "home").c_str(), 1);
         setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (root_ / "cache").c_str(), 1);
     }
     ~TempHome() {
         for (std::size_t k = 0; k < kNames.size(); ++k) {
@@ -46,8 +49,8 @@ public:
     std::filesystem::path RecordsFolder() const { return root_ / "data" / "zumeko"; }
 
 private:
-    static constexpr std::array<const char *, 3> kNames = {"HOME", "XDG_DATA_HOME",
-                                                           "XDG_CONFIG_HOME"};
+    static constexpr std::array<const char *, 4> kNames = {"HOME", "XDG_DATA_HOME",
+                                                           "XDG_CONFIG_HOME", "XDG_CACHE_HOME"};
     std::filesystem::path root_;
-    std::array<std::optional<std::string>, 3> saved_;
+    std::array<std::optional<std::string>, 4> saved_;
 };

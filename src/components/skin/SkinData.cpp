@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "components/skin/SkinFaultText.h"
+#include "components/skin/SkinStyle.h"
 #include "core/stylesheet.h"
 
 namespace {
@@ -123,6 +124,11 @@ void TSkinData::SetSkinFile(const QString &path) {
 
     FFragment = QString::fromStdString(zumeko::ResolveStyleSheet(*skin, folder.toStdString()));
     FSkin = std::move(skin);
+    if (!FStyle) {
+        FStyle = new TSkinStyle;
+        FStyle->setParent(this);
+    }
+    FStyle->SetSkin(*FSkin);
     FLoadedFile = info.absoluteFilePath();
     ++FSerial;
     emit SkinLoaded();

@@ -10,6 +10,8 @@
 
 #include "core/skinfile.h"
 
+class TSkinStyle;
+
 // A widget with this property set to true draws itself (a menu styled by
 // TXPBarMenu, say); the engine leaves it as it is.
 inline constexpr char kOwnerDrawProperty[] = "ownerDraw";
@@ -46,6 +48,9 @@ public:
     QString StyleSheetFragment() const { return FFragment; }
     // Counts the skins loaded so far; windows compare it to see what is new.
     int Serial() const { return FSerial; }
+    // The style that draws the loaded skin's buttons and entries (only
+    // while Loaded()); the same one for every skin loaded.
+    TSkinStyle *Style() const { return FStyle; }
 
 signals:
     void SkinLoaded();
@@ -57,5 +62,6 @@ private:
     QString FLoadedFile;
     QString FFragment;
     std::optional<zumeko::Skin> FSkin;
+    TSkinStyle *FStyle = nullptr;
     int FSerial = 0;
 };

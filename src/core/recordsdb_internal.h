@@ -1,0 +1,74 @@
+// What the two halves of the records' database share: the connection, the
+// schema, adding a round with its figures, and SQLite's answers as errors.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <system_error>
+
+#include "core/recordsdb.h"
+#include "core/sqlitestmt.h"
+
+namespace zumeko {
+
+struct RecordsDb::Connection {
+    sqlite3 *db = nullptr;
+    // Prepared once, for the rounds added one after the other.
+    std::unique_ptr<sql::Stmt> insert, figure, time;
+    ~Connection() {
+        insert.reset();
+        figure.reset();
+        time.reset();
+        sqlite3_close_v2(db);
+    }
+};
+
+namespace db {
+
+inline DbProblem Problem(DbProblem::Kind kind, std::filesystem::path file,
+                         std::error_code error = {}) {
+    DbProblem problem;
+    problem.kind = kind;
+    problem.file = std::move(file);
+    problem.error = error;
+    return problem;
+}
+
+// An SQLite result as an error: the system's error where there is one,
+// StoreErrc for a busy or damaged store, SQLite's own otherwise.
+std::error_code Error(sqlite3 *db, int rc);
+bool IsBusy(int rc);
+bool IsDamage(int rc);
+
+// Creates the tables of schema version kSchemaVersion in an empty database
+// (inside the caller's transaction).
+int CreateSchema(sqlite3 *db);
+// Reads the schema version, and checks the store (quick_check) unless it
+// is of a newer version. `sound` false: damaged, or another program's.
+int Check(sqlite3 *db, int &version, bool &sound);
+// Brings a store of `version` to this version's schema, in WAL, synced at
+// every commit.
+int Ready(sqlite3 *db, int version);
+// Writes a fresh store at `fresh` holding every round of `damaged` that can
+// be read, synced: the error of the first step that failed.
+std::error_code BuildFresh(const std::filesystem::path &damaged, const std::filesystem::path &fresh,
+                           std::size_t &saved);
+// Adds the rounds of the text store open as `fd` in one transaction, unless
+// the import marked `print` (the file as it was) done already. -1: reading
+// failed (errno).
+int ImportText(RecordsDb::Connection &connection, int fd, const std::string &print,
+               TextStoreRead &read);
+// The columns of a round's row, in the order RoundOfRow reads them.
+extern const char *const kRoundColumns;
+RoundRecord RoundOfRow(const sql::Stmt &row);
+// Adds a round and brings the figures up to date (inside the caller's
+// transaction).
+int InsertRound(RecordsDb::Connection &connection, const RoundRecord &round);
+// "BEGIN IMMEDIATE", "COMMIT", "ROLLBACK".
+int Begin(sqlite3 *db);
+int Commit(sqlite3 *db);
+void Rollback(sqlite3 *db);
+
+}  // namespace db
+}  // namespace zumeko

@@ -1,0 +1,314 @@
+// The records' database, its rounds: the schema, a round added with its
+// figures, and the readers (the summary, every round, the missed hands).
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "core/recordsdb_internal.h"
+
+namespace zumeko {
+namespace {
+
+using sql::Stmt;
+
+constexpr std::int64_t kBucketMs = 100;
+constexpr int kAllBands = 3;
+constexpr std::string_view kAllScope = "all";
+
+}  // namespace
+
+const char *const db::kRoundColumns =
+    "dealt_at_ms, mode, input, faces, target, power, value1, value2, value3, value4, "
+    "card1, card2, card3, card4, band, score, outcome, solve_ms, checks, wrong, hints, "
+    "peeked, day, challenge_id, challenge_score";
+
+namespace {
+
+std::string_view FacesKeyword(FaceValues faces) {
+    return faces == FaceValues::Ten ? "ten" : "eleven-to-thirteen";
+}
+
+std::string RulesScope(const Rules &rules) {
+    return "rules " + std::string(FacesKeyword(rules.faces)) + ' ' + std::to_string(rules.target) +
+           (rules.power ? " power" : " no-power");
+}
+
+// The conditions of an unaided solve with a time, as the partial indexes
+// name them so that the queries can use those.
+constexpr const char *kUnaided = "outcome = 'solved' AND hints = 0 AND peeked = 0";
+constexpr const char *kOfRules = " AND faces = ?5 AND target = ?6 AND power = ?7";
+
+Stmt &Prepared(std::unique_ptr<Stmt> &slot, sqlite3 *db, const std::string &text) {
+    if (!slot)
+        slot = std::make_unique<Stmt>(db, text);
+    slot->Reset();
+    return *slot;
+}
+
+int UpdateFigures(RecordsDb::Connection &c, const RoundRecord &round, const std::string &scope,
+                  int band) {
+    const Outcome outcome = round.Result();
+    const bool unaided = outcome == Outcome::Solved && round.Unaided();
+    const bool timed = unaided && round.solveMs.has_value();
+    const std::int64_t ms = timed ? *round.solveMs : 0;
+    Stmt &figure = Prepared(c.figure, c.db, R"sql(
+INSERT INTO figures(scope, band, rounds, solved, unaided, skipped, best_ms, streak, best_streak)
+VALUES (?1, ?2, 1, ?3, ?4, ?5, ?6, ?4, ?4)
+ON CONFLICT (scope, band) DO UPDATE SET
+    rounds = rounds + 1,
+    solved = solved + excluded.solved,
+    unaided = unaided + excluded.unaided,
+    skipped = skipped + excluded.skipped,
+    best_ms = CASE WHEN excluded.best_ms IS NULL THEN best_ms
+                   WHEN best_ms IS NULL THEN excluded.best_ms
+                   ELSE min(best_ms, excluded.best_ms) END,
+    streak = CASE WHEN excluded.unaided THEN streak + 1
+                  WHEN excluded.skipped THEN streak ELSE 0 END,
+    best_streak = max(best_streak, CASE WHEN excluded.unaided THEN streak + 1 ELSE 0 END)
+)sql");
+    figure.Bind(1, scope).Bind(2, band).Bind(3, outcome == Outcome::Solved).Bind(4, unaided);
+    figure.Bind(5, outcome == Outcome::Skipped);
+    if (timed)
+        figure.Bind(6, ms);  // else NULL: no time
+    if (const int rc = figure.Run())
+        return rc;
+    if (!timed)
+        return SQLITE_OK;
+    Stmt &times = Prepared(c.time, c.db, R"sql(
+INSERT INTO unaided_times(scope, band, bucket, n) VALUES (?1, ?2, ?3, 1)
+ON CONFLICT (scope, band, bucket) DO UPDATE SET n = n + 1
+)sql");
+    return times.Bind(1, scope).Bind(2, band).Bind(3, ms / kBucketMs).Run();
+}
+
+// The value at `index` (0 first) among the unaided times of a scope and
+// band, ordered: found by walking the tenths of a second, then within one.
+std::optional<std::int64_t> NthTime(sqlite3 *db, const std::optional<Rules> &rules, int band,
+                                    std::int64_t index,
+                                    std::vector<std::pair<std::int64_t, std::int64_t>> &buckets) {
+    std::int64_t before = 0;
+    for (const auto &[bucket, n] : buckets) {
+        if (index < before + n) {
+            std::string text = std::string("SELECT solve_ms FROM rounds WHERE ") + kUnaided +
+                               " AND solve_ms >= ?1 AND solve_ms < ?2";
+            if (band != kAllBands)
+                text += " AND band = ?4";
+            if (rules)
+                text += kOfRules;
+            text += " ORDER BY solve_ms LIMIT 1 OFFSET ?3";
+            Stmt q(db, text);
+            q.Bind(1, bucket * kBucketMs).Bind(2, (bucket + 1) * kBucketMs).Bind(3, index - before);
+            if (band != kAllBands)
+                q.Bind(4, BandKeyword(kBands[static_cast<std::size_t>(band)]));
+            if (rules)
+                q.Bind(5, FacesKeyword(rules->faces)).Bind(6, rules->target).Bind(7, rules->power);
+            if (q.Step() != SQLITE_ROW)
+                return std::nullopt;
+            return q.Int(0);
+        }
+        before += n;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> MedianTime(sqlite3 *db, const std::string &scope,
+                                       const std::optional<Rules> &rules, int band) {
+    std::vector<std::pair<std::int64_t, std::int64_t>> buckets;
+    std::int64_t count = 0;
+    Stmt walk(db,
+              "SELECT bucket, n FROM unaided_times WHERE scope = ?1 AND band = ?2 "
+              "ORDER BY bucket");
+    walk.Bind(1, scope).Bind(2, band);
+    while (walk.Step() == SQLITE_ROW) {
+        buckets.emplace_back(walk.Int(0), walk.Int(1));
+        count += walk.Int(1);
+    }
+    if (count == 0)
+        return std::nullopt;
+    const std::optional<std::int64_t> upper = NthTime(db, rules, band, count / 2, buckets);
+    if (!upper || count % 2 == 1)
+        return upper;
+    const std::optional<std::int64_t> lower = NthTime(db, rules, band, count / 2 - 1, buckets);
+    if (!lower)
+        return std::nullopt;
+    return *lower + (*upper - *lower) / 2;
+}
+
+}  // namespace
+
+namespace db {
+
+bool IsBusy(int rc) {
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
+bool IsDamage(int rc) {
+    return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
+}
+
+RoundRecord RoundOfRow(const Stmt &row) {
+    RoundRecord r;
+    r.dealtAtMs = row.Int(0);
+    r.mode = row.Text(1);
+    r.playedByMouse = row.Text(2) == "mouse";
+    r.rules.faces = row.Text(3) == "ten" ? FaceValues::Ten : FaceValues::ElevenToThirteen;
+    r.rules.target = static_cast<int>(row.Int(4));
+    r.rules.power = row.Int(5) != 0;
+    for (int k = 0; k < 4; ++k) {
+        r.values[k] = static_cast<int>(row.Int(6 + k));
+        r.cardIds[k] = static_cast<int>(row.Int(10 + k));
+    }
+    if (!row.IsNull(14))
+        r.band = ParseBand(row.Text(14));
+    if (const std::optional<std::int64_t> score = row.MaybeInt(15))
+        r.score = static_cast<int>(*score);
+    r.solved = row.Text(16) == "solved";
+    r.solveMs = r.solved ? row.MaybeInt(17) : std::nullopt;
+    if (const std::optional<std::int64_t> checks = row.MaybeInt(18))
+        r.checks = static_cast<int>(*checks);
+    r.wrong = static_cast<int>(row.Int(19));
+    r.hints = static_cast<int>(row.Int(20));
+    r.peeked = row.Int(21) != 0;
+    r.day = row.MaybeText(22);
+    r.challengeId = row.MaybeText(23);
+    r.challengeScore = row.MaybeInt(24);
+    return r;
+}
+
+int Begin(sqlite3 *db) {
+    return sql::Exec(db, "BEGIN IMMEDIATE");
+}
+
+int Commit(sqlite3 *db) {
+    return sql::Exec(db, "COMMIT");
+}
+
+void Rollback(sqlite3 *db) {
+    sql::Exec(db, "ROLLBACK");
+}
+
+int InsertRound(RecordsDb::Connection &c, const RoundRecord &r) {
+    Stmt &insert =
+        Prepared(c.insert, c.db,
+                 std::string("INSERT INTO rounds(") + db::kRoundColumns +
+                     ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, "
+                     "?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25)");
+    insert.Bind(1, r.dealtAtMs).Bind(2, r.mode).Bind(3, r.playedByMouse ? "mouse" : "keyboard");
+    insert.Bind(4, FacesKeyword(r.rules.faces)).Bind(5, r.rules.target).Bind(6, r.rules.power);
+    for (int k = 0; k < 4; ++k) {
+        insert.Bind(7 + k, r.values[k]);
+        if (r.cardIds[k] != 0)
+            insert.Bind(11 + k, r.cardIds[k]);
+    }
+    if (r.band)
+        insert.Bind(15, BandKeyword(*r.band));
+    insert.Bind(16, r.score).Bind(17, OutcomeKeyword(r.Result()));
+    insert.Bind(18, r.solved ? r.solveMs : std::nullopt).Bind(19, r.checks).Bind(20, r.wrong);
+    insert.Bind(21, r.hints).Bind(22, r.peeked).Bind(23, r.day).Bind(24, r.challengeId);
+    if (const int rc = insert.Bind(25, r.challengeScore).Run())
+        return rc;
+    for (const std::string &scope : {std::string(kAllScope), RulesScope(r.rules)}) {
+        if (const int rc = UpdateFigures(c, r, scope, kAllBands))
+            return rc;
+        if (r.band) {
+            if (const int rc = UpdateFigures(c, r, scope, static_cast<int>(*r.band)))
+                return rc;
+        }
+    }
+    return SQLITE_OK;
+}
+
+}  // namespace db
+
+std::optional<RecordSummary> RecordsDb::Summary(std::vector<DbProblem> &problems,
+                                                std::optional<Rules> rules) {
+    Start(problems, kKeepWaitMs);
+    if (!db_)
+        return std::nullopt;
+    sqlite3 *db = db_->db;
+    // One read transaction: the figures and the times of the same moment.
+    sql::Exec(db, "BEGIN");
+    const std::string scope = rules ? RulesScope(*rules) : std::string(kAllScope);
+    RecordSummary summary;
+    Stmt figures(db,
+                 "SELECT band, rounds, solved, unaided, skipped, best_ms, streak, best_streak "
+                 "FROM figures WHERE scope = ?1");
+    figures.Bind(1, scope);
+    int rc = SQLITE_OK;
+    while ((rc = figures.Step()) == SQLITE_ROW) {
+        const std::int64_t band = figures.Int(0);
+        if (band < 0 || band > kAllBands)
+            continue;
+        RecordFigures &f = band == kAllBands ? summary.overall : summary.bands[band];
+        f.rounds = static_cast<std::size_t>(figures.Int(1));
+        f.solved = static_cast<std::size_t>(figures.Int(2));
+        f.unaided = static_cast<std::size_t>(figures.Int(3));
+        f.skipped = static_cast<std::size_t>(figures.Int(4));
+        f.bestMs = figures.MaybeInt(5);
+        f.streak = static_cast<std::size_t>(figures.Int(6));
+        f.bestStreak = static_cast<std::size_t>(figures.Int(7));
+        f.medianMs = MedianTime(db, scope, rules, static_cast<int>(band));
+    }
+    if (rc != SQLITE_DONE) {
+        sql::Exec(db, "COMMIT");
+        Report(problems, db::Problem(DbProblem::Kind::Unavailable, FilePath(), db::Error(db, rc)));
+        return std::nullopt;
+    }
+    std::string text =
+        std::string("SELECT solve_ms FROM rounds WHERE ") + kUnaided + " AND solve_ms IS NOT NULL";
+    if (rules)
+        text += kOfRules;
+    text += " ORDER BY id DESC LIMIT " + std::to_string(kRecentSolveTimes);
+    Stmt recent(db, text);
+    if (rules)
+        recent.Bind(5, FacesKeyword(rules->faces)).Bind(6, rules->target).Bind(7, rules->power);
+    while (recent.Step() == SQLITE_ROW)
+        summary.recentSolveMs.push_back(recent.Int(0));
+    std::reverse(summary.recentSolveMs.begin(), summary.recentSolveMs.end());
+    sql::Exec(db, "COMMIT");
+    return summary;
+}
+
+bool RecordsDb::ForEachRound(const std::function<void(const RoundRecord &)> &visit,
+                             std::vector<DbProblem> &problems) {
+    Start(problems, kKeepWaitMs);
+    if (!db_)
+        return false;
+    Stmt rows(db_->db, std::string("SELECT ") + db::kRoundColumns + " FROM rounds ORDER BY id");
+    int rc = SQLITE_OK;
+    while ((rc = rows.Step()) == SQLITE_ROW)
+        visit(db::RoundOfRow(rows));
+    if (rc != SQLITE_DONE) {
+        Report(problems,
+               db::Problem(DbProblem::Kind::Unavailable, FilePath(), db::Error(db_->db, rc)));
+        return false;
+    }
+    return true;
+}
+
+std::vector<MissedHand> RecordsDb::MissedHands(const Rules &rules, std::size_t most) {
+    std::vector<DbProblem> ignored;
+    Start(ignored, kKeepWaitMs);
+    std::vector<MissedHand> hands;
+    if (!db_)
+        return hands;
+    Stmt q(db_->db, R"sql(
+SELECT value1, value2, value3, value4, card1, card2, card3, card4, count(*) FROM rounds
+WHERE outcome = 'unsolved' AND faces = ?1 AND target = ?2 AND power = ?3
+GROUP BY value1, value2, value3, value4 ORDER BY max(id) DESC LIMIT ?4
+)sql");
+    q.Bind(1, FacesKeyword(rules.faces)).Bind(2, rules.target).Bind(3, rules.power);
+    q.Bind(4, static_cast<std::int64_t>(std::min<std::size_t>(most, 1'000'000)));
+    while (q.Step() == SQLITE_ROW) {
+        MissedHand hand;
+        for (int k = 0; k < 4; ++k) {
+            hand.values[k] = static_cast<int>(q.Int(k));
+            hand.cardIds[k] = static_cast<int>(q.Int(4 + k));
+        }
+        hand.times = static_cast<std::size_t>(q.Int(8));
+        hands.push_back(hand);
+    }
+    return hands;
+}
+
+}  // namespace zumeko

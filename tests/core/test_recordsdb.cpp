@@ -1,0 +1,660 @@
+#include "core/recordsdb.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/child_process.h"
+#include "support/record_files.h"
+#include "support/temp_home.h"
+
+namespace zumeko {
+void PrintTo(const DbProblem &p, std::ostream *os) {
+    *os << "{kind " << static_cast<int>(p.kind) << ", " << p.file << ", " << p.error.message()
+        << ", moved to " << p.movedTo << ", rounds " << p.rounds << "}";
+}
+}  // namespace zumeko
+
+namespace {
+
+namespace fs = std::filesystem;
+using zumeko::Band;
+using zumeko::DbProblem;
+using zumeko::RecordsDb;
+using zumeko::RoundRecord;
+using zumeko::StoreErrc;
+using Kind = DbProblem::Kind;
+using zumeko::testing::Child;
+using zumeko::testing::ReadBytes;
+using zumeko::testing::WriteBytes;
+
+// A round of the session's making: checks known, so an untried one is skipped.
+RoundRecord Played(std::int64_t dealtAtMs, std::optional<Band> band,
+                   std::optional<std::int64_t> solveMs, int checks = 1, bool peeked = false,
+                   int hints = 0) {
+    RoundRecord round = zumeko::testing::KeptRound(dealtAtMs, band, solveMs, peeked, hints);
+    round.checks = checks;
+    round.cardIds = {3, 16, 21, 47};
+    return round;
+}
+RoundRecord Skipped(std::int64_t dealtAtMs, std::optional<Band> band = Band::Easy) {
+    return Played(dealtAtMs, band, std::nullopt, 0);
+}
+
+std::vector<RoundRecord> AllRounds(RecordsDb &db) {
+    std::vector<RoundRecord> rounds;
+    std::vector<DbProblem> problems;
+    db.ForEachRound([&](const RoundRecord &round) { rounds.push_back(round); }, problems);
+    return rounds;
+}
+
+std::vector<Kind> Kinds(const std::vector<DbProblem> &problems) {
+    std::vector<Kind> kinds;
+    for (const DbProblem &problem : problems)
+        kinds.push_back(problem.kind);
+    return kinds;
+}
+
+// The names in a folder that start with `prefix` and end with `suffix`.
+std::vector<std::string> Named(const fs::path &folder, std::string_view prefix,
+                               std::string_view suffix = "") {
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with(prefix) &&
+            entry.path().filename().string().ends_with(suffix))
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Runs SQL on a database file directly, as another program would.
+void RunSql(const fs::path &file, const char *text) {
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char *error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, text, nullptr, nullptr, &error), SQLITE_OK) << error;
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+// Runs `body` with the rights of a player, whose folders' permissions bind
+// him: with root's rights, in a child process as nobody, the temporary home
+// handed over to nobody first.
+void AsPlayer(const fs::path &root, const std::function<void()> &body) {
+    if (geteuid() != 0) {
+        body();
+        return;
+    }
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(lchown(root.c_str(), kNobody, kNobody), 0);
+    for (const auto &entry : fs::recursive_directory_iterator(root))
+        ASSERT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0);
+    Child child([&] {
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
+            return false;
+        body();
+        return !::testing::Test::HasFailure();
+    });
+    int status = 0;
+    ASSERT_EQ(child.Wait(status), child.Id());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "as the player, above";
+}
+
+class RecordsDbTest : public ::testing::Test {
+protected:
+    TempHome home;
+    fs::path folder = home.RecordsFolder();
+    fs::path file = folder / "records.sqlite3";
+};
+
+// --- rounds and figures ------------------------------------------------------------
+
+TEST_F(RecordsDbTest, KeepsEveryFieldOfARound) {
+    RoundRecord full = Played(1766391699123, Band::Hard, 12345, 3, true, 2);
+    full.rules = {zumeko::FaceValues::ElevenToThirteen, 36, false};
+    full.mode = "daily";
+    full.playedByMouse = true;
+    full.score = 812;
+    full.wrong = 2;
+    full.day = "2026-12-31";
+    full.challengeId = "c-7";
+    full.challengeScore = 4100;
+    const RoundRecord bare = zumeko::testing::KeptRound(5, std::nullopt, std::nullopt);
+    {
+        RecordsDb db(folder);
+        EXPECT_EQ(db.Keep(full), std::vector<DbProblem>{});
+        EXPECT_TRUE(db.Keep(bare).empty());
+        EXPECT_TRUE(db.Keep(Skipped(6)).empty());
+    }
+    RecordsDb db(folder);
+    const std::vector<RoundRecord> rounds = AllRounds(db);
+    ASSERT_EQ(rounds.size(), 3u);
+    EXPECT_EQ(rounds[0], full);
+    EXPECT_EQ(rounds[1], bare);
+    EXPECT_EQ(rounds[2].Result(), zumeko::Outcome::Skipped);
+    // Only the player reads the folder.
+    struct stat st {};
+    ASSERT_EQ(stat(folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+struct FiguresCase {
+    const char *name;
+    std::vector<RoundRecord> rounds;
+    zumeko::RecordFigures overall;
+};
+
+void PrintTo(const FiguresCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class Figures : public RecordsDbTest, public ::testing::WithParamInterface<FiguresCase> {};
+
+// The figures kept up to date in the database are the ones worked out from
+// every round, and those are the expected ones.
+TEST_P(Figures, KeptUpToDateAsRoundsAreAdded) {
+    const FiguresCase &c = GetParam();
+    RecordsDb db(folder);
+    for (const RoundRecord &round : c.rounds)
+        ASSERT_TRUE(db.Keep(round).empty());
+    std::vector<DbProblem> problems;
+    const std::optional<zumeko::RecordSummary> summary = db.Summary(problems);
+    ASSERT_TRUE(summary);
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(summary->overall, c.overall);
+    EXPECT_EQ(*summary, zumeko::Summarize(c.rounds));
+    // Every round here is of the default rules: their figures are the same.
+    EXPECT_EQ(db.Summary(problems, zumeko::Rules{}), summary);
+    EXPECT_EQ(db.Summary(problems, zumeko::Rules{zumeko::FaceValues::Ten, 24, false})->overall,
+              zumeko::RecordFigures{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Figures,
+    ::testing::Values(
+        FiguresCase{"none", {}, {}},
+        // A hinted 900 ms and a peeked 800 ms solve are neither best nor median.
+        FiguresCase{"times_unaided_only",
+                    {Played(1, Band::Easy, 5000), Played(2, Band::Easy, 900, 1, false, 1),
+                     Played(3, Band::Hard, 800, 1, true), Played(4, Band::Hard, 7000)},
+                    {4, 4, 2, 0, 5000, 6000, 1, 1}},
+        // Skipped rounds neither break nor extend a streak.
+        FiguresCase{"streak_across_skips",
+                    {Played(1, Band::Easy, 3000), Skipped(2), Played(3, Band::Medium, 4000),
+                     Skipped(4), Skipped(5), Played(6, Band::Easy, 2000)},
+                    {6, 3, 3, 3, 2000, 3000, 3, 3}},
+        FiguresCase{"failures_break_streaks",
+                    {Played(1, Band::Easy, 3000), Played(2, Band::Easy, 3100),
+                     Played(3, Band::Easy, std::nullopt), Played(4, std::nullopt, 4100),
+                     Played(5, Band::Hard, 9999, 2, false, 3)},
+                    {5, 4, 3, 0, 3000, 3100, 0, 2}},
+        // Medians across tenths of a second: the even count's mean, rounded down.
+        FiguresCase{"median_even_count",
+                    {Played(1, Band::Easy, 1), Played(2, Band::Easy, 250),
+                     Played(3, Band::Easy, 251), Played(4, Band::Easy, 99999)},
+                    {4, 4, 4, 0, 1, 250, 4, 4}},
+        FiguresCase{
+            "median_within_one_tenth",
+            {Played(1, Band::Easy, 1207), Played(2, Band::Easy, 1201), Played(3, Band::Easy, 1204)},
+            {3, 3, 3, 0, 1201, 1204, 3, 3}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(RecordsDbTest, FiguresOfOneSetOfRules) {
+    RecordsDb db(folder);
+    RoundRecord thirteen = Played(1, Band::Easy, 4000);
+    thirteen.rules.faces = zumeko::FaceValues::ElevenToThirteen;
+    db.Keep(Played(2, Band::Easy, 9000));
+    db.Keep(thirteen);
+    std::vector<DbProblem> problems;
+    zumeko::Rules rules;
+    rules.faces = zumeko::FaceValues::ElevenToThirteen;
+    const auto of = db.Summary(problems, rules);
+    ASSERT_TRUE(of);
+    EXPECT_EQ(of->overall.rounds, 1u);
+    EXPECT_EQ(of->overall.bestMs, 4000);
+    EXPECT_EQ(of->overall.medianMs, 4000);
+    EXPECT_EQ(db.Summary(problems)->overall.medianMs, 6500);
+}
+
+TEST_F(RecordsDbTest, MissedHandsLatestFirst) {
+    RecordsDb db(folder);
+    RoundRecord a = Played(1, Band::Easy, std::nullopt);
+    RoundRecord b = a;
+    b.values = {1, 5, 5, 5};
+    db.Keep(a);
+    db.Keep(b);
+    db.Keep(a);
+    db.Keep(Played(4, Band::Easy, 3000));  // solved: not missed
+    db.Keep(Skipped(5));                   // not tried: not missed
+    const std::vector<zumeko::MissedHand> missed = db.MissedHands(zumeko::Rules{}, 10);
+    ASSERT_EQ(missed.size(), 2u);
+    EXPECT_EQ(missed[0].values, a.values);
+    EXPECT_EQ(missed[0].times, 2u);
+    EXPECT_EQ(missed[1].values, b.values);
+}
+
+TEST_F(RecordsDbTest, ClearForgetsRoundsAndFigures) {
+    RecordsDb db(folder);
+    db.Keep(Played(1, Band::Easy, 3000));
+    EXPECT_TRUE(db.Clear().empty());
+    std::vector<DbProblem> problems;
+    EXPECT_EQ(db.Summary(problems), zumeko::RecordSummary{});
+    EXPECT_TRUE(AllRounds(db).empty());
+}
+
+// --- damaged and odd stores -----------------------------------------------------------
+
+struct PlaceCase {
+    const char *name;
+    std::function<void(const fs::path &folder)> plant;
+    std::vector<Kind> kinds;             // what opening reports
+    std::error_code error;               // the reason of the last one
+    bool keeps;                          // rounds are kept afterwards
+    std::vector<std::string> keptAside;  // files set aside: prefix*suffix
+};
+
+void PrintTo(const PlaceCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class Place : public RecordsDbTest, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(Place, IsToldAndNeverLosesAFile) {
+    const PlaceCase &c = GetParam();
+    fs::create_directories(folder);
+    c.plant(folder);
+    AsPlayer(home.Root(), [&] {
+        RecordsDb db(folder);
+        const std::vector<DbProblem> problems = db.Open();
+        EXPECT_EQ(Kinds(problems), c.kinds);
+        if (!problems.empty() && c.error) {
+            EXPECT_EQ(problems.back().error, c.error) << problems.back().error.message();
+        }
+        for (const std::string &pattern : c.keptAside) {
+            const std::size_t star = pattern.find('*');
+            EXPECT_EQ(Named(folder, pattern.substr(0, star), pattern.substr(star + 1)).size(), 1u)
+                << pattern;
+        }
+        const std::size_t before = AllRounds(db).size();
+        db.Keep(Played(1, Band::Easy, 3000));
+        EXPECT_EQ(db.Waiting(), 0u);
+        EXPECT_EQ(AllRounds(db).size(), before + (c.keeps ? 1u : 0u));
+        EXPECT_TRUE(db.Open().empty()) << "told once";
+    });
+}
+
+void WriteFile(const fs::path &path, const std::string &bytes) {
+    WriteBytes(path, bytes);
+}
+
+// A sound store of two rounds, cut to `keep` bytes.
+void SoundStore(const fs::path &folder, std::size_t keep = 0) {
+    {
+        RecordsDb db(folder);
+        db.Keep(Played(1, Band::Easy, 3000));
+        db.Keep(Played(2, Band::Easy, 4000));
+    }
+    if (keep)
+        fs::resize_file(folder / "records.sqlite3", keep);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Place,
+    ::testing::Values(
+        PlaceCase{
+            "garbage",
+            [](const fs::path &f) { WriteFile(f / "records.sqlite3", std::string(5000, 'x')); },
+            {Kind::MovedAside},
+            StoreErrc::Damaged,
+            true,
+            {"records-damaged-*.sqlite3"}},
+        PlaceCase{"truncated",
+                  [](const fs::path &f) { SoundStore(f, 6000); },
+                  {Kind::MovedAside},
+                  StoreErrc::Damaged,
+                  true,
+                  {"records-damaged-*.sqlite3"}},
+        PlaceCase{"another_programs_database",
+                  [](const fs::path &f) { RunSql(f / "records.sqlite3", "CREATE TABLE t(x)"); },
+                  {Kind::MovedAside},
+                  StoreErrc::NotOurs,
+                  true,
+                  {"records-damaged-*.sqlite3"}},
+        PlaceCase{"wal_without_its_database",
+                  [](const fs::path &f) { WriteFile(f / "records.sqlite3-wal", "frames"); },
+                  {Kind::OrphanSetAside},
+                  {},
+                  true,
+                  {"records-orphan-*.sqlite3-wal"}},
+        PlaceCase{"newer_version",
+                  [](const fs::path &f) {
+                      SoundStore(f);
+                      RunSql(f / "records.sqlite3", "PRAGMA user_version = 7");
+                  },
+                  {Kind::NewerVersion},
+                  {},
+                  false,
+                  {}},
+        PlaceCase{"folder_in_its_place",
+                  [](const fs::path &f) { fs::create_directory(f / "records.sqlite3"); },
+                  {Kind::Unavailable},
+                  std::make_error_code(std::errc::is_a_directory),
+                  false,
+                  {}},
+        PlaceCase{"fifo_in_its_place",
+                  [](const fs::path &f) { mkfifo((f / "records.sqlite3").c_str(), 0600); },
+                  {Kind::Unavailable},
+                  StoreErrc::Fifo,
+                  false,
+                  {}},
+        PlaceCase{"fifo_as_its_journal",
+                  [](const fs::path &f) { mkfifo((f / "records.sqlite3-wal").c_str(), 0600); },
+                  {Kind::Unavailable},
+                  StoreErrc::Fifo,
+                  false,
+                  {}},
+        PlaceCase{"read_only_folder",
+                  [](const fs::path &f) { chmod(f.c_str(), 0500); },
+                  {Kind::Unavailable},
+                  {},
+                  false,
+                  {}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(RecordsDbTest, ANewerVersionIsReadAndNeverWritten) {
+    SoundStore(folder);
+    RunSql(file, "PRAGMA user_version = 2");
+    const std::string before = ReadBytes(file);
+    RecordsDb db(folder);
+    std::vector<DbProblem> problems;
+    const auto summary = db.Summary(problems);
+    ASSERT_EQ(Kinds(problems), std::vector<Kind>{Kind::NewerVersion});
+    EXPECT_EQ(problems[0].version, 2);
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->overall.rounds, 2u);
+    db.Keep(Played(3, Band::Easy, 1000));
+    EXPECT_EQ(Kinds(db.Clear()), std::vector<Kind>{Kind::NotCleared});
+    EXPECT_EQ(AllRounds(db).size(), 2u);
+}
+
+TEST_F(RecordsDbTest, ADamagedStoreIsSetAsideWithItsReadableRounds) {
+    // Rounds past the first pages are lost to the damage; the first are read.
+    {
+        std::string text = "zumeko-records 1\n";  // imported in one transaction
+        for (int k = 0; k < 2000; ++k)
+            text += zumeko::FormatRecordLine(Played(k, Band::Easy, 3000 + k)) + '\n';
+        WriteBytes(folder / "records.txt", text);
+        RecordsDb db(folder);
+        ASSERT_EQ(Kinds(db.Open()), std::vector<Kind>{Kind::Imported});
+    }
+    std::string bytes = ReadBytes(file);
+    ASSERT_GT(bytes.size(), 40'000u);
+    // Garbage over the pages of the figures, written last: a failing check.
+    std::fill(bytes.end() - 8192, bytes.end(), '\x5a');
+    WriteBytes(file, bytes);
+    RecordsDb db(folder);
+    const std::vector<DbProblem> problems = db.Open();
+    ASSERT_EQ(Kinds(problems), std::vector<Kind>{Kind::MovedAside});
+    EXPECT_GT(problems[0].rounds, 0u);
+    EXPECT_EQ(ReadBytes(problems[0].movedTo), bytes);
+    EXPECT_EQ(AllRounds(db).size(), problems[0].rounds);
+}
+
+TEST_F(RecordsDbTest, SettingAsideThatFailsLeavesTheStoreAndSaysSo) {
+    WriteFile(file, std::string(5000, 'x'));
+    chmod(folder.c_str(), 0500);  // the fresh store cannot be written
+    AsPlayer(home.Root(), [&] {
+        RecordsDb db(folder);
+        const std::vector<DbProblem> problems = db.Open();
+        ASSERT_EQ(Kinds(problems), std::vector<Kind>{Kind::NotSetAside});
+        EXPECT_EQ(problems[0].error, std::errc::permission_denied);
+        EXPECT_EQ(ReadBytes(file), std::string(5000, 'x'));
+        EXPECT_TRUE(Named(folder, "records-").empty());
+    });
+}
+
+// --- links ----------------------------------------------------------------------
+
+class PlantedLink : public RecordsDbTest, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(PlantedLink, IsRefusedAndNothingOutsideIsTouched) {
+    const fs::path outside = home.Root() / "outside";
+    fs::create_directories(folder);
+    fs::create_directories(outside);
+    WriteBytes(outside / "victim", "precious");
+    fs::create_symlink(outside / "victim", folder / GetParam());
+    RecordsDb db(folder);
+    const std::vector<DbProblem> problems = db.Open();
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(problems[0].error, StoreErrc::Link) << problems[0].error.message();
+    db.Keep(Played(1, Band::Easy, 3000));
+    EXPECT_EQ(ReadBytes(outside / "victim"), "precious");
+    EXPECT_EQ(Named(outside, ""), std::vector<std::string>{"victim"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlantedLink,
+                         ::testing::Values("records.sqlite3", "records.sqlite3-wal",
+                                           "records.sqlite3-shm", "records.sqlite3-journal",
+                                           "records.txt"),
+                         [](const auto &info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+// --- the text store of earlier versions -------------------------------------------
+
+TEST_F(RecordsDbTest, TheTextStoreIsImportedOnceAndKept) {
+    const std::string text =
+        "zumeko-records 1\n"
+        "1766391699123 3,3,8,8 hard solved 12345 0 0\n"
+        "1766391730411 1,5,5,5 medium unsolved - 1 0\n"
+        "1766391801002 2,4,6,9 easy solved 48210 0 2\n";
+    WriteBytes(folder / "records.txt", text);
+    ASSERT_EQ(link((folder / "records.txt").c_str(), (home.Root() / "same").c_str()), 0);
+    {
+        RecordsDb db(folder);
+        const std::vector<DbProblem> problems = db.Open();
+        ASSERT_EQ(Kinds(problems), std::vector<Kind>{Kind::Imported});
+        EXPECT_EQ(problems[0].rounds, 3u);
+        EXPECT_EQ(problems[0].skippedLines, 0u);
+        EXPECT_EQ(ReadBytes(problems[0].movedTo), text);
+        const std::vector<RoundRecord> rounds = AllRounds(db);
+        ASSERT_EQ(rounds.size(), 3u);
+        EXPECT_EQ(rounds[0].dealtAtMs, 1766391699123);
+        EXPECT_EQ(rounds[1].Result(), zumeko::Outcome::Unsolved);
+        EXPECT_EQ(rounds[2].hints, 2);
+    }
+    EXPECT_FALSE(fs::exists(folder / "records.txt"));
+    // The same file back in place, as after a crash before its renaming:
+    // not imported twice.
+    ASSERT_EQ(rename((home.Root() / "same").c_str(), (folder / "records.txt").c_str()), 0);
+    RecordsDb db(folder);
+    const std::vector<DbProblem> again = db.Open();
+    EXPECT_EQ(Kinds(again), std::vector<Kind>{Kind::Imported});
+    EXPECT_EQ(AllRounds(db).size(), 3u);
+}
+
+TEST_F(RecordsDbTest, ADamagedTextStoreImportsWhatCanBeRead) {
+    WriteBytes(folder / "records.txt",
+               "zumeko-records 1\n"
+               "1766391699123 3,3,8,8 hard solved 12345 0 0\n"
+               "garbage\n" +
+                   std::string(1000, 'y') +
+                   "\n"
+                   "1766391801002 2,4,6,9 easy solved 48210 0 2\n"
+                   "17663918");
+    RecordsDb db(folder);
+    const std::vector<DbProblem> problems = db.Open();
+    ASSERT_EQ(Kinds(problems), std::vector<Kind>{Kind::Imported});
+    EXPECT_EQ(problems[0].rounds, 2u);
+    EXPECT_EQ(problems[0].skippedLines, 2u);
+    EXPECT_TRUE(problems[0].tornTail);
+    EXPECT_EQ(AllRounds(db).size(), 2u);
+}
+
+TEST_F(RecordsDbTest, AnOversizedTextStoreIsSetAsideUnread) {
+    WriteBytes(folder / "records.txt", "zumeko-records 1\n");
+    fs::resize_file(folder / "records.txt", zumeko::kImportLimit + 1);  // sparse
+    RecordsDb db(folder);
+    const std::vector<DbProblem> problems = db.Open();
+    ASSERT_EQ(Kinds(problems), std::vector<Kind>{Kind::ImportRefused});
+    EXPECT_EQ(problems[0].error, StoreErrc::TooLarge);
+    EXPECT_EQ(Named(folder, "records-too-large-").size(), 1u);
+}
+
+TEST_F(RecordsDbTest, TextStoreReaderTakesAnySplitOfTheBytes) {
+    const std::string text =
+        "zumeko-records 3\r\n1 3,3,8,8 - solved 5 0 0\n\nbad\n2 1,5,5,5 easy unsolved - 1 0\n";
+    std::vector<std::int64_t> whole;
+    const zumeko::TextStoreRead read = zumeko::ReadTextStore(
+        text, [&](const RoundRecord &round) { whole.push_back(round.dealtAtMs); });
+    EXPECT_EQ(whole, (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(read.version, 3);
+    EXPECT_EQ(read.skippedLines, 1u);
+    for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+        std::vector<std::int64_t> pieces;
+        zumeko::TextStoreReader reader(
+            [&](const RoundRecord &round) { pieces.push_back(round.dealtAtMs); });
+        reader.Feed(std::string_view(text).substr(0, cut));
+        reader.Feed(std::string_view(text).substr(cut));
+        EXPECT_EQ(reader.Finish().skippedLines, 1u);
+        EXPECT_EQ(pieces, whole) << "cut at " << cut;
+    }
+}
+
+// --- processes at once ----------------------------------------------------------
+
+TEST_F(RecordsDbTest, SeveralWritersLoseNoRound) {
+    constexpr int kWriters = 4, kEach = 150;
+    std::vector<Child> children;
+    for (int w = 0; w < kWriters; ++w)
+        children.emplace_back([&, w] {
+            RecordsDb db(folder);
+            for (int k = 0; k < kEach; ++k)
+                db.Keep(Played(w * 100'000 + k, Band::Easy, 1000 + k));
+            return db.Flush(zumeko::kEndWaitMs, true).empty();
+        });
+    for (Child &child : children) {
+        int status = 0;
+        ASSERT_EQ(child.Wait(status), child.Id());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    RecordsDb db(folder);
+    std::set<std::int64_t> dealt;
+    for (const RoundRecord &round : AllRounds(db))
+        dealt.insert(round.dealtAtMs);
+    EXPECT_EQ(dealt.size(), static_cast<std::size_t>(kWriters * kEach));
+    std::vector<DbProblem> problems;
+    EXPECT_EQ(db.Summary(problems)->overall.rounds, static_cast<std::size_t>(kWriters * kEach));
+}
+
+TEST_F(RecordsDbTest, AKilledWriterKeepsEveryRoundThatHadEnded) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    Child child([&] {
+        close(pipeFds[0]);
+        RecordsDb db(folder);
+        for (std::int32_t k = 0;; ++k) {
+            db.Keep(Played(k, Band::Easy, 1000));
+            if (db.Waiting() != 0 || write(pipeFds[1], &k, sizeof k) != sizeof k)
+                return false;
+        }
+    });
+    close(pipeFds[1]);
+    ASSERT_GT(child.Id(), 0);
+    std::int32_t ended = -1;
+    while (ended < 200)
+        ASSERT_EQ(read(pipeFds[0], &ended, sizeof ended), static_cast<ssize_t>(sizeof ended));
+    kill(child.Id(), SIGKILL);
+    int status = 0;
+    ASSERT_EQ(child.Wait(status), child.Id());
+    while (read(pipeFds[0], &ended, sizeof ended) == static_cast<ssize_t>(sizeof ended)) {
+    }
+    close(pipeFds[0]);
+    RecordsDb db(folder);
+    EXPECT_TRUE(db.Open().empty());
+    std::set<std::int64_t> kept;
+    for (const RoundRecord &round : AllRounds(db))
+        kept.insert(round.dealtAtMs);
+    for (std::int64_t k = 0; k <= ended; ++k)
+        EXPECT_TRUE(kept.count(k)) << "round " << k << " of " << ended << " lost";
+    std::vector<DbProblem> problems;
+    EXPECT_EQ(db.Summary(problems)->overall.rounds, kept.size());
+}
+
+// Another program holding the store: the child takes the write lock, says
+// so through a pipe, and lets go when told (or when it is killed).
+class HeldStore : public RecordsDbTest {
+protected:
+    void Hold() {
+        ASSERT_EQ(pipe(ready_), 0);
+        ASSERT_EQ(pipe(release_), 0);
+        { RecordsDb(folder).Open(); }
+        holder_.emplace([this] {
+            sqlite3 *db = nullptr;
+            sqlite3_open(file.c_str(), &db);
+            const bool held = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == 0;
+            char c = held ? 'h' : 'x';
+            if (write(ready_[1], &c, 1) != 1)
+                return false;
+            const bool told = read(release_[0], &c, 1) >= 0;
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            return told;
+        });
+        char c = 0;
+        ASSERT_EQ(read(ready_[0], &c, 1), 1);
+        ASSERT_EQ(c, 'h');
+    }
+    void Release() {
+        char c = 'r';
+        ASSERT_EQ(write(release_[1], &c, 1), 1);
+        int status = 0;
+        ASSERT_EQ(holder_->Wait(status), holder_->Id());
+    }
+    void TearDown() override {
+        for (int fd : {ready_[0], ready_[1], release_[0], release_[1]})
+            if (fd >= 0)
+                close(fd);
+    }
+    int ready_[2] = {-1, -1};
+    int release_[2] = {-1, -1};
+    std::optional<Child> holder_;
+};
+
+TEST_F(HeldStore, TheRoundWaitsInMemoryAndIsWrittenOnceFree) {
+    Hold();
+    RecordsDb db(folder);
+    EXPECT_EQ(Kinds(db.Keep(Played(1, Band::Easy, 3000))), std::vector<Kind>{Kind::Busy});
+    EXPECT_TRUE(db.Keep(Played(2, Band::Easy, 3000)).empty()) << "told once";
+    EXPECT_EQ(db.Waiting(), 2u);
+    // The figures are read all the same: readers do not wait for a writer.
+    std::vector<DbProblem> problems;
+    EXPECT_TRUE(db.Summary(problems));
+    Release();
+    EXPECT_TRUE(db.Flush(zumeko::kEndWaitMs, true).empty());
+    EXPECT_EQ(db.Waiting(), 0u);
+    EXPECT_EQ(AllRounds(db).size(), 2u);
+}
+
+TEST_F(HeldStore, AtTheEndTheWaitIsBoundedAndTheLossTold) {
+    Hold();
+    RecordsDb db(folder);
+    db.Keep(Played(1, Band::Easy, 3000));
+    const std::vector<DbProblem> last = db.Flush(10, true);
+    ASSERT_EQ(Kinds(last), std::vector<Kind>{Kind::NotKept});
+    EXPECT_EQ(last[0].rounds, 1u);
+    EXPECT_EQ(last[0].error, StoreErrc::Busy);
+    Release();
+}
+
+}  // namespace
