@@ -216,12 +216,11 @@ int RunPlay(Context &ctx) {
         } else if (line == "h") {
             out << Text("Play", kHintTitleText) << '\n' << HintText(session.NextHint()) << '\n';
         } else {
-            const int seconds = session.Seconds();
             const CheckResult check = session.Check(line);
             if (check.kind == CheckResult::Kind::NotDealt)
                 break;  // a challenge over
             out << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "计算用时：%1 秒")),
-                        {std::to_string(check.nextDealt ? seconds : session.Seconds())})
+                        {std::to_string(check.elapsedMs / 1000)})
                 << '\n';
             PrintVerdict(out, *check.verdict, session.CurrentRound().Rules().target);
             if (check.verdict->kind != VerdictKind::Right)

@@ -15,13 +15,22 @@ std::array<int, 4> Sorted(std::array<int, 4> values) {
     return values;
 }
 
-// Four values of 0 to 15 as one number below 65,536, the same for any order.
+// Four values of 0 to 15 as one number below 65,536, the same for any order
+// (sorted by a network of five exchanges: this runs once a kept round).
 unsigned KeyOf(const std::array<int, 4> &values) {
-    const std::array<int, 4> s = Sorted(values);
-    unsigned key = 0;
-    for (const int v : s)
-        key = (key << 4) | (static_cast<unsigned>(v) & 15u);
-    return key;
+    unsigned a = static_cast<unsigned>(values[0]) & 15u, b = static_cast<unsigned>(values[1]) & 15u;
+    unsigned c = static_cast<unsigned>(values[2]) & 15u, d = static_cast<unsigned>(values[3]) & 15u;
+    const auto order = [](unsigned &x, unsigned &y) {
+        const unsigned low = std::min(x, y);
+        y = std::max(x, y);
+        x = low;
+    };
+    order(a, b);
+    order(c, d);
+    order(a, c);
+    order(b, d);
+    order(b, c);
+    return (a << 12) | (b << 8) | (c << 4) | d;
 }
 
 std::string_view SettingsOfId(std::string_view id) {
@@ -168,12 +177,28 @@ std::size_t PracticeList::DueOn(std::int64_t day) const {
 }
 
 PracticeList BuildPracticeList(std::span<const RoundRecord> rounds, std::int64_t offsetMs) {
-    // The player's own median: of their unaided solves with a time.
+    // One pass over the rounds, which are large, into what the schedule
+    // needs of each, which is small; then the player's own median, of their
+    // unaided solves with a time.
+    struct Played {
+        std::int64_t dealtAtMs;
+        std::int64_t solveMs;  // -1: none
+        unsigned key;
+        bool unaided;
+    };
+    std::vector<Played> played;
+    played.reserve(rounds.size());
     std::vector<std::int64_t> times;
-    times.reserve(rounds.size() / 2);
-    for (const RoundRecord &round : rounds)
-        if (round.Unaided() && round.solveMs)
-            times.push_back(*round.solveMs);
+    times.reserve(rounds.size());
+    for (const RoundRecord &round : rounds) {
+        if (round.Result() == Outcome::Skipped)
+            continue;  // dealt again without a try: neither missed nor solved
+        const bool unaided = round.Unaided();
+        const std::int64_t ms = round.solveMs.value_or(-1);
+        played.push_back({round.dealtAtMs, ms, KeyOf(round.values), unaided});
+        if (unaided && ms >= 0)
+            times.push_back(ms);
+    }
     std::optional<std::int64_t> median;
     if (!times.empty()) {
         // Of an even count, the mean of the two middle ones, as the statistics have it.
@@ -183,6 +208,8 @@ PracticeList BuildPracticeList(std::span<const RoundRecord> rounds, std::int64_t
         if (times.size() % 2 == 0)
             median = (*std::max_element(times.begin(), middle) + *median) / 2;
     }
+    const std::int64_t slowFrom =
+        median ? 2 * *median + 1 : std::numeric_limits<std::int64_t>::max();
     struct Entry {
         bool listed = false;
         int stage = 0;
@@ -191,18 +218,16 @@ PracticeList BuildPracticeList(std::span<const RoundRecord> rounds, std::int64_t
         std::int64_t lastSolveDay = std::numeric_limits<std::int64_t>::min();
     };
     std::vector<Entry> entries(1u << 16);
-    for (const RoundRecord &round : rounds) {
-        if (round.Result() == Outcome::Skipped)
-            continue;  // dealt again without a try: neither missed nor solved
-        Entry &entry = entries[KeyOf(round.values)];
+    for (const Played &round : played) {
+        Entry &entry = entries[round.key];
+        const bool missed = !round.unaided || round.solveMs >= slowFrom;
+        if (!missed && !entry.listed)
+            continue;
         const std::int64_t day = DayNumber(round.dealtAtMs, offsetMs);
-        const bool slow = median && round.solveMs && *round.solveMs > 2 * *median;
-        if (!round.Unaided() || slow) {
+        if (missed) {
             entry = Entry{true, 0, 0, day + kPracticeIntervalDays[0]};
             continue;
         }
-        if (!entry.listed)
-            continue;
         if (day != entry.lastSolveDay) {
             entry.lastSolveDay = day;
             if (++entry.solves >= kPracticeSolvesToLeave) {

@@ -100,6 +100,9 @@ CheckResult GameSession::Check(std::string_view entry) {
         result.solvedNow = FRound.MarkSolved(FStoppedMs);
         if (FListener)
             FListener->RoundSolved(FRound);
+    }
+    result.elapsedMs = ElapsedMs();
+    if (result.solvedNow) {
         if (FChallenge && !FChallenge->over) {
             ++FChallenge->result.score;
             FChallenge->result.solved.push_back(

@@ -66,6 +66,7 @@ struct CheckResult {
     std::optional<Verdict> verdict;  // Judged
     bool solvedNow = false;          // this was the round's first right answer; the clock stopped
     bool nextDealt = false;          // a challenge went on to its next hand at once
+    std::int64_t elapsedMs = 0;      // Judged: the round's time at the judging
 };
 
 // The next hint of a round. The hints go: the first step, then the first

@@ -167,7 +167,6 @@ TEST_F(CliModes, DailyPlaysTheFiveHandsAndEndsOnTheLineToShare) {
         EXPECT_TRUE(Has(got.out, "每日一题 2027-01-02：第 " + std::to_string(k) + "/5 手"));
     // 12.5 + 7.5 + 10 + 35 seconds solved, the third left.
     EXPECT_TRUE(Has(got.out, "\nZumeko 每日 2027-01-02 ●●○●● 1:05\n")) << got.out;
-
 }
 
 TEST_F(CliModes, PracticeDealsTheMissedHandsOrSaysThereAreNone) {
