@@ -13,6 +13,7 @@
 #include "core/deal.h"
 #include "core/difficulty.h"
 #include "core/keeper.h"
+#include "core/recordsdb.h"
 #include "core/session.h"
 #include "i18n/PlayTexts.h"
 
@@ -165,7 +166,7 @@ int RunPlay(Context &ctx) {
     session.SetBand(band);
     session.SetChallengeSeconds(mode.seconds);
     if (record) {
-        session.SetKeeper(std::make_shared<TextRoundKeeper>(DefaultRecordsFolder()));
+        session.SetKeeper(std::make_shared<RecordsDb>(DefaultRecordsFolder()));
         session.OpenRecords();
     }
     int round = 0;

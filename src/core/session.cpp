@@ -66,7 +66,9 @@ const Round &GameSession::Begin(const DealtHand &hand) {
     // Made first: a hand that makes no round leaves the round in force as it is.
     Round round(hand.cardIds, hand.rating ? std::optional<Band>(hand.rating->band) : std::nullopt,
                 FEpoch(), FRules);
-    End();
+    if (hand.rating)
+        round.NoteScore(hand.rating->score);
+    KeepRound(true);
     TagRound(hand);
     FRound = std::move(round);
     FRoundKept = false;
@@ -94,6 +96,7 @@ CheckResult GameSession::Check(std::string_view entry) {
         return result;
     }
     result.kind = CheckResult::Kind::Judged;
+    FRound.MarkChecked(result.verdict->kind == VerdictKind::Right);
     if (result.verdict->kind == VerdictKind::Right && FRunning) {
         FStoppedMs = ElapsedMs();
         FRunning = false;
@@ -159,11 +162,17 @@ int GameSession::MsToNextSecond() const {
     return static_cast<int>(1000 - ElapsedMs() % 1000);
 }
 
-void GameSession::End() {
+void GameSession::KeepRound(bool keepUntried) {
     if (FRoundKept)
         return;
     FRoundKept = true;
-    KeepRound(FRound.Record());
+    KeepRecord(FRound.Record(), keepUntried);
+}
+
+void GameSession::End() {
+    KeepRound(false);
+    if (FKeeper)
+        Tell(FKeeper->Close());
 }
 
 void GameSession::OpenRecords() {
@@ -171,12 +180,13 @@ void GameSession::OpenRecords() {
         Tell(FKeeper->Open());
 }
 
-std::vector<RoundRecord> GameSession::KeptRoundRecords() {
+std::optional<RecordSummary> GameSession::RecordsSummary(std::optional<Rules> rules) {
     if (!FKeeper)
-        return {};
-    KeptRounds kept = FKeeper->Rounds();
-    Tell(kept.problems);
-    return std::move(kept.rounds);
+        return std::nullopt;
+    std::vector<StoreProblem> problems;
+    std::optional<RecordSummary> summary = FKeeper->Summary(problems, rules);
+    Tell(problems);
+    return summary;
 }
 
 void GameSession::ClearRecords() {

@@ -35,7 +35,7 @@ void GameSession::SetChallengeSeconds(int seconds) {
 }
 
 const Round &GameSession::StartMode(Mode mode) {
-    End();
+    KeepRound(true);
     FMode = mode;
     FChallenge.reset();
     if (mode == Mode::Challenge) {
@@ -56,7 +56,9 @@ const Round &GameSession::StartMode(Mode mode) {
 void GameSession::StartDaily() {
     FDaily.date = LocalDateOf(FEpoch());
     FDaily.hands = DailyHands(FDaily.date);
-    const std::vector<RoundRecord> kept = KeptRoundRecords();
+    const std::string day = IsoDate(FDaily.date);
+    const std::vector<RoundRecord> kept =
+        KeptRoundsWhere([&day](const RoundRecord &round) { return IsDailyRound(round, day); });
     FDaily.result = DailyResultOf(kept, FDaily.date);
     FDaily.next = 0;
     while (FDaily.next < kDailyHandCount && FDaily.result.hands[FDaily.next])
@@ -66,7 +68,7 @@ void GameSession::StartDaily() {
 }
 
 void GameSession::StartPractice() {
-    const std::vector<RoundRecord> kept = KeptRoundRecords();
+    const std::vector<RoundRecord> kept = KeptRoundsWhere([](const RoundRecord &) { return true; });
     const std::int64_t now = FEpoch();
     const std::int64_t offset = LocalOffsetMs(now);
     const std::int64_t today = DayNumber(now, offset);
@@ -115,19 +117,37 @@ void GameSession::TagRound(const DealtHand &hand) {
     }
 }
 
-void GameSession::KeepRound(RoundRecord record) {
+std::vector<RoundRecord> GameSession::KeptRoundsWhere(
+    const std::function<bool(const RoundRecord &)> &pick) {
+    std::vector<RoundRecord> rounds;
+    if (!FKeeper)
+        return rounds;
+    std::vector<StoreProblem> problems;
+    FKeeper->ForEachRound(
+        [&](const RoundRecord &round) {
+            if (pick(round))
+                rounds.push_back(round);
+        },
+        problems);
+    Tell(problems);
+    return rounds;
+}
+
+void GameSession::KeepRecord(RoundRecord record, bool keepUntried) {
+    if (!keepUntried && record.Result() == Outcome::Skipped)
+        return;
     record.mode = FTags.mode;
     record.day = FTags.day;
     record.challengeId = FTags.challengeId;
     if (FChallenge && FChallenge->over && FTags.challengeId)
         record.challengeScore = FChallenge->result.score;
-    if (FTags.dailyIndex && FTags.counts) {
+    if (FTags.dailyIndex) {
         // The first play is the one that counts; a replay is not kept.
+        if (!FTags.counts)
+            return;
         FDaily.result.hands[*FTags.dailyIndex] = record.Unaided();
         if (record.solved && record.solveMs)
             FDaily.result.solvedMs += *record.solveMs;
-    } else if (FTags.dailyIndex) {
-        return;
     }
     if (FKeeper)
         Tell(FKeeper->Keep(record));
@@ -160,8 +180,10 @@ void GameSession::FinishChallenge() {
     if (FRound.IsDealt() && !FRound.IsSolved())
         run.result.missed.push_back(
             {FRound.CardIds(), FRound.Values(), FRound.Solution().expression});
-    End();  // the last round carries the score
-    run.result.standing = StandingOf(KeptRoundRecords(), run.result.id, run.result.score);
+    KeepRound(true);  // the last round carries the score
+    run.result.standing = StandingOf(
+        KeptRoundsWhere([](const RoundRecord &round) { return round.challengeScore.has_value(); }),
+        run.result.id, run.result.score);
     FChallengeDone = run.result;
 }
 

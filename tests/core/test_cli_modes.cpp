@@ -15,6 +15,7 @@
 #include "core/daily.h"
 #include "core/deal.h"
 #include "core/records.h"
+#include "core/recordsdb.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -167,6 +168,19 @@ TEST_F(CliModes, DailyPlaysTheFiveHandsAndEndsOnTheLineToShare) {
         EXPECT_TRUE(Has(got.out, "每日一题 2027-01-02：第 " + std::to_string(k) + "/5 手"));
     // 12.5 + 7.5 + 10 + 35 seconds solved, the third left.
     EXPECT_TRUE(Has(got.out, "\nZumeko 每日 2027-01-02 ●●○●● 1:05\n")) << got.out;
+
+    // Played again the same day: replays, not kept, and the line of the first play.
+    const Outcome again = Run({"play", "--daily"}, {{100, hands[2].solution}});
+    EXPECT_TRUE(Has(again.out, "第 1/5 手（重玩，不计）")) << again.out;
+    EXPECT_TRUE(Has(again.out, "●●○●● 1:05")) << again.out;
+    RecordsDb db(DefaultRecordsFolder());
+    std::vector<StoreProblem> problems;
+    std::vector<RoundRecord> kept;
+    db.ForEachRound([&](const RoundRecord &round) { kept.push_back(round); }, problems);
+    ASSERT_EQ(kept.size(), 5u);
+    EXPECT_EQ(kept[2].mode, "daily");
+    EXPECT_EQ(kept[2].day, "2027-01-02");
+    EXPECT_FALSE(kept[2].solved);
 }
 
 TEST_F(CliModes, PracticeDealsTheMissedHandsOrSaysThereAreNone) {
@@ -178,8 +192,11 @@ TEST_F(CliModes, PracticeDealsTheMissedHandsOrSaysThereAreNone) {
     failed.dealtAtMs = kMorning - kDay;
     failed.values = {3, 3, 8, 8};
     failed.band = Band::Hard;
-    ASSERT_EQ(RecordStore(*DefaultRecordsFolder()).Append(failed).status,
-              AppendResult::Status::Written);
+    {
+        RecordsDb db(DefaultRecordsFolder());
+        ASSERT_TRUE(db.Keep(failed).empty());
+        ASSERT_TRUE(db.Close().empty());
+    }
     const Outcome got = Run({"play", "--practice"}, {{5, "8/(3-8/3)"}});
     EXPECT_EQ(got.status, 0);
     EXPECT_TRUE(Has(got.out, "错题练习：还有 1 手\n第 1 局：梅花 3，方块 3，红桃 8，黑桃 8"))

@@ -12,7 +12,9 @@
 
 #include "core/daily.h"
 #include "core/deal.h"
+#include "core/keeper.h"
 #include "core/modes.h"
+#include "core/records.h"
 #include "core/session.h"
 #include "core/solver.h"
 
@@ -33,11 +35,21 @@ struct MemoryKeeper : RoundKeeper {
         kept.push_back(round);
         return {};
     }
-    KeptRounds Rounds() override { return {kept, {}}; }
+    std::optional<RecordSummary> Summary(std::vector<StoreProblem> &,
+                                         std::optional<Rules>) override {
+        return Summarize(kept);
+    }
+    bool ForEachRound(const std::function<void(const RoundRecord &)> &visit,
+                      std::vector<StoreProblem> &) override {
+        for (const RoundRecord &round : kept)
+            visit(round);
+        return true;
+    }
     std::vector<StoreProblem> Clear() override {
         kept.clear();
         return {};
     }
+    std::vector<StoreProblem> Close() override { return {}; }
 };
 
 // Sets TZ (and LANG) for as long as it lives.
