@@ -149,6 +149,13 @@ public:
     // While the clock runs, the ms until it shows the next second: a timer
     // set to this fires on whole seconds from the deal. -1 when stopped.
     int MsToNextSecond() const;
+    // What a tick of the front end's timer shows: the seconds, and when to
+    // tick next (MsToNextSecond), read from one reading of the clock.
+    struct ClockReading {
+        int seconds = 0;
+        int msToNextSecond = -1;
+    };
+    ClockReading Tick() const;
 
     // Ends the round in force, as the end of the program does: it is kept,
     // once; a later End or deal keeps nothing more of it.
