@@ -267,11 +267,21 @@ struct KeptHere : zumeko::RoundKeeper {
         kept.push_back(round);
         return {};
     }
-    zumeko::KeptRounds Rounds() override { return {kept, {}}; }
+    std::optional<zumeko::RecordSummary> Summary(std::vector<zumeko::StoreProblem> &,
+                                                 std::optional<zumeko::Rules>) override {
+        return zumeko::Summarize(kept);
+    }
+    bool ForEachRound(const std::function<void(const zumeko::RoundRecord &)> &visit,
+                      std::vector<zumeko::StoreProblem> &) override {
+        for (const zumeko::RoundRecord &round : kept)
+            visit(round);
+        return true;
+    }
     std::vector<zumeko::StoreProblem> Clear() override {
         kept.clear();
         return {};
     }
+    std::vector<zumeko::StoreProblem> Close() override { return {}; }
 };
 
 void CardPlayTest::theRecordsTellHowARoundWasAnswered() {
