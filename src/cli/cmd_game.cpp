@@ -195,7 +195,7 @@ int RunPlay(Context &ctx) {
         out << "> ";
         // ReadLine shows the prompt before it waits for the player.
         const LineRead read = ReadLine(ctx.in, out, line);
-        if (session.Tick())
+        if (session.EndChallengeIfDue())
             break;  // the challenge's time ran out while the player thought
         if (read == LineRead::End || (read == LineRead::Line && line == "q"))
             break;

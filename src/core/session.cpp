@@ -87,7 +87,7 @@ const Round &GameSession::Deal() {
 
 CheckResult GameSession::Check(std::string_view entry) {
     CheckResult result;
-    Tick();
+    EndChallengeIfDue();
     if (!FRound.IsDealt() || ChallengeOver())
         return result;
     result.verdict = JudgeEntry(entry, FRound.DealtValues(), FRound.Rules());

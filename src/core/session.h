@@ -160,7 +160,7 @@ public:
     void SetChallengeSeconds(int seconds);
     ModeStatus Status() const;
     // Ends a challenge whose time is up: answers true once, when it ends now.
-    bool Tick();
+    bool EndChallengeIfDue();
     // Ends a challenge before its time, as quitting does; its results stand.
     void StopChallenge();
     // Leaves the hand for the next one: a miss in a challenge, a new deal

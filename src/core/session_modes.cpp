@@ -157,7 +157,7 @@ bool GameSession::ChallengeOver() const {
     return FMode == Mode::Challenge && FChallenge && FChallenge->over;
 }
 
-bool GameSession::Tick() {
+bool GameSession::EndChallengeIfDue() {
     if (FMode != Mode::Challenge || !FChallenge || FChallenge->over ||
         FSteady() < FChallenge->endMs)
         return false;
@@ -166,7 +166,7 @@ bool GameSession::Tick() {
 }
 
 void GameSession::StopChallenge() {
-    if (!Tick() && FMode == Mode::Challenge && FChallenge && !FChallenge->over)
+    if (!EndChallengeIfDue() && FMode == Mode::Challenge && FChallenge && !FChallenge->over)
         FinishChallenge();
 }
 
@@ -188,7 +188,7 @@ void GameSession::FinishChallenge() {
 }
 
 void GameSession::Skip() {
-    Tick();
+    EndChallengeIfDue();
     if (ChallengeOver())
         return;
     if (FChallenge && FRound.IsDealt() && !FRound.IsSolved())

@@ -117,10 +117,10 @@ TEST_F(Modes, AChallengeScoresRightAnswersUntilItsTimeIsUp) {
     EXPECT_EQ(session.Status().msLeft, 40'000);
 
     now += 39'999;
-    EXPECT_FALSE(session.Tick());
+    EXPECT_FALSE(session.EndChallengeIfDue());
     now += 1;
-    EXPECT_TRUE(session.Tick());
-    EXPECT_FALSE(session.Tick());  // once
+    EXPECT_TRUE(session.EndChallengeIfDue());
+    EXPECT_FALSE(session.EndChallengeIfDue());  // once
     EXPECT_TRUE(session.Status().over);
     EXPECT_EQ(session.Status().msLeft, 0);
     // Too late: neither judged nor scored, and nothing more is dealt.
@@ -156,7 +156,7 @@ TEST_F(Modes, AChallengeRanksAmongThoseOfTheSameSettings) {
             session.Check(session.CurrentRound().Solution().expression);
         now += seconds * 1000;
         wall += seconds * 1000;
-        EXPECT_TRUE(session.Tick());
+        EXPECT_TRUE(session.EndChallengeIfDue());
         return session.FinishedChallenge()->standing;
     };
     play(60, 3);
