@@ -372,8 +372,32 @@
         <translation>the disk could not be read or written</translation>
     </message>
     <message>
-        <source>这一局的数据不完整</source>
-        <translation>the round&apos;s data is incomplete</translation>
+        <source>那里是一个符号链接，为安全起见不跟随它</source>
+        <translation>a symbolic link stands there, which is never followed</translation>
+    </message>
+    <message>
+        <source>那里是一个命名管道，不是文件</source>
+        <translation>a named pipe stands there, not a file</translation>
+    </message>
+    <message>
+        <source>那里是一个设备，不是文件</source>
+        <translation>a device stands there, not a file</translation>
+    </message>
+    <message>
+        <source>另一个程序正占用着它</source>
+        <translation>another program holds it</translation>
+    </message>
+    <message>
+        <source>不是完好的数据库</source>
+        <translation>it is not a sound database</translation>
+    </message>
+    <message>
+        <source>文件太大</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>那是别的程序的数据库</source>
+        <translation>it is another program&apos;s database</translation>
     </message>
 </context>
 <context>
@@ -668,24 +692,12 @@
         <translation>The records file &quot;%1&quot; was written by a newer Zumeko (format %2). It is left untouched: the statistics show what this version understands, and this session&apos;s rounds are not kept.</translation>
     </message>
     <message>
-        <source>成绩记录文件“%1”无法读取（%2），已改名为“%3”保存，并新建了一个空的记录文件。</source>
-        <translation>The records file &quot;%1&quot; could not be read (%2). It was kept as &quot;%3&quot; and a new, empty one was started.</translation>
-    </message>
-    <message>
-        <source>成绩记录文件“%1”已损坏（有 %2 行无法读取），已改名为“%3”保存；能读出的 %4 局已存入新的记录文件。</source>
-        <translation>The records file &quot;%1&quot; was damaged: %2 of its lines could not be read. It was kept as &quot;%3&quot;, and a new one was started with the rounds that could be read (%4).</translation>
-    </message>
-    <message>
         <source>无法使用“%1”中的成绩记录（%2），本次游戏的成绩不会保存。</source>
         <translation>The records in &quot;%1&quot; cannot be used (%2); this session&apos;s rounds are not kept.</translation>
     </message>
     <message>
         <source>找不到保存成绩的文件夹（没有设置 HOME），本次游戏的成绩不会保存。</source>
         <translation>There is no folder for the records (HOME is not set); this session&apos;s rounds are not kept.</translation>
-    </message>
-    <message>
-        <source>这一局的成绩无法保存到“%1”（%2）。</source>
-        <translation>This round could not be kept in &quot;%1&quot; (%2).</translation>
     </message>
     <message>
         <source>成绩记录文件“%1”是较新版本的 Zumeko 写的，本程序不能清除它。</source>
@@ -782,6 +794,38 @@
     <message>
         <source>3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。</source>
         <translation>3. Cards count at face value; J, Q and K count as 11, 12 and 13.</translation>
+    </message>
+    <message>
+        <source>成绩记录文件“%1”已损坏（%2），已改名为“%3”保存；能读出的 %4 局已存入新的记录文件。</source>
+        <translation>The records file &quot;%1&quot; is damaged (%2). It was kept as &quot;%3&quot;, and the %4 rounds that could be read are in a new records file.</translation>
+    </message>
+    <message>
+        <source>成绩记录文件“%1”已损坏，但无法改名保存（%2），文件原样留着；本次游戏的成绩不会保存。</source>
+        <translation>The records file &quot;%1&quot; is damaged, but it could not be set aside (%2), so it is left as it is; this session&apos;s rounds are not kept.</translation>
+    </message>
+    <message>
+        <source>成绩记录的日志文件“%1”没有对应的记录文件，已改名为“%2”保存。</source>
+        <translation>The records journal &quot;%1&quot; had no records file beside it; it was kept as &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>成绩记录文件“%1”正被另一个程序占用；这几局的成绩先记在内存里，等它空出来再写入，最迟在退出时。</source>
+        <translation>The records file &quot;%1&quot; is held by another program. Rounds are kept in memory and written when it is free, at the latest on quitting.</translation>
+    </message>
+    <message>
+        <source>有 %1 局的成绩无法保存到“%2”（%3）。</source>
+        <translation>%1 round(s) could not be kept in &quot;%2&quot; (%3).</translation>
+    </message>
+    <message>
+        <source>旧的成绩记录“%1”已导入 %2 局，另有 %3 行已损坏、无法读取；原文件已改名为“%4”保存。</source>
+        <translation>%2 rounds were imported from the old records &quot;%1&quot;; %3 damaged line(s) could not be read. The old file was kept as &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>旧的成绩记录“%1”无法导入（%2），已改名为“%3”保存。</source>
+        <translation>The old records &quot;%1&quot; cannot be imported (%2); the file was kept as &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>旧的成绩记录“%1”无法导入（%2），文件原样留着。</source>
+        <translation>The old records &quot;%1&quot; cannot be imported (%2); the file is left as it is.</translation>
     </message>
 </context>
 <context>
@@ -882,14 +926,6 @@
         <translation>Statistics</translation>
     </message>
     <message>
-        <source>独立解出：不偷看答案、不用提示而解出；连胜：接连独立解出的局数。</source>
-        <translation>Unaided: solved without the solution or a hint. Streak: unaided solves in a row.</translation>
-    </message>
-    <message>
-        <source>最近 %1 次解出用时（秒）</source>
-        <translation>Last %1 solve times (s)</translation>
-    </message>
-    <message>
         <source>还没有解出的局</source>
         <translation>Nothing solved yet</translation>
     </message>
@@ -964,6 +1000,18 @@
     <message>
         <source>否</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Skipped</translation>
+    </message>
+    <message>
+        <source>独立解出：不偷看答案、不用提示而解出，用时和连胜只算这些局；跳过：发牌后什么也没试。</source>
+        <translation>Unaided: solved without a peek or a hint; times and streaks count only these. Skipped: dealt, nothing tried.</translation>
+    </message>
+    <message>
+        <source>最近 %1 次独立解出用时（秒）</source>
+        <translation>Last %1 unaided solves (s)</translation>
     </message>
 </context>
 <context>
@@ -1321,6 +1369,18 @@ Please update it to the new version!</translation>
         <source>[%2] 节缺少 %1。</source>
         <translation>The key %1 is missing from section [%2].</translation>
     </message>
+    <message>
+        <source>它用到的图片“%1”读不出大小，不是能用的图片。</source>
+        <translation>The picture &quot;%1&quot; it names has no size that can be read: it is not a picture that can be used.</translation>
+    </message>
+    <message>
+        <source>它用到的图片“%1”有 %2×%3 像素，超过了每张图片最多 %4×%4 像素。</source>
+        <translation>The picture &quot;%1&quot; it names has %2×%3 pixels, more than the %4×%4 a picture may have.</translation>
+    </message>
+    <message>
+        <source>它用到的图片合起来解码后超过了一个皮肤最多 %1 MB。</source>
+        <translation>The pictures it names take more than the %1 MB a skin's pictures may take together once decoded.</translation>
+    </message>
 </context>
 <context>
     <name>TSkinTitleBar</name>
@@ -1425,14 +1485,6 @@ It comes to %1, not %2.</translation>
         <translation>neither XDG_DATA_HOME nor HOME names a folder, so there are no records.</translation>
     </message>
     <message>
-        <source>成绩记录文件 %1 无法读取（%2），已改名为 %3 保存，并新建了一个空的记录文件。</source>
-        <translation>the records file %1 could not be read (%2); it is kept as %3 and a new, empty one was started.</translation>
-    </message>
-    <message>
-        <source>成绩记录文件 %1 已损坏（有 %2 行无法读取），已改名为 %3 保存；能读出的 %4 局已存入新的记录文件。</source>
-        <translation>the records file %1 was damaged: %2 of its lines could not be read; it is kept as %3 and a new one was started with the rounds that could be read (%4).</translation>
-    </message>
-    <message>
         <source>成绩记录文件 %1 是较新版本的 Zumeko 写的（格式 %2），本程序不改动它，现在玩的局不会保存。</source>
         <translation>the records file %1 was written by a newer Zumeko (format %2); it is left untouched and the rounds played now are not kept.</translation>
     </message>
@@ -1447,18 +1499,6 @@ It comes to %1, not %2.</translation>
     <message>
         <source>无法使用 %1 中的成绩记录（%2）。</source>
         <translation>the records in %1 cannot be used (%2).</translation>
-    </message>
-    <message>
-        <source>成绩记录文件的最后一行在写入时被打断，不完整，已跳过。</source>
-        <translation>the last line of the records file was cut short by an interrupted write and is skipped.</translation>
-    </message>
-    <message>
-        <source>成绩记录文件 %1 在这期间被较新版本的 Zumeko 改写，现在玩的局不会保存。</source>
-        <translation>the records file %1 was rewritten by a newer Zumeko meanwhile; the rounds played now are not kept.</translation>
-    </message>
-    <message>
-        <source>有一局无法保存到 %1（%2）。</source>
-        <translation>a round could not be kept in %1 (%2).</translation>
     </message>
     <message>
         <source>打印 EXPR 的精确值：一个整数，或最简的 p/q，符号在 p 上。输入有误时在标准错误
@@ -1484,20 +1524,6 @@ MS always deals the same hand. With a difficulty other than any (the default), d
 again until the hand is also rated in that band (see rate).
 Prints the cards, their values and the solver&apos;s expression, and with a band the
 hand&apos;s rating.</translation>
-    </message>
-    <message>
-        <source>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.txt（默认在
-~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、
-unaided（没有看解法或提示就解出）、最快和中位解题用时（秒，一位小数，没有时为
-&apos;-&apos;），以及连续 unaided 的局数和最长连续局数。各难度接着各有同样的几行，键前
-加难度名（&apos;easy rounds: 3&apos;）；没有局的一组只打印它的 rounds 行。文件的问题在
-标准错误上说明。</source>
-        <translation>Prints the summary of the rounds kept in $XDG_DATA_HOME/zumeko/records.txt
-(~/.local/share/zumeko/ by default) as &apos;key: value&apos; lines: rounds, solved, unaided
-(solved without peek or hint), best and median solve time in seconds with one decimal
-(&apos;-&apos; when none), streak and best streak of unaided rounds in a row. The same lines
-follow for each band with the band&apos;s name before the key (&apos;easy rounds: 3&apos;); a set of
-no rounds prints only its rounds line. Problems with the file are told on standard error.</translation>
     </message>
     <message>
         <source>用法：%1</source>
@@ -1911,6 +1937,55 @@ hint (the first step, then the first two, then the whole solution), &apos;?&apos
 solution the hints lead to, an empty line to deal again. &apos;q&apos; or end of input
 quits. Every round is kept in the records (see records) when it ends, at the next
 deal or at the end; --no-record keeps nothing.</translation>
+    </message>
+    <message>
+        <source>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.sqlite3（默认在
+~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、
+unaided（没有看解法或提示就解出）、skipped（发了牌却什么也没试）、unaided 的
+最快和中位用时（秒，一位小数，没有时为 &apos;-&apos;），以及连续 unaided 的局数和最长连续
+局数。各难度接着各有同样的几行，键前加难度名（&apos;easy rounds: 3&apos;）；没有局的一组
+只打印它的 rounds 行。--csv 打印表头和每局一行，--json 每局一行 JSON。文件的
+问题在标准错误上说明。</source>
+        <translation>Prints the summary of the rounds kept in $XDG_DATA_HOME/zumeko/records.sqlite3
+(~/.local/share/zumeko/ by default) as &apos;key: value&apos; lines: rounds, solved, unaided
+(solved without a peek or a hint), skipped (dealt, nothing tried), the best and the
+median unaided time (seconds with one decimal, &apos;-&apos; when none), and the unaided rounds
+in a row and the longest such run. The same lines follow for each band, the band&apos;s
+name before each key (&apos;easy rounds: 3&apos;); a set without rounds prints only its rounds
+line. --csv prints a header and one line per round, --json one JSON object per round
+per line. Problems with the file are told on standard error.</translation>
+    </message>
+    <message>
+        <source>成绩记录文件 %1 已损坏（%2），已改名为 %3 保存；能读出的 %4 局已存入新的记录文件。</source>
+        <translation>the records file %1 is damaged (%2); it was kept as %3, and the %4 rounds that could be read are in a new records file.</translation>
+    </message>
+    <message>
+        <source>成绩记录文件 %1 已损坏，但无法改名保存（%2），文件原样留着；成绩不会保存。</source>
+        <translation>the records file %1 is damaged, but it could not be set aside (%2), so it is left as it is; rounds are not kept.</translation>
+    </message>
+    <message>
+        <source>成绩记录的日志文件 %1 没有对应的记录文件，已改名为 %2 保存。</source>
+        <translation>the records journal %1 had no records file beside it; it was kept as %2.</translation>
+    </message>
+    <message>
+        <source>成绩记录文件 %1 正被另一个程序占用；成绩先记在内存里，等它空出来再写入，最迟在退出时。</source>
+        <translation>the records file %1 is held by another program; rounds are kept in memory and written when it is free, at the latest at the end.</translation>
+    </message>
+    <message>
+        <source>有 %1 局无法保存到 %2（%3）。</source>
+        <translation>%1 round(s) could not be kept in %2 (%3).</translation>
+    </message>
+    <message>
+        <source>旧的成绩记录 %1 已导入 %2 局，另有 %3 行已损坏、无法读取；原文件已改名为 %4 保存。</source>
+        <translation>%2 rounds were imported from the old records %1; %3 damaged line(s) could not be read; the old file was kept as %4.</translation>
+    </message>
+    <message>
+        <source>旧的成绩记录 %1 无法导入（%2），已改名为 %3 保存。</source>
+        <translation>the old records %1 cannot be imported (%2); the file was kept as %3.</translation>
+    </message>
+    <message>
+        <source>旧的成绩记录 %1 无法导入（%2），文件原样留着。</source>
+        <translation>the old records %1 cannot be imported (%2); the file is left as it is.</translation>
     </message>
 </context>
 </TS>

@@ -100,15 +100,16 @@ constexpr Command kCommands[] = {
          "重新发牌。'q' 或输入结束则退出。每局结束时（下一次发牌时或退出时）都记入成绩\n"
          "记录（见 records）；--no-record 什么都不记。"),
      RunPlay},
-    {"records", "records", QT_TRANSLATE_NOOP("zumeko-cli", "打印成绩记录的汇总"),
+    {"records", "records [--csv | --json]", QT_TRANSLATE_NOOP("zumeko-cli", "打印成绩记录的汇总"),
      QT_TRANSLATE_NOOP(
          "zumeko-cli",
-         "以 'key: value' 行打印 $XDG_DATA_HOME/zumeko/records.txt（默认在\n"
+         "以 'key: value' 行打印 $XDG_DATA_HOME/zumeko/records.sqlite3（默认在\n"
          "~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、\n"
-         "unaided（没有看解法或提示就解出）、最快和中位解题用时（秒，一位小数，没有时为\n"
-         "'-'），以及连续 unaided 的局数和最长连续局数。各难度接着各有同样的几行，键前\n"
-         "加难度名（'easy rounds: 3'）；没有局的一组只打印它的 rounds 行。文件的问题在\n"
-         "标准错误上说明。"),
+         "unaided（没有看解法或提示就解出）、skipped（发了牌却什么也没试）、unaided 的\n"
+         "最快和中位用时（秒，一位小数，没有时为 '-'），以及连续 unaided 的局数和最长连续\n"
+         "局数。各难度接着各有同样的几行，键前加难度名（'easy rounds: 3'）；没有局的一组\n"
+         "只打印它的 rounds 行。--csv 打印表头和每局一行，--json 每局一行 JSON。文件的\n"
+         "问题在标准错误上说明。"),
      RunRecords},
 };
 

@@ -12,6 +12,7 @@
 #include "core/deal.h"
 #include "core/difficulty.h"
 #include "core/keeper.h"
+#include "core/recordsdb.h"
 #include "core/session.h"
 #include "i18n/PlayTexts.h"
 
@@ -161,7 +162,7 @@ int RunPlay(Context &ctx) {
     session.SetRules(ctx.rules);
     session.SetBand(band);
     if (record) {
-        session.SetKeeper(std::make_shared<TextRoundKeeper>(DefaultRecordsFolder()));
+        session.SetKeeper(std::make_shared<RecordsDb>(DefaultRecordsFolder()));
         session.OpenRecords();
     }
     int round = 0;

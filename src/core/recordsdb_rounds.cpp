@@ -220,7 +220,7 @@ int InsertRound(RecordsDb::Connection &c, const RoundRecord &r) {
 
 }  // namespace db
 
-std::optional<RecordSummary> RecordsDb::Summary(std::vector<DbProblem> &problems,
+std::optional<RecordSummary> RecordsDb::Summary(std::vector<StoreProblem> &problems,
                                                 std::optional<Rules> rules) {
     Start(problems, kKeepWaitMs);
     if (!db_)
@@ -251,7 +251,8 @@ std::optional<RecordSummary> RecordsDb::Summary(std::vector<DbProblem> &problems
     }
     if (rc != SQLITE_DONE) {
         sql::Exec(db, "COMMIT");
-        Report(problems, db::Problem(DbProblem::Kind::Unavailable, FilePath(), db::Error(db, rc)));
+        Report(problems,
+               db::Problem(StoreProblem::Kind::Unavailable, FilePath(), db::Error(db, rc)));
         return std::nullopt;
     }
     std::string text =
@@ -270,7 +271,7 @@ std::optional<RecordSummary> RecordsDb::Summary(std::vector<DbProblem> &problems
 }
 
 bool RecordsDb::ForEachRound(const std::function<void(const RoundRecord &)> &visit,
-                             std::vector<DbProblem> &problems) {
+                             std::vector<StoreProblem> &problems) {
     Start(problems, kKeepWaitMs);
     if (!db_)
         return false;
@@ -280,14 +281,14 @@ bool RecordsDb::ForEachRound(const std::function<void(const RoundRecord &)> &vis
         visit(db::RoundOfRow(rows));
     if (rc != SQLITE_DONE) {
         Report(problems,
-               db::Problem(DbProblem::Kind::Unavailable, FilePath(), db::Error(db_->db, rc)));
+               db::Problem(StoreProblem::Kind::Unavailable, FilePath(), db::Error(db_->db, rc)));
         return false;
     }
     return true;
 }
 
 std::vector<MissedHand> RecordsDb::MissedHands(const Rules &rules, std::size_t most) {
-    std::vector<DbProblem> ignored;
+    std::vector<StoreProblem> ignored;
     Start(ignored, kKeepWaitMs);
     std::vector<MissedHand> hands;
     if (!db_)

@@ -64,7 +64,9 @@ const Round &GameSession::Begin(const DealtHand &hand) {
     // Made first: a hand that makes no round leaves the round in force as it is.
     Round round(hand.cardIds, hand.rating ? std::optional<Band>(hand.rating->band) : std::nullopt,
                 FEpoch(), FRules);
-    End();
+    if (hand.rating)
+        round.NoteScore(hand.rating->score);
+    KeepRound(true);
     FRound = std::move(round);
     FRoundKept = false;
     FLastSeed = hand.seed;
@@ -90,6 +92,7 @@ CheckResult GameSession::Check(std::string_view entry) {
         return result;
     }
     result.kind = CheckResult::Kind::Judged;
+    FRound.MarkChecked(result.verdict->kind == VerdictKind::Right);
     if (result.verdict->kind == VerdictKind::Right && FRunning) {
         FStoppedMs = ElapsedMs();
         FRunning = false;
@@ -141,12 +144,25 @@ int GameSession::MsToNextSecond() const {
     return static_cast<int>(1000 - ElapsedMs() % 1000);
 }
 
-void GameSession::End() {
+GameSession::ClockReading GameSession::Tick() const {
+    const std::int64_t elapsed = ElapsedMs();
+    return {static_cast<int>(elapsed / 1000),
+            FRunning ? static_cast<int>(1000 - elapsed % 1000) : -1};
+}
+
+void GameSession::KeepRound(bool keepUntried) {
     if (FRoundKept)
         return;
     FRoundKept = true;
+    if (!FKeeper || (!keepUntried && FRound.Record().Result() == Outcome::Skipped))
+        return;
+    Tell(FKeeper->Keep(FRound.Record()));
+}
+
+void GameSession::End() {
+    KeepRound(false);
     if (FKeeper)
-        Tell(FKeeper->Keep(FRound.Record()));
+        Tell(FKeeper->Close());
 }
 
 void GameSession::OpenRecords() {
@@ -154,12 +170,13 @@ void GameSession::OpenRecords() {
         Tell(FKeeper->Open());
 }
 
-std::vector<RoundRecord> GameSession::KeptRoundRecords() {
+std::optional<RecordSummary> GameSession::RecordsSummary(std::optional<Rules> rules) {
     if (!FKeeper)
-        return {};
-    KeptRounds kept = FKeeper->Rounds();
-    Tell(kept.problems);
-    return std::move(kept.rounds);
+        return std::nullopt;
+    std::vector<StoreProblem> problems;
+    std::optional<RecordSummary> summary = FKeeper->Summary(problems, rules);
+    Tell(problems);
+    return summary;
 }
 
 void GameSession::ClearRecords() {

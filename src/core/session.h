@@ -121,8 +121,9 @@ public:
     // without touching the round in force; throws as the source does. With
     // Begin, for a front end that must show a hand before its round begins.
     DealtHand Draw();
-    // Ends the round in force (it is kept) and begins `hand`'s under the
-    // rules in force, its clock running from 0 now.
+    // Ends the round in force (it is kept; as skipped when nothing was
+    // tried) and begins `hand`'s under the rules in force, its clock
+    // running from 0 now.
     const Round &Begin(const DealtHand &hand);
     // Draw then Begin: when the draw throws, the round in force goes on.
     const Round &Deal();
@@ -149,20 +150,32 @@ public:
     // While the clock runs, the ms until it shows the next second: a timer
     // set to this fires on whole seconds from the deal. -1 when stopped.
     int MsToNextSecond() const;
+    // What a tick of the front end's timer shows: the seconds, and when to
+    // tick next (MsToNextSecond), read from one reading of the clock.
+    struct ClockReading {
+        int seconds = 0;
+        int msToNextSecond = -1;
+    };
+    ClockReading Tick() const;
 
-    // Ends the round in force, as the end of the program does: it is kept,
-    // once; a later End or deal keeps nothing more of it.
+    // The program ends: the round in force is kept, once, unless nothing
+    // was tried in it (a deal and at once the end keeps nothing of that
+    // hand); a later End or deal keeps nothing more of it. The keeper then
+    // writes whatever waits, within its bound.
     void End();
 
     // --- the records ---
     // Readies the keeper, reporting what it finds (see RoundKeeper::Open).
     void OpenRecords();
-    // The rounds kept so far; nothing without a keeper.
-    std::vector<RoundRecord> KeptRoundRecords();
+    // The figures of the rounds kept so far, of every rule set or of one;
+    // none without a keeper or when they cannot be read.
+    std::optional<RecordSummary> RecordsSummary(std::optional<Rules> rules = std::nullopt);
     void ClearRecords();
 
 private:
     void Tell(const std::vector<StoreProblem> &problems);
+    // Keeps the round in force, once; one left untried only when keepUntried.
+    void KeepRound(bool keepUntried);
 
     HandSource FHands;
     SteadyClock FSteady;

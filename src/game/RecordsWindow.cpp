@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr const char *kRowKeys[TRecordsWindow::kRows] = {"rounds", "solved", "unaided",   "best",
-                                                         "median", "streak", "bestStreak"};
+constexpr const char *kRowKeys[TRecordsWindow::kRows] = {
+    "rounds", "solved", "unaided", "best", "median", "streak", "bestStreak", "skipped"};
 constexpr const char *kColumnKeys[TRecordsWindow::kColumns] = {"overall", "easy", "medium", "hard"};
 
 QString RowName(int row) {
@@ -33,7 +33,8 @@ QString RowName(int row) {
         QT_TRANSLATE_NOOP("TRecordsWindow", "最快用时"),
         QT_TRANSLATE_NOOP("TRecordsWindow", "中位用时"),
         QT_TRANSLATE_NOOP("TRecordsWindow", "当前连胜"),
-        QT_TRANSLATE_NOOP("TRecordsWindow", "最佳连胜")};
+        QT_TRANSLATE_NOOP("TRecordsWindow", "最佳连胜"),
+        QT_TRANSLATE_NOOP("TRecordsWindow", "跳过")};
     return TRecordsWindow::tr(names[row]);
 }
 
@@ -91,11 +92,11 @@ TRecordsWindow::TRecordsWindow(Loader load, Clearer clear, TSkinData *skinData, 
     setAttribute(Qt::WA_QuitOnClose, false);
     SetCaption(tr("成绩"));
     setAccessibleName(tr("成绩"));
-    SetClientSize(456, 395);
+    SetClientSize(456, 415);
 
     FFigures = new TFlatPanel(Client());
     FFigures->setObjectName(QStringLiteral("FiguresPanel"));
-    FFigures->setGeometry(8, 8, 440, 176);
+    FFigures->setGeometry(8, 8, 440, 196);
     constexpr int kHeaderWidth = 120, kCellWidth = 75, kLine = 20, kTop = 8;
     for (int column = 0; column < kColumns; ++column) {
         MakeLabel(FFigures, QStringLiteral("header_%1").arg(QLatin1String(kColumnKeys[column])),
@@ -116,33 +117,34 @@ TRecordsWindow::TRecordsWindow(Loader load, Clearer clear, TSkinData *skinData, 
         }
     }
 
-    FNote = new QLabel(tr("独立解出：不偷看答案、不用提示而解出；连胜：接连独立解出的局数。"),
+    FNote = new QLabel(tr("独立解出：不偷看答案、不用提示而解出，用时和连胜只算这些局；"
+                          "跳过：发牌后什么也没试。"),
                        Client());
     FNote->setObjectName(QStringLiteral("NoteLabel"));
-    FNote->setGeometry(8, 188, 440, 30);
+    FNote->setGeometry(8, 208, 440, 30);
     FNote->setWordWrap(true);
     FNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     FTimesCaption =
-        MakeLabel(Client(), QStringLiteral("TimesCaption"), QRect(8, 220, 300, 16),
-                  tr("最近 %1 次解出用时（秒）").arg(zumeko::kRecentSolveTimes), Qt::AlignLeft);
+        MakeLabel(Client(), QStringLiteral("TimesCaption"), QRect(8, 240, 300, 16),
+                  tr("最近 %1 次独立解出用时（秒）").arg(zumeko::kRecentSolveTimes), Qt::AlignLeft);
     FTimes = new TBarChart(Client());
     FTimes->setObjectName(QStringLiteral("SolveTimesChart"));
-    FTimes->setGeometry(8, 238, 300, 112);
+    FTimes->setGeometry(8, 258, 300, 112);
     FTimes->setAccessibleName(FTimesCaption->text());
     FTimes->SetEmptyText(tr("还没有解出的局"));
     FTimesCaption->setBuddy(FTimes);
 
-    FBandsCaption = MakeLabel(Client(), QStringLiteral("BandsCaption"), QRect(318, 220, 130, 16),
+    FBandsCaption = MakeLabel(Client(), QStringLiteral("BandsCaption"), QRect(318, 240, 130, 16),
                               tr("各难度：解出 / 局数"), Qt::AlignLeft);
     FBands = new TBarChart(Client());
     FBands->setObjectName(QStringLiteral("BandsChart"));
-    FBands->setGeometry(318, 238, 130, 112);
+    FBands->setGeometry(318, 258, 130, 112);
     FBands->setAccessibleName(tr("各难度的解出局数"));
     FBands->SetEmptyText(tr("还没有记录"));
 
-    FClearButton = MakeButton(Client(), "ClearButton", QRect(8, 360, 89, 25), tr("清除记录"));
-    FCloseButton = MakeButton(Client(), "CloseButton", QRect(359, 360, 89, 25), tr("关闭"));
+    FClearButton = MakeButton(Client(), "ClearButton", QRect(8, 380, 89, 25), tr("清除记录"));
+    FCloseButton = MakeButton(Client(), "CloseButton", QRect(359, 380, 89, 25), tr("关闭"));
     FCloseButton->SetCancel(true);
     connect(FClearButton, &QPushButton::clicked, this,
             TApplication::Guarded([this] { ClearClick(); }));
@@ -176,9 +178,9 @@ void TRecordsWindow::showEvent(QShowEvent *event) {
 }
 
 void TRecordsWindow::Refresh() {
-    const std::vector<zumeko::RoundRecord> rounds =
-        FLoad ? FLoad() : std::vector<zumeko::RoundRecord>();
-    FSummary = zumeko::Summarize(rounds);
+    // The figures kept up to date by the store: nothing is read again.
+    std::optional<zumeko::RecordSummary> summary = FLoad ? FLoad() : std::nullopt;
+    FSummary = summary ? std::move(*summary) : zumeko::RecordSummary{};
     ShowSummary();
 }
 
@@ -195,10 +197,10 @@ void TRecordsWindow::ShowFigures(int column, const zumeko::RecordFigures &figure
     const auto time = [](const std::optional<std::int64_t> &ms) {
         return ms ? tr("%1 秒").arg(Seconds(*ms)) : QString();
     };
-    const QString values[kRows] = {count(figures.rounds),    count(figures.solved),
-                                   count(figures.unaided),   time(figures.bestMs),
-                                   time(figures.medianMs),   count(figures.streak),
-                                   count(figures.bestStreak)};
+    const QString values[kRows] = {count(figures.rounds),     count(figures.solved),
+                                   count(figures.unaided),    time(figures.bestMs),
+                                   time(figures.medianMs),    count(figures.streak),
+                                   count(figures.bestStreak), count(figures.skipped)};
     for (int row = 0; row < kRows; ++row) {
         QLabel *cell = FCells[row][column];
         const QString &value = values[row];

@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "components/Form.h"
@@ -24,8 +25,9 @@ class TRecordsWindow : public TForm {
     Q_OBJECT
 
 public:
-    // The rounds to show, oldest first; the loader reports its own problems.
-    using Loader = std::function<std::vector<zumeko::RoundRecord>()>;
+    // The figures to show; none when they cannot be read (the loader
+    // reports its own problems).
+    using Loader = std::function<std::optional<zumeko::RecordSummary>()>;
     // Empties the records.
     using Clearer = std::function<void()>;
     // Asks the player a yes-or-no question; true for yes.
@@ -43,9 +45,9 @@ public:
     const zumeko::RecordSummary &Summary() const { return FSummary; }
 
     // The figures' labels are named "<row>_<column>": rows rounds, solved,
-    // unaided, best, median, streak, bestStreak; columns overall, easy,
-    // medium, hard.
-    static constexpr int kRows = 7;
+    // unaided, best, median, streak, bestStreak, skipped; columns overall,
+    // easy, medium, hard.
+    static constexpr int kRows = 8;
     static constexpr int kColumns = 4;
 
 protected:

@@ -25,6 +25,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The pictures a skin's style sheet names are measured before anything
+// decodes them: each at most kMaxSkinPictureSide pixels a side, and all of
+// them, decoded at four bytes a pixel, at most kMaxSkinPicturesBytes. A
+// small file can hold a picture that takes gigabytes once decoded.
+inline constexpr int kMaxSkinPictureSide = 4096;
+inline constexpr qint64 kMaxSkinPicturesBytes = qint64(64) << 20;
+
 class TSkinData : public QObject {
     Q_OBJECT
 
