@@ -144,6 +144,12 @@ int GameSession::MsToNextSecond() const {
     return static_cast<int>(1000 - ElapsedMs() % 1000);
 }
 
+GameSession::ClockReading GameSession::Tick() const {
+    const std::int64_t elapsed = ElapsedMs();
+    return {static_cast<int>(elapsed / 1000),
+            FRunning ? static_cast<int>(1000 - elapsed % 1000) : -1};
+}
+
 void GameSession::KeepRound(bool keepUntried) {
     if (FRoundKept)
         return;

@@ -150,6 +150,13 @@ public:
     // While the clock runs, the ms until it shows the next second: a timer
     // set to this fires on whole seconds from the deal. -1 when stopped.
     int MsToNextSecond() const;
+    // What a tick of the front end's timer shows: the seconds, and when to
+    // tick next (MsToNextSecond), read from one reading of the clock.
+    struct ClockReading {
+        int seconds = 0;
+        int msToNextSecond = -1;
+    };
+    ClockReading Tick() const;
 
     // The program ends: the round in force is kept, once, unless nothing
     // was tried in it (a deal and at once the end keeps nothing of that
