@@ -108,6 +108,41 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>用法：zumeko [选项]</source>
+        <translation>Usage: zumeko [options]</translation>
+    </message>
+    <message>
+        <source>算24点的纸牌游戏，还有扑克算命和六种皮肤。zumeko-cli(6) 在终端里玩、求解和检查牌局。</source>
+        <translation>The card game of 24, with a fortune draw and six skins. zumeko-cli(6) plays, solves and checks hands in the terminal.</translation>
+    </message>
+    <message>
+        <source>选项：</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>显示这段说明，然后退出。</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>显示版本号，然后退出。</source>
+        <translation>Show the version and exit.</translation>
+    </message>
+    <message>
+        <source>窗口的语言：zh（中文）或 en（英文）。不给时，桌面的语言是英文就用英文，否则用中文。</source>
+        <translation>The language of the window: zh (Chinese) or en (English). Without it, English when the desktop's language is English, otherwise Chinese.</translation>
+    </message>
+    <message>
+        <source>每个 Qt 程序都接受的选项（例如 -platform）也可以用。</source>
+        <translation>The options every Qt program takes, such as -platform, work too.</translation>
+    </message>
+    <message>
+        <source>zumeko：--lang 只接受 zh 或 en，不接受“%1”。</source>
+        <translation>zumeko: --lang takes zh or en, not &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>FortuneTexts</name>
     <message>
         <source>草花A，她/他的身高较低噢，中等偏下！</source>
@@ -1386,7 +1421,7 @@ Please update it to the new version!</translation>
     </message>
     <message>
         <source>它用到的图片合起来解码后超过了一个皮肤最多 %1 MB。</source>
-        <translation>The pictures it names take more than the %1 MB a skin's pictures may take together once decoded.</translation>
+        <translation>The pictures it names take more than the %1 MB a skin&apos;s pictures may take together once decoded.</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,41 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>用法：zumeko [选项]</source>
+        <translation>用法：zumeko [选项]</translation>
+    </message>
+    <message>
+        <source>算24点的纸牌游戏，还有扑克算命和六种皮肤。zumeko-cli(6) 在终端里玩、求解和检查牌局。</source>
+        <translation>算24点的纸牌游戏，还有扑克算命和六种皮肤。zumeko-cli(6) 在终端里玩、求解和检查牌局。</translation>
+    </message>
+    <message>
+        <source>选项：</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>显示这段说明，然后退出。</source>
+        <translation>显示这段说明，然后退出。</translation>
+    </message>
+    <message>
+        <source>显示版本号，然后退出。</source>
+        <translation>显示版本号，然后退出。</translation>
+    </message>
+    <message>
+        <source>窗口的语言：zh（中文）或 en（英文）。不给时，桌面的语言是英文就用英文，否则用中文。</source>
+        <translation>窗口的语言：zh（中文）或 en（英文）。不给时，桌面的语言是英文就用英文，否则用中文。</translation>
+    </message>
+    <message>
+        <source>每个 Qt 程序都接受的选项（例如 -platform）也可以用。</source>
+        <translation>每个 Qt 程序都接受的选项（例如 -platform）也可以用。</translation>
+    </message>
+    <message>
+        <source>zumeko：--lang 只接受 zh 或 en，不接受“%1”。</source>
+        <translation>zumeko：--lang 只接受 zh 或 en，不接受“%1”。</translation>
+    </message>
+</context>
+<context>
     <name>FortuneTexts</name>
     <message>
         <source>草花A，她/他的身高较低噢，中等偏下！</source>
