@@ -132,6 +132,8 @@ TEST_F(Session, AWrongAnswerLeavesTheClockRunningUntilTheRightOne) {
     EXPECT_EQ(session.ElapsedMs(), 30'400);
     EXPECT_EQ(session.Seconds(), 30);
     EXPECT_EQ(session.MsToNextSecond(), -1);
+    EXPECT_EQ(session.Tick().seconds, 30);
+    EXPECT_EQ(session.Tick().msToNextSecond, -1);
     EXPECT_EQ(session.CurrentRound().Record().solveMs, 30'400);
     // A later right answer is judged, and changes nothing.
     const CheckResult again = session.Check("8/(3-8/3)");
@@ -153,6 +155,8 @@ TEST_F(Session, TheClockShowsWholeSecondsFromTheDeal) {
         now = 50'000 + r.at;
         EXPECT_EQ(session.Seconds(), r.seconds) << r.at;
         EXPECT_EQ(session.MsToNextSecond(), r.toNext) << r.at;
+        EXPECT_EQ(session.Tick().seconds, r.seconds) << r.at;
+        EXPECT_EQ(session.Tick().msToNextSecond, r.toNext) << r.at;
     }
     // A steady clock that went back counts as no time at all.
     now = 40'000;
