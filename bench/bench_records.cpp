@@ -68,7 +68,7 @@ const FullStore &Million() {
 void BM_SummaryOfAMillionRounds(benchmark::State &state) {
     zumeko::RecordsDb db(Million().Folder());
     db.Open();
-    std::vector<zumeko::DbProblem> problems;
+    std::vector<zumeko::StoreProblem> problems;
     for (auto _ : state) {
         const std::optional<zumeko::RecordSummary> summary = db.Summary(problems);
         if (!summary || summary->overall.rounds != kMillion)
@@ -86,7 +86,7 @@ void BM_OpenAMillionRounds(benchmark::State &state) {
         zumeko::RecordsDb db(Million().Folder());
         if (!db.Open().empty())
             state.SkipWithError("the store was not sound");
-        std::vector<zumeko::DbProblem> problems;
+        std::vector<zumeko::StoreProblem> problems;
         benchmark::DoNotOptimize(db.Summary(problems));
     }
 }

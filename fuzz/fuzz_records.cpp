@@ -1,10 +1,10 @@
-// libFuzzer target for the records store: whatever bytes the file holds, a
-// load keeps them (as they are, or moved aside byte for byte), a second load
-// finds a sound store with the same rounds, and a round appended after it is
-// read back last. Runs in a temporary folder of its own.
+// libFuzzer target for the text store's import into the records' database:
+// whatever bytes the file holds, the import takes exactly the rounds the
+// reader reads (fuzz_textstore holds the reader to itself), in order, says
+// so once, and keeps the file, byte for byte, under a new name. Runs in a
+// temporary folder of its own.
 #include <stdlib.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,8 +12,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include "core/records.h"
+#include "core/recordsdb.h"
 
 namespace {
 
@@ -53,38 +54,26 @@ void Check(bool holds) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char *>(data), size);
+    std::vector<zumeko::RoundRecord> whole;
+    const zumeko::TextStoreRead read = zumeko::ReadTextStore(
+        bytes, [&](const zumeko::RoundRecord &round) { whole.push_back(round); });
+    Check(read.rounds == whole.size());
+
+    // Through a database, in a folder emptied first.
     const fs::path &folder = Folder();
     for (const auto &entry : fs::directory_iterator(folder))
         fs::remove_all(entry.path());
-    const std::string bytes(reinterpret_cast<const char *>(data), size);
-    const fs::path file = folder / zumeko::kRecordsFileName;
-    std::ofstream(file, std::ios::binary) << bytes;
-
-    zumeko::RoundRecord round;
-    round.dealtAtMs = 42;
-    round.values = {1, 2, 3, 4};
-    round.band = zumeko::Band::Medium;
-
-    using Kind = zumeko::StoreReport::Kind;
-    const zumeko::RecordStore store(folder);
-    const zumeko::StoreLoad first = store.Load();
-    Check(first.report.kind != Kind::Unavailable);
-    if (first.report.kind == Kind::NewerVersion) {
-        Check(store.Append(round).status == zumeko::AppendResult::Status::NewerVersion);
-        Check(Bytes(file) == bytes);
-        return 0;
-    }
-    if (first.report.kind == Kind::MovedAside)
-        Check(Bytes(first.report.movedTo) == bytes);
-    else
-        Check(Bytes(file) == bytes);
-    const zumeko::StoreLoad second = store.Load();
-    Check(second.report.kind == Kind::Ok && second.rounds == first.rounds);
-
-    Check(store.Append(round).status == zumeko::AppendResult::Status::Written);
-    const zumeko::StoreLoad third = store.Load();
-    Check(third.report.kind == Kind::Ok && !third.report.tornTail);
-    Check(third.rounds.size() == first.rounds.size() + 1 && third.rounds.back() == round);
-    Check(std::equal(first.rounds.begin(), first.rounds.end(), third.rounds.begin()));
+    std::ofstream(folder / "records.txt", std::ios::binary) << bytes;
+    zumeko::RecordsDb db(folder);
+    const std::vector<zumeko::StoreProblem> problems = db.Open();
+    Check(problems.size() == 1 && problems[0].kind == zumeko::StoreProblem::Kind::Imported);
+    Check(problems[0].rounds == whole.size() && Bytes(problems[0].movedTo) == bytes);
+    std::vector<zumeko::StoreProblem> ignored;
+    std::size_t k = 0;
+    db.ForEachRound(
+        [&](const zumeko::RoundRecord &round) { Check(k < whole.size() && round == whole[k++]); },
+        ignored);
+    Check(k == whole.size());
     return 0;
 }

@@ -108,6 +108,41 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>用法：zumeko [选项]</source>
+        <translation>Usage: zumeko [options]</translation>
+    </message>
+    <message>
+        <source>算24点的纸牌游戏，还有扑克算命和六种皮肤。zumeko-cli(6) 在终端里玩、求解和检查牌局。</source>
+        <translation>The card game of 24, with a fortune draw and six skins. zumeko-cli(6) plays, solves and checks hands in the terminal.</translation>
+    </message>
+    <message>
+        <source>选项：</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>显示这段说明，然后退出。</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>显示版本号，然后退出。</source>
+        <translation>Show the version and exit.</translation>
+    </message>
+    <message>
+        <source>窗口的语言：zh（中文）或 en（英文）。不给时，桌面的语言是英文就用英文，否则用中文。</source>
+        <translation>The language of the window: zh (Chinese) or en (English). Without it, English when the desktop&apos;s language is English, otherwise Chinese.</translation>
+    </message>
+    <message>
+        <source>每个 Qt 程序都接受的选项（例如 -platform）也可以用。</source>
+        <translation>The options every Qt program takes, such as -platform, work too.</translation>
+    </message>
+    <message>
+        <source>zumeko：--lang 只接受 zh 或 en，不接受“%1”。</source>
+        <translation>zumeko: --lang takes zh or en, not &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>EntryFault</name>
     <message>
         <source>表达式是空的</source>
@@ -414,6 +449,13 @@
     </message>
 </context>
 <context>
+    <name>Mode</name>
+    <message>
+        <source>Zumeko 每日 %1 %2 %3</source>
+        <translation>Zumeko Daily %1 %2 %3</translation>
+    </message>
+</context>
+<context>
     <name>Play</name>
     <message>
         <source>提示</source>
@@ -467,8 +509,32 @@
         <translation>the disk could not be read or written</translation>
     </message>
     <message>
-        <source>这一局的数据不完整</source>
-        <translation>the round&apos;s data is incomplete</translation>
+        <source>那里是一个符号链接，为安全起见不跟随它</source>
+        <translation>a symbolic link stands there, which is never followed</translation>
+    </message>
+    <message>
+        <source>那里是一个命名管道，不是文件</source>
+        <translation>a named pipe stands there, not a file</translation>
+    </message>
+    <message>
+        <source>那里是一个设备，不是文件</source>
+        <translation>a device stands there, not a file</translation>
+    </message>
+    <message>
+        <source>另一个程序正占用着它</source>
+        <translation>another program holds it</translation>
+    </message>
+    <message>
+        <source>不是完好的数据库</source>
+        <translation>it is not a sound database</translation>
+    </message>
+    <message>
+        <source>文件太大</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>那是别的程序的数据库</source>
+        <translation>it is another program&apos;s database</translation>
     </message>
 </context>
 <context>
@@ -763,24 +829,12 @@
         <translation>The records file &quot;%1&quot; was written by a newer Zumeko (format %2). It is left untouched: the statistics show what this version understands, and this session&apos;s rounds are not kept.</translation>
     </message>
     <message>
-        <source>成绩记录文件“%1”无法读取（%2），已改名为“%3”保存，并新建了一个空的记录文件。</source>
-        <translation>The records file &quot;%1&quot; could not be read (%2). It was kept as &quot;%3&quot; and a new, empty one was started.</translation>
-    </message>
-    <message>
-        <source>成绩记录文件“%1”已损坏（有 %2 行无法读取），已改名为“%3”保存；能读出的 %4 局已存入新的记录文件。</source>
-        <translation>The records file &quot;%1&quot; was damaged: %2 of its lines could not be read. It was kept as &quot;%3&quot;, and a new one was started with the rounds that could be read (%4).</translation>
-    </message>
-    <message>
         <source>无法使用“%1”中的成绩记录（%2），本次游戏的成绩不会保存。</source>
         <translation>The records in &quot;%1&quot; cannot be used (%2); this session&apos;s rounds are not kept.</translation>
     </message>
     <message>
         <source>找不到保存成绩的文件夹（没有设置 HOME），本次游戏的成绩不会保存。</source>
         <translation>There is no folder for the records (HOME is not set); this session&apos;s rounds are not kept.</translation>
-    </message>
-    <message>
-        <source>这一局的成绩无法保存到“%1”（%2）。</source>
-        <translation>This round could not be kept in &quot;%1&quot; (%2).</translation>
     </message>
     <message>
         <source>成绩记录文件“%1”是较新版本的 Zumeko 写的，本程序不能清除它。</source>
@@ -902,6 +956,38 @@
         <source>· Ctrl+H 打开成绩统计：每种难度的局数、解出的局数、最快和中位用时，以及没有看答案或提示就连续解出的局数。</source>
         <translation>· Ctrl+H opens the statistics: rounds and solves per difficulty, best and median times, and the streak of rounds solved without a peek or a hint.</translation>
     </message>
+    <message>
+        <source>成绩记录文件“%1”已损坏（%2），已改名为“%3”保存；能读出的 %4 局已存入新的记录文件。</source>
+        <translation>The records file &quot;%1&quot; is damaged (%2). It was kept as &quot;%3&quot;, and the %4 rounds that could be read are in a new records file.</translation>
+    </message>
+    <message>
+        <source>成绩记录文件“%1”已损坏，但无法改名保存（%2），文件原样留着；本次游戏的成绩不会保存。</source>
+        <translation>The records file &quot;%1&quot; is damaged, but it could not be set aside (%2), so it is left as it is; this session&apos;s rounds are not kept.</translation>
+    </message>
+    <message>
+        <source>成绩记录的日志文件“%1”没有对应的记录文件，已改名为“%2”保存。</source>
+        <translation>The records journal &quot;%1&quot; had no records file beside it; it was kept as &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>成绩记录文件“%1”正被另一个程序占用；这几局的成绩先记在内存里，等它空出来再写入，最迟在退出时。</source>
+        <translation>The records file &quot;%1&quot; is held by another program. Rounds are kept in memory and written when it is free, at the latest on quitting.</translation>
+    </message>
+    <message>
+        <source>有 %1 局的成绩无法保存到“%2”（%3）。</source>
+        <translation>%1 round(s) could not be kept in &quot;%2&quot; (%3).</translation>
+    </message>
+    <message>
+        <source>旧的成绩记录“%1”已导入 %2 局，另有 %3 行已损坏、无法读取；原文件已改名为“%4”保存。</source>
+        <translation>%2 rounds were imported from the old records &quot;%1&quot;; %3 damaged line(s) could not be read. The old file was kept as &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>旧的成绩记录“%1”无法导入（%2），已改名为“%3”保存。</source>
+        <translation>The old records &quot;%1&quot; cannot be imported (%2); the file was kept as &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>旧的成绩记录“%1”无法导入（%2），文件原样留着。</source>
+        <translation>The old records &quot;%1&quot; cannot be imported (%2); the file is left as it is.</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -1001,14 +1087,6 @@
         <translation>Statistics</translation>
     </message>
     <message>
-        <source>独立解出：不偷看答案、不用提示而解出；连胜：接连独立解出的局数。</source>
-        <translation>Unaided: solved without the solution or a hint. Streak: unaided solves in a row.</translation>
-    </message>
-    <message>
-        <source>最近 %1 次解出用时（秒）</source>
-        <translation>Last %1 solve times (s)</translation>
-    </message>
-    <message>
         <source>还没有解出的局</source>
         <translation>Nothing solved yet</translation>
     </message>
@@ -1083,6 +1161,42 @@
     <message>
         <source>否</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Skipped</translation>
+    </message>
+    <message>
+        <source>独立解出：不偷看答案、不用提示而解出，用时和连胜只算这些局；跳过：发牌后什么也没试。</source>
+        <translation>Unaided: solved without a peek or a hint; times and streaks count only these. Skipped: dealt, nothing tried.</translation>
+    </message>
+    <message>
+        <source>最近 %1 次独立解出用时（秒）</source>
+        <translation>Last %1 unaided solves (s)</translation>
+    </message>
+    <message>
+        <source>显示哪种规则的成绩</source>
+        <translation>Which rules&apos; figures to show</translation>
+    </message>
+    <message>
+        <source>本规则：%1</source>
+        <translation>Rules in force: %1</translation>
+    </message>
+    <message>
+        <source>全部规则</source>
+        <translation>All rules</translation>
+    </message>
+    <message>
+        <source>%1，%2点，%3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>可用^</source>
+        <translation>^ allowed</translation>
+    </message>
+    <message>
+        <source>不用^</source>
+        <translation>no ^</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1554,18 @@ Please update it to the new version!</translation>
         <source>[%2] 节缺少 %1。</source>
         <translation>The key %1 is missing from section [%2].</translation>
     </message>
+    <message>
+        <source>它用到的图片“%1”读不出大小，不是能用的图片。</source>
+        <translation>The picture &quot;%1&quot; it names has no size that can be read: it is not a picture that can be used.</translation>
+    </message>
+    <message>
+        <source>它用到的图片“%1”有 %2×%3 像素，超过了每张图片最多 %4×%4 像素。</source>
+        <translation>The picture &quot;%1&quot; it names has %2×%3 pixels, more than the %4×%4 a picture may have.</translation>
+    </message>
+    <message>
+        <source>它用到的图片合起来解码后超过了一个皮肤最多 %1 MB。</source>
+        <translation>The pictures it names take more than the %1 MB a skin&apos;s pictures may take together once decoded.</translation>
+    </message>
 </context>
 <context>
     <name>TSkinTitleBar</name>
@@ -1544,14 +1670,6 @@ It comes to %1, not %2.</translation>
         <translation>neither XDG_DATA_HOME nor HOME names a folder, so there are no records.</translation>
     </message>
     <message>
-        <source>成绩记录文件 %1 无法读取（%2），已改名为 %3 保存，并新建了一个空的记录文件。</source>
-        <translation>the records file %1 could not be read (%2); it is kept as %3 and a new, empty one was started.</translation>
-    </message>
-    <message>
-        <source>成绩记录文件 %1 已损坏（有 %2 行无法读取），已改名为 %3 保存；能读出的 %4 局已存入新的记录文件。</source>
-        <translation>the records file %1 was damaged: %2 of its lines could not be read; it is kept as %3 and a new one was started with the rounds that could be read (%4).</translation>
-    </message>
-    <message>
         <source>成绩记录文件 %1 是较新版本的 Zumeko 写的（格式 %2），本程序不改动它，现在玩的局不会保存。</source>
         <translation>the records file %1 was written by a newer Zumeko (format %2); it is left untouched and the rounds played now are not kept.</translation>
     </message>
@@ -1566,18 +1684,6 @@ It comes to %1, not %2.</translation>
     <message>
         <source>无法使用 %1 中的成绩记录（%2）。</source>
         <translation>the records in %1 cannot be used (%2).</translation>
-    </message>
-    <message>
-        <source>成绩记录文件的最后一行在写入时被打断，不完整，已跳过。</source>
-        <translation>the last line of the records file was cut short by an interrupted write and is skipped.</translation>
-    </message>
-    <message>
-        <source>成绩记录文件 %1 在这期间被较新版本的 Zumeko 改写，现在玩的局不会保存。</source>
-        <translation>the records file %1 was rewritten by a newer Zumeko meanwhile; the rounds played now are not kept.</translation>
-    </message>
-    <message>
-        <source>有一局无法保存到 %1（%2）。</source>
-        <translation>a round could not be kept in %1 (%2).</translation>
     </message>
     <message>
         <source>打印 EXPR 的精确值：一个整数，或最简的 p/q，符号在 p 上。输入有误时在标准错误
@@ -1603,20 +1709,6 @@ MS always deals the same hand. With a difficulty other than any (the default), d
 again until the hand is also rated in that band (see rate).
 Prints the cards, their values and the solver&apos;s expression, and with a band the
 hand&apos;s rating.</translation>
-    </message>
-    <message>
-        <source>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.txt（默认在
-~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、
-unaided（没有看解法或提示就解出）、最快和中位解题用时（秒，一位小数，没有时为
-&apos;-&apos;），以及连续 unaided 的局数和最长连续局数。各难度接着各有同样的几行，键前
-加难度名（&apos;easy rounds: 3&apos;）；没有局的一组只打印它的 rounds 行。文件的问题在
-标准错误上说明。</source>
-        <translation>Prints the summary of the rounds kept in $XDG_DATA_HOME/zumeko/records.txt
-(~/.local/share/zumeko/ by default) as &apos;key: value&apos; lines: rounds, solved, unaided
-(solved without peek or hint), best and median solve time in seconds with one decimal
-(&apos;-&apos; when none), streak and best streak of unaided rounds in a row. The same lines
-follow for each band with the band&apos;s name before the key (&apos;easy rounds: 3&apos;); a set of
-no rounds prints only its rounds line. Problems with the file are told on standard error.</translation>
     </message>
     <message>
         <source>用法：%1</source>
@@ -1926,18 +2018,156 @@ end of input quits.
         <translation>neither XDG_DATA_HOME nor HOME names a folder, so the rounds played now are not kept.</translation>
     </message>
     <message>
+        <source>打印当天的每日一题</source>
+        <translation>print the day&apos;s daily hands</translation>
+    </message>
+    <message>
+        <source>打印某一天（不给时为本地的今天）的五手每日一题，每行一手：牌、点数和评级。
+两手简单、两手中等、一手困难，按默认规则；同一天在每台机器上、每种语言和
+时区里都一样（见 docs/daily.md）。&apos;zumeko-cli play --daily&apos; 玩今天的五手。</source>
+        <translation>Prints the five daily hands of a date (today&apos;s local date when none is given), one a
+line: the cards, the values and the rating. Two easy, two medium and one hard, under
+the default rules; the same for a date on every machine, in every language and time
+zone (see docs/daily.md). &apos;zumeko-cli play --daily&apos; plays today&apos;s five.</translation>
+    </message>
+    <message>
         <source>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
 游戏会判定并给出到此的用时，计时一直走到答对为止，答对后发下一手牌；&apos;h&apos; 看
 提示（先是第一步，再是前两步，然后是整个解法），&apos;?&apos; 看提示所指向的解法，空行
 重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或退出时）都记入成绩
-记录（见 records）；--no-record 什么都不记。</source>
+记录（见 records）；--no-record 什么都不记。
+--daily 玩今天的五手每日一题，最后打印可以分享的一行；每手每天只记第一次。
+--practice 发成绩记录里没解出、看过提示或答案、或用时超过自己中位数两倍的牌，
+按 1、3、7 天的间隔再发，不同的两天都独立解出后不再发；没有时照常发牌。
+--challenge SECONDS 限时挑战：答对一手得一分并立刻发下一手，空行跳过，不能看
+提示或答案；时间到或退出时打印成绩，最后一行是 &apos;score: N&apos;。</source>
         <translation>Plays the game of 24 in the terminal: each round deals a hand (in the band given,
 as deal does) and shows it; type an answer to have it judged with the time so far
 (the clock runs until the right answer, which deals the next hand), &apos;h&apos; for a
 hint (the first step, then the first two, then the whole solution), &apos;?&apos; for the
 solution the hints lead to, an empty line to deal again. &apos;q&apos; or end of input
 quits. Every round is kept in the records (see records) when it ends, at the next
-deal or at the end; --no-record keeps nothing.</translation>
+deal or at the end; --no-record keeps nothing.
+--daily plays today&apos;s five daily hands and ends on a line to share; each hand counts
+once a day, its first play. --practice deals the hands of the records that were
+missed, peeked at, hinted or took more than twice your median time, again after 1, 3
+and 7 days, until solved unaided on two different days; without any it deals as
+usual. --challenge SECONDS is a timed challenge: a right answer scores a point and
+deals the next hand at once, an empty line skips, no hints or solutions; at the end
+of the time or on quitting it prints the results, the last line &apos;score: N&apos;.</translation>
+    </message>
+    <message>
+        <source>--daily、--practice 和 --challenge 只能选一个</source>
+        <translation>choose only one of --daily, --practice and --challenge</translation>
+    </message>
+    <message>
+        <source>--challenge 的值是 1 到 %1 秒，不是 &apos;%2&apos;</source>
+        <translation>--challenge takes 1 to %1 seconds, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>剩余时间：%1，得分：%2</source>
+        <translation>Time left: %1, score: %2</translation>
+    </message>
+    <message>
+        <source>每日一题 %1：第 %2/%3 手（重玩，不计）</source>
+        <translation>Daily hands %1: hand %2/%3 (a replay, not counted)</translation>
+    </message>
+    <message>
+        <source>每日一题 %1：第 %2/%3 手</source>
+        <translation>Daily hands %1: hand %2/%3</translation>
+    </message>
+    <message>
+        <source>没有要练习的错题，照常发牌</source>
+        <translation>No missed hands to practise: dealing as usual</translation>
+    </message>
+    <message>
+        <source>今天的错题都练完了，照常发牌</source>
+        <translation>Today&apos;s practice is done: dealing as usual</translation>
+    </message>
+    <message>
+        <source>错题练习：还有 %1 手</source>
+        <translation>Practice: %1 hands left</translation>
+    </message>
+    <message>
+        <source>挑战结束</source>
+        <translation>The challenge is over</translation>
+    </message>
+    <message>
+        <source>这个设置的最好成绩：%1</source>
+        <translation>Best with these settings: %1</translation>
+    </message>
+    <message>
+        <source>名次：%1 / %2</source>
+        <translation>Rank: %1 of %2</translation>
+    </message>
+    <message>
+        <source>解出 %1 手：</source>
+        <translation>Solved %1:</translation>
+    </message>
+    <message>
+        <source>没解出 %1 手：</source>
+        <translation>Missed %1:</translation>
+    </message>
+    <message>
+        <source>限时挑战中不能看提示或答案</source>
+        <translation>No hints or solutions in a timed challenge</translation>
+    </message>
+    <message>
+        <source>--date 的值是 1970-01-01 到 9999-12-31 之间的日期，不是 &apos;%1&apos;</source>
+        <translation>--date takes a date from 1970-01-01 to 9999-12-31, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>牌：%1；点数：%2；评级：%3</source>
+        <translation>Cards: %1; values: %2; rating: %3</translation>
+    </message>
+    <message>
+        <source>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.sqlite3（默认在
+~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、
+unaided（没有看解法或提示就解出）、skipped（发了牌却什么也没试）、unaided 的
+最快和中位用时（秒，一位小数，没有时为 &apos;-&apos;），以及连续 unaided 的局数和最长连续
+局数。各难度接着各有同样的几行，键前加难度名（&apos;easy rounds: 3&apos;）；没有局的一组
+只打印它的 rounds 行。--csv 打印表头和每局一行，--json 每局一行 JSON。文件的
+问题在标准错误上说明。</source>
+        <translation>Prints the summary of the rounds kept in $XDG_DATA_HOME/zumeko/records.sqlite3
+(~/.local/share/zumeko/ by default) as &apos;key: value&apos; lines: rounds, solved, unaided
+(solved without a peek or a hint), skipped (dealt, nothing tried), the best and the
+median unaided time (seconds with one decimal, &apos;-&apos; when none), and the unaided rounds
+in a row and the longest such run. The same lines follow for each band, the band&apos;s
+name before each key (&apos;easy rounds: 3&apos;); a set without rounds prints only its rounds
+line. --csv prints a header and one line per round, --json one JSON object per round
+per line. Problems with the file are told on standard error.</translation>
+    </message>
+    <message>
+        <source>成绩记录文件 %1 已损坏（%2），已改名为 %3 保存；能读出的 %4 局已存入新的记录文件。</source>
+        <translation>the records file %1 is damaged (%2); it was kept as %3, and the %4 rounds that could be read are in a new records file.</translation>
+    </message>
+    <message>
+        <source>成绩记录文件 %1 已损坏，但无法改名保存（%2），文件原样留着；成绩不会保存。</source>
+        <translation>the records file %1 is damaged, but it could not be set aside (%2), so it is left as it is; rounds are not kept.</translation>
+    </message>
+    <message>
+        <source>成绩记录的日志文件 %1 没有对应的记录文件，已改名为 %2 保存。</source>
+        <translation>the records journal %1 had no records file beside it; it was kept as %2.</translation>
+    </message>
+    <message>
+        <source>成绩记录文件 %1 正被另一个程序占用；成绩先记在内存里，等它空出来再写入，最迟在退出时。</source>
+        <translation>the records file %1 is held by another program; rounds are kept in memory and written when it is free, at the latest at the end.</translation>
+    </message>
+    <message>
+        <source>有 %1 局无法保存到 %2（%3）。</source>
+        <translation>%1 round(s) could not be kept in %2 (%3).</translation>
+    </message>
+    <message>
+        <source>旧的成绩记录 %1 已导入 %2 局，另有 %3 行已损坏、无法读取；原文件已改名为 %4 保存。</source>
+        <translation>%2 rounds were imported from the old records %1; %3 damaged line(s) could not be read; the old file was kept as %4.</translation>
+    </message>
+    <message>
+        <source>旧的成绩记录 %1 无法导入（%2），已改名为 %3 保存。</source>
+        <translation>the old records %1 cannot be imported (%2); the file was kept as %3.</translation>
+    </message>
+    <message>
+        <source>旧的成绩记录 %1 无法导入（%2），文件原样留着。</source>
+        <translation>the old records %1 cannot be imported (%2); the file is left as it is.</translation>
     </message>
 </context>
 </TS>

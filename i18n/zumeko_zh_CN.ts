@@ -108,6 +108,41 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>用法：zumeko [选项]</source>
+        <translation>用法：zumeko [选项]</translation>
+    </message>
+    <message>
+        <source>算24点的纸牌游戏，还有扑克算命和六种皮肤。zumeko-cli(6) 在终端里玩、求解和检查牌局。</source>
+        <translation>算24点的纸牌游戏，还有扑克算命和六种皮肤。zumeko-cli(6) 在终端里玩、求解和检查牌局。</translation>
+    </message>
+    <message>
+        <source>选项：</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>显示这段说明，然后退出。</source>
+        <translation>显示这段说明，然后退出。</translation>
+    </message>
+    <message>
+        <source>显示版本号，然后退出。</source>
+        <translation>显示版本号，然后退出。</translation>
+    </message>
+    <message>
+        <source>窗口的语言：zh（中文）或 en（英文）。不给时，桌面的语言是英文就用英文，否则用中文。</source>
+        <translation>窗口的语言：zh（中文）或 en（英文）。不给时，桌面的语言是英文就用英文，否则用中文。</translation>
+    </message>
+    <message>
+        <source>每个 Qt 程序都接受的选项（例如 -platform）也可以用。</source>
+        <translation>每个 Qt 程序都接受的选项（例如 -platform）也可以用。</translation>
+    </message>
+    <message>
+        <source>zumeko：--lang 只接受 zh 或 en，不接受“%1”。</source>
+        <translation>zumeko：--lang 只接受 zh 或 en，不接受“%1”。</translation>
+    </message>
+</context>
+<context>
     <name>EntryFault</name>
     <message>
         <source>表达式是空的</source>
@@ -414,6 +449,13 @@
     </message>
 </context>
 <context>
+    <name>Mode</name>
+    <message>
+        <source>Zumeko 每日 %1 %2 %3</source>
+        <translation>Zumeko 每日 %1 %2 %3</translation>
+    </message>
+</context>
+<context>
     <name>Play</name>
     <message>
         <source>提示</source>
@@ -467,8 +509,32 @@
         <translation>读写磁盘出错</translation>
     </message>
     <message>
-        <source>这一局的数据不完整</source>
-        <translation>这一局的数据不完整</translation>
+        <source>那里是一个符号链接，为安全起见不跟随它</source>
+        <translation>那里是一个符号链接，为安全起见不跟随它</translation>
+    </message>
+    <message>
+        <source>那里是一个命名管道，不是文件</source>
+        <translation>那里是一个命名管道，不是文件</translation>
+    </message>
+    <message>
+        <source>那里是一个设备，不是文件</source>
+        <translation>那里是一个设备，不是文件</translation>
+    </message>
+    <message>
+        <source>另一个程序正占用着它</source>
+        <translation>另一个程序正占用着它</translation>
+    </message>
+    <message>
+        <source>不是完好的数据库</source>
+        <translation>不是完好的数据库</translation>
+    </message>
+    <message>
+        <source>文件太大</source>
+        <translation>文件太大</translation>
+    </message>
+    <message>
+        <source>那是别的程序的数据库</source>
+        <translation>那是别的程序的数据库</translation>
     </message>
 </context>
 <context>
@@ -763,24 +829,12 @@
         <translation>成绩记录文件“%1”是较新版本的 Zumeko 写的（格式 %2）。本程序不改动它，成绩窗口只显示其中能读懂的部分，本次游戏的成绩也不会保存。</translation>
     </message>
     <message>
-        <source>成绩记录文件“%1”无法读取（%2），已改名为“%3”保存，并新建了一个空的记录文件。</source>
-        <translation>成绩记录文件“%1”无法读取（%2），已改名为“%3”保存，并新建了一个空的记录文件。</translation>
-    </message>
-    <message>
-        <source>成绩记录文件“%1”已损坏（有 %2 行无法读取），已改名为“%3”保存；能读出的 %4 局已存入新的记录文件。</source>
-        <translation>成绩记录文件“%1”已损坏（有 %2 行无法读取），已改名为“%3”保存；能读出的 %4 局已存入新的记录文件。</translation>
-    </message>
-    <message>
         <source>无法使用“%1”中的成绩记录（%2），本次游戏的成绩不会保存。</source>
         <translation>无法使用“%1”中的成绩记录（%2），本次游戏的成绩不会保存。</translation>
     </message>
     <message>
         <source>找不到保存成绩的文件夹（没有设置 HOME），本次游戏的成绩不会保存。</source>
         <translation>找不到保存成绩的文件夹（没有设置 HOME），本次游戏的成绩不会保存。</translation>
-    </message>
-    <message>
-        <source>这一局的成绩无法保存到“%1”（%2）。</source>
-        <translation>这一局的成绩无法保存到“%1”（%2）。</translation>
     </message>
     <message>
         <source>成绩记录文件“%1”是较新版本的 Zumeko 写的，本程序不能清除它。</source>
@@ -902,6 +956,38 @@
         <source>· Ctrl+H 打开成绩统计：每种难度的局数、解出的局数、最快和中位用时，以及没有看答案或提示就连续解出的局数。</source>
         <translation>· Ctrl+H 打开成绩统计：每种难度的局数、解出的局数、最快和中位用时，以及没有看答案或提示就连续解出的局数。</translation>
     </message>
+    <message>
+        <source>成绩记录文件“%1”已损坏（%2），已改名为“%3”保存；能读出的 %4 局已存入新的记录文件。</source>
+        <translation>成绩记录文件“%1”已损坏（%2），已改名为“%3”保存；能读出的 %4 局已存入新的记录文件。</translation>
+    </message>
+    <message>
+        <source>成绩记录文件“%1”已损坏，但无法改名保存（%2），文件原样留着；本次游戏的成绩不会保存。</source>
+        <translation>成绩记录文件“%1”已损坏，但无法改名保存（%2），文件原样留着；本次游戏的成绩不会保存。</translation>
+    </message>
+    <message>
+        <source>成绩记录的日志文件“%1”没有对应的记录文件，已改名为“%2”保存。</source>
+        <translation>成绩记录的日志文件“%1”没有对应的记录文件，已改名为“%2”保存。</translation>
+    </message>
+    <message>
+        <source>成绩记录文件“%1”正被另一个程序占用；这几局的成绩先记在内存里，等它空出来再写入，最迟在退出时。</source>
+        <translation>成绩记录文件“%1”正被另一个程序占用；这几局的成绩先记在内存里，等它空出来再写入，最迟在退出时。</translation>
+    </message>
+    <message>
+        <source>有 %1 局的成绩无法保存到“%2”（%3）。</source>
+        <translation>有 %1 局的成绩无法保存到“%2”（%3）。</translation>
+    </message>
+    <message>
+        <source>旧的成绩记录“%1”已导入 %2 局，另有 %3 行已损坏、无法读取；原文件已改名为“%4”保存。</source>
+        <translation>旧的成绩记录“%1”已导入 %2 局，另有 %3 行已损坏、无法读取；原文件已改名为“%4”保存。</translation>
+    </message>
+    <message>
+        <source>旧的成绩记录“%1”无法导入（%2），已改名为“%3”保存。</source>
+        <translation>旧的成绩记录“%1”无法导入（%2），已改名为“%3”保存。</translation>
+    </message>
+    <message>
+        <source>旧的成绩记录“%1”无法导入（%2），文件原样留着。</source>
+        <translation>旧的成绩记录“%1”无法导入（%2），文件原样留着。</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -1001,14 +1087,6 @@
         <translation>成绩</translation>
     </message>
     <message>
-        <source>独立解出：不偷看答案、不用提示而解出；连胜：接连独立解出的局数。</source>
-        <translation>独立解出：不偷看答案、不用提示而解出；连胜：接连独立解出的局数。</translation>
-    </message>
-    <message>
-        <source>最近 %1 次解出用时（秒）</source>
-        <translation>最近 %1 次解出用时（秒）</translation>
-    </message>
-    <message>
         <source>还没有解出的局</source>
         <translation>还没有解出的局</translation>
     </message>
@@ -1083,6 +1161,42 @@
     <message>
         <source>否</source>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>独立解出：不偷看答案、不用提示而解出，用时和连胜只算这些局；跳过：发牌后什么也没试。</source>
+        <translation>独立解出：不偷看答案、不用提示而解出，用时和连胜只算这些局；跳过：发牌后什么也没试。</translation>
+    </message>
+    <message>
+        <source>最近 %1 次独立解出用时（秒）</source>
+        <translation>最近 %1 次独立解出用时（秒）</translation>
+    </message>
+    <message>
+        <source>显示哪种规则的成绩</source>
+        <translation>显示哪种规则的成绩</translation>
+    </message>
+    <message>
+        <source>本规则：%1</source>
+        <translation>本规则：%1</translation>
+    </message>
+    <message>
+        <source>全部规则</source>
+        <translation>全部规则</translation>
+    </message>
+    <message>
+        <source>%1，%2点，%3</source>
+        <translation>%1，%2点，%3</translation>
+    </message>
+    <message>
+        <source>可用^</source>
+        <translation>可用^</translation>
+    </message>
+    <message>
+        <source>不用^</source>
+        <translation>不用^</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1554,18 @@ Please update to new version !</translation>
         <source>[%2] 节缺少 %1。</source>
         <translation>[%2] 节缺少 %1。</translation>
     </message>
+    <message>
+        <source>它用到的图片“%1”读不出大小，不是能用的图片。</source>
+        <translation>它用到的图片“%1”读不出大小，不是能用的图片。</translation>
+    </message>
+    <message>
+        <source>它用到的图片“%1”有 %2×%3 像素，超过了每张图片最多 %4×%4 像素。</source>
+        <translation>它用到的图片“%1”有 %2×%3 像素，超过了每张图片最多 %4×%4 像素。</translation>
+    </message>
+    <message>
+        <source>它用到的图片合起来解码后超过了一个皮肤最多 %1 MB。</source>
+        <translation>它用到的图片合起来解码后超过了一个皮肤最多 %1 MB。</translation>
+    </message>
 </context>
 <context>
     <name>TSkinTitleBar</name>
@@ -1544,14 +1670,6 @@ Please update to new version !</translation>
         <translation>XDG_DATA_HOME 和 HOME 都没有指明文件夹，所以没有成绩记录。</translation>
     </message>
     <message>
-        <source>成绩记录文件 %1 无法读取（%2），已改名为 %3 保存，并新建了一个空的记录文件。</source>
-        <translation>成绩记录文件 %1 无法读取（%2），已改名为 %3 保存，并新建了一个空的记录文件。</translation>
-    </message>
-    <message>
-        <source>成绩记录文件 %1 已损坏（有 %2 行无法读取），已改名为 %3 保存；能读出的 %4 局已存入新的记录文件。</source>
-        <translation>成绩记录文件 %1 已损坏（有 %2 行无法读取），已改名为 %3 保存；能读出的 %4 局已存入新的记录文件。</translation>
-    </message>
-    <message>
         <source>成绩记录文件 %1 是较新版本的 Zumeko 写的（格式 %2），本程序不改动它，现在玩的局不会保存。</source>
         <translation>成绩记录文件 %1 是较新版本的 Zumeko 写的（格式 %2），本程序不改动它，现在玩的局不会保存。</translation>
     </message>
@@ -1566,18 +1684,6 @@ Please update to new version !</translation>
     <message>
         <source>无法使用 %1 中的成绩记录（%2）。</source>
         <translation>无法使用 %1 中的成绩记录（%2）。</translation>
-    </message>
-    <message>
-        <source>成绩记录文件的最后一行在写入时被打断，不完整，已跳过。</source>
-        <translation>成绩记录文件的最后一行在写入时被打断，不完整，已跳过。</translation>
-    </message>
-    <message>
-        <source>成绩记录文件 %1 在这期间被较新版本的 Zumeko 改写，现在玩的局不会保存。</source>
-        <translation>成绩记录文件 %1 在这期间被较新版本的 Zumeko 改写，现在玩的局不会保存。</translation>
-    </message>
-    <message>
-        <source>有一局无法保存到 %1（%2）。</source>
-        <translation>有一局无法保存到 %1（%2）。</translation>
     </message>
     <message>
         <source>打印 EXPR 的精确值：一个整数，或最简的 p/q，符号在 p 上。输入有误时在标准错误
@@ -1600,20 +1706,6 @@ Please update to new version !</translation>
 所以同样的 MS 总是发同样的牌。难度不是 any（默认）时，一直重发到这手牌也落在
 该难度内（见 rate）。
 打印牌、点数和求解器的算式；给出难度时还打印这手牌的评级。</translation>
-    </message>
-    <message>
-        <source>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.txt（默认在
-~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、
-unaided（没有看解法或提示就解出）、最快和中位解题用时（秒，一位小数，没有时为
-&apos;-&apos;），以及连续 unaided 的局数和最长连续局数。各难度接着各有同样的几行，键前
-加难度名（&apos;easy rounds: 3&apos;）；没有局的一组只打印它的 rounds 行。文件的问题在
-标准错误上说明。</source>
-        <translation>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.txt（默认在
-~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、
-unaided（没有看解法或提示就解出）、最快和中位解题用时（秒，一位小数，没有时为
-&apos;-&apos;），以及连续 unaided 的局数和最长连续局数。各难度接着各有同样的几行，键前
-加难度名（&apos;easy rounds: 3&apos;）；没有局的一组只打印它的 rounds 行。文件的问题在
-标准错误上说明。</translation>
     </message>
     <message>
         <source>用法：%1</source>
@@ -1910,16 +2002,150 @@ a-b+c 等）只算一次。
         <translation>XDG_DATA_HOME 和 HOME 都没有指明文件夹，现在玩的局不会保存。</translation>
     </message>
     <message>
+        <source>打印当天的每日一题</source>
+        <translation>打印当天的每日一题</translation>
+    </message>
+    <message>
+        <source>打印某一天（不给时为本地的今天）的五手每日一题，每行一手：牌、点数和评级。
+两手简单、两手中等、一手困难，按默认规则；同一天在每台机器上、每种语言和
+时区里都一样（见 docs/daily.md）。&apos;zumeko-cli play --daily&apos; 玩今天的五手。</source>
+        <translation>打印某一天（不给时为本地的今天）的五手每日一题，每行一手：牌、点数和评级。
+两手简单、两手中等、一手困难，按默认规则；同一天在每台机器上、每种语言和
+时区里都一样（见 docs/daily.md）。&apos;zumeko-cli play --daily&apos; 玩今天的五手。</translation>
+    </message>
+    <message>
         <source>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
 游戏会判定并给出到此的用时，计时一直走到答对为止，答对后发下一手牌；&apos;h&apos; 看
 提示（先是第一步，再是前两步，然后是整个解法），&apos;?&apos; 看提示所指向的解法，空行
 重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或退出时）都记入成绩
-记录（见 records）；--no-record 什么都不记。</source>
+记录（见 records）；--no-record 什么都不记。
+--daily 玩今天的五手每日一题，最后打印可以分享的一行；每手每天只记第一次。
+--practice 发成绩记录里没解出、看过提示或答案、或用时超过自己中位数两倍的牌，
+按 1、3、7 天的间隔再发，不同的两天都独立解出后不再发；没有时照常发牌。
+--challenge SECONDS 限时挑战：答对一手得一分并立刻发下一手，空行跳过，不能看
+提示或答案；时间到或退出时打印成绩，最后一行是 &apos;score: N&apos;。</source>
         <translation>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
 游戏会判定并给出到此的用时，计时一直走到答对为止，答对后发下一手牌；&apos;h&apos; 看
 提示（先是第一步，再是前两步，然后是整个解法），&apos;?&apos; 看提示所指向的解法，空行
 重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或退出时）都记入成绩
-记录（见 records）；--no-record 什么都不记。</translation>
+记录（见 records）；--no-record 什么都不记。
+--daily 玩今天的五手每日一题，最后打印可以分享的一行；每手每天只记第一次。
+--practice 发成绩记录里没解出、看过提示或答案、或用时超过自己中位数两倍的牌，
+按 1、3、7 天的间隔再发，不同的两天都独立解出后不再发；没有时照常发牌。
+--challenge SECONDS 限时挑战：答对一手得一分并立刻发下一手，空行跳过，不能看
+提示或答案；时间到或退出时打印成绩，最后一行是 &apos;score: N&apos;。</translation>
+    </message>
+    <message>
+        <source>--daily、--practice 和 --challenge 只能选一个</source>
+        <translation>--daily、--practice 和 --challenge 只能选一个</translation>
+    </message>
+    <message>
+        <source>--challenge 的值是 1 到 %1 秒，不是 &apos;%2&apos;</source>
+        <translation>--challenge 的值是 1 到 %1 秒，不是 &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>剩余时间：%1，得分：%2</source>
+        <translation>剩余时间：%1，得分：%2</translation>
+    </message>
+    <message>
+        <source>每日一题 %1：第 %2/%3 手（重玩，不计）</source>
+        <translation>每日一题 %1：第 %2/%3 手（重玩，不计）</translation>
+    </message>
+    <message>
+        <source>每日一题 %1：第 %2/%3 手</source>
+        <translation>每日一题 %1：第 %2/%3 手</translation>
+    </message>
+    <message>
+        <source>没有要练习的错题，照常发牌</source>
+        <translation>没有要练习的错题，照常发牌</translation>
+    </message>
+    <message>
+        <source>今天的错题都练完了，照常发牌</source>
+        <translation>今天的错题都练完了，照常发牌</translation>
+    </message>
+    <message>
+        <source>错题练习：还有 %1 手</source>
+        <translation>错题练习：还有 %1 手</translation>
+    </message>
+    <message>
+        <source>挑战结束</source>
+        <translation>挑战结束</translation>
+    </message>
+    <message>
+        <source>这个设置的最好成绩：%1</source>
+        <translation>这个设置的最好成绩：%1</translation>
+    </message>
+    <message>
+        <source>名次：%1 / %2</source>
+        <translation>名次：%1 / %2</translation>
+    </message>
+    <message>
+        <source>解出 %1 手：</source>
+        <translation>解出 %1 手：</translation>
+    </message>
+    <message>
+        <source>没解出 %1 手：</source>
+        <translation>没解出 %1 手：</translation>
+    </message>
+    <message>
+        <source>限时挑战中不能看提示或答案</source>
+        <translation>限时挑战中不能看提示或答案</translation>
+    </message>
+    <message>
+        <source>--date 的值是 1970-01-01 到 9999-12-31 之间的日期，不是 &apos;%1&apos;</source>
+        <translation>--date 的值是 1970-01-01 到 9999-12-31 之间的日期，不是 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>牌：%1；点数：%2；评级：%3</source>
+        <translation>牌：%1；点数：%2；评级：%3</translation>
+    </message>
+    <message>
+        <source>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.sqlite3（默认在
+~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、
+unaided（没有看解法或提示就解出）、skipped（发了牌却什么也没试）、unaided 的
+最快和中位用时（秒，一位小数，没有时为 &apos;-&apos;），以及连续 unaided 的局数和最长连续
+局数。各难度接着各有同样的几行，键前加难度名（&apos;easy rounds: 3&apos;）；没有局的一组
+只打印它的 rounds 行。--csv 打印表头和每局一行，--json 每局一行 JSON。文件的
+问题在标准错误上说明。</source>
+        <translation>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.sqlite3（默认在
+~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、
+unaided（没有看解法或提示就解出）、skipped（发了牌却什么也没试）、unaided 的
+最快和中位用时（秒，一位小数，没有时为 &apos;-&apos;），以及连续 unaided 的局数和最长连续
+局数。各难度接着各有同样的几行，键前加难度名（&apos;easy rounds: 3&apos;）；没有局的一组
+只打印它的 rounds 行。--csv 打印表头和每局一行，--json 每局一行 JSON。文件的
+问题在标准错误上说明。</translation>
+    </message>
+    <message>
+        <source>成绩记录文件 %1 已损坏（%2），已改名为 %3 保存；能读出的 %4 局已存入新的记录文件。</source>
+        <translation>成绩记录文件 %1 已损坏（%2），已改名为 %3 保存；能读出的 %4 局已存入新的记录文件。</translation>
+    </message>
+    <message>
+        <source>成绩记录文件 %1 已损坏，但无法改名保存（%2），文件原样留着；成绩不会保存。</source>
+        <translation>成绩记录文件 %1 已损坏，但无法改名保存（%2），文件原样留着；成绩不会保存。</translation>
+    </message>
+    <message>
+        <source>成绩记录的日志文件 %1 没有对应的记录文件，已改名为 %2 保存。</source>
+        <translation>成绩记录的日志文件 %1 没有对应的记录文件，已改名为 %2 保存。</translation>
+    </message>
+    <message>
+        <source>成绩记录文件 %1 正被另一个程序占用；成绩先记在内存里，等它空出来再写入，最迟在退出时。</source>
+        <translation>成绩记录文件 %1 正被另一个程序占用；成绩先记在内存里，等它空出来再写入，最迟在退出时。</translation>
+    </message>
+    <message>
+        <source>有 %1 局无法保存到 %2（%3）。</source>
+        <translation>有 %1 局无法保存到 %2（%3）。</translation>
+    </message>
+    <message>
+        <source>旧的成绩记录 %1 已导入 %2 局，另有 %3 行已损坏、无法读取；原文件已改名为 %4 保存。</source>
+        <translation>旧的成绩记录 %1 已导入 %2 局，另有 %3 行已损坏、无法读取；原文件已改名为 %4 保存。</translation>
+    </message>
+    <message>
+        <source>旧的成绩记录 %1 无法导入（%2），已改名为 %3 保存。</source>
+        <translation>旧的成绩记录 %1 无法导入（%2），已改名为 %3 保存。</translation>
+    </message>
+    <message>
+        <source>旧的成绩记录 %1 无法导入（%2），文件原样留着。</source>
+        <translation>旧的成绩记录 %1 无法导入（%2），文件原样留着。</translation>
     </message>
 </context>
 </TS>

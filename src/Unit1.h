@@ -221,7 +221,7 @@ private:
     // empty entry is left alone.
     void CheckAnswer();
     // Shows the round's seconds in Label5.
-    void ShowClock();
+    void ShowClock(int seconds);
     // Sets Timer1 to fire on the clock's next whole second, or stops it.
     void FollowClock();
     // The window's shortcuts and Enter on its buttons (shell/Shortcuts.cpp).

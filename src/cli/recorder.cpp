@@ -1,5 +1,7 @@
 #include "cli/recorder.h"
 
+#include <algorithm>
+#include <optional>
 #include <ostream>
 #include <system_error>
 
@@ -19,7 +21,8 @@ std::string Reason(const std::error_code &error) {
     return error.message();
 }
 
-std::string Sentence(const StoreProblem &problem, bool whenPlaying) {
+// What opening the store found.
+std::optional<std::string> StoreSentence(const StoreProblem &problem, bool whenPlaying) {
     using Kind = StoreProblem::Kind;
     const std::string where = problem.where.string();
     switch (problem.kind) {
@@ -30,18 +33,29 @@ std::string Sentence(const StoreProblem &problem, bool whenPlaying) {
                                : Text(QT_TRANSLATE_NOOP("zumeko-cli",
                                                         "XDG_DATA_HOME 和 HOME "
                                                         "都没有指明文件夹，所以没有成绩记录。"));
+        case Kind::Unavailable:
+            return Fill(
+                whenPlaying
+                    ? Text(QT_TRANSLATE_NOOP(
+                          "zumeko-cli", "无法使用 %1 中的成绩记录（%2），现在玩的局不会保存。"))
+                    : Text(QT_TRANSLATE_NOOP("zumeko-cli", "无法使用 %1 中的成绩记录（%2）。")),
+                {where, Reason(problem.error)});
         case Kind::MovedAside:
-            if (problem.error)
-                return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli",
-                                                   "成绩记录文件 %1 无法读取（%2），已改名为 %3 "
-                                                   "保存，并新建了一个空的记录文件。")),
-                            {where, Reason(problem.error), problem.movedTo.string()});
             return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli",
-                                               "成绩记录文件 %1 已损坏（有 %2 行无法读取），"
-                                               "已改名为 %3 保存；能读出的 %4 "
-                                               "局已存入新的记录文件。")),
-                        {where, std::to_string(problem.skippedLines), problem.movedTo.string(),
+                                               "成绩记录文件 %1 已损坏（%2），已改名为 %3 保存；"
+                                               "能读出的 %4 局已存入新的记录文件。")),
+                        {where, Reason(problem.error), problem.movedTo.string(),
                          std::to_string(problem.rounds)});
+        case Kind::NotSetAside:
+            return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli",
+                                               "成绩记录文件 %1 已损坏，但无法改名保存（%2），"
+                                               "文件原样留着；成绩不会保存。")),
+                        {where, Reason(problem.error)});
+        case Kind::OrphanSetAside:
+            return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli",
+                                               "成绩记录的日志文件 %1 没有对应的记录文件，"
+                                               "已改名为 %2 保存。")),
+                        {where, problem.movedTo.string()});
         case Kind::NewerVersion:
             return Fill(
                 whenPlaying
@@ -52,35 +66,54 @@ std::string Sentence(const StoreProblem &problem, bool whenPlaying) {
                                              "成绩记录文件 %1 是较新版本的 Zumeko 写的（格式 "
                                              "%2），本程序不改动它，只显示其中能读懂的部分。")),
                 {where, std::to_string(problem.version)});
-        case Kind::Unavailable:
-            return Fill(
-                whenPlaying
-                    ? Text(QT_TRANSLATE_NOOP(
-                          "zumeko-cli", "无法使用 %1 中的成绩记录（%2），现在玩的局不会保存。"))
-                    : Text(QT_TRANSLATE_NOOP("zumeko-cli", "无法使用 %1 中的成绩记录（%2）。")),
-                {where, Reason(problem.error)});
-        case Kind::TornTail:
-            return Text(QT_TRANSLATE_NOOP(
-                "zumeko-cli", "成绩记录文件的最后一行在写入时被打断，不完整，已跳过。"));
-        case Kind::NewerMeanwhile:
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<std::string> Sentence(const StoreProblem &problem, bool whenPlaying) {
+    using Kind = StoreProblem::Kind;
+    const std::string where = problem.where.string();
+    switch (problem.kind) {
+        case Kind::Busy:
             return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli",
-                                               "成绩记录文件 %1 在这期间被较新版本的 Zumeko "
-                                               "改写，现在玩的局不会保存。")),
+                                               "成绩记录文件 %1 正被另一个程序占用；成绩先记在"
+                                               "内存里，等它空出来再写入，最迟在退出时。")),
                         {where});
         case Kind::NotKept:
-            return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "有一局无法保存到 %1（%2）。")),
+            return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "有 %1 局无法保存到 %2（%3）。")),
+                        {std::to_string(std::max<std::size_t>(problem.rounds, 1)), where,
+                         Reason(problem.error)});
+        case Kind::Imported:
+            if (problem.skippedLines == 0 && !problem.tornTail && !problem.error)
+                return std::nullopt;  // a sound import is news to nobody
+            return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli",
+                                               "旧的成绩记录 %1 已导入 %2 局，另有 %3 "
+                                               "行已损坏、无法读取；原文件已改名为 %4 保存。")),
+                        {where, std::to_string(problem.rounds),
+                         std::to_string(problem.skippedLines + (problem.tornTail ? 1 : 0)),
+                         problem.movedTo.string()});
+        case Kind::ImportRefused:
+            if (!problem.movedTo.empty())
+                return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli",
+                                                   "旧的成绩记录 %1 无法导入（%2），已改名为 %3 "
+                                                   "保存。")),
+                            {where, Reason(problem.error), problem.movedTo.string()});
+            return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli",
+                                               "旧的成绩记录 %1 无法导入（%2），文件原样留着。")),
                         {where, Reason(problem.error)});
-        case Kind::NewerNotCleared:
         case Kind::NotCleared:
-            break;  // zumeko-cli never clears the records
+            return std::nullopt;  // zumeko-cli never clears the records
+        default:
+            return StoreSentence(problem, whenPlaying);
     }
-    return Reason(problem.error);
 }
 
 }  // namespace
 
 void PrintStoreProblem(std::ostream &err, const StoreProblem &problem, bool whenPlaying) {
-    err << "zumeko-cli: " << Sentence(problem, whenPlaying) << '\n';
+    if (const std::optional<std::string> sentence = Sentence(problem, whenPlaying))
+        err << "zumeko-cli: " << *sentence << '\n';
 }
 
 }  // namespace zumeko::cli

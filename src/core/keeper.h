@@ -8,46 +8,45 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <system_error>
 #include <vector>
 
 #include "core/records.h"
 #include "core/round.h"
+#include "core/rules.h"
 
 namespace zumeko {
 
+// What the store found, for the front end to word. Each kind is reported
+// once per keeper, except where noted.
 struct StoreProblem {
     enum class Kind {
-        // Found reading the store (the first use, or reading it again).
-        NoFolder,      // no folder to keep records in (no HOME): nothing is kept
-        MovedAside,    // damaged or unreadable (error set): kept as movedTo, a
-                       // fresh store started with the `rounds` that could be read
-        NewerVersion,  // written by a newer version (`version`): read where it
-                       // can be, never written; this run's rounds are not kept
-        Unavailable,   // cannot be read nor set aside (error): nothing is kept
-        TornTail,      // an unfinished last line, from an interrupted write, skipped
-        // Found keeping a round.
-        NewerMeanwhile,  // a newer version took the store over since it was read
-        NotKept,         // this round could not be written (error)
-        // Found clearing the records, which the player asked for.
-        NewerNotCleared,  // a newer version's store is never cleared
-        NotCleared,       // error says why
+        NoFolder,        // no folder to keep records in (no HOME): nothing is kept
+        Unavailable,     // cannot be used (error names why): nothing is kept
+        MovedAside,      // damaged (error): kept as movedTo; a fresh store holds `rounds`
+        NotSetAside,     // damaged, and setting it aside failed (error): left as it
+                         // is, nothing is kept
+        OrphanSetAside,  // a journal without its database, kept as movedTo
+        NewerVersion,    // of a newer schema (`version`): read, never written
+        Busy,            // held by another program: rounds wait in memory
+        NotKept,         // rounds could not be written (error); at the end of the
+                         // program, every time, with how many (`rounds`)
+        Imported,        // the text store: `rounds` rounds in, `skippedLines`
+                         // unreadable, kept as movedTo
+        ImportRefused,   // the text store was not read (error); movedTo when set aside
+        NotCleared,      // every time: clearing failed (error), or a newer store (version)
     };
-    Kind kind = Kind::NoFolder;
-    std::filesystem::path where;    // the store's file, or its folder for Unavailable
-    std::filesystem::path movedTo;  // MovedAside
-    int version = 0;                // NewerVersion
-    std::size_t skippedLines = 0;   // MovedAside without error: the lines that could not be read
-    std::size_t rounds = 0;         // MovedAside: the rounds saved into the fresh store
-    std::error_code error;          // MovedAside from an unreadable store, Unavailable, Not*
+    Kind kind = Kind::Unavailable;
+    std::filesystem::path where;  // the file concerned (the folder for a folder's fault)
+    std::filesystem::path movedTo;
+    int version = 0;
+    std::size_t rounds = 0;
+    std::size_t skippedLines = 0;
+    bool tornTail = false;  // Imported: the last line was cut short
+    std::error_code error;
     friend bool operator==(const StoreProblem &, const StoreProblem &) = default;
-};
-
-// The rounds kept, oldest first, and what reading them found.
-struct KeptRounds {
-    std::vector<RoundRecord> rounds;
-    std::vector<StoreProblem> problems;
 };
 
 class RoundKeeper {
@@ -55,42 +54,29 @@ public:
     virtual ~RoundKeeper() = default;
 
     // Readies the store for keeping rounds, on its first call only: a
-    // damaged store is set aside then. Answers what that found. Keep and
-    // Rounds open the store themselves; a front end that wants the
-    // problems told at its start calls this first.
+    // damaged store is set aside then. Answers what that found. The others
+    // open the store themselves; a front end that wants the problems told
+    // at its start calls this first.
     virtual std::vector<StoreProblem> Open() = 0;
-    // Keeps one ended round. Answers the problems not reported before; after
-    // a store that cannot be written is found, rounds are dropped quietly.
+    // Keeps one ended round. Answers the problems not reported before.
     virtual std::vector<StoreProblem> Keep(const RoundRecord &round) = 0;
-    // Every round kept, for the statistics.
-    virtual KeptRounds Rounds() = 0;
-    // Forgets every round (the player asked). Answers the problems, a
-    // clearing that fails every time.
+    // The figures of every round kept, or of the rounds of one set of
+    // rules; none when they cannot be read.
+    virtual std::optional<RecordSummary> Summary(std::vector<StoreProblem> &problems,
+                                                 std::optional<Rules> rules = std::nullopt) = 0;
+    // The sets of rules rounds were kept under, each once; none known to a
+    // store that does not keep the rules.
+    virtual std::vector<Rules> RuleSets(std::vector<StoreProblem> &problems) {
+        (void)problems;
+        return {};
+    }
+    // Every round kept, oldest first, one at a time.
+    virtual bool ForEachRound(const std::function<void(const RoundRecord &)> &visit,
+                              std::vector<StoreProblem> &problems) = 0;
+    // Forgets every round (the player asked).
     virtual std::vector<StoreProblem> Clear() = 0;
-};
-
-// The keeper over the text store of core/records.h in `folder` (none: no
-// folder could be found, reported as NoFolder).
-class TextRoundKeeper : public RoundKeeper {
-public:
-    explicit TextRoundKeeper(std::optional<std::filesystem::path> folder);
-
-    std::vector<StoreProblem> Open() override;
-    std::vector<StoreProblem> Keep(const RoundRecord &round) override;
-    KeptRounds Rounds() override;
-    std::vector<StoreProblem> Clear() override;
-
-private:
-    // Reads the store, setting a damaged one aside; the problems newly found.
-    KeptRounds Load();
-    // Adds `problem` to `to` unless this kind was reported before and is
-    // reported only once.
-    void Report(std::vector<StoreProblem> &to, StoreProblem problem);
-
-    std::optional<RecordStore> FStore;
-    bool FOpened = false;
-    bool FOff = false;       // nothing more is kept this run
-    unsigned FReported = 0;  // the kinds reported once, one bit each
+    // The program ends: whatever waits is written, within a bound.
+    virtual std::vector<StoreProblem> Close() = 0;
 };
 
 }  // namespace zumeko

@@ -1,14 +1,9 @@
-// The player's records: every finished round, kept in a plain text file in
-// the player's data folder, and the summary the statistics window and
-// `zumeko-cli records` show. The file format is described in docs/records.md.
-//
-// The store loses nothing that had been written: a round is appended in one
-// write under an advisory lock, so any number of processes may record at
-// once; a line torn by a crash is skipped; a damaged file is moved aside
-// (never deleted) and a fresh one started with every round that could be
-// read; a file of a newer format is read where it can be and never
-// written. Problems come back as values (StoreReport, AppendResult); the
-// front ends word them for the player.
+// The player's records, what is common to every part of them: the folder
+// they live in, a round's line in the text store of earlier versions (read
+// once, for the import into the database of core/recordsdb.h; also what
+// tests and benchmarks make text stores with), and the figures the
+// statistics window and `zumeko-cli records` show, with their one
+// definition over rounds in memory. docs/records.md describes both stores.
 #pragma once
 
 #include <array>
@@ -18,7 +13,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "core/difficulty.h"
@@ -29,7 +23,6 @@ namespace zumeko {
 
 inline constexpr int kRecordsVersion = 1;
 inline constexpr std::string_view kRecordsFileName = "records.txt";
-inline constexpr std::size_t kRecordsCap = 100'000;
 // Longest line a reader accepts; a round's line is far shorter.
 inline constexpr std::size_t kMaxRecordLine = 256;
 
@@ -45,71 +38,6 @@ std::optional<std::filesystem::path> DefaultRecordsFolder();
 // trailing '\r' is allowed).
 std::string FormatRecordLine(const RoundRecord &round);
 std::optional<RoundRecord> ParseRecordLine(std::string_view line);
-
-// What a load found out about the store beyond its rounds.
-struct StoreReport {
-    enum class Kind {
-        Ok,            // read as it is (also when there is no store yet)
-        MovedAside,    // damaged or unreadable: kept as movedTo, a fresh store started
-        NewerVersion,  // written by a newer version: read where possible, left untouched
-        Unavailable,   // could not be read nor moved aside; nothing is recorded
-    };
-    Kind kind = Kind::Ok;
-    std::filesystem::path movedTo;  // MovedAside
-    int version = kRecordsVersion;  // NewerVersion: the file's version
-    std::size_t skippedLines = 0;   // lines that could not be read (MovedAside, NewerVersion)
-    bool tornTail = false;          // an unfinished last line, from an interrupted write, skipped
-    std::error_code error;          // MovedAside from an unreadable file, Unavailable
-};
-
-struct StoreLoad {
-    std::vector<RoundRecord> rounds;  // oldest first (in the order they ended), at most the cap
-    StoreReport report;
-};
-
-struct AppendResult {
-    enum class Status {
-        Written,
-        NewerVersion,  // the store is of a newer version and is not written
-        Failed,        // error says why (no folder, no space, ...)
-    };
-    Status status = Status::Written;
-    std::error_code error;
-};
-
-// The store in one folder: records.txt, and records.lock which every
-// reader and writer locks (the lock file is never replaced, so the lock
-// holds across compactions).
-class RecordStore {
-public:
-    // cap: how many of the latest rounds are kept. The file is compacted to
-    // that many when it grows past about cap * 64 bytes.
-    explicit RecordStore(std::filesystem::path folder, std::size_t cap = kRecordsCap);
-
-    const std::filesystem::path &Folder() const { return folder_; }
-    std::filesystem::path FilePath() const;
-
-    // Reads every round. Moves a damaged store aside and starts a fresh one
-    // holding what could be read; compacts a store past its size. Never
-    // throws for any file content.
-    StoreLoad Load() const;
-
-    // Adds one round at the end, creating the folder and the store when
-    // missing. One write under the lock: rounds from other processes are
-    // never lost or interleaved. The remains of a line torn by an
-    // interrupted write are cut off first, so they cannot spoil this one.
-    // Refuses (Failed, invalid_argument) a round whose fields are out of
-    // range, since its line would not read back.
-    AppendResult Append(const RoundRecord &round) const;
-
-    // Replaces the store with an empty one (the player's choice to clear the
-    // records). Refuses a newer version's store like Append.
-    AppendResult Clear() const;
-
-private:
-    std::filesystem::path folder_;
-    std::size_t cap_;
-};
 
 // The summary of some rounds, overall or of one band.
 // Times count only unaided solves: a hint or a peek makes any time
@@ -139,7 +67,7 @@ struct RecordSummary {
     friend bool operator==(const RecordSummary &, const RecordSummary &) = default;
 };
 
-// rounds oldest first, as StoreLoad holds them.
+// rounds in the order they ended, oldest first.
 RecordSummary Summarize(std::span<const RoundRecord> rounds);
 
 }  // namespace zumeko

@@ -20,7 +20,7 @@ namespace zumeko {
 namespace {
 
 namespace fs = std::filesystem;
-using Kind = DbProblem::Kind;
+using Kind = StoreProblem::Kind;
 using posix::Fd;
 using posix::LastError;
 
@@ -186,7 +186,7 @@ fs::path RecordsDb::FilePath() const {
     return folder_ ? *folder_ / kDatabaseFileName : fs::path(kDatabaseFileName);
 }
 
-void RecordsDb::Report(std::vector<DbProblem> &to, DbProblem problem) {
+void RecordsDb::Report(std::vector<StoreProblem> &to, StoreProblem problem) {
     const unsigned bit = 1u << static_cast<unsigned>(problem.kind);
     if (problem.kind != Kind::NotCleared) {
         if (reported_ & bit)
@@ -196,7 +196,7 @@ void RecordsDb::Report(std::vector<DbProblem> &to, DbProblem problem) {
     to.push_back(std::move(problem));
 }
 
-void RecordsDb::Off(std::vector<DbProblem> &problems, Kind kind, const fs::path &file,
+void RecordsDb::Off(std::vector<StoreProblem> &problems, Kind kind, const fs::path &file,
                     std::error_code error) {
     db_.reset();
     state_ = State::Off;
@@ -204,7 +204,7 @@ void RecordsDb::Off(std::vector<DbProblem> &problems, Kind kind, const fs::path 
     Report(problems, db::Problem(kind, file, error));
 }
 
-void RecordsDb::Start(std::vector<DbProblem> &problems, int waitMs) {
+void RecordsDb::Start(std::vector<StoreProblem> &problems, int waitMs) {
     deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     if (state_ != State::Closed)
         return;
@@ -243,7 +243,7 @@ void RecordsDb::Start(std::vector<DbProblem> &problems, int waitMs) {
                 Off(problems, Kind::Unavailable, sidecar, error);
                 return;
             }
-            DbProblem problem = db::Problem(Kind::OrphanSetAside, sidecar);
+            StoreProblem problem = db::Problem(Kind::OrphanSetAside, sidecar);
             problem.movedTo = to;
             Report(problems, problem);
         }
@@ -251,7 +251,7 @@ void RecordsDb::Start(std::vector<DbProblem> &problems, int waitMs) {
     Connect(problems, 0);
 }
 
-void RecordsDb::Connect(std::vector<DbProblem> &problems, int attempt) {
+void RecordsDb::Connect(std::vector<StoreProblem> &problems, int attempt) {
     const fs::path file = FilePath();
     auto c = std::make_unique<Connection>();
     int rc =
@@ -284,7 +284,7 @@ void RecordsDb::Connect(std::vector<DbProblem> &problems, int attempt) {
     if (version > kSchemaVersion) {
         db_ = std::move(c);
         state_ = State::ReadOnly;
-        DbProblem problem = db::Problem(Kind::NewerVersion, file);
+        StoreProblem problem = db::Problem(Kind::NewerVersion, file);
         problem.version = version;
         Report(problems, problem);
         return;
@@ -303,7 +303,7 @@ void RecordsDb::Connect(std::vector<DbProblem> &problems, int attempt) {
     Import(problems);
 }
 
-void RecordsDb::SetAside(std::vector<DbProblem> &problems, std::error_code why, int attempt) {
+void RecordsDb::SetAside(std::vector<StoreProblem> &problems, std::error_code why, int attempt) {
     const fs::path file = FilePath();
     const fs::path fresh = *folder_ / ("records-fresh-" + std::to_string(::getpid()) + ".sqlite3");
     std::size_t saved = 0;
@@ -317,7 +317,7 @@ void RecordsDb::SetAside(std::vector<DbProblem> &problems, std::error_code why, 
         Off(problems, Kind::NotSetAside, file, error);
         return;
     }
-    DbProblem problem = db::Problem(Kind::MovedAside, file, why);
+    StoreProblem problem = db::Problem(Kind::MovedAside, file, why);
     problem.movedTo = to;
     problem.rounds = saved;
     Report(problems, problem);
@@ -360,13 +360,13 @@ std::error_code RecordsDb::SwapIn(const fs::path &file, const fs::path &fresh, f
     return {};
 }
 
-void RecordsDb::Import(std::vector<DbProblem> &problems) {
+void RecordsDb::Import(std::vector<StoreProblem> &problems) {
     const fs::path text = *folder_ / kTextStoreName;
     Fd fd(::open(text.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!fd.ok() && errno == ENOENT)
         return;
     const auto refuse = [&](std::error_code error, const fs::path &movedTo = {}) {
-        DbProblem problem = db::Problem(Kind::ImportRefused, text, error);
+        StoreProblem problem = db::Problem(Kind::ImportRefused, text, error);
         problem.movedTo = movedTo;
         Report(problems, problem);
     };
@@ -402,7 +402,7 @@ void RecordsDb::Import(std::vector<DbProblem> &problems) {
         refuse(rc == -1 ? LastError() : db::Error(db_->db, rc));
         return;
     }
-    DbProblem problem = db::Problem(Kind::Imported, text);
+    StoreProblem problem = db::Problem(Kind::Imported, text);
     problem.rounds = read.rounds;
     problem.skippedLines = read.skippedLines;
     problem.tornTail = read.tornTail;
@@ -411,13 +411,13 @@ void RecordsDb::Import(std::vector<DbProblem> &problems) {
     Report(problems, problem);
 }
 
-std::vector<DbProblem> RecordsDb::Open(int waitMs) {
-    std::vector<DbProblem> problems;
+std::vector<StoreProblem> RecordsDb::Open(int waitMs) {
+    std::vector<StoreProblem> problems;
     Start(problems, waitMs);
     return problems;
 }
 
-bool RecordsDb::Write(std::vector<DbProblem> &problems, int waitMs) {
+bool RecordsDb::Write(std::vector<StoreProblem> &problems, int waitMs) {
     Start(problems, waitMs);
     if (state_ == State::Off || state_ == State::ReadOnly) {
         pending_.clear();  // told when the store was found so
@@ -448,8 +448,8 @@ bool RecordsDb::Write(std::vector<DbProblem> &problems, int waitMs) {
     return false;
 }
 
-std::vector<DbProblem> RecordsDb::Keep(const RoundRecord &round) {
-    std::vector<DbProblem> problems;
+std::vector<StoreProblem> RecordsDb::Keep(const RoundRecord &round) {
+    std::vector<StoreProblem> problems;
     if (state_ == State::Off || state_ == State::ReadOnly)
         return problems;
     if (pending_.size() >= kMostPending)
@@ -459,12 +459,12 @@ std::vector<DbProblem> RecordsDb::Keep(const RoundRecord &round) {
     return problems;
 }
 
-std::vector<DbProblem> RecordsDb::Flush(int waitMs, bool last) {
-    std::vector<DbProblem> problems;
+std::vector<StoreProblem> RecordsDb::Flush(int waitMs, bool last) {
+    std::vector<StoreProblem> problems;
     if (pending_.empty())
         return problems;
     if (!Write(problems, waitMs) && last && !pending_.empty()) {
-        DbProblem problem = db::Problem(Kind::NotKept, FilePath(), lastError_);
+        StoreProblem problem = db::Problem(Kind::NotKept, FilePath(), lastError_);
         problem.rounds = pending_.size();
         problems.push_back(problem);  // the end: said whatever was said before
         pending_.clear();
@@ -472,13 +472,13 @@ std::vector<DbProblem> RecordsDb::Flush(int waitMs, bool last) {
     return problems;
 }
 
-std::vector<DbProblem> RecordsDb::Clear() {
-    std::vector<DbProblem> problems;
+std::vector<StoreProblem> RecordsDb::Clear() {
+    std::vector<StoreProblem> problems;
     Start(problems, kKeepWaitMs);
     pending_.clear();
     if (state_ != State::Open || !db_) {
-        DbProblem problem = db::Problem(Kind::NotCleared, FilePath(),
-                                        state_ == State::Closed ? StoreErrc::Busy : offWhy_);
+        StoreProblem problem = db::Problem(Kind::NotCleared, FilePath(),
+                                           state_ == State::Closed ? StoreErrc::Busy : offWhy_);
         if (state_ == State::ReadOnly)
             problem.version = kSchemaVersion + 1;
         problems.push_back(problem);

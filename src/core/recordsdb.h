@@ -12,7 +12,7 @@
 // after a fresh one holding every round that could be read is in place. A
 // store of a newer schema is read where it can be and never written. The
 // text store of earlier versions is imported once. Links are never
-// followed. Problems come back as values (DbProblem) for the front ends to
+// followed. Problems come back as values (StoreProblem) for the front ends to
 // word; none is reported twice.
 #pragma once
 
@@ -26,6 +26,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/keeper.h"
 #include "core/records.h"
 #include "core/rules.h"
 
@@ -57,35 +58,6 @@ enum class StoreErrc {
 const std::error_category &StoreCategory();
 std::error_code make_error_code(StoreErrc errc);
 
-// What the database found, for the front end to word. Each kind is
-// reported once per RecordsDb, except where noted.
-struct DbProblem {
-    enum class Kind {
-        NoFolder,        // no folder to keep records in: nothing is kept
-        Unavailable,     // cannot be used (error names why): nothing is kept
-        MovedAside,      // damaged: kept as movedTo; a fresh store holds `rounds`
-        NotSetAside,     // damaged, and setting it aside failed (error): left as
-                         // it is, nothing is kept
-        OrphanSetAside,  // a journal without its database, kept as movedTo
-        NewerVersion,    // of a newer schema (`version`): read, never written
-        Busy,            // held by another program: rounds wait in memory
-        NotKept,         // `rounds` rounds could not be written (error), at the end
-        Imported,        // the text store: `rounds` rounds in, `skippedLines`
-                         // unreadable, kept as movedTo
-        ImportRefused,   // the text store was not read (error); movedTo when set aside
-        NotCleared,      // every time: clearing failed (error) or a newer store
-    };
-    Kind kind = Kind::Unavailable;
-    std::filesystem::path file;  // the file concerned (the folder for NoFolder)
-    std::filesystem::path movedTo;
-    int version = 0;
-    std::size_t rounds = 0;
-    std::size_t skippedLines = 0;
-    bool tornTail = false;  // Imported: the last line was cut short
-    std::error_code error;
-    friend bool operator==(const DbProblem &, const DbProblem &) = default;
-};
-
 // A hand the player did not solve, for practice: the latest first.
 struct MissedHand {
     std::array<int, 4> values{};
@@ -93,12 +65,12 @@ struct MissedHand {
     std::size_t times = 0;  // how often it went unsolved
 };
 
-class RecordsDb {
+class RecordsDb : public RoundKeeper {
 public:
     // folder: where the records live; none (no HOME) keeps nothing.
     explicit RecordsDb(std::optional<std::filesystem::path> folder);
     // Writes what waits, within kEndWaitMs.
-    ~RecordsDb();
+    ~RecordsDb() override;
     RecordsDb(const RecordsDb &) = delete;
     RecordsDb &operator=(const RecordsDb &) = delete;
 
@@ -107,27 +79,32 @@ public:
     // Opens the store on the first call (the later ones only say what is
     // new): the folder made, a damaged store set aside, the text store
     // imported. Keep and the readers open it themselves.
-    std::vector<DbProblem> Open(int waitMs = kKeepWaitMs);
+    std::vector<StoreProblem> Open(int waitMs);
+    std::vector<StoreProblem> Open() override { return Open(kKeepWaitMs); }
 
     // Keeps one ended round, with the ones that waited before it. A busy
     // store keeps them in memory for the next call or the end.
-    std::vector<DbProblem> Keep(const RoundRecord &round);
+    std::vector<StoreProblem> Keep(const RoundRecord &round) override;
     // Writes what waits, waiting at most waitMs; NotKept for what could not
     // be written when `last` (the program ends).
-    std::vector<DbProblem> Flush(int waitMs, bool last = false);
+    std::vector<StoreProblem> Flush(int waitMs, bool last = false);
     std::size_t Waiting() const { return pending_.size(); }
 
     // The figures, overall or for one set of rules; none when the store
     // cannot be read (the problems say why).
-    std::optional<RecordSummary> Summary(std::vector<DbProblem> &problems,
-                                         std::optional<Rules> rules = std::nullopt);
+    std::optional<RecordSummary> Summary(std::vector<StoreProblem> &problems,
+                                         std::optional<Rules> rules = std::nullopt) override;
+    // The sets of rules of the rounds kept, from their figures.
+    std::vector<Rules> RuleSets(std::vector<StoreProblem> &problems) override;
     // Every round, oldest first, one at a time (memory stays flat).
     bool ForEachRound(const std::function<void(const RoundRecord &)> &visit,
-                      std::vector<DbProblem> &problems);
+                      std::vector<StoreProblem> &problems) override;
     // The hands left unsolved under `rules`, the latest first, at most `most`.
     std::vector<MissedHand> MissedHands(const Rules &rules, std::size_t most);
     // Forgets every round (the player asked).
-    std::vector<DbProblem> Clear();
+    std::vector<StoreProblem> Clear() override;
+    // The program ends: Flush(kEndWaitMs, true).
+    std::vector<StoreProblem> Close() override { return Flush(kEndWaitMs, true); }
 
     // False when nothing more is kept this run (newer, unavailable, ...).
     bool Writable() const { return state_ != State::Off && state_ != State::ReadOnly; }
@@ -136,17 +113,17 @@ public:
 
 private:
     enum class State { Closed, Open, ReadOnly, Off };
-    void Report(std::vector<DbProblem> &to, DbProblem problem);
-    void Off(std::vector<DbProblem> &problems, DbProblem::Kind kind,
+    void Report(std::vector<StoreProblem> &to, StoreProblem problem);
+    void Off(std::vector<StoreProblem> &problems, StoreProblem::Kind kind,
              const std::filesystem::path &file, std::error_code error);
     // Readies the store (when closed), every wait ending within waitMs.
-    void Start(std::vector<DbProblem> &problems, int waitMs);
-    void Connect(std::vector<DbProblem> &problems, int attempt);
-    void SetAside(std::vector<DbProblem> &problems, std::error_code why, int attempt);
+    void Start(std::vector<StoreProblem> &problems, int waitMs);
+    void Connect(std::vector<StoreProblem> &problems, int attempt);
+    void SetAside(std::vector<StoreProblem> &problems, std::error_code why, int attempt);
     std::error_code SwapIn(const std::filesystem::path &file, const std::filesystem::path &fresh,
                            std::filesystem::path &to);
-    void Import(std::vector<DbProblem> &problems);
-    bool Write(std::vector<DbProblem> &problems, int waitMs);
+    void Import(std::vector<StoreProblem> &problems);
+    bool Write(std::vector<StoreProblem> &problems, int waitMs);
 
     std::optional<std::filesystem::path> folder_;
     std::unique_ptr<Connection> db_;

@@ -26,11 +26,11 @@ struct RecordsDb::Connection {
 
 namespace db {
 
-inline DbProblem Problem(DbProblem::Kind kind, std::filesystem::path file,
-                         std::error_code error = {}) {
-    DbProblem problem;
+inline StoreProblem Problem(StoreProblem::Kind kind, std::filesystem::path file,
+                            std::error_code error = {}) {
+    StoreProblem problem;
     problem.kind = kind;
-    problem.file = std::move(file);
+    problem.where = std::move(file);
     problem.error = error;
     return problem;
 }

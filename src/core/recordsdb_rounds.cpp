@@ -2,6 +2,7 @@
 // figures, and the readers (the summary, every round, the missed hands).
 #include <algorithm>
 #include <array>
+#include <sstream>
 #include <string>
 
 #include "core/recordsdb_internal.h"
@@ -36,6 +37,21 @@ std::string RulesScope(const Rules &rules) {
 // The conditions of an unaided solve with a time, as the partial indexes
 // name them so that the queries can use those.
 constexpr const char *kUnaided = "outcome = 'solved' AND hints = 0 AND peeked = 0";
+// The rules a scope of RulesScope names; none for any other text.
+std::optional<Rules> RulesOfScope(const std::string &scope) {
+    std::istringstream words(scope);
+    std::string rules, faces, power;
+    int target = 0;
+    if (!(words >> rules >> faces >> target >> power) || rules != "rules" || target < kMinTarget ||
+        target > kMaxTarget || (power != "power" && power != "no-power"))
+        return std::nullopt;
+    for (const FaceValues f : {FaceValues::Ten, FaceValues::ElevenToThirteen}) {
+        if (faces == FacesKeyword(f))
+            return Rules{f, target, power == "power"};
+    }
+    return std::nullopt;
+}
+
 constexpr const char *kOfRules = " AND faces = ?5 AND target = ?6 AND power = ?7";
 
 Stmt &Prepared(std::unique_ptr<Stmt> &slot, sqlite3 *db, const std::string &text) {
@@ -220,7 +236,25 @@ int InsertRound(RecordsDb::Connection &c, const RoundRecord &r) {
 
 }  // namespace db
 
-std::optional<RecordSummary> RecordsDb::Summary(std::vector<DbProblem> &problems,
+std::vector<Rules> RecordsDb::RuleSets(std::vector<StoreProblem> &problems) {
+    Start(problems, kKeepWaitMs);
+    if (!db_)
+        return {};
+    // Each set of rules has its own figures, so a handful of rows tells them
+    // whatever the number of rounds.
+    Stmt scopes(db_->db,
+                "SELECT scope FROM figures WHERE band = ?1 AND rounds > 0 AND scope LIKE "
+                "'rules %' ORDER BY scope");
+    scopes.Bind(1, kAllBands);
+    std::vector<Rules> sets;
+    while (scopes.Step() == SQLITE_ROW) {
+        if (const std::optional<Rules> rules = RulesOfScope(scopes.Text(0)))
+            sets.push_back(*rules);
+    }
+    return sets;
+}
+
+std::optional<RecordSummary> RecordsDb::Summary(std::vector<StoreProblem> &problems,
                                                 std::optional<Rules> rules) {
     Start(problems, kKeepWaitMs);
     if (!db_)
@@ -251,7 +285,8 @@ std::optional<RecordSummary> RecordsDb::Summary(std::vector<DbProblem> &problems
     }
     if (rc != SQLITE_DONE) {
         sql::Exec(db, "COMMIT");
-        Report(problems, db::Problem(DbProblem::Kind::Unavailable, FilePath(), db::Error(db, rc)));
+        Report(problems,
+               db::Problem(StoreProblem::Kind::Unavailable, FilePath(), db::Error(db, rc)));
         return std::nullopt;
     }
     std::string text =
@@ -270,7 +305,7 @@ std::optional<RecordSummary> RecordsDb::Summary(std::vector<DbProblem> &problems
 }
 
 bool RecordsDb::ForEachRound(const std::function<void(const RoundRecord &)> &visit,
-                             std::vector<DbProblem> &problems) {
+                             std::vector<StoreProblem> &problems) {
     Start(problems, kKeepWaitMs);
     if (!db_)
         return false;
@@ -280,14 +315,14 @@ bool RecordsDb::ForEachRound(const std::function<void(const RoundRecord &)> &vis
         visit(db::RoundOfRow(rows));
     if (rc != SQLITE_DONE) {
         Report(problems,
-               db::Problem(DbProblem::Kind::Unavailable, FilePath(), db::Error(db_->db, rc)));
+               db::Problem(StoreProblem::Kind::Unavailable, FilePath(), db::Error(db_->db, rc)));
         return false;
     }
     return true;
 }
 
 std::vector<MissedHand> RecordsDb::MissedHands(const Rules &rules, std::size_t most) {
-    std::vector<DbProblem> ignored;
+    std::vector<StoreProblem> ignored;
     Start(ignored, kKeepWaitMs);
     std::vector<MissedHand> hands;
     if (!db_)

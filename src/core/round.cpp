@@ -36,6 +36,17 @@ Round::Round(const std::array<int, 4> &cardIds, std::optional<Band> band, std::i
         throw std::invalid_argument("a round needs a hand that has a solution");
     FRecord.dealtAtMs = std::max<std::int64_t>(dealtAtMs, 0);
     FRecord.band = band;
+    FRecord.rules = rules;
+    FRecord.cardIds = cardIds;
+    FRecord.checks = 0;
+}
+
+void Round::MarkChecked(bool right) {
+    if (!FDealt)
+        throw std::logic_error("no round has been dealt to check against");
+    FRecord.checks = *FRecord.checks + 1;
+    if (!right)
+        ++FRecord.wrong;
 }
 
 std::optional<std::array<int, 4>> Round::DealtValues() const {

@@ -112,6 +112,10 @@ public:
     bool MarkSolved(std::int64_t msSinceDeal);
     void MarkPeeked();
     void MarkHinted();
+    // An answer was checked, right or wrong.
+    void MarkChecked(bool right);
+    // The hand's difficulty score, as rated at the deal.
+    void NoteScore(int score) { FRecord.score = score; }
     // The first right answer was played out on the cards with the mouse,
     // not typed. Throws std::logic_error before it was given.
     void MarkPlayedByMouse();

@@ -57,6 +57,8 @@ void GameSession::Tell(const std::vector<StoreProblem> &problems) {
 }
 
 DealtHand GameSession::Draw() {
+    if (std::optional<DealtHand> hand = ModeHand())
+        return *std::move(hand);
     return FHands({FRules, FBand, FLastSeed});
 }
 
@@ -64,7 +66,10 @@ const Round &GameSession::Begin(const DealtHand &hand) {
     // Made first: a hand that makes no round leaves the round in force as it is.
     Round round(hand.cardIds, hand.rating ? std::optional<Band>(hand.rating->band) : std::nullopt,
                 FEpoch(), FRules);
-    End();
+    if (hand.rating)
+        round.NoteScore(hand.rating->score);
+    KeepRound(true);
+    TagRound(hand);
     FRound = std::move(round);
     FRoundKept = false;
     FLastSeed = hand.seed;
@@ -82,7 +87,8 @@ const Round &GameSession::Deal() {
 
 CheckResult GameSession::Check(std::string_view entry) {
     CheckResult result;
-    if (!FRound.IsDealt())
+    EndChallengeIfDue();
+    if (!FRound.IsDealt() || ChallengeOver())
         return result;
     result.verdict = JudgeEntry(entry, FRound.DealtValues(), FRound.Rules());
     if (!result.verdict) {
@@ -90,6 +96,7 @@ CheckResult GameSession::Check(std::string_view entry) {
         return result;
     }
     result.kind = CheckResult::Kind::Judged;
+    FRound.MarkChecked(result.verdict->kind == VerdictKind::Right);
     if (result.verdict->kind == VerdictKind::Right && FRunning) {
         FStoppedMs = ElapsedMs();
         FRunning = false;
@@ -97,11 +104,25 @@ CheckResult GameSession::Check(std::string_view entry) {
         if (FListener)
             FListener->RoundSolved(FRound);
     }
+    result.elapsedMs = ElapsedMs();
+    if (result.solvedNow) {
+        if (FChallenge && !FChallenge->over) {
+            ++FChallenge->result.score;
+            FChallenge->result.solved.push_back(
+                {FRound.CardIds(), FRound.Values(), FRound.Solution().expression});
+            Deal();
+            result.nextDealt = true;
+        }
+    }
     return result;
 }
 
 HintResult GameSession::NextHint() {
     HintResult result;
+    if (!HelpAllowed()) {
+        result.refused = true;
+        return result;
+    }
     if (!FRound.IsDealt())
         return result;
     result.dealt = true;
@@ -122,7 +143,7 @@ void GameSession::MarkPlayedByMouse() {
 }
 
 std::optional<std::string> GameSession::Peek() {
-    if (!FRound.IsDealt())
+    if (!FRound.IsDealt() || !HelpAllowed())
         return std::nullopt;
     FRound.MarkPeeked();
     return FRound.Solution().expression;
@@ -141,12 +162,23 @@ int GameSession::MsToNextSecond() const {
     return static_cast<int>(1000 - ElapsedMs() % 1000);
 }
 
-void GameSession::End() {
+GameSession::ClockReading GameSession::Tick() const {
+    const std::int64_t elapsed = ElapsedMs();
+    return {static_cast<int>(elapsed / 1000),
+            FRunning ? static_cast<int>(1000 - elapsed % 1000) : -1};
+}
+
+void GameSession::KeepRound(bool keepUntried) {
     if (FRoundKept)
         return;
     FRoundKept = true;
+    KeepRecord(FRound.Record(), keepUntried);
+}
+
+void GameSession::End() {
+    KeepRound(false);
     if (FKeeper)
-        Tell(FKeeper->Keep(FRound.Record()));
+        Tell(FKeeper->Close());
 }
 
 void GameSession::OpenRecords() {
@@ -154,12 +186,22 @@ void GameSession::OpenRecords() {
         Tell(FKeeper->Open());
 }
 
-std::vector<RoundRecord> GameSession::KeptRoundRecords() {
+std::optional<RecordSummary> GameSession::RecordsSummary(std::optional<Rules> rules) {
+    if (!FKeeper)
+        return std::nullopt;
+    std::vector<StoreProblem> problems;
+    std::optional<RecordSummary> summary = FKeeper->Summary(problems, rules);
+    Tell(problems);
+    return summary;
+}
+
+std::vector<Rules> GameSession::RecordsRuleSets() {
     if (!FKeeper)
         return {};
-    KeptRounds kept = FKeeper->Rounds();
-    Tell(kept.problems);
-    return std::move(kept.rounds);
+    std::vector<StoreProblem> problems;
+    std::vector<Rules> sets = FKeeper->RuleSets(problems);
+    Tell(problems);
+    return sets;
 }
 
 void GameSession::ClearRecords() {

@@ -13,10 +13,17 @@ namespace {
 
 // A number, or a sum of terms (inverse: subtracted) or a product of factors
 // (inverse: divided), as DistinctSolutions flattens them.
+struct Item;
 struct Node {
     enum class Kind { Number, Sum, Product } kind = Kind::Number;
     Fraction value;
-    std::vector<std::pair<bool, Node>> items;
+    // A struct rather than a pair, which clang's library cannot make of a
+    // type not yet complete.
+    std::vector<Item> items;
+};
+struct Item {
+    bool inverse;
+    Node node;
 };
 
 class Reader {
@@ -42,13 +49,13 @@ private:
         if (Peek() != plus && Peek() != minus)
             return first;
         Node node{kind, {}, {}};
-        node.items.emplace_back(false, std::move(*first));
+        node.items.push_back({false, std::move(*first)});
         while (Peek() == plus || Peek() == minus) {
             const bool inverse = FText[FAt++] == minus;
             std::optional<Node> next = part();
             if (!next)
                 return std::nullopt;
-            node.items.emplace_back(inverse, std::move(*next));
+            node.items.push_back({inverse, std::move(*next)});
         }
         return node;
     }

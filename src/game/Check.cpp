@@ -100,7 +100,7 @@ void TForm1::CheckAnswer() {
     // A right answer stopped the clock: it shows the time the records keep.
     if (check.solvedNow) {
         FollowClock();
-        ShowClock();
+        ShowClock(FSession.Seconds());
     }
     const auto [title, message] = NoticeOf(*check.verdict, FSession.CurrentRound().Rules().target);
     ShowNotice(title, message);

@@ -35,7 +35,7 @@ void TForm1::BitBtn1Click(QObject * /*Sender*/) {
     CardPlay1->Deal(round.Values(), round.Rules());
     Button6Click(Button6);
     FollowClock();
-    ShowClock();
+    ShowClock(FSession.Seconds());
     Label5->show();
     // Typing the answer can start at once.
     Edit1->setFocus(Qt::OtherFocusReason);
@@ -51,8 +51,8 @@ void TForm1::FollowClock() {
     }
 }
 
-void TForm1::ShowClock() {
-    Label5->setText(tr("计算用时：%1 秒").arg(FSession.Seconds()));
+void TForm1::ShowClock(int seconds) {
+    Label5->setText(tr("计算用时：%1 秒").arg(seconds));
     Label5->resize(Label5->sizeHint());
 }
 
@@ -74,11 +74,12 @@ void TForm1::Button6Click(QObject * /*Sender*/) {
 }
 
 void TForm1::Timer1Timer(QObject * /*Sender*/) {
-    ShowClock();
+    const zumeko::GameSession::ClockReading clock = FSession.Tick();
+    ShowClock(clock.seconds);
     // A tick that came late is made up for at the next: the period stays on
     // the whole seconds from the deal.
-    if (FSession.ClockRunning()) {
-        Timer1->SetInterval(FSession.MsToNextSecond());
+    if (clock.msToNextSecond > 0) {
+        Timer1->SetInterval(clock.msToNextSecond);
     } else {
         Timer1->SetEnabled(false);
     }

@@ -5,13 +5,16 @@
 // game: its rounds are simply not kept.
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
 #include "Unit1.h"
 #include "components/Application.h"
 #include "core/keeper.h"
+#include "core/recordsdb.h"
 #include "game/RecordsWindow.h"
 #include "i18n/StoreReasons.h"
 
@@ -44,52 +47,91 @@ void Tell(const QString &message) {
 }  // namespace
 
 void TForm1::SetRecordsFolder(std::optional<std::filesystem::path> folder) {
-    FSession.SetKeeper(std::make_shared<zumeko::TextRoundKeeper>(std::move(folder)));
+    FSession.SetKeeper(std::make_shared<zumeko::RecordsDb>(std::move(folder)));
 }
 
-void TForm1::StoreProblemFound(const zumeko::StoreProblem &problem) {
+namespace {
+
+// The problems found in the store itself, when it is opened.
+std::optional<QString> StoreMessage(const zumeko::StoreProblem &problem) {
     using Kind = zumeko::StoreProblem::Kind;
     const QString where = PathText(problem.where);
     switch (problem.kind) {
         case Kind::NoFolder:
-            Tell(tr("找不到保存成绩的文件夹（没有设置 HOME），本次游戏的成绩不会保存。"));
-            break;
-        case Kind::MovedAside:
-            if (problem.error) {
-                Tell(tr("成绩记录文件“%1”无法读取（%2），已改名为“%3”保存，"
-                        "并新建了一个空的记录文件。")
-                         .arg(where, Reason(problem.error), PathText(problem.movedTo)));
-            } else {
-                Tell(tr("成绩记录文件“%1”已损坏（有 %2 行无法读取），已改名为“%3”保存；"
-                        "能读出的 %4 局已存入新的记录文件。")
-                         .arg(where)
-                         .arg(problem.skippedLines)
-                         .arg(PathText(problem.movedTo))
-                         .arg(problem.rounds));
-            }
-            break;
-        case Kind::NewerVersion:
-            Tell(NewerMessage(problem.where, problem.version));
-            break;
-        case Kind::NewerMeanwhile:
-            // Another copy of a newer version started the store meanwhile.
-            Tell(NewerMessage(problem.where, zumeko::kRecordsVersion + 1));
-            break;
+            return TForm1::tr("找不到保存成绩的文件夹（没有设置 HOME），本次游戏的成绩不会保存。");
         case Kind::Unavailable:
-            Tell(tr("无法使用“%1”中的成绩记录（%2），本次游戏的成绩不会保存。")
-                     .arg(where, Reason(problem.error)));
-            break;
-        case Kind::TornTail:
-            break;  // nothing was lost that had been kept: not worth a message box
+            return TForm1::tr("无法使用“%1”中的成绩记录（%2），本次游戏的成绩不会保存。")
+                .arg(where, Reason(problem.error));
+        case Kind::MovedAside:
+            return TForm1::tr(
+                       "成绩记录文件“%1”已损坏（%2），已改名为“%3”保存；"
+                       "能读出的 %4 局已存入新的记录文件。")
+                .arg(where, Reason(problem.error), PathText(problem.movedTo))
+                .arg(problem.rounds);
+        case Kind::NotSetAside:
+            return TForm1::tr(
+                       "成绩记录文件“%1”已损坏，但无法改名保存（%2），文件原样留着；"
+                       "本次游戏的成绩不会保存。")
+                .arg(where, Reason(problem.error));
+        case Kind::OrphanSetAside:
+            return TForm1::tr("成绩记录的日志文件“%1”没有对应的记录文件，已改名为“%2”保存。")
+                .arg(where, PathText(problem.movedTo));
+        case Kind::NewerVersion:
+            return NewerMessage(problem.where, problem.version);
+        default:
+            return std::nullopt;
+    }
+}
+
+// The problems found keeping, importing or clearing rounds.
+std::optional<QString> UseMessage(const zumeko::StoreProblem &problem) {
+    using Kind = zumeko::StoreProblem::Kind;
+    const QString where = PathText(problem.where);
+    switch (problem.kind) {
+        case Kind::Busy:
+            return TForm1::tr(
+                       "成绩记录文件“%1”正被另一个程序占用；这几局的成绩先记在内存里，"
+                       "等它空出来再写入，最迟在退出时。")
+                .arg(where);
         case Kind::NotKept:
-            Tell(tr("这一局的成绩无法保存到“%1”（%2）。").arg(where, Reason(problem.error)));
-            break;
-        case Kind::NewerNotCleared:
-            Tell(tr("成绩记录文件“%1”是较新版本的 Zumeko 写的，本程序不能清除它。").arg(where));
-            break;
+            return TForm1::tr("有 %1 局的成绩无法保存到“%2”（%3）。")
+                .arg(std::max<std::size_t>(problem.rounds, 1))
+                .arg(where, Reason(problem.error));
+        case Kind::Imported:
+            // A sound import is news to nobody; a damaged one says what it lost.
+            if (problem.skippedLines == 0 && !problem.tornTail && !problem.error) {
+                return std::nullopt;
+            }
+            return TForm1::tr(
+                       "旧的成绩记录“%1”已导入 %2 局，另有 %3 行已损坏、无法读取；"
+                       "原文件已改名为“%4”保存。")
+                .arg(where)
+                .arg(problem.rounds)
+                .arg(problem.skippedLines + (problem.tornTail ? 1 : 0))
+                .arg(PathText(problem.movedTo));
+        case Kind::ImportRefused:
+            if (!problem.movedTo.empty()) {
+                return TForm1::tr("旧的成绩记录“%1”无法导入（%2），已改名为“%3”保存。")
+                    .arg(where, Reason(problem.error), PathText(problem.movedTo));
+            }
+            return TForm1::tr("旧的成绩记录“%1”无法导入（%2），文件原样留着。")
+                .arg(where, Reason(problem.error));
         case Kind::NotCleared:
-            Tell(tr("成绩记录无法清除（%1）。").arg(Reason(problem.error)));
-            break;
+            if (problem.version > 0) {
+                return TForm1::tr("成绩记录文件“%1”是较新版本的 Zumeko 写的，本程序不能清除它。")
+                    .arg(where);
+            }
+            return TForm1::tr("成绩记录无法清除（%1）。").arg(Reason(problem.error));
+        default:
+            return StoreMessage(problem);
+    }
+}
+
+}  // namespace
+
+void TForm1::StoreProblemFound(const zumeko::StoreProblem &problem) {
+    if (const std::optional<QString> message = UseMessage(problem)) {
+        Tell(*message);
     }
 }
 
@@ -97,9 +139,13 @@ void TForm1::ShowRecords() {
     if (!FRecordsWindow) {
         // A window of its own, as the about window, so that the desktop
         // activates it like any other; it goes with this one.
-        FRecordsWindow = new TRecordsWindow([this] { return FSession.KeptRoundRecords(); },
+        FRecordsWindow = new TRecordsWindow([this] { return FSession.RecordsSummary(); },
                                             [this] { FSession.ClearRecords(); }, SkinData1);
+        FRecordsWindow->SetRulesSources(
+            [this](const zumeko::Rules &rules) { return FSession.RecordsSummary(rules); },
+            [this] { return FSession.RecordsRuleSets(); });
     }
+    FRecordsWindow->SetRulesInForce(FSession.GameRules());
     if (FRecordsWindow->isVisible()) {
         FRecordsWindow->Refresh();
     } else {

@@ -5,9 +5,11 @@
 #include "game/RecordsWindow.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QShowEvent>
 #include <QStringList>
+#include <algorithm>
 
 #include "components/Application.h"
 #include "components/BarChart.h"
@@ -21,8 +23,8 @@
 
 namespace {
 
-constexpr const char *kRowKeys[TRecordsWindow::kRows] = {"rounds", "solved", "unaided",   "best",
-                                                         "median", "streak", "bestStreak"};
+constexpr const char *kRowKeys[TRecordsWindow::kRows] = {
+    "rounds", "solved", "unaided", "best", "median", "streak", "bestStreak", "skipped"};
 constexpr const char *kColumnKeys[TRecordsWindow::kColumns] = {"overall", "easy", "medium", "hard"};
 
 QString RowName(int row) {
@@ -33,7 +35,8 @@ QString RowName(int row) {
         QT_TRANSLATE_NOOP("TRecordsWindow", "最快用时"),
         QT_TRANSLATE_NOOP("TRecordsWindow", "中位用时"),
         QT_TRANSLATE_NOOP("TRecordsWindow", "当前连胜"),
-        QT_TRANSLATE_NOOP("TRecordsWindow", "最佳连胜")};
+        QT_TRANSLATE_NOOP("TRecordsWindow", "最佳连胜"),
+        QT_TRANSLATE_NOOP("TRecordsWindow", "跳过")};
     return TRecordsWindow::tr(names[row]);
 }
 
@@ -79,6 +82,15 @@ bool AskWithABox(TRecordsWindow *parent) {
     return box->Ask() == 0;
 }
 
+// A set of rules in a few words: "JQK 11-13，30点，不用^".
+QString RulesText(const zumeko::Rules &rules) {
+    return TRecordsWindow::tr("%1，%2点，%3")
+        .arg(rules.faces == zumeko::FaceValues::Ten ? QStringLiteral("JQK 10")
+                                                    : QStringLiteral("JQK 11-13"))
+        .arg(rules.target)
+        .arg(rules.power ? TRecordsWindow::tr("可用^") : TRecordsWindow::tr("不用^"));
+}
+
 }  // namespace
 
 TRecordsWindow::TRecordsWindow(Loader load, Clearer clear, TSkinData *skinData, QWidget *parent)
@@ -87,11 +99,11 @@ TRecordsWindow::TRecordsWindow(Loader load, Clearer clear, TSkinData *skinData, 
     setAttribute(Qt::WA_QuitOnClose, false);
     SetCaption(tr("成绩"));
     setAccessibleName(tr("成绩"));
-    SetClientSize(456, 395);
+    SetClientSize(456, 415);
 
     FFigures = new TFlatPanel(Client());
     FFigures->setObjectName(QStringLiteral("FiguresPanel"));
-    FFigures->setGeometry(8, 8, 440, 176);
+    FFigures->setGeometry(8, 8, 440, 196);
     constexpr int kHeaderWidth = 120, kCellWidth = 75, kLine = 20, kTop = 8;
     for (int column = 0; column < kColumns; ++column) {
         MakeLabel(FFigures, QStringLiteral("header_%1").arg(QLatin1String(kColumnKeys[column])),
@@ -112,38 +124,47 @@ TRecordsWindow::TRecordsWindow(Loader load, Clearer clear, TSkinData *skinData, 
         }
     }
 
-    FNote = new QLabel(tr("独立解出：不偷看答案、不用提示而解出；连胜：接连独立解出的局数。"),
+    FNote = new QLabel(tr("独立解出：不偷看答案、不用提示而解出，用时和连胜只算这些局；"
+                          "跳过：发牌后什么也没试。"),
                        Client());
     FNote->setObjectName(QStringLiteral("NoteLabel"));
-    FNote->setGeometry(8, 188, 440, 30);
+    FNote->setGeometry(8, 208, 440, 30);
     FNote->setWordWrap(true);
     FNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     FTimesCaption =
-        MakeLabel(Client(), QStringLiteral("TimesCaption"), QRect(8, 220, 300, 16),
-                  tr("最近 %1 次解出用时（秒）").arg(zumeko::kRecentSolveTimes), Qt::AlignLeft);
+        MakeLabel(Client(), QStringLiteral("TimesCaption"), QRect(8, 240, 300, 16),
+                  tr("最近 %1 次独立解出用时（秒）").arg(zumeko::kRecentSolveTimes), Qt::AlignLeft);
     FTimes = new TBarChart(Client());
     FTimes->setObjectName(QStringLiteral("SolveTimesChart"));
-    FTimes->setGeometry(8, 238, 300, 112);
+    FTimes->setGeometry(8, 258, 300, 112);
     FTimes->setAccessibleName(FTimesCaption->text());
     FTimes->SetEmptyText(tr("还没有解出的局"));
     FTimesCaption->setBuddy(FTimes);
 
-    FBandsCaption = MakeLabel(Client(), QStringLiteral("BandsCaption"), QRect(318, 220, 130, 16),
+    FBandsCaption = MakeLabel(Client(), QStringLiteral("BandsCaption"), QRect(318, 240, 130, 16),
                               tr("各难度：解出 / 局数"), Qt::AlignLeft);
     FBands = new TBarChart(Client());
     FBands->setObjectName(QStringLiteral("BandsChart"));
-    FBands->setGeometry(318, 238, 130, 112);
+    FBands->setGeometry(318, 258, 130, 112);
     FBands->setAccessibleName(tr("各难度的解出局数"));
     FBands->SetEmptyText(tr("还没有记录"));
 
-    FClearButton = MakeButton(Client(), "ClearButton", QRect(8, 360, 89, 25), tr("清除记录"));
-    FCloseButton = MakeButton(Client(), "CloseButton", QRect(359, 360, 89, 25), tr("关闭"));
+    FClearButton = MakeButton(Client(), "ClearButton", QRect(8, 380, 89, 25), tr("清除记录"));
+    FCloseButton = MakeButton(Client(), "CloseButton", QRect(359, 380, 89, 25), tr("关闭"));
     FCloseButton->SetCancel(true);
+    FRulesChoice = new QComboBox(Client());
+    FRulesChoice->setObjectName(QStringLiteral("RulesChoice"));
+    FRulesChoice->setGeometry(103, 380, 250, 25);
+    FRulesChoice->setAccessibleName(tr("显示哪种规则的成绩"));
+    FRulesChoice->hide();
+    connect(FRulesChoice, &QComboBox::activated, this,
+            TApplication::Guarded([this](int) { ShowChosenRules(); }));
     connect(FClearButton, &QPushButton::clicked, this,
             TApplication::Guarded([this] { ClearClick(); }));
     connect(FCloseButton, &QPushButton::clicked, this, [this] { close(); });
-    setTabOrder(FClearButton, FCloseButton);
+    setTabOrder(FClearButton, FRulesChoice);
+    setTabOrder(FRulesChoice, FCloseButton);
     // Enter or Space right after opening must not start clearing.
     FCloseButton->setFocus();
 
@@ -172,9 +193,65 @@ void TRecordsWindow::showEvent(QShowEvent *event) {
 }
 
 void TRecordsWindow::Refresh() {
-    const std::vector<zumeko::RoundRecord> rounds =
-        FLoad ? FLoad() : std::vector<zumeko::RoundRecord>();
-    FSummary = zumeko::Summarize(rounds);
+    FillRulesChoice();
+    ShowChosenRules();
+}
+
+void TRecordsWindow::SetRulesSources(RulesLoader loadRules, RuleSetsLoader loadSets) {
+    FLoadRules = std::move(loadRules);
+    FLoadSets = std::move(loadSets);
+}
+
+void TRecordsWindow::SetRulesInForce(const zumeko::Rules &rules) {
+    if (rules == FRulesInForce) {
+        return;
+    }
+    FRulesInForce = rules;
+    // The new rules in force are the ones shown.
+    FChoices.clear();
+    if (isVisible()) {
+        Refresh();
+    }
+}
+
+std::optional<zumeko::Rules> TRecordsWindow::RulesShown() const {
+    if (!FLoadRules) {
+        return std::nullopt;  // every round, as the figures come
+    }
+    const int item = FRulesChoice->currentIndex();
+    return item >= 0 && std::size_t(item) < FChoices.size() ? FChoices[std::size_t(item)]
+                                                            : std::optional(FRulesInForce);
+}
+
+void TRecordsWindow::FillRulesChoice() {
+    if (!FLoadRules) {
+        return;
+    }
+    const std::optional<zumeko::Rules> shown = RulesShown();
+    FChoices = {FRulesInForce, std::nullopt};
+    for (const zumeko::Rules &rules : FLoadSets ? FLoadSets() : std::vector<zumeko::Rules>()) {
+        if (std::find(FChoices.begin(), FChoices.end(), std::optional(rules)) == FChoices.end()) {
+            FChoices.push_back(rules);
+        }
+    }
+    FRulesChoice->clear();
+    FRulesChoice->addItem(tr("本规则：%1").arg(RulesText(FRulesInForce)));
+    FRulesChoice->addItem(tr("全部规则"));
+    for (std::size_t k = 2; k < FChoices.size(); ++k) {
+        FRulesChoice->addItem(RulesText(*FChoices[k]));
+    }
+    const auto again = std::find(FChoices.begin(), FChoices.end(), shown);
+    FRulesChoice->setCurrentIndex(again == FChoices.end() ? 0 : int(again - FChoices.begin()));
+    // Nothing to tell or to choose: the default rules and no other rounds.
+    FRulesChoice->setVisible(FChoices.size() > 2 || !FRulesInForce.IsDefault());
+}
+
+void TRecordsWindow::ShowChosenRules() {
+    // The figures kept up to date by the store: nothing is read again.
+    const std::optional<zumeko::Rules> shown = RulesShown();
+    std::optional<zumeko::RecordSummary> summary =
+        shown ? FLoadRules(*shown) : (FLoad ? FLoad() : std::nullopt);
+    FSummary = summary ? std::move(*summary) : zumeko::RecordSummary{};
     ShowSummary();
 }
 
@@ -191,10 +268,10 @@ void TRecordsWindow::ShowFigures(int column, const zumeko::RecordFigures &figure
     const auto time = [](const std::optional<std::int64_t> &ms) {
         return ms ? tr("%1 秒").arg(Seconds(*ms)) : QString();
     };
-    const QString values[kRows] = {count(figures.rounds),    count(figures.solved),
-                                   count(figures.unaided),   time(figures.bestMs),
-                                   time(figures.medianMs),   count(figures.streak),
-                                   count(figures.bestStreak)};
+    const QString values[kRows] = {count(figures.rounds),     count(figures.solved),
+                                   count(figures.unaided),    time(figures.bestMs),
+                                   time(figures.medianMs),    count(figures.streak),
+                                   count(figures.bestStreak), count(figures.skipped)};
     for (int row = 0; row < kRows; ++row) {
         QLabel *cell = FCells[row][column];
         const QString &value = values[row];

@@ -6,6 +6,8 @@
 
 #include <system_error>
 
+#include "core/recordsdb.h"
+
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, text) text
 #endif
@@ -16,6 +18,21 @@ namespace zumeko {
 // ends give in the system's own words.
 inline const char *StoreReasonText(const std::error_code &error) {
     using E = std::errc;
+    using S = StoreErrc;
+    if (error == S::Link)
+        return QT_TRANSLATE_NOOP("Records", "那里是一个符号链接，为安全起见不跟随它");
+    if (error == S::Fifo)
+        return QT_TRANSLATE_NOOP("Records", "那里是一个命名管道，不是文件");
+    if (error == S::Device)
+        return QT_TRANSLATE_NOOP("Records", "那里是一个设备，不是文件");
+    if (error == S::Busy)
+        return QT_TRANSLATE_NOOP("Records", "另一个程序正占用着它");
+    if (error == S::Damaged)
+        return QT_TRANSLATE_NOOP("Records", "不是完好的数据库");
+    if (error == S::TooLarge)
+        return QT_TRANSLATE_NOOP("Records", "文件太大");
+    if (error == S::NotOurs)
+        return QT_TRANSLATE_NOOP("Records", "那是别的程序的数据库");
     if (error == E::permission_denied || error == E::operation_not_permitted)
         return QT_TRANSLATE_NOOP("Records", "没有访问权限");
     if (error == E::no_space_on_device)
@@ -30,8 +47,6 @@ inline const char *StoreReasonText(const std::error_code &error) {
         return QT_TRANSLATE_NOOP("Records", "找不到文件夹");
     if (error == E::io_error)
         return QT_TRANSLATE_NOOP("Records", "读写磁盘出错");
-    if (error == E::invalid_argument)
-        return QT_TRANSLATE_NOOP("Records", "这一局的数据不完整");
     return nullptr;
 }
 

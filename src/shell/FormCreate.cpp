@@ -17,6 +17,7 @@
 #include "components/skin/SkinData.h"
 #include "core/cardbacks.h"
 #include "core/keeper.h"
+#include "core/recordsdb.h"
 #include "game/RecordsWindow.h"
 #include "shell/WindowNotice.h"
 
@@ -31,7 +32,7 @@ TForm1::TForm1(const QString &programDir, QWidget *parent)
     InitGlyphs();
     InstallAccessibleTree();
     FSession.SetListener(this);
-    FSession.SetKeeper(std::make_shared<zumeko::TextRoundKeeper>(zumeko::DefaultRecordsFolder()));
+    FSession.SetKeeper(std::make_shared<zumeko::RecordsDb>(zumeko::DefaultRecordsFolder()));
     setObjectName(QStringLiteral("Form1"));
     if (FProgramDir.isEmpty()) {
         FProgramDir = QCoreApplication::applicationDirPath();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "core/deal.h"
 #include "core/difficulty.h"
 #include "core/records.h"
+#include "core/recordsdb.h"
 #include "support/record_files.h"
 #include "support/temp_home.h"
 
@@ -683,12 +685,21 @@ class CliRecords : public ::testing::Test {
 protected:
     TempHome home;
     std::filesystem::path folder = home.RecordsFolder();
-    zumeko::RecordStore store{folder};
 
+    // A round as play keeps it: one check made.
     void Add(std::int64_t dealt, zumeko::Band band, std::optional<std::int64_t> ms,
-             bool peeked = false) {
-        ASSERT_EQ(store.Append(zumeko::testing::KeptRound(dealt, band, ms, peeked)).status,
-                  zumeko::AppendResult::Status::Written);
+             bool peeked = false, int checks = 1) {
+        zumeko::RoundRecord round = zumeko::testing::KeptRound(dealt, band, ms, peeked);
+        round.checks = checks;
+        zumeko::RecordsDb db(folder);
+        ASSERT_TRUE(db.Keep(round).empty());
+    }
+    std::vector<zumeko::RoundRecord> Stored() {
+        zumeko::RecordsDb db(folder);
+        std::vector<zumeko::RoundRecord> rounds;
+        std::vector<zumeko::StoreProblem> problems;
+        db.ForEachRound([&](const zumeko::RoundRecord &r) { rounds.push_back(r); }, problems);
+        return rounds;
     }
 };
 
@@ -705,18 +716,47 @@ TEST_F(CliRecords, TheSummaryOverallThenPerBand) {
     Add(2, Band::Easy, 5750);
     Add(3, Band::Hard, std::nullopt);
     Add(4, Band::Easy, 3449, true);
-    Add(5, Band::Hard, 20000);
+    Add(5, Band::Hard, std::nullopt, false, 0);  // skipped: the streak goes on
+    Add(6, Band::Hard, 20000);
     const Outcome got = RunCommand({"records"});
     EXPECT_EQ(got.status, 0);
     EXPECT_EQ(got.err, "");
     EXPECT_EQ(got.out,
-              "rounds: 5\nsolved: 4\nunaided: 3\nbest: 1.2\nmedian: 5.8\nstreak: 1\n"
-              "best streak: 2\n"
-              "easy rounds: 3\neasy solved: 3\neasy unaided: 2\neasy best: 1.2\n"
-              "easy median: 3.5\neasy streak: 0\neasy best streak: 2\n"
+              "rounds: 6\nsolved: 4\nunaided: 3\nskipped: 1\nbest: 1.2\nmedian: 5.8\n"
+              "streak: 1\nbest streak: 2\n"
+              "easy rounds: 3\neasy solved: 3\neasy unaided: 2\neasy skipped: 0\n"
+              "easy best: 1.2\neasy median: 3.5\neasy streak: 0\neasy best streak: 2\n"
               "medium rounds: 0\n"
-              "hard rounds: 2\nhard solved: 1\nhard unaided: 1\nhard best: 20.0\n"
-              "hard median: 20.0\nhard streak: 1\nhard best streak: 1\n");
+              "hard rounds: 3\nhard solved: 1\nhard unaided: 1\nhard skipped: 1\n"
+              "hard best: 20.0\nhard median: 20.0\nhard streak: 1\nhard best streak: 1\n");
+}
+
+// Every round, with how it was played, for spreadsheets and scripts.
+TEST_F(CliRecords, EveryRoundAsCsvAndAsJsonLines) {
+    using zumeko::Band;
+    Add(1766391699123, Band::Hard, 12345);
+    Add(1766391730411, Band::Easy, std::nullopt, false, 0);
+    const Outcome csv = RunCommand({"records", "--csv"});
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.err, "");
+    EXPECT_EQ(csv.out,
+              "dealt_at_ms,mode,input,faces,target,power,value1,value2,value3,value4,card1,card2,"
+              "card3,card4,band,score,outcome,solve_ms,checks,wrong,hints,peeked,day,"
+              "challenge_id,challenge_score\n"
+              "1766391699123,classic,keyboard,ten,24,1,3,3,8,8,,,,,hard,,solved,12345,1,0,0,0,,,\n"
+              "1766391730411,classic,keyboard,ten,24,1,3,3,8,8,,,,,easy,,skipped,,0,0,0,0,,,\n");
+    const Outcome json = RunCommand({"records", "--json"});
+    EXPECT_EQ(json.status, 0);
+    const std::string first = json.out.substr(0, json.out.find('\n'));
+    EXPECT_EQ(first,
+              "{\"dealt_at_ms\":1766391699123,\"mode\":\"classic\",\"input\":\"keyboard\","
+              "\"faces\":\"ten\",\"target\":24,\"power\":1,\"value1\":3,\"value2\":3,"
+              "\"value3\":8,\"value4\":8,\"card1\":null,\"card2\":null,\"card3\":null,"
+              "\"card4\":null,\"band\":\"hard\",\"score\":null,\"outcome\":\"solved\","
+              "\"solve_ms\":12345,\"checks\":1,\"wrong\":0,\"hints\":0,\"peeked\":0,"
+              "\"day\":null,\"challenge_id\":null,\"challenge_score\":null}");
+    EXPECT_EQ(std::count(json.out.begin(), json.out.end(), '\n'), 2);
+    EXPECT_EQ(RunCommand({"records", "--csv", "--json"}).status, 2);
 }
 
 TEST_F(CliRecords, PlayKeepsEveryRoundAsItEnds) {
@@ -743,8 +783,8 @@ TEST_F(CliRecords, PlayKeepsEveryRoundAsItEnds) {
     EXPECT_EQ(play.err, "");
     EXPECT_EQ(next, times.size());
 
-    const zumeko::StoreLoad load = store.Load();
-    ASSERT_EQ(load.rounds.size(), 4u);
+    const std::vector<zumeko::RoundRecord> stored = Stored();
+    ASSERT_EQ(stored.size(), 4u);
     struct Expected {
         std::optional<std::int64_t> ms;
         bool peeked;
@@ -753,7 +793,7 @@ TEST_F(CliRecords, PlayKeepsEveryRoundAsItEnds) {
     const Expected expected[] = {
         {7900, true, 0}, {9500, false, 0}, {4000, false, 1}, {std::nullopt, true, 0}};
     for (std::size_t k = 0; k < 4; ++k) {
-        const zumeko::RoundRecord &round = load.rounds[k];
+        const zumeko::RoundRecord &round = stored[k];
         EXPECT_EQ(round.solved, expected[k].ms.has_value()) << k;
         EXPECT_EQ(round.solveMs, expected[k].ms) << k;
         EXPECT_EQ(round.peeked, expected[k].peeked) << k;
@@ -763,8 +803,8 @@ TEST_F(CliRecords, PlayKeepsEveryRoundAsItEnds) {
     }
     const Outcome records = RunCommand({"records"});
     EXPECT_TRUE(
-        records.out.starts_with("rounds: 4\nsolved: 3\nunaided: 1\nbest: 9.5\nmedian: "
-                                "9.5\nstreak: 0\nbest streak: 1\n"))
+        records.out.starts_with("rounds: 4\nsolved: 3\nunaided: 1\nskipped: 0\nbest: "
+                                "9.5\nmedian: 9.5\nstreak: 0\nbest streak: 1\n"))
         << records.out;
 }
 
@@ -775,38 +815,39 @@ TEST_F(CliRecords, PlayWithoutRecordKeepsNothing) {
     EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
-TEST_F(CliRecords, ADamagedFileIsToldOnceAndKept) {
+TEST_F(CliRecords, ADamagedTextStoreIsImportedOnceAndToldSo) {
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "records.txt") << "zumeko-records 1\n9 1,2,3,4 easy solved 1000 0 0\n"
                                              "scribbled over\n";
     const Outcome first = RunCommand({"records"});
     EXPECT_EQ(first.status, 0);
-    EXPECT_NE(first.err.find("已损坏（有 1 行无法读取）"), std::string::npos) << first.err;
-    EXPECT_NE(first.err.find("能读出的 1 局已存入新的记录文件"), std::string::npos) << first.err;
+    EXPECT_NE(first.err.find("已导入 1 局，另有 1 行已损坏"), std::string::npos) << first.err;
     EXPECT_TRUE(first.out.starts_with("rounds: 1\n"));
     const Outcome second = RunCommand({"records"});
     EXPECT_EQ(second.err, "");
     EXPECT_EQ(second.out, first.out);
 }
 
-TEST_F(CliRecords, ANewerVersionsFileIsReadAndNotWritten) {
-    std::filesystem::create_directories(folder);
-    const std::string bytes = "zumeko-records 2\n9 1,2,3,4 easy solved 1000 0 0\n";
-    std::ofstream(folder / "records.txt") << bytes;
+TEST_F(CliRecords, ANewerVersionsStoreIsReadAndNotWritten) {
+    Add(9, zumeko::Band::Easy, 1000);
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "records.sqlite3").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA user_version = 2", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
     const Outcome records = RunCommand({"records"});
     EXPECT_TRUE(records.out.starts_with("rounds: 1\n"));
     EXPECT_NE(records.err.find("较新版本的 Zumeko 写的（格式 2）"), std::string::npos);
-    const Outcome play = RunCommand({"play"}, "\n\n");
+    const Outcome play = RunCommand({"play"}, "?\n\n");
     EXPECT_EQ(play.status, 0);
     EXPECT_NE(play.err.find("现在玩的局不会保存"), std::string::npos) << play.err;
-    EXPECT_EQ(ReadBytes(folder / "records.txt"), bytes);
+    EXPECT_EQ(Stored().size(), 1u);
 }
 
 TEST_F(CliRecords, PlayTellsOnceWhenRoundsCannotBeKept) {
     std::ofstream(home.Root() / "data") << "a file where the data folder should be";
-    const Outcome play = RunCommand({"play"}, "\n\n\n");
+    const Outcome play = RunCommand({"play"}, "?\n\n?\n\n");
     EXPECT_EQ(play.status, 0);
-    const std::string sentence = "有一局无法保存到";
+    const std::string sentence = "现在玩的局不会保存";
     const std::size_t at = play.err.find(sentence);
     EXPECT_NE(at, std::string::npos) << play.err;
     EXPECT_EQ(play.err.find(sentence, at + 1), std::string::npos) << play.err;

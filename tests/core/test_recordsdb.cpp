@@ -16,8 +16,8 @@
 #include "support/temp_home.h"
 
 namespace zumeko {
-void PrintTo(const DbProblem &p, std::ostream *os) {
-    *os << "{kind " << static_cast<int>(p.kind) << ", " << p.file << ", " << p.error.message()
+void PrintTo(const StoreProblem &p, std::ostream *os) {
+    *os << "{kind " << static_cast<int>(p.kind) << ", " << p.where << ", " << p.error.message()
         << ", moved to " << p.movedTo << ", rounds " << p.rounds << "}";
 }
 }  // namespace zumeko
@@ -26,11 +26,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using zumeko::Band;
-using zumeko::DbProblem;
 using zumeko::RecordsDb;
 using zumeko::RoundRecord;
 using zumeko::StoreErrc;
-using Kind = DbProblem::Kind;
+using zumeko::StoreProblem;
+using Kind = StoreProblem::Kind;
 using zumeko::testing::Child;
 using zumeko::testing::ReadBytes;
 using zumeko::testing::WriteBytes;
@@ -50,14 +50,14 @@ RoundRecord Skipped(std::int64_t dealtAtMs, std::optional<Band> band = Band::Eas
 
 std::vector<RoundRecord> AllRounds(RecordsDb &db) {
     std::vector<RoundRecord> rounds;
-    std::vector<DbProblem> problems;
+    std::vector<StoreProblem> problems;
     db.ForEachRound([&](const RoundRecord &round) { rounds.push_back(round); }, problems);
     return rounds;
 }
 
-std::vector<Kind> Kinds(const std::vector<DbProblem> &problems) {
+std::vector<Kind> Kinds(const std::vector<StoreProblem> &problems) {
     std::vector<Kind> kinds;
-    for (const DbProblem &problem : problems)
+    for (const StoreProblem &problem : problems)
         kinds.push_back(problem.kind);
     return kinds;
 }
@@ -129,7 +129,7 @@ TEST_F(RecordsDbTest, KeepsEveryFieldOfARound) {
     const RoundRecord bare = zumeko::testing::KeptRound(5, std::nullopt, std::nullopt);
     {
         RecordsDb db(folder);
-        EXPECT_EQ(db.Keep(full), std::vector<DbProblem>{});
+        EXPECT_EQ(db.Keep(full), std::vector<StoreProblem>{});
         EXPECT_TRUE(db.Keep(bare).empty());
         EXPECT_TRUE(db.Keep(Skipped(6)).empty());
     }
@@ -164,7 +164,7 @@ TEST_P(Figures, KeptUpToDateAsRoundsAreAdded) {
     RecordsDb db(folder);
     for (const RoundRecord &round : c.rounds)
         ASSERT_TRUE(db.Keep(round).empty());
-    std::vector<DbProblem> problems;
+    std::vector<StoreProblem> problems;
     const std::optional<zumeko::RecordSummary> summary = db.Summary(problems);
     ASSERT_TRUE(summary);
     EXPECT_TRUE(problems.empty());
@@ -212,7 +212,7 @@ TEST_F(RecordsDbTest, FiguresOfOneSetOfRules) {
     thirteen.rules.faces = zumeko::FaceValues::ElevenToThirteen;
     db.Keep(Played(2, Band::Easy, 9000));
     db.Keep(thirteen);
-    std::vector<DbProblem> problems;
+    std::vector<StoreProblem> problems;
     zumeko::Rules rules;
     rules.faces = zumeko::FaceValues::ElevenToThirteen;
     const auto of = db.Summary(problems, rules);
@@ -244,7 +244,7 @@ TEST_F(RecordsDbTest, ClearForgetsRoundsAndFigures) {
     RecordsDb db(folder);
     db.Keep(Played(1, Band::Easy, 3000));
     EXPECT_TRUE(db.Clear().empty());
-    std::vector<DbProblem> problems;
+    std::vector<StoreProblem> problems;
     EXPECT_EQ(db.Summary(problems), zumeko::RecordSummary{});
     EXPECT_TRUE(AllRounds(db).empty());
 }
@@ -272,7 +272,7 @@ TEST_P(Place, IsToldAndNeverLosesAFile) {
     c.plant(folder);
     AsPlayer(home.Root(), [&] {
         RecordsDb db(folder);
-        const std::vector<DbProblem> problems = db.Open();
+        const std::vector<StoreProblem> problems = db.Open();
         EXPECT_EQ(Kinds(problems), c.kinds);
         if (!problems.empty() && c.error) {
             EXPECT_EQ(problems.back().error, c.error) << problems.back().error.message();
@@ -373,7 +373,7 @@ TEST_F(RecordsDbTest, ANewerVersionIsReadAndNeverWritten) {
     RunSql(file, "PRAGMA user_version = 2");
     const std::string before = ReadBytes(file);
     RecordsDb db(folder);
-    std::vector<DbProblem> problems;
+    std::vector<StoreProblem> problems;
     const auto summary = db.Summary(problems);
     ASSERT_EQ(Kinds(problems), std::vector<Kind>{Kind::NewerVersion});
     EXPECT_EQ(problems[0].version, 2);
@@ -400,7 +400,7 @@ TEST_F(RecordsDbTest, ADamagedStoreIsSetAsideWithItsReadableRounds) {
     std::fill(bytes.end() - 8192, bytes.end(), '\x5a');
     WriteBytes(file, bytes);
     RecordsDb db(folder);
-    const std::vector<DbProblem> problems = db.Open();
+    const std::vector<StoreProblem> problems = db.Open();
     ASSERT_EQ(Kinds(problems), std::vector<Kind>{Kind::MovedAside});
     EXPECT_GT(problems[0].rounds, 0u);
     EXPECT_EQ(ReadBytes(problems[0].movedTo), bytes);
@@ -412,12 +412,27 @@ TEST_F(RecordsDbTest, SettingAsideThatFailsLeavesTheStoreAndSaysSo) {
     chmod(folder.c_str(), 0500);  // the fresh store cannot be written
     AsPlayer(home.Root(), [&] {
         RecordsDb db(folder);
-        const std::vector<DbProblem> problems = db.Open();
+        const std::vector<StoreProblem> problems = db.Open();
         ASSERT_EQ(Kinds(problems), std::vector<Kind>{Kind::NotSetAside});
         EXPECT_EQ(problems[0].error, std::errc::permission_denied);
         EXPECT_EQ(ReadBytes(file), std::string(5000, 'x'));
         EXPECT_TRUE(Named(folder, "records-").empty());
     });
+}
+
+TEST_F(RecordsDbTest, ALastingProblemIsToldOnceAndClearingEveryTime) {
+    RecordsDb nowhere(std::nullopt);
+    EXPECT_EQ(Kinds(nowhere.Keep(Played(1, Band::Easy, 3000))), std::vector<Kind>{Kind::NoFolder});
+    EXPECT_TRUE(nowhere.Keep(Played(2, Band::Easy, 3000)).empty());
+    // A file where the data folder should be.
+    WriteBytes(home.Root() / "data", "not a folder");
+    RecordsDb blocked(folder);
+    const std::vector<StoreProblem> first = blocked.Keep(Played(1, Band::Easy, 3000));
+    ASSERT_EQ(Kinds(first), std::vector<Kind>{Kind::Unavailable});
+    EXPECT_EQ(first[0].error, std::errc::not_a_directory);
+    EXPECT_TRUE(blocked.Keep(Played(2, Band::Easy, 3000)).empty());
+    EXPECT_EQ(Kinds(blocked.Clear()), std::vector<Kind>{Kind::NotCleared});
+    EXPECT_EQ(Kinds(blocked.Clear()), std::vector<Kind>{Kind::NotCleared});
 }
 
 // --- links ----------------------------------------------------------------------
@@ -431,7 +446,7 @@ TEST_P(PlantedLink, IsRefusedAndNothingOutsideIsTouched) {
     WriteBytes(outside / "victim", "precious");
     fs::create_symlink(outside / "victim", folder / GetParam());
     RecordsDb db(folder);
-    const std::vector<DbProblem> problems = db.Open();
+    const std::vector<StoreProblem> problems = db.Open();
     ASSERT_FALSE(problems.empty());
     EXPECT_EQ(problems[0].error, StoreErrc::Link) << problems[0].error.message();
     db.Keep(Played(1, Band::Easy, 3000));
@@ -462,7 +477,7 @@ TEST_F(RecordsDbTest, TheTextStoreIsImportedOnceAndKept) {
     ASSERT_EQ(link((folder / "records.txt").c_str(), (home.Root() / "same").c_str()), 0);
     {
         RecordsDb db(folder);
-        const std::vector<DbProblem> problems = db.Open();
+        const std::vector<StoreProblem> problems = db.Open();
         ASSERT_EQ(Kinds(problems), std::vector<Kind>{Kind::Imported});
         EXPECT_EQ(problems[0].rounds, 3u);
         EXPECT_EQ(problems[0].skippedLines, 0u);
@@ -478,7 +493,7 @@ TEST_F(RecordsDbTest, TheTextStoreIsImportedOnceAndKept) {
     // not imported twice.
     ASSERT_EQ(rename((home.Root() / "same").c_str(), (folder / "records.txt").c_str()), 0);
     RecordsDb db(folder);
-    const std::vector<DbProblem> again = db.Open();
+    const std::vector<StoreProblem> again = db.Open();
     EXPECT_EQ(Kinds(again), std::vector<Kind>{Kind::Imported});
     EXPECT_EQ(AllRounds(db).size(), 3u);
 }
@@ -493,7 +508,7 @@ TEST_F(RecordsDbTest, ADamagedTextStoreImportsWhatCanBeRead) {
                    "1766391801002 2,4,6,9 easy solved 48210 0 2\n"
                    "17663918");
     RecordsDb db(folder);
-    const std::vector<DbProblem> problems = db.Open();
+    const std::vector<StoreProblem> problems = db.Open();
     ASSERT_EQ(Kinds(problems), std::vector<Kind>{Kind::Imported});
     EXPECT_EQ(problems[0].rounds, 2u);
     EXPECT_EQ(problems[0].skippedLines, 2u);
@@ -505,7 +520,7 @@ TEST_F(RecordsDbTest, AnOversizedTextStoreIsSetAsideUnread) {
     WriteBytes(folder / "records.txt", "zumeko-records 1\n");
     fs::resize_file(folder / "records.txt", zumeko::kImportLimit + 1);  // sparse
     RecordsDb db(folder);
-    const std::vector<DbProblem> problems = db.Open();
+    const std::vector<StoreProblem> problems = db.Open();
     ASSERT_EQ(Kinds(problems), std::vector<Kind>{Kind::ImportRefused});
     EXPECT_EQ(problems[0].error, StoreErrc::TooLarge);
     EXPECT_EQ(Named(folder, "records-too-large-").size(), 1u);
@@ -553,7 +568,7 @@ TEST_F(RecordsDbTest, SeveralWritersLoseNoRound) {
     for (const RoundRecord &round : AllRounds(db))
         dealt.insert(round.dealtAtMs);
     EXPECT_EQ(dealt.size(), static_cast<std::size_t>(kWriters * kEach));
-    std::vector<DbProblem> problems;
+    std::vector<StoreProblem> problems;
     EXPECT_EQ(db.Summary(problems)->overall.rounds, static_cast<std::size_t>(kWriters * kEach));
 }
 
@@ -587,7 +602,7 @@ TEST_F(RecordsDbTest, AKilledWriterKeepsEveryRoundThatHadEnded) {
         kept.insert(round.dealtAtMs);
     for (std::int64_t k = 0; k <= ended; ++k)
         EXPECT_TRUE(kept.count(k)) << "round " << k << " of " << ended << " lost";
-    std::vector<DbProblem> problems;
+    std::vector<StoreProblem> problems;
     EXPECT_EQ(db.Summary(problems)->overall.rounds, kept.size());
 }
 
@@ -638,7 +653,7 @@ TEST_F(HeldStore, TheRoundWaitsInMemoryAndIsWrittenOnceFree) {
     EXPECT_TRUE(db.Keep(Played(2, Band::Easy, 3000)).empty()) << "told once";
     EXPECT_EQ(db.Waiting(), 2u);
     // The figures are read all the same: readers do not wait for a writer.
-    std::vector<DbProblem> problems;
+    std::vector<StoreProblem> problems;
     EXPECT_TRUE(db.Summary(problems));
     Release();
     EXPECT_TRUE(db.Flush(zumeko::kEndWaitMs, true).empty());
@@ -650,7 +665,7 @@ TEST_F(HeldStore, AtTheEndTheWaitIsBoundedAndTheLossTold) {
     Hold();
     RecordsDb db(folder);
     db.Keep(Played(1, Band::Easy, 3000));
-    const std::vector<DbProblem> last = db.Flush(10, true);
+    const std::vector<StoreProblem> last = db.Flush(10, true);
     ASSERT_EQ(Kinds(last), std::vector<Kind>{Kind::NotKept});
     EXPECT_EQ(last[0].rounds, 1u);
     EXPECT_EQ(last[0].error, StoreErrc::Busy);

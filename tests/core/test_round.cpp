@@ -42,7 +42,10 @@ TEST(Round, ValuesComeFromTheCardsInSlotOrderAndTheRecordFromTheDeal) {
     RoundRecord record;
     record.dealtAtMs = 5000;
     record.values = {1, 3, 8, 10};
+    record.cardIds = kHand;
     record.band = Band::Medium;  // as dealt, never rated again
+    record.cardIds = kHand;
+    record.checks = 0;  // known: nothing checked yet
     EXPECT_EQ(round.Record(), record);
     // A wall clock before 1970 dates the deal at the epoch.
     EXPECT_EQ(Round(kHand, std::nullopt, -20).Record().dealtAtMs, 0);

@@ -43,12 +43,26 @@ struct FakeKeeper : RoundKeeper {
         kept.push_back(round);
         return answer;
     }
-    KeptRounds Rounds() override { return {kept, {}}; }
+    std::optional<RecordSummary> Summary(std::vector<StoreProblem> &,
+                                         std::optional<Rules>) override {
+        return Summarize(kept);
+    }
+    bool ForEachRound(const std::function<void(const RoundRecord &)> &visit,
+                      std::vector<StoreProblem> &) override {
+        for (const RoundRecord &round : kept)
+            visit(round);
+        return true;
+    }
     std::vector<StoreProblem> Clear() override {
         ++cleared;
         kept.clear();
         return {};
     }
+    std::vector<StoreProblem> Close() override {
+        ++closed;
+        return {};
+    }
+    int closed = 0;
 };
 
 struct Heard : GameSession::Listener {
@@ -118,6 +132,8 @@ TEST_F(Session, AWrongAnswerLeavesTheClockRunningUntilTheRightOne) {
     EXPECT_EQ(session.ElapsedMs(), 30'400);
     EXPECT_EQ(session.Seconds(), 30);
     EXPECT_EQ(session.MsToNextSecond(), -1);
+    EXPECT_EQ(session.Tick().seconds, 30);
+    EXPECT_EQ(session.Tick().msToNextSecond, -1);
     EXPECT_EQ(session.CurrentRound().Record().solveMs, 30'400);
     // A later right answer is judged, and changes nothing.
     const CheckResult again = session.Check("8/(3-8/3)");
@@ -139,6 +155,8 @@ TEST_F(Session, TheClockShowsWholeSecondsFromTheDeal) {
         now = 50'000 + r.at;
         EXPECT_EQ(session.Seconds(), r.seconds) << r.at;
         EXPECT_EQ(session.MsToNextSecond(), r.toNext) << r.at;
+        EXPECT_EQ(session.Tick().seconds, r.seconds) << r.at;
+        EXPECT_EQ(session.Tick().msToNextSecond, r.toNext) << r.at;
     }
     // A steady clock that went back counts as no time at all.
     now = 40'000;
@@ -200,6 +218,7 @@ TEST_F(Session, HintsGoStepByStepToTheSolutionThePeekShows) {
 TEST_F(Session, EachRoundIsKeptOnceAsItEndsAndAsItStood) {
     session.Deal();
     now += 4'000;
+    session.Check("1+2");
     session.Check("8/(3-8/3)");
     session.Peek();
     wall += 10'000;
@@ -207,23 +226,45 @@ TEST_F(Session, EachRoundIsKeptOnceAsItEndsAndAsItStood) {
     session.NextHint();
     session.End();
     session.End();
+    EXPECT_EQ(keeper->closed, 2);
     session.Deal();  // 3 3 8 8 again: the given hands come round again
     ASSERT_EQ(keeper->kept.size(), 2u);
     RoundRecord first;
     first.dealtAtMs = 1'700'000'000'000;
     first.values = {3, 3, 8, 8};
+    first.cardIds = k3388;
     first.band = Band::Hard;
+    first.score = session.CurrentRound().Record().score;
     first.solved = true;
     first.solveMs = 4'000;
     first.peeked = true;
+    first.checks = 2;
+    first.wrong = 1;
     EXPECT_EQ(keeper->kept[0], first);
+    EXPECT_EQ(keeper->kept[0].Result(), zumeko::Outcome::Solved);
     RoundRecord second;
     second.dealtAtMs = 1'700'000'010'000;
     second.values = {1, 2, 3, 4};
+    second.cardIds = k1234;
     second.band = RateHand({1, 2, 3, 4})->band;
+    second.score = RateHand({1, 2, 3, 4})->score;
     second.hints = 1;
+    second.checks = 0;
     EXPECT_EQ(keeper->kept[1], second);
+    EXPECT_EQ(keeper->kept[1].Result(), zumeko::Outcome::Unsolved);
     EXPECT_EQ(session.CurrentRound().Values(), (std::array<int, 4>{3, 3, 8, 8}));
+}
+
+// A hand dealt and dealt again untried is skipped; one dealt and at once
+// left by the end of the program is not kept at all.
+TEST_F(Session, AnUntriedRoundIsSkippedOrNotKeptAtTheEnd) {
+    session.Deal();
+    session.Deal();
+    ASSERT_EQ(keeper->kept.size(), 1u);
+    EXPECT_EQ(keeper->kept[0].Result(), zumeko::Outcome::Skipped);
+    session.End();
+    EXPECT_EQ(keeper->kept.size(), 1u);
+    EXPECT_EQ(keeper->closed, 1);
 }
 
 TEST_F(Session, OnlyARightAnswerIsMarkedAsPlayedByMouse) {
@@ -248,10 +289,10 @@ TEST_F(Session, StoreProblemsReachTheListener) {
     session.Deal();
     ASSERT_EQ(heard.problems.size(), 1u);
     EXPECT_EQ(heard.problems[0], problem);
-    EXPECT_EQ(session.KeptRoundRecords().size(), 1u);
+    EXPECT_EQ(session.RecordsSummary()->overall.rounds, 1u);
     session.ClearRecords();
     EXPECT_EQ(keeper->cleared, 1);
-    EXPECT_TRUE(session.KeptRoundRecords().empty());
+    EXPECT_EQ(session.RecordsSummary()->overall.rounds, 0u);
 }
 
 TEST_F(Session, ADrawThatFailsLeavesTheRoundInForce) {
@@ -317,80 +358,6 @@ TEST(GivenHands, AreValuedAndSolvedUnderTheRules) {
                                         CardIdOf(3, 12)}})({rules, std::nullopt, std::nullopt});
     EXPECT_EQ(hand.values, (std::array<int, 4>{11, 11, 12, 13}));
     EXPECT_FALSE(hand.solution.empty());
-}
-
-// The keeper over the text store reports each lasting problem once.
-class TextKeeper : public ::testing::Test {
-protected:
-    TempHome home;
-    std::filesystem::path folder = home.RecordsFolder();
-
-    static std::vector<Kind> Kinds(const std::vector<StoreProblem> &problems) {
-        std::vector<Kind> kinds;
-        for (const StoreProblem &problem : problems)
-            kinds.push_back(problem.kind);
-        return kinds;
-    }
-};
-
-TEST_F(TextKeeper, KeepsRoundsAndReadsThemBack) {
-    TextRoundKeeper keeper(folder);
-    EXPECT_TRUE(keeper.Open().empty());
-    const RoundRecord round = KeptRound(1000);
-    EXPECT_TRUE(keeper.Keep(round).empty());
-    EXPECT_TRUE(keeper.Keep(round).empty());
-    const KeptRounds kept = keeper.Rounds();
-    EXPECT_EQ(kept.rounds, (std::vector<RoundRecord>{round, round}));
-    EXPECT_TRUE(keeper.Clear().empty());
-    EXPECT_TRUE(keeper.Rounds().rounds.empty());
-}
-
-TEST_F(TextKeeper, ALastingProblemIsReportedOnce) {
-    TextRoundKeeper nowhere(std::nullopt);
-    EXPECT_EQ(Kinds(nowhere.Keep(KeptRound(1))), std::vector<Kind>{Kind::NoFolder});
-    EXPECT_TRUE(nowhere.Keep(KeptRound(2)).empty());
-    EXPECT_TRUE(nowhere.Rounds().problems.empty());
-
-    // A file where the data folder should be: no round can be written.
-    WriteBytes(home.Root() / "data", "not a folder");
-    TextRoundKeeper blocked(folder);
-    const std::vector<StoreProblem> first = blocked.Keep(KeptRound(1));
-    ASSERT_EQ(Kinds(first), std::vector<Kind>{Kind::NotKept});
-    EXPECT_EQ(first[0].where, folder / "records.txt");
-    EXPECT_TRUE(first[0].error);
-    EXPECT_TRUE(blocked.Keep(KeptRound(2)).empty());
-    // Clearing was asked for: its failure is told every time.
-    EXPECT_EQ(Kinds(blocked.Clear()), std::vector<Kind>{Kind::NotCleared});
-    EXPECT_EQ(Kinds(blocked.Clear()), std::vector<Kind>{Kind::NotCleared});
-}
-
-TEST_F(TextKeeper, ANewerStoreIsReadAndNeverWritten) {
-    const std::string bytes = "zumeko-records 2\n9 1,2,3,4 easy solved 1000 0 0\n";
-    WriteBytes(folder / "records.txt", bytes);
-    TextRoundKeeper keeper(folder);
-    const std::vector<StoreProblem> opened = keeper.Open();
-    ASSERT_EQ(Kinds(opened), std::vector<Kind>{Kind::NewerVersion});
-    EXPECT_EQ(opened[0].version, 2);
-    EXPECT_TRUE(keeper.Keep(KeptRound(5)).empty());
-    const KeptRounds kept = keeper.Rounds();
-    EXPECT_EQ(kept.rounds.size(), 1u);
-    EXPECT_TRUE(kept.problems.empty());
-    EXPECT_EQ(Kinds(keeper.Clear()), std::vector<Kind>{Kind::NewerNotCleared});
-    EXPECT_EQ(ReadBytes(folder / "records.txt"), bytes);
-}
-
-TEST_F(TextKeeper, ADamagedStoreIsNewsEachTimeItIsSetAside) {
-    const std::string damaged = "zumeko-records 1\n9 1,2,3,4 easy solved 1000 0 0\nscribbled\n";
-    WriteBytes(folder / "records.txt", damaged);
-    TextRoundKeeper keeper(folder);
-    const std::vector<StoreProblem> opened = keeper.Open();
-    ASSERT_EQ(Kinds(opened), std::vector<Kind>{Kind::MovedAside});
-    EXPECT_EQ(opened[0].skippedLines, 1u);
-    EXPECT_EQ(opened[0].rounds, 1u);
-    EXPECT_TRUE(std::filesystem::exists(opened[0].movedTo));
-    EXPECT_TRUE(keeper.Rounds().problems.empty());
-    WriteBytes(folder / "records.txt", damaged);
-    EXPECT_EQ(Kinds(keeper.Rounds().problems), std::vector<Kind>{Kind::MovedAside});
 }
 
 }  // namespace

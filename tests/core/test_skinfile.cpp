@@ -1,6 +1,7 @@
 // The skin reader: the shipped skins, what the format accepts, and a table of
 // damaged files with the fault and the figures each must report.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <cmath>
@@ -545,11 +546,12 @@ INSTANTIATE_TEST_SUITE_P(
 class SkinFileOnDisk : public testing::Test {
 protected:
     void SetUp() override {
-        FDir = std::filesystem::temp_directory_path() /
-               ("zumeko-skinfile-" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(FDir);
+        // A folder of this run's own: two runs of the suite at once (a
+        // sanitizer build beside the main one) must not share it.
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zumeko-skinfile-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        FDir = pattern;
     }
     void TearDown() override { std::filesystem::remove_all(FDir); }
     std::filesystem::path Write(const std::string &name, const std::string &bytes) {

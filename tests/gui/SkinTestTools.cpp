@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "TestHome.h"
+#include "components/skin/SkinStyle.h"
 #include "shell/CaptionFace.h"
 
 void Choose(TSkinData &data, const QString &path) {
@@ -161,4 +162,8 @@ QString SkinTestFixture::WriteSkin(const QString &name, const QByteArray &bytes)
 std::unique_ptr<TForm1> SkinTestFixture::MakeMainWindow(const std::optional<QStringList> &skins) {
     FProgramDir = MakeProgramDir(skins);
     return std::make_unique<TForm1>(FProgramDir->path());
+}
+
+bool WearsTheSkin(const QWidget *w) {
+    return !w->styleSheet().isEmpty() || TSkinStyle::DrawnBy(w);
 }

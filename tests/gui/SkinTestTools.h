@@ -62,6 +62,9 @@ bool WithinFill(const QColor &c, const zumeko::Fill &fill);
 
 QImage Look(QWidget *w);
 
+// Whether `w` wears a skin: drawn by the skin's style or given a sheet.
+bool WearsTheSkin(const QWidget *w);
+
 // A small window with one control of each kind the engine restyles.
 class MockForm : public TForm {
 public:

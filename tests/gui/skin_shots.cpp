@@ -247,6 +247,30 @@ QImage CardPlayShot(Context &c, const char *item, int steps) {
     return Desktop({&f, w.suiMSNPopForm1});
 }
 
+// A step refused: the jack less the queen leaves 0 on the queen, then the
+// first card divided by it; the notice says why and nothing changes.
+QImage CardRefusedShot(Context &c, const char *item) {
+    TForm1 &f = DealIn(c, item);
+    const Form1Controls w(f);
+    const auto op = [&f](QChar sign) {
+        auto *strip = f.findChild<TOperatorStrip *>(QStringLiteral("OperatorStrip"));
+        QTest::mouseClick(strip->Button(sign), Qt::LeftButton);
+    };
+    QTest::mouseClick(w.Image3, Qt::LeftButton);
+    op('-');
+    QTest::mouseClick(w.Image4, Qt::LeftButton);
+    QTest::mouseClick(w.Image1, Qt::LeftButton);
+    op('/');
+    QTest::mouseClick(w.Image4, Qt::LeftButton);
+    QElapsedTimer wait;
+    wait.start();
+    while (w.suiMSNPopForm1->State() != TsuiMSNPopForm::TPopState::Staying &&
+           wait.elapsed() < 3000) {
+        QTest::qWait(20);
+    }
+    return Desktop({&f, w.suiMSNPopForm1});
+}
+
 // The about window in each skin, skinned while hidden, three to a row.
 QImage AboutGrid(Context &c) {
     TForm1 &f = c.Form();
@@ -302,6 +326,7 @@ QList<Shot> Shots() {
                           [item, steps](Context &c) { return CardPlayShot(c, item, steps); }});
         }
     }
+    shots.append({"cards-refused", [](Context &c) { return CardRefusedShot(c, "N2"); }});
     shots.append({"hint-whole", [](Context &c) { return HintShot(c, "N2", 3); }});
     shots.append({"skin-plain", [](Context &c) { return Desktop({&c.Form(false)}); }});
     shots.append({"skin-plain-fortune", [](Context &c) {

@@ -23,6 +23,7 @@
 #include "components/OperatorStrip.h"
 #include "components/ValueChip.h"
 #include "core/deal.h"
+#include "core/keeper.h"
 #include "game/CardPlay.h"
 
 namespace {
@@ -42,6 +43,7 @@ private slots:
     void aWholeHandSolvedByClicks_data();
     void aWholeHandSolvedByClicks();
     void aWrongResultIsCheckedAsTyped();
+    void theRecordsTellHowARoundWasAnswered();
     void aRefusedDivisionChangesNothing();
     void choosingAndTakingBackTheChoice();
     void undoAndStartOver();
@@ -255,6 +257,67 @@ void CardPlayTest::aWrongResultIsCheckedAsTyped() {
     ClickCard(3, Qt::RightButton);
     QCOMPARE(Slots(), ". [6] . [64]");
     QVERIFY(!TForm1TestAccess::Round(*FForm).PlayedByMouse());
+}
+
+// The rounds that end go to the session's keeper; this one keeps them here.
+struct KeptHere : zumeko::RoundKeeper {
+    std::vector<zumeko::RoundRecord> kept;
+    std::vector<zumeko::StoreProblem> Open() override { return {}; }
+    std::vector<zumeko::StoreProblem> Keep(const zumeko::RoundRecord &round) override {
+        kept.push_back(round);
+        return {};
+    }
+    std::optional<zumeko::RecordSummary> Summary(std::vector<zumeko::StoreProblem> &,
+                                                 std::optional<zumeko::Rules>) override {
+        return zumeko::Summarize(kept);
+    }
+    bool ForEachRound(const std::function<void(const zumeko::RoundRecord &)> &visit,
+                      std::vector<zumeko::StoreProblem> &) override {
+        for (const zumeko::RoundRecord &round : kept)
+            visit(round);
+        return true;
+    }
+    std::vector<zumeko::StoreProblem> Clear() override {
+        kept.clear();
+        return {};
+    }
+    std::vector<zumeko::StoreProblem> Close() override { return {}; }
+};
+
+void CardPlayTest::theRecordsTellHowARoundWasAnswered() {
+    auto keeper = std::make_shared<KeptHere>();
+    FForm->Session().SetKeeper(keeper);
+    // Solved with the mouse; played on the cards but answered by typing;
+    // a wrong result on the cards, then the right answer typed.
+    Deal("3 3 8 8");
+    for (auto [from, op, into] : {std::tuple{2, '/', 1}, {0, '-', 1}, {3, '/', 1}}) {
+        ClickCard(from);
+        ClickOperator(QLatin1Char(op));
+        ClickCard(into);
+    }
+    Deal("3 3 8 8");
+    ClickCard(2);
+    ClickOperator('/');
+    ClickCard(1);
+    FControls->Edit1->setFocus();
+    QTest::keyClicks(FControls->Edit1, "+3+8");  // 8/3+3+8 is wrong, but typed
+    QTest::keyClick(FControls->Edit1, Qt::Key_Return);
+    FControls->Edit1->clear();
+    QTest::keyClicks(FControls->Edit1, "8/(3-8/3)");
+    QTest::keyClick(FControls->Edit1, Qt::Key_Return);
+    Deal("3 3 8 8");
+    for (auto [from, op, into] : {std::tuple{0, '+', 1}, {2, '+', 3}, {1, '+', 3}}) {
+        ClickCard(from);
+        ClickOperator(QLatin1Char(op));
+        ClickCard(into);
+    }
+    FControls->Edit1->setText("8/(3-8/3)");
+    QTest::mouseClick(FControls->BitBtn2, Qt::LeftButton);
+    Deal("3 3 8 8");
+    QCOMPARE(keeper->kept.size(), 3u);
+    QVERIFY(keeper->kept[0].solved && keeper->kept[0].playedByMouse);
+    QVERIFY(keeper->kept[1].solved && !keeper->kept[1].playedByMouse);
+    QVERIFY(keeper->kept[2].solved && !keeper->kept[2].playedByMouse);
 }
 
 void CardPlayTest::aRefusedDivisionChangesNothing() {

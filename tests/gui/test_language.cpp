@@ -282,7 +282,7 @@ void LanguageTest::textsFitTheLayout() {
     QFETCH(Language, language);
     QFETCH(QString, deal);
     QHash<QString, QRect> chinese;
-    const auto records = [] { return LongRecords(); };
+    const auto records = [] { return std::optional(zumeko::Summarize(LongRecords())); };
     {
         const TForm1 plain(QStringLiteral(ZUMEKO_BIN_DIR));
         const TForm3 plainAbout;
@@ -300,7 +300,7 @@ void LanguageTest::textsFitTheLayout() {
     TRecordsWindow full(
         records, [] {}, nullptr);
     full.Refresh();
-    TRecordsWindow empty([] { return std::vector<zumeko::RoundRecord>(); }, [] {}, nullptr);
+    TRecordsWindow empty([] { return std::optional<zumeko::RecordSummary>(); }, [] {}, nullptr);
     empty.Refresh();
     TForm1 form(QStringLiteral(ZUMEKO_BIN_DIR));
     form.show();

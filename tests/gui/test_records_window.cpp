@@ -26,6 +26,7 @@
 #include "core/deal.h"
 #include "core/difficulty.h"
 #include "core/records.h"
+#include "core/recordsdb.h"
 #include "core/skinfile.h"
 #include "core/solver.h"
 #include "game/RecordsWindow.h"
@@ -35,8 +36,8 @@ namespace {
 using Access = TForm1TestAccess;
 using zumeko::Band;
 
-const char *const kRows[] = {"rounds", "solved", "unaided",   "best",
-                             "median", "streak", "bestStreak"};
+const char *const kRows[] = {"rounds", "solved", "unaided",    "best",
+                             "median", "streak", "bestStreak", "skipped"};
 const char *const kColumns[] = {"overall", "easy", "medium", "hard"};
 
 // A few solvable hands of each band whose values do not add up to 24 (so
@@ -226,34 +227,38 @@ TRecordsWindow *RecordsTest::OpenWindow() {
 }
 
 std::vector<zumeko::RoundRecord> RecordsTest::Stored() const {
-    return zumeko::RecordStore(FData->path().toStdString()).Load().rounds;
+    zumeko::RecordsDb db(std::filesystem::path(FData->path().toStdString()));
+    std::vector<zumeko::RoundRecord> rounds;
+    std::vector<zumeko::StoreProblem> problems;
+    db.ForEachRound([&](const zumeko::RoundRecord &r) { rounds.push_back(r); }, problems);
+    return rounds;
 }
 
 void RecordsTest::figuresAfterScriptedRounds_data() {
     QTest::addColumn<QStringList>("rounds");
-    // rounds solved unaided best median streak bestStreak, per column
+    // rounds solved unaided best median streak bestStreak skipped, per column
     QTest::addColumn<QStringList>("figures");
     QTest::addColumn<QString>("times");  // the chart's bars, in seconds
     QTest::addColumn<QString>("bands");  // solved/rounds of each band's bar
 
-    const QString none = "0 0 0 — — 0 0";
+    const QString none = "0 0 0 — — 0 0 0";
     QTest::newRow("no rounds") << QStringList() << QStringList({none, none, none, none}) << ""
                                << "0/0 0/0 0/0";
     // A run of three unaided solves broken by an unsolved round; the
     // median of an even count is the mean of the middle two.
     QTest::newRow("streaks and an even median")
         << QStringList({"es2.96", "hs7", "ms4", "ew", "ms5", "hp"})
-        << QStringList({"6 4 4 3.0 秒 4.5 秒 0 3", "2 1 1 3.0 秒 3.0 秒 0 1",
-                        "2 2 2 4.0 秒 4.5 秒 2 2", "2 1 1 7.0 秒 7.0 秒 0 1"})
+        << QStringList({"6 4 4 3.0 秒 4.5 秒 0 3 0", "2 1 1 3.0 秒 3.0 秒 0 1 0",
+                        "2 2 2 4.0 秒 4.5 秒 2 2 0", "2 1 1 7.0 秒 7.0 秒 0 1 0"})
         << "2.96 7 4 5"
         << "1/2 2/2 1/2";
     // A peek before or after the right answer makes a solve aided, and its
-    // time no record; a wrong answer first does not; a round left alone
-    // counts as played.
+    // time no record; a wrong answer first does not; a round dealt on
+    // untried is skipped, which keeps the streak.
     QTest::newRow("help and idle rounds")
         << QStringList({"eps2", "es3p", "ews4.04", "m-"})
         << QStringList(
-               {"4 3 1 4.0 秒 4.0 秒 0 1", "3 3 1 4.0 秒 4.0 秒 1 1", "1 0 0 — — 0 0", none})
+               {"4 3 1 4.0 秒 4.0 秒 1 1 1", "3 3 1 4.0 秒 4.0 秒 1 1 0", "1 0 0 — — 0 0 1", none})
         << "4.04"
         << "3/3 0/1 0/0";
 }
@@ -403,15 +408,14 @@ void RecordsTest::storeProblemToldOnceAndGameGoesOn_data() {
     QTest::addColumn<QString>("roundsShown");  // after two more rounds
     QTest::addColumn<bool>("fileUntouched");
 
-    QTest::newRow("damaged") << QByteArray("zumeko-records 1\nnot a round at all\n") << "已损坏"
-                             << "2" << false;
-    QTest::newRow("unreadable header") << QByteArray("\x01\x02garbage") << "已改名"
-                                       << "2" << false;
-    QTest::newRow("newer version")
-        << QByteArray("zumeko-records 9\n1766391699123 3,3,8,8 hard solved 12345 0 0\n")
-        << "较新版本"
-        << "1" << true;
-    QTest::newRow("folder is a file") << QByteArray("dir") << "无法保存"
+    QTest::newRow("damaged text store")
+        << QByteArray("zumeko-records 1\nnot a round at all\n") << "已损坏"
+        << "2" << false;
+    QTest::newRow("unreadable text store") << QByteArray("\x01\x02garbage") << "已改名"
+                                           << "2" << false;
+    QTest::newRow("not a database") << QByteArray("database?") << "不是完好的数据库"
+                                    << "2" << false;
+    QTest::newRow("folder is a file") << QByteArray("dir") << "不会保存"
                                       << "0" << true;
 }
 
@@ -421,7 +425,10 @@ void RecordsTest::storeProblemToldOnceAndGameGoesOn() {
     QFETCH(QString, roundsShown);
     QFETCH(bool, fileUntouched);
     const bool folderIsAFile = content == "dir";
-    QString target = FData->filePath(folderIsAFile ? "blocked" : "records.txt");
+    const bool database = content == "database?";
+    QString target = FData->filePath(folderIsAFile ? "blocked"
+                                     : database    ? "records.sqlite3"
+                                                   : "records.txt");
     {
         QFile file(target);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -444,12 +451,14 @@ void RecordsTest::storeProblemToldOnceAndGameGoesOn() {
     QVERIFY(Access::Round(*FForm).IsDealt());
     QCOMPARE(Named<QLabel>(*window, "rounds_overall")->text(), roundsShown);
     QFile file(target);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll() == content, fileUntouched);
+    const QByteArray now = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QCOMPARE(now == content, fileUntouched);
     if (!fileUntouched) {
-        // The damaged file was kept beside the fresh store.
+        // The file was kept beside the store, under a name of its own.
         const QStringList kept =
-            QDir(FData->path()).entryList({"records-damaged-*.txt"}, QDir::Files);
+            QDir(FData->path())
+                .entryList({database ? "records-damaged-*.sqlite3" : "records-imported-*.txt"},
+                           QDir::Files);
         QCOMPARE(kept.size(), 1);
         QFile aside(FData->filePath(kept[0]));
         QVERIFY(aside.open(QIODevice::ReadOnly));

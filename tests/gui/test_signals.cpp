@@ -24,6 +24,7 @@
 #include "TestHome.h"
 #include "components/Application.h"
 #include "core/records.h"
+#include "core/recordsdb.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ int RunDealtGame(char *program, const char *folder) {
     QTimer::singleShot(0, &form, [&form] {
         const Form1Controls c(form);
         c.BitBtn1->click();
+        c.BitBtn3->click();  // a peek: a hand left untried at the end is not kept
         std::printf("dealt %s %s %s %s\n", qPrintable(c.Label1->text()),
                     qPrintable(c.Label2->text()), qPrintable(c.Label3->text()),
                     qPrintable(c.Label4->text()));
@@ -173,15 +175,18 @@ private slots:
             return;
         }
 
-        zumeko::RecordStore store(std::filesystem::path(records.path().toStdString()));
-        const zumeko::StoreLoad load = store.Load();
-        QCOMPARE(load.rounds.size(), std::size_t(1));
-        const std::array<int, 4> &values = load.rounds[0].values;
+        zumeko::RecordsDb store(std::filesystem::path(records.path().toStdString()));
+        std::vector<zumeko::RoundRecord> rounds;
+        std::vector<zumeko::StoreProblem> problems;
+        store.ForEachRound([&](const zumeko::RoundRecord &r) { rounds.push_back(r); }, problems);
+        QCOMPARE(rounds.size(), std::size_t(1));
+        const std::array<int, 4> &values = rounds[0].values;
         QCOMPARE(QByteArray("dealt ") + QByteArray::number(values[0]) + ' ' +
                      QByteArray::number(values[1]) + ' ' + QByteArray::number(values[2]) + ' ' +
                      QByteArray::number(values[3]),
                  dealt);
-        QVERIFY(!load.rounds[0].solved);
+        QVERIFY(!rounds[0].solved);
+        QVERIFY(rounds[0].peeked);
     }
 
     // The program itself, once its window is shown, ends with status 0.

@@ -173,6 +173,29 @@ void SkinDataTest::damagedFileIsRefused_data() {
     QTest::newRow("picture is a device")
         << sheet + "QPushButton { border-image: url(dev.png); }\n"
         << QStringLiteral("picture device") << "它用到的图片“dev.png”是管道或设备";
+    // Pictures are measured before anything decodes them: a small file can
+    // hold a picture that takes gigabytes once decoded.
+    QTest::newRow("a 5600×5600 background")
+        << sheet + "TForm { background-image: url(huge0.png); }\n"
+        << QStringLiteral("huge pictures") << "它用到的图片“huge0.png”有 5600×5600 像素";
+    QByteArray borders = sheet;
+    for (int k = 0; k < 10; ++k) {
+        borders += "QPushButton#B" + QByteArray::number(k) + " { border-image: url(huge" +
+                   QByteArray::number(k) + ".png) 3 3 stretch; }\n";
+    }
+    QTest::newRow("ten 5600×5600 stretched borders")
+        << borders << QStringLiteral("huge pictures") << "它用到的图片“huge0.png”有 5600×5600 像素";
+    QByteArray together = sheet;
+    for (int k = 0; k < 5; ++k) {
+        together += "QLabel#L" + QByteArray::number(k) + " { border-image: url(big" +
+                    QByteArray::number(k) + ".png); }\n";
+    }
+    QTest::newRow("pictures too large together")
+        << together << QStringLiteral("big pictures")
+        << "它用到的图片合起来解码后超过了一个皮肤最多 64 MB";
+    QTest::newRow("picture that is not one")
+        << sheet + "QPushButton { border-image: url(text.png); }\n"
+        << QStringLiteral("text picture") << "它用到的图片“text.png”读不出大小";
     // A folder on the way that cannot be entered is not a missing file.
     QTest::newRow("folder is a file") << good << QStringLiteral("under a file") << "无法进入";
     QTest::newRow("folder without search permission")
@@ -206,6 +229,24 @@ void SkinDataTest::damagedFileIsRefused() {
         QVERIFY(::mkfifo(QFile::encodeName(FDir->filePath("pipe.png")).constData(), 0600) == 0);
     } else if (setup == "picture device") {
         QVERIFY(QFile::link("/dev/null", FDir->filePath("dev.png")));
+    } else if (setup == "huge pictures" || setup == "big pictures") {
+        // 5600×5600 (30 MB decoded, a few kB as a file) is over the side's
+        // bound; five of 2048×2048 (16 MB each) are over the bound of all.
+        const bool huge = setup == "huge pictures";
+        const int side = huge ? 5600 : 2048;
+        QImage picture(side, side, QImage::Format_Grayscale8);
+        picture.fill(0);
+        const QString first = FDir->filePath(huge ? "huge0.png" : "big0.png");
+        QVERIFY(picture.save(first, "PNG"));
+        for (int k = 1; k < (huge ? 10 : 5); ++k) {
+            QVERIFY(QFile::copy(
+                first,
+                FDir->filePath(QString::fromLatin1(huge ? "huge%1.png" : "big%1.png").arg(k))));
+        }
+    } else if (setup == "text picture") {
+        QFile text(FDir->filePath("text.png"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a picture\n");
     }
     if (setup == "under a file") {
         WriteSkin("plain", bytes);

@@ -21,6 +21,7 @@ private slots:
     void restylesShownAndHiddenWindowsAtOnce();
     void windowBuiltAfterALoadIsSkinnedAtOnce();
     void hiddenPanelIsSkinnedWhenItShows();
+    void controlsUnderAPanelFollowEachSkin();
     void exclusion_data();
     void exclusion();
     void shortGradientsDrawAsSpeltOut_data();
@@ -56,15 +57,16 @@ void WinSkinFormTest::windowBuiltAfterALoadIsSkinnedAtOnce() {
     TWinSkinForm binding(&form);
     binding.SetSkinData(&data);
     QCOMPARE(binding.SkinName(), QStringLiteral("古色古香"));
-    QVERIFY(!form.Edit->styleSheet().isEmpty());
+    QVERIFY(WearsTheSkin(form.Edit));
 
     // A control added after the binding gets the skin before it shows.
     auto *late = new QLineEdit(form.Client());
     late->setGeometry(150, 10, 100, 24);
-    QVERIFY(late->styleSheet().isEmpty());
+    QVERIFY(!WearsTheSkin(late));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(late->styleSheet(), form.Edit->styleSheet());
+    QVERIFY(WearsTheSkin(late));
+    QCOMPARE(late->palette(), form.Edit->palette());
 }
 
 // A panel hidden when a skin comes gets the skin, the latest one, when it
@@ -104,7 +106,11 @@ void WinSkinFormTest::hiddenPanelIsSkinnedWhenItShows() {
     bool skinnedWhenPainted = false;
     QRect itemWhenPainted;
     TPaintProbe probe(group->Button(1), [&] {
-        skinnedWhenPainted = button->styleSheet() == reference.Button->styleSheet();
+        // The colours come from the skin alone, whatever the parent's.
+        const QPalette now = button->palette(), latest = reference.Button->palette();
+        skinnedWhenPainted = WearsTheSkin(button) &&
+                             now.brush(QPalette::Button) == latest.brush(QPalette::Button) &&
+                             now.color(QPalette::ButtonText) == latest.color(QPalette::ButtonText);
         itemWhenPainted = group->Button(1)->geometry();
     });
     panel->show();
@@ -113,6 +119,30 @@ void WinSkinFormTest::hiddenPanelIsSkinnedWhenItShows() {
     QCOMPARE(group->Button(0)->styleSheet(), reference.Radio->styleSheet());
     QCOMPARE(itemWhenPainted, referenceGroup->Button(1)->geometry());
     QCOMPARE(group->Button(0)->geometry(), referenceGroup->Button(0)->geometry());
+}
+
+// A button and an entry inside a panel that wears a sheet of its own are
+// drawn by the skin's style and take each new skin's colours: the panel's
+// sheet, set after them, must not put back the colours of the skin before.
+void WinSkinFormTest::controlsUnderAPanelFollowEachSkin() {
+    BoundMock mock;
+    auto &[form, data, binding] = mock;
+    auto *button = new QPushButton(QStringLiteral("按钮"), form.Panel);
+    auto *entry = new QLineEdit(form.Panel);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (const QString &name : {QStringLiteral("古色古香"), QStringLiteral("海洋之心")}) {
+        Choose(data, ShippedSkin(name));
+        const zumeko::Skin skin = ReadShipped(name);
+        QVERIFY(!form.Panel->styleSheet().isEmpty());
+        QVERIFY(WearsTheSkin(button));
+        QVERIFY(button->styleSheet().isEmpty());
+        QCOMPARE(button->palette().color(QPalette::Active, QPalette::ButtonText),
+                 ToColor(skin.button.text));
+        QCOMPARE(entry->palette().color(QPalette::Active, QPalette::Text), ToColor(skin.edit.text));
+        QCOMPARE(entry->palette().color(QPalette::Disabled, QPalette::Base),
+                 ToColor(skin.edit.disabledBackground));
+    }
 }
 
 void WinSkinFormTest::exclusion_data() {
@@ -149,9 +179,9 @@ void WinSkinFormTest::exclusion() {
     binding.SetSkinData(&data);
     Choose(data, ShippedSkin("金属时代"));
 
-    QCOMPARE(!form.Button->styleSheet().isEmpty(), skinned);
-    QCOMPARE(!form.Menu->styleSheet().isEmpty(), skinned);
-    QVERIFY(!form.Edit->styleSheet().isEmpty());  // the others are skinned all the same
+    QCOMPARE(WearsTheSkin(form.Button), skinned);
+    QCOMPARE(WearsTheSkin(form.Menu), skinned);
+    QVERIFY(WearsTheSkin(form.Edit));  // the others are skinned all the same
 }
 
 void WinSkinFormTest::shortGradientsDrawAsSpeltOut_data() {

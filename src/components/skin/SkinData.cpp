@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QSet>
 #include <filesystem>
 
 #include "components/skin/SkinFaultText.h"
+#include "components/skin/SkinStyle.h"
 #include "core/stylesheet.h"
 
 namespace {
@@ -44,6 +47,29 @@ QString PictureFault(const QString &folder, const QString &picture) {
     }
     if (QFileInfo(info.canonicalFilePath()).absolutePath() != folder) {
         return TSkinData::tr("它用到的图片“%1”不在皮肤所在的文件夹里。").arg(picture);
+    }
+    return QString();
+}
+
+// Why the pictures, measured by their headers without decoding them, are too
+// large for a skin, or "". `bytes` sums what they take decoded.
+QString PictureSizeFault(const QString &folder, const QString &picture, qint64 &bytes) {
+    QImageReader reader(QDir(folder).filePath(picture));
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()) {
+        return TSkinData::tr("它用到的图片“%1”读不出大小，不是能用的图片。").arg(picture);
+    }
+    if (size.width() > kMaxSkinPictureSide || size.height() > kMaxSkinPictureSide) {
+        return TSkinData::tr("它用到的图片“%1”有 %2×%3 像素，超过了每张图片最多 %4×%4 像素。")
+            .arg(picture)
+            .arg(size.width())
+            .arg(size.height())
+            .arg(kMaxSkinPictureSide);
+    }
+    bytes += qint64(size.width()) * size.height() * 4;
+    if (bytes > kMaxSkinPicturesBytes) {
+        return TSkinData::tr("它用到的图片合起来解码后超过了一个皮肤最多 %1 MB。")
+            .arg(kMaxSkinPicturesBytes >> 20);
     }
     return QString();
 }
@@ -113,8 +139,15 @@ void TSkinData::SetSkinFile(const QString &path) {
             tr("皮肤文件“%1”用到图片，但它所在文件夹的名字含有引号、反斜杠或控制字符。").arg(name));
         return;
     }
-    for (const std::string &picture : skin->pictures) {
-        const QString fault = PictureFault(folder, QString::fromStdString(picture));
+    qint64 decodedBytes = 0;
+    QSet<QString> measured;  // a picture named twice is decoded once
+    for (const std::string &named : skin->pictures) {
+        const QString picture = QString::fromStdString(named);
+        QString fault = PictureFault(folder, picture);
+        if (fault.isEmpty() && !measured.contains(picture)) {
+            measured.insert(picture);
+            fault = PictureSizeFault(folder, picture, decodedBytes);
+        }
         if (!fault.isEmpty()) {
             Refuse(tr("皮肤文件“%1”已损坏，没有载入。").arg(name) + QLatin1Char('\n') + fault);
             return;
@@ -123,6 +156,11 @@ void TSkinData::SetSkinFile(const QString &path) {
 
     FFragment = QString::fromStdString(zumeko::ResolveStyleSheet(*skin, folder.toStdString()));
     FSkin = std::move(skin);
+    if (!FStyle) {
+        FStyle = new TSkinStyle;
+        FStyle->setParent(this);
+    }
+    FStyle->SetSkin(*FSkin);
     FLoadedFile = info.absoluteFilePath();
     ++FSerial;
     emit SkinLoaded();

@@ -10,6 +10,8 @@
 
 #include "core/skinfile.h"
 
+class TSkinStyle;
+
 // A widget with this property set to true draws itself (a menu styled by
 // TXPBarMenu, say); the engine leaves it as it is.
 inline constexpr char kOwnerDrawProperty[] = "ownerDraw";
@@ -22,6 +24,13 @@ class TSkinRefused : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The pictures a skin's style sheet names are measured before anything
+// decodes them: each at most kMaxSkinPictureSide pixels a side, and all of
+// them, decoded at four bytes a pixel, at most kMaxSkinPicturesBytes. A
+// small file can hold a picture that takes gigabytes once decoded.
+inline constexpr int kMaxSkinPictureSide = 4096;
+inline constexpr qint64 kMaxSkinPicturesBytes = qint64(64) << 20;
 
 class TSkinData : public QObject {
     Q_OBJECT
@@ -46,6 +55,9 @@ public:
     QString StyleSheetFragment() const { return FFragment; }
     // Counts the skins loaded so far; windows compare it to see what is new.
     int Serial() const { return FSerial; }
+    // The style that draws the loaded skin's buttons and entries (only
+    // while Loaded()); the same one for every skin loaded.
+    TSkinStyle *Style() const { return FStyle; }
 
 signals:
     void SkinLoaded();
@@ -57,5 +69,6 @@ private:
     QString FLoadedFile;
     QString FFragment;
     std::optional<zumeko::Skin> FSkin;
+    TSkinStyle *FStyle = nullptr;
     int FSerial = 0;
 };

@@ -31,6 +31,7 @@
 #include "components/FlatPanel.h"
 #include "components/Form.h"
 #include "components/skin/SkinData.h"
+#include "components/skin/SkinStyle.h"
 #include "components/skin/SkinStyleSheet.h"
 #include "components/skin/SkinTitleBar.h"
 #include "components/skin/WinSkinForm.h"
@@ -195,9 +196,8 @@ void TWinSkinForm::Apply() {
     FForm->update();
 }
 
-void TWinSkinForm::RestyleControls(bool onlyNew) {
+std::vector<std::pair<QWidget *, TWinSkinForm::SkinControl>> TWinSkinForm::Targets(bool onlyNew) {
     const Skin &skin = FData->Skin();
-    const QString fragment = FData->StyleSheetFragment();
     const auto all = FForm->findChildren<QWidget *>();
     std::vector<std::pair<QWidget *, Kind>> targets;
     for (QWidget *w : all) {
@@ -236,6 +236,26 @@ void TWinSkinForm::RestyleControls(bool onlyNew) {
         }
         targets.emplace_back(w, *kind);
     }
+    return targets;
+}
+
+void TWinSkinForm::RestyleControls(bool onlyNew) {
+    const Skin &skin = FData->Skin();
+    const QString fragment = FData->StyleSheetFragment();
+    const auto targets = Targets(onlyNew);
+    // Buttons and one-line entries are drawn by the skin's style, dressed
+    // before any sheet comes to their parents: a control under a parent's
+    // sheet takes a new style only if it had it before the sheet.
+    std::vector<bool> drawn(targets.size(), false);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        QWidget *w = targets[i].first;
+        if (!w->property(kOwnSheetProperty).isValid()) {
+            w->setProperty(kOwnSheetProperty, w->styleSheet());
+        }
+        drawn[i] = TSkinStyle::Draws(w) && FData->Style()->Dress(w, OwnTextColor(w));
+    }
+    // The other kinds still wear a sheet, which controls of one kind and
+    // caption colour share: built once.
     struct MadeSheet {
         Kind kind;
         bool entry;
@@ -243,30 +263,29 @@ void TWinSkinForm::RestyleControls(bool onlyNew) {
         QString sheet;
     };
     std::vector<MadeSheet> madeSheets;
-    for (const auto &[w, kind] : std::as_const(targets)) {
-        if (!w->property(kOwnSheetProperty).isValid()) {
-            w->setProperty(kOwnSheetProperty, w->styleSheet());
-        }
-        const QColor ownText = OwnTextColor(w);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const auto &[w, kind] = targets[i];
         QString sheet = w->property(kOwnSheetProperty).toString();
-        if (!sheet.isEmpty()) {
-            sheet += QLatin1Char('\n');
+        const auto append = [&sheet](const QString &more) {
+            if (!more.isEmpty()) {
+                sheet += sheet.isEmpty() ? more : QLatin1Char('\n') + more;
+            }
+        };
+        if (!drawn[i]) {
+            const QColor ownText = OwnTextColor(w);
+            const bool entry = kind == xcEdit && qobject_cast<QLineEdit *>(w);
+            auto made = std::find_if(madeSheets.begin(), madeSheets.end(), [&](const MadeSheet &m) {
+                return m.kind == kind && m.entry == entry && m.ownText == ownText;
+            });
+            if (made == madeSheets.end()) {
+                made = madeSheets.insert(
+                    madeSheets.end(),
+                    {kind, entry, ownText,
+                     entry ? SkinEntrySheet(skin) : SkinControlSheet(kind, skin, ownText)});
+            }
+            append(made->sheet);
         }
-        const bool entry = kind == xcEdit && qobject_cast<QLineEdit *>(w);
-        // Controls of one kind and caption colour share a sheet: built once.
-        auto made = std::find_if(madeSheets.begin(), madeSheets.end(), [&](const MadeSheet &m) {
-            return m.kind == kind && m.entry == entry && m.ownText == ownText;
-        });
-        if (made == madeSheets.end()) {
-            made = madeSheets.insert(
-                madeSheets.end(),
-                {kind, entry, ownText,
-                 entry ? SkinEntrySheet(skin) : SkinControlSheet(kind, skin, ownText)});
-        }
-        sheet += made->sheet;
-        if (!fragment.isEmpty()) {
-            sheet += QLatin1Char('\n') + fragment;
-        }
+        append(fragment);
         if (w->styleSheet() != sheet) {
             // Polished first: a control given a sheet before its polish
             // has the sheet parsed once for its margins and again when the
@@ -275,6 +294,11 @@ void TWinSkinForm::RestyleControls(bool onlyNew) {
             w->setStyleSheet(sheet);
         }
         FSeen[w].serial = FSerial;
+    }
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (drawn[i]) {
+            FData->Style()->GiveColours(targets[i].first);
+        }
     }
 }
 

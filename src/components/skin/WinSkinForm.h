@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 class TForm;
 class TSkinData;
@@ -72,6 +74,11 @@ protected:
 
 private:
     void Apply();
+    // The controls to restyle, parents before their children: those not
+    // restyled yet in this skin unless !onlyNew, and none in a hidden part
+    // of the window. Flat panels that follow the skin are given its frame
+    // colour on the way.
+    std::vector<std::pair<QWidget *, SkinControl>> Targets(bool onlyNew);
     void RestyleControls(bool onlyNew);
     void PaintFrame();
 
