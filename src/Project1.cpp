@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <optional>
 
+#include "CommandLine.h"
 #include "StartupProbe.h"
 #include "Unit1.h"
 #include "components/Application.h"
@@ -18,67 +20,32 @@
 
 namespace {
 
-const QCommandLineOption kLanguageOption(
-    QStringLiteral("lang"),
-    QStringLiteral("The language of the window: zh (Chinese) or en (English). By default\n"
-                   "English when the desktop's language is English, otherwise Chinese."),
-    QStringLiteral("zh|en"));
-
 // The game takes one argument of its own, --lang, besides --help and --version
-// (and the options every Qt program takes, such as -platform).
+// (answered by ReadCommandLine), and the options every Qt program takes, such
+// as -platform; the parser refuses any other.
 void Describe(QCommandLineParser &parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("The card game of 24, with a fortune draw and six skins.\n"
-                       "zumeko-cli(6) plays, solves and checks hands in the terminal."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption(kLanguageOption);
-}
-
-bool AsksForHelpOrVersion(int argc, char **argv) {
-    for (int k = 1; k < argc; ++k) {
-        for (const char *option : {"-h", "--help", "-?", "--help-all", "-v", "--version"}) {
-            if (std::strcmp(argv[k], option) == 0)
-                return true;
-        }
-    }
-    return false;
-}
-
-// Answers --help and --version before any window-system connection is made,
-// so that they work without a display; exits.
-[[noreturn]] void AnswerHelpOrVersion(int argc, char **argv) {
-    QCoreApplication core(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("zumeko"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(ZUMEKO_VERSION));
-    QCommandLineParser parser;
-    Describe(parser);
-    parser.process(core);  // prints the help or the version and exits
-    std::exit(0);
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("lang"), QString(), QStringLiteral("zh|en")));
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (AsksForHelpOrVersion(argc, argv)) {
-        AnswerHelpOrVersion(argc, argv);
+    // Before the application connects to the display, which it must have.
+    const TCommandLine line = ReadCommandLine(argc, argv);
+    if (line.status) {
+        return *line.status;
     }
+    const std::optional<zumeko::i18n::Language> language = line.language;
     TApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(ZUMEKO_VERSION));
-    std::optional<zumeko::i18n::Language> language;
     {
         // Refuses an unknown argument with a message on standard error.
         QCommandLineParser parser;
         Describe(parser);
         parser.process(application);
-        if (parser.isSet(kLanguageOption)) {
-            language = zumeko::i18n::ParseLanguage(parser.value(kLanguageOption));
-            if (!language) {
-                std::fprintf(stderr, "zumeko: --lang takes zh or en, not '%s'\n",
-                             qUtf8Printable(parser.value(kLanguageOption)));
-                return 2;
-            }
-        }
     }
     // Before any window is made, so that every text is read in the chosen language.
     QTranslator catalogue;
@@ -103,5 +70,10 @@ int main(int argc, char **argv) {
     Form1 = new TForm1(QCoreApplication::applicationDirPath());
     Form1->setAttribute(Qt::WA_QuitOnClose, true);
     Form1->show();
+    // The records are opened once the window is up and painted: a damaged
+    // store, or the text store of an earlier version to import, is dealt with
+    // and told at the start, and the first frame waits for none of it.
+    constexpr int kRecordsAfterMs = 250;
+    QTimer::singleShot(kRecordsAfterMs, Form1, [] { Form1->Session().OpenRecords(); });
     return application.exec();
 }
