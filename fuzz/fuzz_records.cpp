@@ -1,9 +1,8 @@
-// libFuzzer target for the text store's import: whatever bytes the file
-// holds, the reader reads the same rounds and counts the same damage
-// however the bytes arrive in pieces; every round it hands over writes back
-// to a line that reads as the same round; and the import into a database
-// takes exactly those rounds and keeps the file, byte for byte, under a new
-// name. Runs in a temporary folder of its own.
+// libFuzzer target for the text store's import into the records' database:
+// whatever bytes the file holds, the import takes exactly the rounds the
+// reader reads (fuzz_textstore holds the reader to itself), in order, says
+// so once, and keeps the file, byte for byte, under a new name. Runs in a
+// temporary folder of its own.
 #include <stdlib.h>
 
 #include <cstddef>
@@ -60,18 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const zumeko::TextStoreRead read = zumeko::ReadTextStore(
         bytes, [&](const zumeko::RoundRecord &round) { whole.push_back(round); });
     Check(read.rounds == whole.size());
-    for (const zumeko::RoundRecord &round : whole)
-        Check(zumeko::ParseRecordLine(zumeko::FormatRecordLine(round)) == round);
-
-    // The same bytes in pieces of 1, 2, 3 ... bytes.
-    std::vector<zumeko::RoundRecord> pieces;
-    zumeko::TextStoreReader reader(
-        [&](const zumeko::RoundRecord &round) { pieces.push_back(round); });
-    for (std::size_t at = 0, step = 1; at < bytes.size(); at += step++)
-        reader.Feed(std::string_view(bytes).substr(at, step));
-    const zumeko::TextStoreRead again = reader.Finish();
-    Check(pieces == whole && again.skippedLines == read.skippedLines &&
-          again.tornTail == read.tornTail && again.version == read.version);
 
     // Through a database, in a folder emptied first.
     const fs::path &folder = Folder();

@@ -354,6 +354,13 @@
     </message>
 </context>
 <context>
+    <name>Mode</name>
+    <message>
+        <source>Zumeko 每日 %1 %2 %3</source>
+        <translation>Zumeko Daily %1 %2 %3</translation>
+    </message>
+</context>
+<context>
     <name>Play</name>
     <message>
         <source>提示</source>
@@ -1984,18 +1991,107 @@ end of input quits.
         <translation>neither XDG_DATA_HOME nor HOME names a folder, so the rounds played now are not kept.</translation>
     </message>
     <message>
+        <source>打印当天的每日一题</source>
+        <translation>print the day&apos;s daily hands</translation>
+    </message>
+    <message>
+        <source>打印某一天（不给时为本地的今天）的五手每日一题，每行一手：牌、点数和评级。
+两手简单、两手中等、一手困难，按默认规则；同一天在每台机器上、每种语言和
+时区里都一样（见 docs/daily.md）。&apos;zumeko-cli play --daily&apos; 玩今天的五手。</source>
+        <translation>Prints the five daily hands of a date (today&apos;s local date when none is given), one a
+line: the cards, the values and the rating. Two easy, two medium and one hard, under
+the default rules; the same for a date on every machine, in every language and time
+zone (see docs/daily.md). &apos;zumeko-cli play --daily&apos; plays today&apos;s five.</translation>
+    </message>
+    <message>
         <source>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
 游戏会判定并给出到此的用时，计时一直走到答对为止，答对后发下一手牌；&apos;h&apos; 看
 提示（先是第一步，再是前两步，然后是整个解法），&apos;?&apos; 看提示所指向的解法，空行
 重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或退出时）都记入成绩
-记录（见 records）；--no-record 什么都不记。</source>
+记录（见 records）；--no-record 什么都不记。
+--daily 玩今天的五手每日一题，最后打印可以分享的一行；每手每天只记第一次。
+--practice 发成绩记录里没解出、看过提示或答案、或用时超过自己中位数两倍的牌，
+按 1、3、7 天的间隔再发，不同的两天都独立解出后不再发；没有时照常发牌。
+--challenge SECONDS 限时挑战：答对一手得一分并立刻发下一手，空行跳过，不能看
+提示或答案；时间到或退出时打印成绩，最后一行是 &apos;score: N&apos;。</source>
         <translation>Plays the game of 24 in the terminal: each round deals a hand (in the band given,
 as deal does) and shows it; type an answer to have it judged with the time so far
 (the clock runs until the right answer, which deals the next hand), &apos;h&apos; for a
 hint (the first step, then the first two, then the whole solution), &apos;?&apos; for the
 solution the hints lead to, an empty line to deal again. &apos;q&apos; or end of input
 quits. Every round is kept in the records (see records) when it ends, at the next
-deal or at the end; --no-record keeps nothing.</translation>
+deal or at the end; --no-record keeps nothing.
+--daily plays today&apos;s five daily hands and ends on a line to share; each hand counts
+once a day, its first play. --practice deals the hands of the records that were
+missed, peeked at, hinted or took more than twice your median time, again after 1, 3
+and 7 days, until solved unaided on two different days; without any it deals as
+usual. --challenge SECONDS is a timed challenge: a right answer scores a point and
+deals the next hand at once, an empty line skips, no hints or solutions; at the end
+of the time or on quitting it prints the results, the last line &apos;score: N&apos;.</translation>
+    </message>
+    <message>
+        <source>--daily、--practice 和 --challenge 只能选一个</source>
+        <translation>choose only one of --daily, --practice and --challenge</translation>
+    </message>
+    <message>
+        <source>--challenge 的值是 1 到 %1 秒，不是 &apos;%2&apos;</source>
+        <translation>--challenge takes 1 to %1 seconds, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>剩余时间：%1，得分：%2</source>
+        <translation>Time left: %1, score: %2</translation>
+    </message>
+    <message>
+        <source>每日一题 %1：第 %2/%3 手（重玩，不计）</source>
+        <translation>Daily hands %1: hand %2/%3 (a replay, not counted)</translation>
+    </message>
+    <message>
+        <source>每日一题 %1：第 %2/%3 手</source>
+        <translation>Daily hands %1: hand %2/%3</translation>
+    </message>
+    <message>
+        <source>没有要练习的错题，照常发牌</source>
+        <translation>No missed hands to practise: dealing as usual</translation>
+    </message>
+    <message>
+        <source>今天的错题都练完了，照常发牌</source>
+        <translation>Today&apos;s practice is done: dealing as usual</translation>
+    </message>
+    <message>
+        <source>错题练习：还有 %1 手</source>
+        <translation>Practice: %1 hands left</translation>
+    </message>
+    <message>
+        <source>挑战结束</source>
+        <translation>The challenge is over</translation>
+    </message>
+    <message>
+        <source>这个设置的最好成绩：%1</source>
+        <translation>Best with these settings: %1</translation>
+    </message>
+    <message>
+        <source>名次：%1 / %2</source>
+        <translation>Rank: %1 of %2</translation>
+    </message>
+    <message>
+        <source>解出 %1 手：</source>
+        <translation>Solved %1:</translation>
+    </message>
+    <message>
+        <source>没解出 %1 手：</source>
+        <translation>Missed %1:</translation>
+    </message>
+    <message>
+        <source>限时挑战中不能看提示或答案</source>
+        <translation>No hints or solutions in a timed challenge</translation>
+    </message>
+    <message>
+        <source>--date 的值是 1970-01-01 到 9999-12-31 之间的日期，不是 &apos;%1&apos;</source>
+        <translation>--date takes a date from 1970-01-01 to 9999-12-31, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>牌：%1；点数：%2；评级：%3</source>
+        <translation>Cards: %1; values: %2; rating: %3</translation>
     </message>
     <message>
         <source>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.sqlite3（默认在

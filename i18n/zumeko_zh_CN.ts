@@ -354,6 +354,13 @@
     </message>
 </context>
 <context>
+    <name>Mode</name>
+    <message>
+        <source>Zumeko 每日 %1 %2 %3</source>
+        <translation>Zumeko 每日 %1 %2 %3</translation>
+    </message>
+</context>
+<context>
     <name>Play</name>
     <message>
         <source>提示</source>
@@ -1968,16 +1975,102 @@ a-b+c 等）只算一次。
         <translation>XDG_DATA_HOME 和 HOME 都没有指明文件夹，现在玩的局不会保存。</translation>
     </message>
     <message>
+        <source>打印当天的每日一题</source>
+        <translation>打印当天的每日一题</translation>
+    </message>
+    <message>
+        <source>打印某一天（不给时为本地的今天）的五手每日一题，每行一手：牌、点数和评级。
+两手简单、两手中等、一手困难，按默认规则；同一天在每台机器上、每种语言和
+时区里都一样（见 docs/daily.md）。&apos;zumeko-cli play --daily&apos; 玩今天的五手。</source>
+        <translation>打印某一天（不给时为本地的今天）的五手每日一题，每行一手：牌、点数和评级。
+两手简单、两手中等、一手困难，按默认规则；同一天在每台机器上、每种语言和
+时区里都一样（见 docs/daily.md）。&apos;zumeko-cli play --daily&apos; 玩今天的五手。</translation>
+    </message>
+    <message>
         <source>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
 游戏会判定并给出到此的用时，计时一直走到答对为止，答对后发下一手牌；&apos;h&apos; 看
 提示（先是第一步，再是前两步，然后是整个解法），&apos;?&apos; 看提示所指向的解法，空行
 重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或退出时）都记入成绩
-记录（见 records）；--no-record 什么都不记。</source>
+记录（见 records）；--no-record 什么都不记。
+--daily 玩今天的五手每日一题，最后打印可以分享的一行；每手每天只记第一次。
+--practice 发成绩记录里没解出、看过提示或答案、或用时超过自己中位数两倍的牌，
+按 1、3、7 天的间隔再发，不同的两天都独立解出后不再发；没有时照常发牌。
+--challenge SECONDS 限时挑战：答对一手得一分并立刻发下一手，空行跳过，不能看
+提示或答案；时间到或退出时打印成绩，最后一行是 &apos;score: N&apos;。</source>
         <translation>在终端里玩 24 点：每局发一手牌（按给出的难度，同 deal）并显示出来；输入答案，
 游戏会判定并给出到此的用时，计时一直走到答对为止，答对后发下一手牌；&apos;h&apos; 看
 提示（先是第一步，再是前两步，然后是整个解法），&apos;?&apos; 看提示所指向的解法，空行
 重新发牌。&apos;q&apos; 或输入结束则退出。每局结束时（下一次发牌时或退出时）都记入成绩
-记录（见 records）；--no-record 什么都不记。</translation>
+记录（见 records）；--no-record 什么都不记。
+--daily 玩今天的五手每日一题，最后打印可以分享的一行；每手每天只记第一次。
+--practice 发成绩记录里没解出、看过提示或答案、或用时超过自己中位数两倍的牌，
+按 1、3、7 天的间隔再发，不同的两天都独立解出后不再发；没有时照常发牌。
+--challenge SECONDS 限时挑战：答对一手得一分并立刻发下一手，空行跳过，不能看
+提示或答案；时间到或退出时打印成绩，最后一行是 &apos;score: N&apos;。</translation>
+    </message>
+    <message>
+        <source>--daily、--practice 和 --challenge 只能选一个</source>
+        <translation>--daily、--practice 和 --challenge 只能选一个</translation>
+    </message>
+    <message>
+        <source>--challenge 的值是 1 到 %1 秒，不是 &apos;%2&apos;</source>
+        <translation>--challenge 的值是 1 到 %1 秒，不是 &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>剩余时间：%1，得分：%2</source>
+        <translation>剩余时间：%1，得分：%2</translation>
+    </message>
+    <message>
+        <source>每日一题 %1：第 %2/%3 手（重玩，不计）</source>
+        <translation>每日一题 %1：第 %2/%3 手（重玩，不计）</translation>
+    </message>
+    <message>
+        <source>每日一题 %1：第 %2/%3 手</source>
+        <translation>每日一题 %1：第 %2/%3 手</translation>
+    </message>
+    <message>
+        <source>没有要练习的错题，照常发牌</source>
+        <translation>没有要练习的错题，照常发牌</translation>
+    </message>
+    <message>
+        <source>今天的错题都练完了，照常发牌</source>
+        <translation>今天的错题都练完了，照常发牌</translation>
+    </message>
+    <message>
+        <source>错题练习：还有 %1 手</source>
+        <translation>错题练习：还有 %1 手</translation>
+    </message>
+    <message>
+        <source>挑战结束</source>
+        <translation>挑战结束</translation>
+    </message>
+    <message>
+        <source>这个设置的最好成绩：%1</source>
+        <translation>这个设置的最好成绩：%1</translation>
+    </message>
+    <message>
+        <source>名次：%1 / %2</source>
+        <translation>名次：%1 / %2</translation>
+    </message>
+    <message>
+        <source>解出 %1 手：</source>
+        <translation>解出 %1 手：</translation>
+    </message>
+    <message>
+        <source>没解出 %1 手：</source>
+        <translation>没解出 %1 手：</translation>
+    </message>
+    <message>
+        <source>限时挑战中不能看提示或答案</source>
+        <translation>限时挑战中不能看提示或答案</translation>
+    </message>
+    <message>
+        <source>--date 的值是 1970-01-01 到 9999-12-31 之间的日期，不是 &apos;%1&apos;</source>
+        <translation>--date 的值是 1970-01-01 到 9999-12-31 之间的日期，不是 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>牌：%1；点数：%2；评级：%3</source>
+        <translation>牌：%1；点数：%2；评级：%3</translation>
     </message>
     <message>
         <source>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.sqlite3（默认在

@@ -4,6 +4,8 @@
 # platform and on an X server (Xvfb), in one run.
 #   bench/startup/run.sh [BUILD_DIR] [RUNS]      (defaults: build, 21 pairs per platform)
 #   PLATFORMS="offscreen xvfb" (the default) chooses the platforms.
+#   RECORDS_DB=FILE starts the game with FILE as its records database (a copy), to show
+#   that a large store costs the start-up nothing.
 #   INSTRUCTIONS=1 also counts the instructions each program runs to its first window, once
 #   under valgrind's callgrind: a figure that, unlike the times, does not move with the load
 #   of a shared machine.
@@ -43,6 +45,10 @@ mkdir -p "$work/home" "$work/data" "$work/config" "$work/cache" "$work/runtime"
 chmod 700 "$work/runtime"
 export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 export XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
+if [ -n "${RECORDS_DB:-}" ]; then
+    mkdir -p "$XDG_DATA_HOME/zumeko"
+    cp "$RECORDS_DB" "$XDG_DATA_HOME/zumeko/records.sqlite3"
+fi
 cd "$work"
 
 start_xvfb() {

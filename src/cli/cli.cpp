@@ -90,7 +90,16 @@ constexpr Command kCommands[] = {
          "再统计有解的组合在各难度中各有多少（见 rate）。\n"
          "--distinct 再加上恰好只有一种不同解法的组合数，以及解法最多的组合。"),
      RunStats},
-    {"play", "play [--difficulty any|easy|medium|hard] [--no-record] [RULES]",
+    {"daily", "daily [--date YYYY-MM-DD]", QT_TRANSLATE_NOOP("zumeko-cli", "打印当天的每日一题"),
+     QT_TRANSLATE_NOOP(
+         "zumeko-cli",
+         "打印某一天（不给时为本地的今天）的五手每日一题，每行一手：牌、点数和评级。\n"
+         "两手简单、两手中等、一手困难，按默认规则；同一天在每台机器上、每种语言和\n"
+         "时区里都一样（见 docs/daily.md）。'zumeko-cli play --daily' 玩今天的五手。"),
+     RunDaily},
+    {"play",
+     "play [--difficulty any|easy|medium|hard] [--daily|--practice|--challenge SECONDS] "
+     "[--no-record] [RULES]",
      QT_TRANSLATE_NOOP("zumeko-cli", "在终端里玩 24 点"),
      QT_TRANSLATE_NOOP(
          "zumeko-cli",
@@ -98,7 +107,12 @@ constexpr Command kCommands[] = {
          "游戏会判定并给出到此的用时，计时一直走到答对为止，答对后发下一手牌；'h' 看\n"
          "提示（先是第一步，再是前两步，然后是整个解法），'?' 看提示所指向的解法，空行\n"
          "重新发牌。'q' 或输入结束则退出。每局结束时（下一次发牌时或退出时）都记入成绩\n"
-         "记录（见 records）；--no-record 什么都不记。"),
+         "记录（见 records）；--no-record 什么都不记。\n"
+         "--daily 玩今天的五手每日一题，最后打印可以分享的一行；每手每天只记第一次。\n"
+         "--practice 发成绩记录里没解出、看过提示或答案、或用时超过自己中位数两倍的牌，\n"
+         "按 1、3、7 天的间隔再发，不同的两天都独立解出后不再发；没有时照常发牌。\n"
+         "--challenge SECONDS 限时挑战：答对一手得一分并立刻发下一手，空行跳过，不能看\n"
+         "提示或答案；时间到或退出时打印成绩，最后一行是 'score: N'。"),
      RunPlay},
     {"records", "records [--csv | --json]", QT_TRANSLATE_NOOP("zumeko-cli", "打印成绩记录的汇总"),
      QT_TRANSLATE_NOOP(

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "core/round.h"
 
 namespace zumeko {
 
@@ -21,6 +22,8 @@ struct CliEnv {
     TimeOfDayClock timeOfDay = SystemTimeOfDayMs;
     // A steady clock in seconds, for the time a round of play takes.
     std::function<double()> secondsNow = SteadySeconds;
+    // The wall clock, for the date of the daily hands and of the records.
+    EpochClock epochNow = SystemEpochMs;
 };
 
 // args are the command-line arguments after the program name. Answers the

@@ -7,6 +7,7 @@
 
 #include "cli/commands.h"
 #include "cli/lines.h"
+#include "cli/modes.h"
 #include "cli/recorder.h"
 #include "cli/text.h"
 #include "core/deal.h"
@@ -33,21 +34,6 @@ std::string RankWord(int rank) {
         default:
             return std::string(RankName(rank));
     }
-}
-
-// The cards as a player reads them: suit and rank in the player's language.
-std::string PlayerCardsText(const std::array<int, 4> &cardIds) {
-    static const char *const kSuits[] = {
-        QT_TRANSLATE_NOOP("Cards", "梅花 %1"), QT_TRANSLATE_NOOP("Cards", "方块 %1"),
-        QT_TRANSLATE_NOOP("Cards", "红桃 %1"), QT_TRANSLATE_NOOP("Cards", "黑桃 %1")};
-    std::string text;
-    for (int slot = 0; slot < 4; ++slot) {
-        if (slot > 0)
-            text += Text(QT_TRANSLATE_NOOP("zumeko-cli", "，"));
-        text +=
-            Fill(Text("Cards", kSuits[SuitOf(cardIds[slot])]), {RankWord(RankOf(cardIds[slot]))});
-    }
-    return text;
 }
 
 std::string ValuesText(const std::array<int, 4> &values) {
@@ -118,6 +104,21 @@ std::string Introduction(const Rules &rules) {
 
 }  // namespace
 
+// The cards as a player reads them: suit and rank in the player's language.
+std::string PlayerCardsText(const std::array<int, 4> &cardIds) {
+    static const char *const kSuits[] = {
+        QT_TRANSLATE_NOOP("Cards", "梅花 %1"), QT_TRANSLATE_NOOP("Cards", "方块 %1"),
+        QT_TRANSLATE_NOOP("Cards", "红桃 %1"), QT_TRANSLATE_NOOP("Cards", "黑桃 %1")};
+    std::string text;
+    for (int slot = 0; slot < 4; ++slot) {
+        if (slot > 0)
+            text += Text(QT_TRANSLATE_NOOP("zumeko-cli", "，"));
+        text +=
+            Fill(Text("Cards", kSuits[SuitOf(cardIds[slot])]), {RankWord(RankOf(cardIds[slot]))});
+    }
+    return text;
+}
+
 int RunDeal(Context &ctx) {
     TimeOfDayClock clock = ctx.env.timeOfDay;
     std::optional<Band> band;
@@ -146,43 +147,56 @@ int RunDeal(Context &ctx) {
 
 int RunPlay(Context &ctx) {
     std::optional<Band> band;
+    PlayMode mode;
     bool record = true;
     for (std::size_t k = 0; k < ctx.args.size(); ++k) {
         if (ctx.args[k] == "--no-record")
             record = false;
-        else if (!ReadDifficulty(ctx.args, k, band))
+        else if (!ReadDifficulty(ctx.args, k, band) && !ReadPlayMode(ctx.args, k, mode))
             throw UsageError(
                 Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "没有 '%1' 这个参数")), {ctx.args[k]}));
     }
     std::ostream &out = ctx.out;
     out << Introduction(ctx.rules);
-    GameSession session(ClockSeededHands(ctx.env.timeOfDay), SteadyMs(ctx.env.secondsNow));
+    GameSession session(ClockSeededHands(ctx.env.timeOfDay), SteadyMs(ctx.env.secondsNow),
+                        ctx.env.epochNow);
     StoreProblemPrinter printer(ctx.err);
     session.SetListener(&printer);
     session.SetRules(ctx.rules);
     session.SetBand(band);
+    session.SetChallengeSeconds(mode.seconds);
     if (record) {
         session.SetKeeper(std::make_shared<RecordsDb>(DefaultRecordsFolder()));
         session.OpenRecords();
     }
     int round = 0;
-    const auto deal = [&] {
-        const Round &dealt = session.Deal();
-        out << '\n'
-            << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "第 %1 局：%2")),
+    const auto show = [&] {
+        const Round &dealt = session.CurrentRound();
+        out << '\n';
+        if (const std::string status = ModeStatusLine(session); !status.empty())
+            out << status << '\n';
+        out << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "第 %1 局：%2")),
                     {std::to_string(++round), PlayerCardsText(dealt.CardIds())})
             << '\n'
             << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "点数：%1")), {ValuesText(dealt.Values())})
             << '\n'
             << BandLine(dealt.Record().band) << '\n';
     };
-    deal();
+    // The daily hands end after the fifth: the first round past them is a replay.
+    const auto dailyDone = [&] { return mode.mode == Mode::Daily && round >= kDailyHandCount; };
+    if (mode.mode == Mode::Classic)
+        session.Deal();
+    else
+        session.StartMode(mode.mode);
+    show();
     int status = kExitOk;
     std::string line;
     for (;;) {
         out << "> ";
         // ReadLine shows the prompt before it waits for the player.
         const LineRead read = ReadLine(ctx.in, out, line);
+        if (session.EndChallengeIfDue())
+            break;  // the challenge's time ran out while the player thought
         if (read == LineRead::End || (read == LineRead::Line && line == "q"))
             break;
         if (read == LineRead::TooLong) {
@@ -191,7 +205,12 @@ int RunPlay(Context &ctx) {
             status = kExitUsage;
             SkipRestOfLine(ctx.in);
         } else if (line.empty()) {
-            deal();
+            if (dailyDone())
+                break;
+            session.Skip();
+            show();
+        } else if ((line == "?" || line == "h") && !session.HelpAllowed()) {
+            out << NoHelpText() << '\n';
         } else if (line == "?") {
             out << Text("Verdict", QT_TRANSLATE_NOOP("Verdict", "查看答案")) << '\n'
                 << *session.Peek() << '\n';
@@ -199,17 +218,29 @@ int RunPlay(Context &ctx) {
             out << Text("Play", kHintTitleText) << '\n' << HintText(session.NextHint()) << '\n';
         } else {
             const CheckResult check = session.Check(line);
+            if (check.kind == CheckResult::Kind::NotDealt)
+                break;  // a challenge over
             out << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "计算用时：%1 秒")),
-                        {std::to_string(session.Seconds())})
+                        {std::to_string(check.elapsedMs / 1000)})
                 << '\n';
             PrintVerdict(out, *check.verdict, session.CurrentRound().Rules().target);
-            // Solved: on to the next hand.
-            if (check.verdict->kind == VerdictKind::Right)
-                deal();
+            if (check.verdict->kind != VerdictKind::Right)
+                continue;
+            // Solved: on to the next hand (a challenge dealt it already).
+            if (dailyDone())
+                break;
+            if (!check.nextDealt)
+                session.Deal();
+            show();
         }
     }
+    session.StopChallenge();
     session.End();
     out << '\n';
+    if (const std::optional<ChallengeResult> &result = session.FinishedChallenge())
+        PrintChallengeResult(out, *result);
+    else if (mode.mode == Mode::Daily)
+        out << DailyShareLine(session.DailyDate(), session.DailyResults()) << '\n';
     return status;
 }
 

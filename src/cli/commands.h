@@ -140,6 +140,9 @@ int RunSolutions(Context &ctx);
 int RunRate(Context &ctx);
 int RunHint(Context &ctx);
 int RunRecords(Context &ctx);
+int RunDaily(Context &ctx);
+// The cards as a player reads them: "梅花 A，方块 2，...".
+std::string PlayerCardsText(const std::array<int, 4> &cardIds);
 // The lines stats adds: how many solvable multisets each band holds.
 void PrintBandStats(std::ostream &out, const Rules &rules);
 // A band in the player's language: 简单, 中等, 困难.

@@ -57,6 +57,8 @@ void GameSession::Tell(const std::vector<StoreProblem> &problems) {
 }
 
 DealtHand GameSession::Draw() {
+    if (std::optional<DealtHand> hand = ModeHand())
+        return *std::move(hand);
     return FHands({FRules, FBand, FLastSeed});
 }
 
@@ -67,6 +69,7 @@ const Round &GameSession::Begin(const DealtHand &hand) {
     if (hand.rating)
         round.NoteScore(hand.rating->score);
     KeepRound(true);
+    TagRound(hand);
     FRound = std::move(round);
     FRoundKept = false;
     FLastSeed = hand.seed;
@@ -84,7 +87,8 @@ const Round &GameSession::Deal() {
 
 CheckResult GameSession::Check(std::string_view entry) {
     CheckResult result;
-    if (!FRound.IsDealt())
+    EndChallengeIfDue();
+    if (!FRound.IsDealt() || ChallengeOver())
         return result;
     result.verdict = JudgeEntry(entry, FRound.DealtValues(), FRound.Rules());
     if (!result.verdict) {
@@ -100,11 +104,25 @@ CheckResult GameSession::Check(std::string_view entry) {
         if (FListener)
             FListener->RoundSolved(FRound);
     }
+    result.elapsedMs = ElapsedMs();
+    if (result.solvedNow) {
+        if (FChallenge && !FChallenge->over) {
+            ++FChallenge->result.score;
+            FChallenge->result.solved.push_back(
+                {FRound.CardIds(), FRound.Values(), FRound.Solution().expression});
+            Deal();
+            result.nextDealt = true;
+        }
+    }
     return result;
 }
 
 HintResult GameSession::NextHint() {
     HintResult result;
+    if (!HelpAllowed()) {
+        result.refused = true;
+        return result;
+    }
     if (!FRound.IsDealt())
         return result;
     result.dealt = true;
@@ -125,7 +143,7 @@ void GameSession::MarkPlayedByMouse() {
 }
 
 std::optional<std::string> GameSession::Peek() {
-    if (!FRound.IsDealt())
+    if (!FRound.IsDealt() || !HelpAllowed())
         return std::nullopt;
     FRound.MarkPeeked();
     return FRound.Solution().expression;
@@ -154,9 +172,7 @@ void GameSession::KeepRound(bool keepUntried) {
     if (FRoundKept)
         return;
     FRoundKept = true;
-    if (!FKeeper || (!keepUntried && FRound.Record().Result() == Outcome::Skipped))
-        return;
-    Tell(FKeeper->Keep(FRound.Record()));
+    KeepRecord(FRound.Record(), keepUntried);
 }
 
 void GameSession::End() {

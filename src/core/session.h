@@ -20,6 +20,7 @@
 
 #include "core/deal.h"
 #include "core/keeper.h"
+#include "core/modes.h"
 #include "core/random.h"
 #include "core/round.h"
 #include "core/rules.h"
@@ -64,6 +65,8 @@ struct CheckResult {
     Kind kind = Kind::NotDealt;
     std::optional<Verdict> verdict;  // Judged
     bool solvedNow = false;          // this was the round's first right answer; the clock stopped
+    bool nextDealt = false;          // a challenge went on to its next hand at once
+    std::int64_t elapsedMs = 0;      // Judged: the round's time at the judging
 };
 
 // The next hint of a round. The hints go: the first step, then the first
@@ -74,6 +77,38 @@ struct HintResult {
     std::vector<HintStep> steps;  // the steps so far; empty once the whole solution is given
     std::string expression;       // the whole solution, as the peek shows it, once given
     int number = 0;               // 1 for the round's first hint, and so on
+    bool refused = false;         // no help in this mode (a challenge)
+};
+
+// What the mode in force is at, for the clock label.
+struct ModeStatus {
+    Mode mode = Mode::Classic;
+    // Challenge
+    std::int64_t msLeft = 0;
+    int score = 0;
+    bool over = false;
+    // Daily: the hand on the table, 1 to 5; replay once every hand was played before.
+    int hand = 0;
+    bool replay = false;
+    // Practice: the hands due still to play, the one on the table among them;
+    // none at all from the start.
+    std::size_t practiceLeft = 0;
+    bool practiceNone = false;
+};
+
+// A hand of a challenge, for its results.
+struct ChallengeHand {
+    std::array<int, 4> cardIds{};
+    std::array<int, 4> values{};
+    std::string solution;
+};
+struct ChallengeResult {
+    ChallengeSettings settings;
+    std::string id;
+    int score = 0;
+    std::vector<ChallengeHand> solved;
+    std::vector<ChallengeHand> missed;  // skipped, and the one the time ran out on
+    ChallengeStanding standing;
 };
 
 class GameSession {
@@ -111,6 +146,34 @@ public:
     void SetRules(const Rules &rules) { FRules = rules; }
     std::optional<Band> GameBand() const { return FBand; }
     void SetBand(std::optional<Band> band) { FBand = band; }
+
+    // --- the mode ---
+    // Ends the round in force and starts `mode`, dealing its first hand: a
+    // challenge of the seconds set (its countdown starting now), today's
+    // daily hands from the first not played yet, the hands due for practice
+    // (read from the records) or, without any, classic hands. Throws as Deal.
+    const Round &StartMode(Mode mode);
+    Mode GameMode() const { return FMode; }
+    int ChallengeSeconds() const { return FChallengeSeconds; }
+    // 1 to kMaxChallengeSeconds (the window offers kChallengeSeconds), else
+    // the default; for the next challenge.
+    void SetChallengeSeconds(int seconds);
+    ModeStatus Status() const;
+    // Ends a challenge whose time is up: answers true once, when it ends now.
+    bool EndChallengeIfDue();
+    // Ends a challenge before its time, as quitting does; its results stand.
+    void StopChallenge();
+    // Leaves the hand for the next one: a miss in a challenge, a new deal
+    // otherwise. Nothing once a challenge is over.
+    void Skip();
+    // Hints and the peek: not in a challenge.
+    bool HelpAllowed() const { return FMode != Mode::Challenge; }
+    // The challenge that ended last, until another starts.
+    const std::optional<ChallengeResult> &FinishedChallenge() const { return FChallengeDone; }
+    // The daily hands in play and what their first plays came to.
+    const CivilDate &DailyDate() const { return FDaily.date; }
+    const std::array<DealtHand, kDailyHandCount> &TodaysHands() const { return FDaily.hands; }
+    const DailyResult &DailyResults() const { return FDaily.result; }
 
     // --- the round ---
     // The round on the table: not dealt before the first deal.
@@ -176,6 +239,16 @@ private:
     void Tell(const std::vector<StoreProblem> &problems);
     // Keeps the round in force, once; one left untried only when keepUntried.
     void KeepRound(bool keepUntried);
+    // The mode's part of a deal, of a round's beginning and of its keeping.
+    std::optional<DealtHand> ModeHand();
+    void TagRound(const DealtHand &hand);
+    void KeepRecord(RoundRecord record, bool keepUntried);
+    // The kept rounds `pick` answers true for, oldest first.
+    std::vector<RoundRecord> KeptRoundsWhere(const std::function<bool(const RoundRecord &)> &pick);
+    void StartDaily();
+    void StartPractice();
+    bool ChallengeOver() const;
+    void FinishChallenge();
 
     HandSource FHands;
     SteadyClock FSteady;
@@ -191,6 +264,33 @@ private:
     std::int64_t FStartMs = 0;    // the steady clock at the deal
     std::int64_t FStoppedMs = 0;  // elapsed when the clock stopped
     bool FRunning = false;
+
+    Mode FMode = Mode::Classic;
+    int FChallengeSeconds = kDefaultChallengeSeconds;
+    // What the round in force is kept with.
+    struct RoundTags {
+        std::string mode{kModeClassic};
+        std::optional<std::string> day;
+        std::optional<std::string> challengeId;
+        std::optional<int> dailyIndex;
+        bool counts = true;  // false for a daily hand played before
+    } FTags;
+    struct ChallengeRun {
+        ChallengeResult result;
+        std::int64_t endMs = 0;  // on the steady clock
+        bool over = false;
+    };
+    std::optional<ChallengeRun> FChallenge;
+    std::optional<ChallengeResult> FChallengeDone;
+    struct DailyRun {
+        CivilDate date{};
+        std::array<DealtHand, kDailyHandCount> hands{};
+        DailyResult result;
+        int next = 0;
+    } FDaily;
+    std::vector<PracticeHand> FPractice;  // due today, in the order dealt
+    std::size_t FPracticeNext = 0;
+    bool FPracticeNone = false;
 };
 
 }  // namespace zumeko

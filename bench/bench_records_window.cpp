@@ -1,0 +1,104 @@
+// The statistics window 成绩 over a store of 1,000,000 rounds: from the
+// player's Ctrl+H to the window painted with its figures, within one frame
+// (16 ms). The figures come from the ones the store keeps up to date, so
+// the size of the store does not count. The window is painted whole,
+// synchronously, after it is shown: more than the screen needs, so the
+// figure is an upper bound. The store is made once, in a temporary home.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "Unit1.h"
+#include "components/Application.h"
+#include "core/recordsdb.h"
+#include "game/RecordsWindow.h"
+#include "support/temp_home.h"
+
+namespace {
+
+constexpr std::size_t kRounds = 1'000'000;
+
+zumeko::RoundRecord Round(std::int64_t k) {
+    zumeko::RoundRecord round;
+    round.dealtAtMs = 1'766'000'000'000 + k * 61'000;
+    round.values = {static_cast<int>(k % 10) + 1, 3, 8, static_cast<int>(k % 7) + 1};
+    round.band = zumeko::kBands[static_cast<std::size_t>(k % 3)];
+    round.solved = k % 5 != 0;
+    if (round.solved)
+        round.solveMs = 3'000 + (k * 7919) % 120'000;
+    round.peeked = k % 11 == 0;
+    round.hints = k % 13 == 0 ? 2 : 0;
+    return round;
+}
+
+// A store of kRounds rounds in `folder`, made through the import.
+void MakeStore(const std::filesystem::path &folder) {
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream text(folder / "records.txt", std::ios::binary);
+        text << "zumeko-records 1\n";
+        for (std::size_t k = 0; k < kRounds; ++k)
+            text << zumeko::FormatRecordLine(Round(static_cast<std::int64_t>(k))) << '\n';
+    }
+    zumeko::RecordsDb(folder).Open();
+}
+
+void BM_StatisticsOpenedAndPainted(benchmark::State &state, const std::filesystem::path &folder) {
+    auto form = std::make_unique<TForm1>(QStringLiteral(ZUMEKO_BIN_DIR));
+    form->SetRecordsFolder(folder);
+    form->show();
+    (void)QTest::qWaitForWindowExposed(form.get());
+    std::vector<double> ms;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        form->ShowRecords();
+        // A window of its own, made at the first opening.
+        TRecordsWindow *window = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *records = qobject_cast<TRecordsWindow *>(top))
+                window = records;
+        window->repaint();
+        const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+        state.SetIterationTime(elapsed / 1e3);
+        ms.push_back(elapsed);
+        if (window->Summary().overall.rounds != kRounds)
+            state.SkipWithError("the figures are not all there");
+        window->close();
+        QApplication::processEvents();
+    }
+    std::sort(ms.begin(), ms.end());
+    if (!ms.empty()) {
+        state.counters["p50_ms"] = ms[ms.size() / 2];
+        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+        state.counters["max_ms"] = ms.back();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    // The window keeps its settings and rounds in the home: never the real one.
+    TempHome home;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    TApplication app(argc, argv);
+    const std::filesystem::path folder = home.RecordsFolder();
+    MakeStore(folder);
+    benchmark::RegisterBenchmark("BM_StatisticsOpenedAndPainted", BM_StatisticsOpenedAndPainted,
+                                 folder)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(150);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

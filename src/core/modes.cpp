@@ -1,0 +1,258 @@
+#include "core/modes.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <set>
+
+namespace zumeko {
+namespace {
+
+constexpr std::int64_t kMsPerDayLong = 24LL * 60 * 60 * 1000;
+
+std::array<int, 4> Sorted(std::array<int, 4> values) {
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+// Four values of 0 to 15 as one number below 65,536, the same for any order
+// (sorted by a network of five exchanges: this runs once a kept round).
+unsigned KeyOf(const std::array<int, 4> &values) {
+    unsigned a = static_cast<unsigned>(values[0]) & 15u, b = static_cast<unsigned>(values[1]) & 15u;
+    unsigned c = static_cast<unsigned>(values[2]) & 15u, d = static_cast<unsigned>(values[3]) & 15u;
+    const auto order = [](unsigned &x, unsigned &y) {
+        const unsigned low = std::min(x, y);
+        y = std::max(x, y);
+        x = low;
+    };
+    order(a, b);
+    order(c, d);
+    order(a, c);
+    order(b, d);
+    order(b, c);
+    return (a << 12) | (b << 8) | (c << 4) | d;
+}
+
+std::string_view SettingsOfId(std::string_view id) {
+    const std::size_t slash = id.rfind('/');
+    return slash == std::string_view::npos ? id : id.substr(0, slash);
+}
+
+}  // namespace
+
+std::string_view ModeKeyword(Mode mode) {
+    switch (mode) {
+        case Mode::Challenge:
+            return "challenge";
+        case Mode::Daily:
+            return "daily";
+        case Mode::Practice:
+            return "practice";
+        case Mode::Classic:
+            break;
+    }
+    return kModeClassic;
+}
+
+std::optional<Mode> ParseMode(std::string_view keyword) {
+    for (const Mode mode : kModes)
+        if (ModeKeyword(mode) == keyword)
+            return mode;
+    return std::nullopt;
+}
+
+std::string ChallengeSettingsKey(const ChallengeSettings &settings) {
+    return std::to_string(settings.seconds) + "/" +
+           std::string(settings.band ? BandKeyword(*settings.band) : "any") + "/" +
+           (settings.rules.faces == FaceValues::Ten ? "10" : "11-13") + "/" +
+           std::to_string(settings.rules.target) + "/" + (settings.rules.power ? "power" : "plain");
+}
+
+std::string ChallengeIdOf(const ChallengeSettings &settings, std::int64_t startEpochMs) {
+    return ChallengeSettingsKey(settings) + "/" + std::to_string(startEpochMs);
+}
+
+std::vector<std::int64_t> ChallengeScores(std::span<const RoundRecord> rounds,
+                                          std::string_view settingsKey) {
+    std::vector<std::int64_t> scores;
+    for (const RoundRecord &round : rounds)
+        if (round.challengeId && round.challengeScore &&
+            (settingsKey.empty() || SettingsOfId(*round.challengeId) == settingsKey))
+            scores.push_back(*round.challengeScore);
+    return scores;
+}
+
+ChallengeStanding StandingOf(std::span<const RoundRecord> rounds, const std::string &challengeId,
+                             std::int64_t score) {
+    ChallengeStanding standing;
+    standing.best = score;
+    const std::string_view key = SettingsOfId(challengeId);
+    for (const RoundRecord &round : rounds) {
+        if (!round.challengeId || !round.challengeScore || *round.challengeId == challengeId ||
+            SettingsOfId(*round.challengeId) != key)
+            continue;
+        ++standing.of;
+        standing.best = std::max(standing.best, *round.challengeScore);
+        if (*round.challengeScore > score)
+            ++standing.rank;
+    }
+    return standing;
+}
+
+int DailyResult::Played() const {
+    return static_cast<int>(std::count_if(hands.begin(), hands.end(),
+                                          [](const auto &hand) { return hand.has_value(); }));
+}
+
+std::string DailyMarks(const DailyResult &result) {
+    std::string marks;
+    for (const std::optional<bool> &hand : result.hands)
+        marks += !hand ? "\u00b7" : *hand ? "\u25cf" : "\u25cb";
+    return marks;
+}
+
+std::string MinutesSeconds(std::int64_t ms) {
+    const std::int64_t seconds = std::max<std::int64_t>(0, ms) / 1000;
+    const std::int64_t rest = seconds % 60;
+    return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+}
+
+bool IsDailyRound(const RoundRecord &round, std::string_view day) {
+    return round.mode == ModeKeyword(Mode::Daily) && round.day && *round.day == day;
+}
+
+std::optional<int> DailyIndexOf(const RoundRecord &round,
+                                const std::array<DealtHand, kDailyHandCount> &hands) {
+    for (int k = 0; k < kDailyHandCount; ++k)
+        if (Sorted(hands[k].values) == Sorted(round.values))
+            return k;
+    return std::nullopt;
+}
+
+DailyResult DailyResultOf(std::span<const RoundRecord> rounds, const CivilDate &date) {
+    DailyResult result;
+    const std::string day = IsoDate(date);
+    const std::array<DealtHand, kDailyHandCount> hands = DailyHands(date);
+    for (const RoundRecord &round : rounds) {
+        if (!IsDailyRound(round, day))
+            continue;
+        const std::optional<int> index = DailyIndexOf(round, hands);
+        if (!index || result.hands[*index])
+            continue;  // only the first play of a hand counts
+        result.hands[*index] = round.Unaided();
+        if (round.solved && round.solveMs)
+            result.solvedMs += *round.solveMs;
+    }
+    return result;
+}
+
+int DailyStreak(std::span<const RoundRecord> rounds, const CivilDate &today) {
+    // The different hands played on each day: a day is done at five.
+    std::map<std::string, std::set<unsigned>> played;
+    for (const RoundRecord &round : rounds)
+        if (round.mode == ModeKeyword(Mode::Daily) && round.day)
+            played[*round.day].insert(KeyOf(round.values));
+    const auto done = [&](const std::chrono::sys_days &day) {
+        const auto found = played.find(IsoDate(CivilDate{day}));
+        return found != played.end() && found->second.size() >= kDailyHandCount;
+    };
+    std::chrono::sys_days day{today};
+    if (!done(day))
+        day -= std::chrono::days(1);
+    int streak = 0;
+    for (; done(day); day -= std::chrono::days(1))
+        ++streak;
+    return streak;
+}
+
+std::int64_t DayNumber(std::int64_t epochMs, std::int64_t offsetMs) {
+    const std::int64_t local = epochMs + offsetMs;
+    return local / kMsPerDayLong - (local % kMsPerDayLong < 0 ? 1 : 0);
+}
+
+std::size_t PracticeList::DueOn(std::int64_t day) const {
+    return static_cast<std::size_t>(
+        std::count_if(hands.begin(), hands.end(),
+                      [day](const PracticeHand &hand) { return hand.dueDay <= day; }));
+}
+
+PracticeList BuildPracticeList(std::span<const RoundRecord> rounds, std::int64_t offsetMs) {
+    // One pass over the rounds, which are large, into what the schedule
+    // needs of each, which is small; then the player's own median, of their
+    // unaided solves with a time.
+    struct Played {
+        std::int64_t dealtAtMs;
+        std::int64_t solveMs;  // -1: none
+        unsigned key;
+        bool unaided;
+    };
+    std::vector<Played> played;
+    played.reserve(rounds.size());
+    std::vector<std::int64_t> times;
+    times.reserve(rounds.size());
+    for (const RoundRecord &round : rounds) {
+        if (round.Result() == Outcome::Skipped)
+            continue;  // dealt again without a try: neither missed nor solved
+        const bool unaided = round.Unaided();
+        const std::int64_t ms = round.solveMs.value_or(-1);
+        played.push_back({round.dealtAtMs, ms, KeyOf(round.values), unaided});
+        if (unaided && ms >= 0)
+            times.push_back(ms);
+    }
+    std::optional<std::int64_t> median;
+    if (!times.empty()) {
+        // Of an even count, the mean of the two middle ones, as the statistics have it.
+        auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+        std::nth_element(times.begin(), middle, times.end());
+        median = *middle;
+        if (times.size() % 2 == 0)
+            median = (*std::max_element(times.begin(), middle) + *median) / 2;
+    }
+    const std::int64_t slowFrom =
+        median ? 2 * *median + 1 : std::numeric_limits<std::int64_t>::max();
+    struct Entry {
+        bool listed = false;
+        int stage = 0;
+        int solves = 0;
+        std::int64_t due = 0;
+        std::int64_t lastSolveDay = std::numeric_limits<std::int64_t>::min();
+    };
+    std::vector<Entry> entries(1u << 16);
+    for (const Played &round : played) {
+        Entry &entry = entries[round.key];
+        const bool missed = !round.unaided || round.solveMs >= slowFrom;
+        if (!missed && !entry.listed)
+            continue;
+        const std::int64_t day = DayNumber(round.dealtAtMs, offsetMs);
+        if (missed) {
+            entry = Entry{true, 0, 0, day + kPracticeIntervalDays[0]};
+            continue;
+        }
+        if (day != entry.lastSolveDay) {
+            entry.lastSolveDay = day;
+            if (++entry.solves >= kPracticeSolvesToLeave) {
+                entry = Entry{};
+                continue;
+            }
+        }
+        entry.stage = std::min(entry.stage + 1, static_cast<int>(kPracticeIntervalDays.size()) - 1);
+        entry.due = day + kPracticeIntervalDays[entry.stage];
+    }
+    PracticeList list;
+    for (unsigned key = 0; key < entries.size(); ++key) {
+        if (!entries[key].listed)
+            continue;
+        PracticeHand hand;
+        for (int k = 3; k >= 0; --k)
+            hand.values[k] = static_cast<int>((key >> (4 * (3 - k))) & 15u);
+        hand.dueDay = entries[key].due;
+        hand.solves = entries[key].solves;
+        list.hands.push_back(hand);
+    }
+    std::stable_sort(
+        list.hands.begin(), list.hands.end(),
+        [](const PracticeHand &a, const PracticeHand &b) { return a.dueDay < b.dueDay; });
+    return list;
+}
+
+}  // namespace zumeko
