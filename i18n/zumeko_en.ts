@@ -1079,6 +1079,30 @@
         <source>最近 %1 次独立解出用时（秒）</source>
         <translation>Last %1 unaided solves (s)</translation>
     </message>
+    <message>
+        <source>显示哪种规则的成绩</source>
+        <translation>Which rules&apos; figures to show</translation>
+    </message>
+    <message>
+        <source>本规则：%1</source>
+        <translation>Rules in force: %1</translation>
+    </message>
+    <message>
+        <source>全部规则</source>
+        <translation>All rules</translation>
+    </message>
+    <message>
+        <source>%1，%2点，%3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>可用^</source>
+        <translation>^ allowed</translation>
+    </message>
+    <message>
+        <source>不用^</source>
+        <translation>no ^</translation>
+    </message>
 </context>
 <context>
     <name>TSettings</name>

@@ -1079,6 +1079,30 @@
         <source>最近 %1 次独立解出用时（秒）</source>
         <translation>最近 %1 次独立解出用时（秒）</translation>
     </message>
+    <message>
+        <source>显示哪种规则的成绩</source>
+        <translation>显示哪种规则的成绩</translation>
+    </message>
+    <message>
+        <source>本规则：%1</source>
+        <translation>本规则：%1</translation>
+    </message>
+    <message>
+        <source>全部规则</source>
+        <translation>全部规则</translation>
+    </message>
+    <message>
+        <source>%1，%2点，%3</source>
+        <translation>%1，%2点，%3</translation>
+    </message>
+    <message>
+        <source>可用^</source>
+        <translation>可用^</translation>
+    </message>
+    <message>
+        <source>不用^</source>
+        <translation>不用^</translation>
+    </message>
 </context>
 <context>
     <name>TSettings</name>

@@ -84,8 +84,9 @@ int ToVersion1(sqlite3 *db) {
 constexpr Migration kMigrations[] = {ToVersion1};
 static_assert(std::size(kMigrations) == kSchemaVersion);
 
-// Up to this size a store is checked whole when it is opened: a few milliseconds.
-constexpr std::int64_t kWholeCheckBytes = 16 << 20;
+// Up to this size (about 10,000 rounds) a store is checked whole when it is
+// opened, in some 25 ms; checking costs about 12 ms a megabyte.
+constexpr std::int64_t kWholeCheckBytes = 2 << 20;
 
 std::int64_t StoreBytes(sqlite3 *db) {
     Stmt count(db, "PRAGMA page_count");
