@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>窗口的语言：zh（中文）或 en（英文）。不给时，桌面的语言是英文就用英文，否则用中文。</source>
-        <translation>The language of the window: zh (Chinese) or en (English). Without it, English when the desktop's language is English, otherwise Chinese.</translation>
+        <translation>The language of the window: zh (Chinese) or en (English). Without it, English when the desktop&apos;s language is English, otherwise Chinese.</translation>
     </message>
     <message>
         <source>每个 Qt 程序都接受的选项（例如 -platform）也可以用。</source>
@@ -868,6 +868,10 @@
     <message>
         <source>旧的成绩记录“%1”无法导入（%2），文件原样留着。</source>
         <translation>The old records &quot;%1&quot; cannot be imported (%2); the file is left as it is.</translation>
+    </message>
+    <message>
+        <source>算%1点游戏</source>
+        <translation>The game of %1</translation>
     </message>
 </context>
 <context>
