@@ -893,6 +893,10 @@
         <source>旧的成绩记录“%1”无法导入（%2），文件原样留着。</source>
         <translation>The old records &quot;%1&quot; cannot be imported (%2); the file is left as it is.</translation>
     </message>
+    <message>
+        <source>算%1点游戏</source>
+        <translation>The game of %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

@@ -893,6 +893,10 @@
         <source>旧的成绩记录“%1”无法导入（%2），文件原样留着。</source>
         <translation>旧的成绩记录“%1”无法导入（%2），文件原样留着。</translation>
     </message>
+    <message>
+        <source>算%1点游戏</source>
+        <translation>算%1点游戏</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

@@ -182,6 +182,9 @@ void RulesMenuTest::panelLinesFollowTheRules() {
         {faces ? zumeko::FaceValues::ElevenToThirteen : zumeko::FaceValues::Ten, target, power});
     QCOMPARE(Find<QLabel>("Label7")->text(), values);
     QCOMPARE(Find<QLabel>("Label10")->text(), facesLine);
+    QCOMPARE(
+        FControls->FlatPanel3->accessibleName(),
+        target == 24 ? QStringLiteral("算24点游戏") : QStringLiteral("算%1点游戏").arg(target));
 }
 
 void RulesMenuTest::targetDialogSetsOrLeavesTheTarget_data() {
