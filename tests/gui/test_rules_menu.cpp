@@ -319,7 +319,8 @@ void RulesMenuTest::powerOffRefusesTheCaret() {
     FControls->Edit1->setText(
         QStringLiteral("%1^%2+%3+%4").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]));
     FControls->BitBtn2->click();
-    QCOMPARE(Notice(), QStringLiteral("输入错误|您的输入有误！请重新校对输入。"));
+    QCOMPARE(Notice(), QStringLiteral("输入错误|您的输入有误！请重新校对输入。\n"
+                                      "第 2 个字符处的 '^'：现在的规则不允许乘方"));
 }
 
 void RulesMenuTest::targetIsJudgedAndNamed() {
