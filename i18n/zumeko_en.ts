@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>窗口的语言：zh（中文）或 en（英文）。不给时，桌面的语言是英文就用英文，否则用中文。</source>
-        <translation>The language of the window: zh (Chinese) or en (English). Without it, English when the desktop's language is English, otherwise Chinese.</translation>
+        <translation>The language of the window: zh (Chinese) or en (English). Without it, English when the desktop&apos;s language is English, otherwise Chinese.</translation>
     </message>
     <message>
         <source>每个 Qt 程序都接受的选项（例如 -platform）也可以用。</source>
@@ -506,6 +506,30 @@
     <message>
         <source>文件在第 0x%1 字节处已损坏（%2）</source>
         <translation>the file is damaged at byte 0x%1 (%2)</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹，不是文件</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>这是一个管道（FIFO），不是文件</source>
+        <translation>it is a pipe (FIFO), not a file</translation>
+    </message>
+    <message>
+        <source>这是一个设备，不是文件</source>
+        <translation>it is a device, not a file</translation>
+    </message>
+    <message>
+        <source>这是一个套接字，不是文件</source>
+        <translation>it is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>文件太大（%1 字节，纸牌图片库最多 %2 字节）</source>
+        <translation>the file is too large (%1 bytes; a card library has at most %2)</translation>
+    </message>
+    <message>
+        <source>没有读取权限</source>
+        <translation>permission to read it is denied</translation>
     </message>
 </context>
 <context>
