@@ -47,7 +47,8 @@ Memory MemoryNow() {
         }
         std::fclose(statm);
     }
-    return {double(info.uordblks + info.hblkhd) / 1024.0, double(pages) * double(sysconf(_SC_PAGESIZE)) / 1024.0};
+    return {double(info.uordblks + info.hblkhd) / 1024.0,
+            double(pages) * double(sysconf(_SC_PAGESIZE)) / 1024.0};
 }
 
 // The game window as a player first sees it, dealing by the clock.

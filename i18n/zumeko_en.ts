@@ -507,6 +507,30 @@
         <source>文件在第 0x%1 字节处已损坏（%2）</source>
         <translation>the file is damaged at byte 0x%1 (%2)</translation>
     </message>
+    <message>
+        <source>这是一个文件夹，不是文件</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>这是一个管道（FIFO），不是文件</source>
+        <translation>it is a pipe (FIFO), not a file</translation>
+    </message>
+    <message>
+        <source>这是一个设备，不是文件</source>
+        <translation>it is a device, not a file</translation>
+    </message>
+    <message>
+        <source>这是一个套接字，不是文件</source>
+        <translation>it is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>文件太大（%1 字节，纸牌图片库最多 %2 字节）</source>
+        <translation>the file is too large (%1 bytes; a card library has at most %2)</translation>
+    </message>
+    <message>
+        <source>没有读取权限</source>
+        <translation>permission to read it is denied</translation>
+    </message>
 </context>
 <context>
     <name>TForm</name>
@@ -1171,6 +1195,30 @@ Best with these settings: %2  Rank: %3 of %4</translation>
     <message>
         <source>最近 %1 次独立解出用时（秒）</source>
         <translation>Last %1 unaided solves (s)</translation>
+    </message>
+    <message>
+        <source>显示哪种规则的成绩</source>
+        <translation>Which rules&apos; figures to show</translation>
+    </message>
+    <message>
+        <source>本规则：%1</source>
+        <translation>Rules in force: %1</translation>
+    </message>
+    <message>
+        <source>全部规则</source>
+        <translation>All rules</translation>
+    </message>
+    <message>
+        <source>%1，%2点，%3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>可用^</source>
+        <translation>^ allowed</translation>
+    </message>
+    <message>
+        <source>不用^</source>
+        <translation>no ^</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,30 @@
         <source>文件在第 0x%1 字节处已损坏（%2）</source>
         <translation>文件在第 0x%1 字节处已损坏（%2）</translation>
     </message>
+    <message>
+        <source>这是一个文件夹，不是文件</source>
+        <translation>这是一个文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>这是一个管道（FIFO），不是文件</source>
+        <translation>这是一个管道（FIFO），不是文件</translation>
+    </message>
+    <message>
+        <source>这是一个设备，不是文件</source>
+        <translation>这是一个设备，不是文件</translation>
+    </message>
+    <message>
+        <source>这是一个套接字，不是文件</source>
+        <translation>这是一个套接字，不是文件</translation>
+    </message>
+    <message>
+        <source>文件太大（%1 字节，纸牌图片库最多 %2 字节）</source>
+        <translation>文件太大（%1 字节，纸牌图片库最多 %2 字节）</translation>
+    </message>
+    <message>
+        <source>没有读取权限</source>
+        <translation>没有读取权限</translation>
+    </message>
 </context>
 <context>
     <name>TForm</name>
@@ -1171,6 +1195,30 @@
     <message>
         <source>最近 %1 次独立解出用时（秒）</source>
         <translation>最近 %1 次独立解出用时（秒）</translation>
+    </message>
+    <message>
+        <source>显示哪种规则的成绩</source>
+        <translation>显示哪种规则的成绩</translation>
+    </message>
+    <message>
+        <source>本规则：%1</source>
+        <translation>本规则：%1</translation>
+    </message>
+    <message>
+        <source>全部规则</source>
+        <translation>全部规则</translation>
+    </message>
+    <message>
+        <source>%1，%2点，%3</source>
+        <translation>%1，%2点，%3</translation>
+    </message>
+    <message>
+        <source>可用^</source>
+        <translation>可用^</translation>
+    </message>
+    <message>
+        <source>不用^</source>
+        <translation>不用^</translation>
     </message>
 </context>
 <context>

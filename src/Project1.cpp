@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -69,5 +70,10 @@ int main(int argc, char **argv) {
     Form1 = new TForm1(QCoreApplication::applicationDirPath());
     Form1->setAttribute(Qt::WA_QuitOnClose, true);
     Form1->show();
+    // The records are opened once the window is up and painted: a damaged
+    // store, or the text store of an earlier version to import, is dealt with
+    // and told at the start, and the first frame waits for none of it.
+    constexpr int kRecordsAfterMs = 250;
+    QTimer::singleShot(kRecordsAfterMs, Form1, [] { Form1->Session().OpenRecords(); });
     return application.exec();
 }

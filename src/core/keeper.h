@@ -64,6 +64,12 @@ public:
     // rules; none when they cannot be read.
     virtual std::optional<RecordSummary> Summary(std::vector<StoreProblem> &problems,
                                                  std::optional<Rules> rules = std::nullopt) = 0;
+    // The sets of rules rounds were kept under, each once; none known to a
+    // store that does not keep the rules.
+    virtual std::vector<Rules> RuleSets(std::vector<StoreProblem> &problems) {
+        (void)problems;
+        return {};
+    }
     // Every round kept, oldest first, one at a time.
     virtual bool ForEachRound(const std::function<void(const RoundRecord &)> &visit,
                               std::vector<StoreProblem> &problems) = 0;

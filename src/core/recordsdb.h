@@ -94,6 +94,8 @@ public:
     // cannot be read (the problems say why).
     std::optional<RecordSummary> Summary(std::vector<StoreProblem> &problems,
                                          std::optional<Rules> rules = std::nullopt) override;
+    // The sets of rules of the rounds kept, from their figures.
+    std::vector<Rules> RuleSets(std::vector<StoreProblem> &problems) override;
     // Every round, oldest first, one at a time (memory stays flat).
     bool ForEachRound(const std::function<void(const RoundRecord &)> &visit,
                       std::vector<StoreProblem> &problems) override;

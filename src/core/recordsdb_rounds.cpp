@@ -2,6 +2,7 @@
 // figures, and the readers (the summary, every round, the missed hands).
 #include <algorithm>
 #include <array>
+#include <sstream>
 #include <string>
 
 #include "core/recordsdb_internal.h"
@@ -36,6 +37,21 @@ std::string RulesScope(const Rules &rules) {
 // The conditions of an unaided solve with a time, as the partial indexes
 // name them so that the queries can use those.
 constexpr const char *kUnaided = "outcome = 'solved' AND hints = 0 AND peeked = 0";
+// The rules a scope of RulesScope names; none for any other text.
+std::optional<Rules> RulesOfScope(const std::string &scope) {
+    std::istringstream words(scope);
+    std::string rules, faces, power;
+    int target = 0;
+    if (!(words >> rules >> faces >> target >> power) || rules != "rules" || target < kMinTarget ||
+        target > kMaxTarget || (power != "power" && power != "no-power"))
+        return std::nullopt;
+    for (const FaceValues f : {FaceValues::Ten, FaceValues::ElevenToThirteen}) {
+        if (faces == FacesKeyword(f))
+            return Rules{f, target, power == "power"};
+    }
+    return std::nullopt;
+}
+
 constexpr const char *kOfRules = " AND faces = ?5 AND target = ?6 AND power = ?7";
 
 Stmt &Prepared(std::unique_ptr<Stmt> &slot, sqlite3 *db, const std::string &text) {
@@ -219,6 +235,24 @@ int InsertRound(RecordsDb::Connection &c, const RoundRecord &r) {
 }
 
 }  // namespace db
+
+std::vector<Rules> RecordsDb::RuleSets(std::vector<StoreProblem> &problems) {
+    Start(problems, kKeepWaitMs);
+    if (!db_)
+        return {};
+    // Each set of rules has its own figures, so a handful of rows tells them
+    // whatever the number of rounds.
+    Stmt scopes(db_->db,
+                "SELECT scope FROM figures WHERE band = ?1 AND rounds > 0 AND scope LIKE "
+                "'rules %' ORDER BY scope");
+    scopes.Bind(1, kAllBands);
+    std::vector<Rules> sets;
+    while (scopes.Step() == SQLITE_ROW) {
+        if (const std::optional<Rules> rules = RulesOfScope(scopes.Text(0)))
+            sets.push_back(*rules);
+    }
+    return sets;
+}
 
 std::optional<RecordSummary> RecordsDb::Summary(std::vector<StoreProblem> &problems,
                                                 std::optional<Rules> rules) {

@@ -84,8 +84,9 @@ int ToVersion1(sqlite3 *db) {
 constexpr Migration kMigrations[] = {ToVersion1};
 static_assert(std::size(kMigrations) == kSchemaVersion);
 
-// Up to this size a store is checked whole when it is opened: a few milliseconds.
-constexpr std::int64_t kWholeCheckBytes = 16 << 20;
+// Up to this size (about 10,000 rounds) a store is checked whole when it is
+// opened, in some 25 ms; checking costs about 12 ms a megabyte.
+constexpr std::int64_t kWholeCheckBytes = 2 << 20;
 
 std::int64_t StoreBytes(sqlite3 *db) {
     Stmt count(db, "PRAGMA page_count");
@@ -249,6 +250,9 @@ int ImportText(RecordsDb::Connection &c, int fd, const std::string &print, TextS
     rc = done.Step();
     if (rc == SQLITE_ROW && done.Text(0) == print)
         return Commit(c.db);  // imported before the file could be renamed
+    // A larger cache for the import alone: the indexes of a large store are
+    // written many times over, not read from disk each time.
+    sql::Exec(c.db, "PRAGMA cache_size = -65536");
     int failed = SQLITE_OK;
     TextStoreReader reader([&](const RoundRecord &round) {
         if (failed == SQLITE_OK)
@@ -279,6 +283,7 @@ int ImportText(RecordsDb::Connection &c, int fd, const std::string &print, TextS
         rc = Commit(c.db);
     if (rc != SQLITE_OK)
         Rollback(c.db);
+    sql::Exec(c.db, "PRAGMA cache_size = -2000");  // SQLite's own, again
     return rc;
 }
 

@@ -196,6 +196,15 @@ std::optional<RecordSummary> GameSession::RecordsSummary(std::optional<Rules> ru
     return summary;
 }
 
+std::vector<Rules> GameSession::RecordsRuleSets() {
+    if (!FKeeper)
+        return {};
+    std::vector<StoreProblem> problems;
+    std::vector<Rules> sets = FKeeper->RuleSets(problems);
+    Tell(problems);
+    return sets;
+}
+
 void GameSession::ClearRecords() {
     if (FKeeper)
         Tell(FKeeper->Clear());

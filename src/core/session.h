@@ -236,6 +236,8 @@ public:
     // The figures of the rounds kept so far, of every rule set or of one;
     // none without a keeper or when they cannot be read.
     std::optional<RecordSummary> RecordsSummary(std::optional<Rules> rules = std::nullopt);
+    // The sets of rules of the rounds kept so far, each once.
+    std::vector<Rules> RecordsRuleSets();
     void ClearRecords();
 
 private:

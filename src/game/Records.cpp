@@ -141,7 +141,11 @@ void TForm1::ShowRecords() {
         // activates it like any other; it goes with this one.
         FRecordsWindow = new TRecordsWindow([this] { return FSession.RecordsSummary(); },
                                             [this] { FSession.ClearRecords(); }, SkinData1);
+        FRecordsWindow->SetRulesSources(
+            [this](const zumeko::Rules &rules) { return FSession.RecordsSummary(rules); },
+            [this] { return FSession.RecordsRuleSets(); });
     }
+    FRecordsWindow->SetRulesInForce(FSession.GameRules());
     if (FRecordsWindow->isVisible()) {
         FRecordsWindow->Refresh();
     } else {

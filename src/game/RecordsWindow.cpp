@@ -5,10 +5,12 @@
 #include "game/RecordsWindow.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QShowEvent>
 #include <QStringList>
+#include <algorithm>
 
 #include "components/Application.h"
 #include "components/BarChart.h"
@@ -84,6 +86,15 @@ bool AskWithABox(QWidget *parent, const QString &title, const QString &question)
     return box.exec() == QMessageBox::Yes;
 }
 
+// A set of rules in a few words: "JQK 11-13，30点，不用^".
+QString RulesText(const zumeko::Rules &rules) {
+    return TRecordsWindow::tr("%1，%2点，%3")
+        .arg(rules.faces == zumeko::FaceValues::Ten ? QStringLiteral("JQK 10")
+                                                    : QStringLiteral("JQK 11-13"))
+        .arg(rules.target)
+        .arg(rules.power ? TRecordsWindow::tr("可用^") : TRecordsWindow::tr("不用^"));
+}
+
 }  // namespace
 
 TRecordsWindow::TRecordsWindow(Loader load, Clearer clear, TSkinData *skinData, QWidget *parent)
@@ -146,10 +157,18 @@ TRecordsWindow::TRecordsWindow(Loader load, Clearer clear, TSkinData *skinData, 
     FClearButton = MakeButton(Client(), "ClearButton", QRect(8, 380, 89, 25), tr("清除记录"));
     FCloseButton = MakeButton(Client(), "CloseButton", QRect(359, 380, 89, 25), tr("关闭"));
     FCloseButton->SetCancel(true);
+    FRulesChoice = new QComboBox(Client());
+    FRulesChoice->setObjectName(QStringLiteral("RulesChoice"));
+    FRulesChoice->setGeometry(103, 380, 250, 25);
+    FRulesChoice->setAccessibleName(tr("显示哪种规则的成绩"));
+    FRulesChoice->hide();
+    connect(FRulesChoice, &QComboBox::activated, this,
+            TApplication::Guarded([this](int) { ShowChosenRules(); }));
     connect(FClearButton, &QPushButton::clicked, this,
             TApplication::Guarded([this] { ClearClick(); }));
     connect(FCloseButton, &QPushButton::clicked, this, [this] { close(); });
-    setTabOrder(FClearButton, FCloseButton);
+    setTabOrder(FClearButton, FRulesChoice);
+    setTabOrder(FRulesChoice, FCloseButton);
     // Enter or Space right after opening must not start clearing.
     FCloseButton->setFocus();
 
@@ -178,8 +197,64 @@ void TRecordsWindow::showEvent(QShowEvent *event) {
 }
 
 void TRecordsWindow::Refresh() {
+    FillRulesChoice();
+    ShowChosenRules();
+}
+
+void TRecordsWindow::SetRulesSources(RulesLoader loadRules, RuleSetsLoader loadSets) {
+    FLoadRules = std::move(loadRules);
+    FLoadSets = std::move(loadSets);
+}
+
+void TRecordsWindow::SetRulesInForce(const zumeko::Rules &rules) {
+    if (rules == FRulesInForce) {
+        return;
+    }
+    FRulesInForce = rules;
+    // The new rules in force are the ones shown.
+    FChoices.clear();
+    if (isVisible()) {
+        Refresh();
+    }
+}
+
+std::optional<zumeko::Rules> TRecordsWindow::RulesShown() const {
+    if (!FLoadRules) {
+        return std::nullopt;  // every round, as the figures come
+    }
+    const int item = FRulesChoice->currentIndex();
+    return item >= 0 && std::size_t(item) < FChoices.size() ? FChoices[std::size_t(item)]
+                                                            : std::optional(FRulesInForce);
+}
+
+void TRecordsWindow::FillRulesChoice() {
+    if (!FLoadRules) {
+        return;
+    }
+    const std::optional<zumeko::Rules> shown = RulesShown();
+    FChoices = {FRulesInForce, std::nullopt};
+    for (const zumeko::Rules &rules : FLoadSets ? FLoadSets() : std::vector<zumeko::Rules>()) {
+        if (std::find(FChoices.begin(), FChoices.end(), std::optional(rules)) == FChoices.end()) {
+            FChoices.push_back(rules);
+        }
+    }
+    FRulesChoice->clear();
+    FRulesChoice->addItem(tr("本规则：%1").arg(RulesText(FRulesInForce)));
+    FRulesChoice->addItem(tr("全部规则"));
+    for (std::size_t k = 2; k < FChoices.size(); ++k) {
+        FRulesChoice->addItem(RulesText(*FChoices[k]));
+    }
+    const auto again = std::find(FChoices.begin(), FChoices.end(), shown);
+    FRulesChoice->setCurrentIndex(again == FChoices.end() ? 0 : int(again - FChoices.begin()));
+    // Nothing to tell or to choose: the default rules and no other rounds.
+    FRulesChoice->setVisible(FChoices.size() > 2 || !FRulesInForce.IsDefault());
+}
+
+void TRecordsWindow::ShowChosenRules() {
     // The figures kept up to date by the store: nothing is read again.
-    std::optional<zumeko::RecordSummary> summary = FLoad ? FLoad() : std::nullopt;
+    const std::optional<zumeko::Rules> shown = RulesShown();
+    std::optional<zumeko::RecordSummary> summary =
+        shown ? FLoadRules(*shown) : (FLoad ? FLoad() : std::nullopt);
     FSummary = summary ? std::move(*summary) : zumeko::RecordSummary{};
     ShowSummary();
 }

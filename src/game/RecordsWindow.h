@@ -14,6 +14,7 @@
 #include "components/Form.h"
 #include "core/records.h"
 
+class QComboBox;
 class QLabel;
 class TBarChart;
 class TBitBtn;
@@ -42,6 +43,19 @@ public:
 
     // Reads the records again and shows them.
     void Refresh();
+
+    // Where the figures of one set of rules and the sets of rules kept come
+    // from. Given them, the window shows the figures of the rules in force,
+    // and when the records hold other rules or the rules in force are not
+    // the default, a choice between the buttons names the rules shown and
+    // offers every round and each other set of rules kept.
+    using RulesLoader = std::function<std::optional<zumeko::RecordSummary>(const zumeko::Rules &)>;
+    using RuleSetsLoader = std::function<std::vector<zumeko::Rules>()>;
+    void SetRulesSources(RulesLoader loadRules, RuleSetsLoader loadSets);
+    // The rules of the game in force, whose figures the window shows first.
+    void SetRulesInForce(const zumeko::Rules &rules);
+    // The rules whose figures are shown; none: every round.
+    std::optional<zumeko::Rules> RulesShown() const;
     const zumeko::RecordSummary &Summary() const { return FSummary; }
 
     // The figures' labels are named "<row>_<column>": rows rounds, solved,
@@ -59,11 +73,20 @@ private:
     void ShowSummary();
     void ShowFigures(int column, const zumeko::RecordFigures &figures);
     void ShowCharts();
+    void FillRulesChoice();
+    void ShowChosenRules();
 
     Loader FLoad;
     Clearer FClear;
     Confirm FConfirm;
     zumeko::RecordSummary FSummary;
+    RulesLoader FLoadRules;
+    RuleSetsLoader FLoadSets;
+    zumeko::Rules FRulesInForce;
+    // The sets of rules the choice offers, by item: the rules in force, every
+    // round (none), then each other set kept.
+    std::vector<std::optional<zumeko::Rules>> FChoices;
+    QComboBox *FRulesChoice = nullptr;
 
     TFlatPanel *FFigures = nullptr;
     std::array<std::array<QLabel *, kColumns>, kRows> FCells{};

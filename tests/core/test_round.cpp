@@ -42,6 +42,7 @@ TEST(Round, ValuesComeFromTheCardsInSlotOrderAndTheRecordFromTheDeal) {
     RoundRecord record;
     record.dealtAtMs = 5000;
     record.values = {1, 3, 8, 10};
+    record.cardIds = kHand;
     record.band = Band::Medium;  // as dealt, never rated again
     record.cardIds = kHand;
     record.checks = 0;  // known: nothing checked yet

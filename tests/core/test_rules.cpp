@@ -12,10 +12,12 @@
 #include "core/entry.h"
 #include "core/evaluator.h"
 #include "core/records.h"
+#include "core/recordsdb.h"
 #include "core/round.h"
 #include "core/solutions.h"
 #include "core/solver.h"
 #include "core/verdict.h"
+#include "support/temp_home.h"
 
 using namespace zumeko;
 
@@ -214,10 +216,37 @@ TEST(RoundUnderRules, IsKeptWithItsValues) {
     const Round round(cards, RateHand({13, 12, 1, 1}, kThirteen)->band, 0, kThirteen);
     const RoundRecord &record = round.Record();
     EXPECT_EQ(record.values, (std::array<int, 4>{13, 12, 1, 1}));
+    EXPECT_EQ(record.rules, kThirteen);
+    EXPECT_EQ(record.cardIds, cards);
     const std::optional<RoundRecord> back = ParseRecordLine(FormatRecordLine(record));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->values, record.values);
     EXPECT_EQ(back->band, record.band);
+}
+
+// The store keeps each round's rules: it names every set of rules it holds
+// rounds of, once, and gives each set's figures apart.
+TEST(RoundUnderRules, TheStoreKeepsEachRoundsRulesAndTellsTheSets) {
+    TempHome home;
+    const Rules thirty{FaceValues::Ten, 30, false};
+    RecordsDb db(home.RecordsFolder());
+    std::vector<StoreProblem> problems;
+    EXPECT_TRUE(db.RuleSets(problems).empty());
+    for (const Rules &rules : {kThirteen, kDefault, kThirteen, thirty}) {
+        RoundRecord round;
+        round.values = {13, 12, 1, 1};
+        round.rules = rules;
+        round.NoteRight(4000);
+        EXPECT_TRUE(db.Keep(round).empty());
+    }
+    std::vector<Rules> sets = db.RuleSets(problems);
+    EXPECT_TRUE(problems.empty());
+    ASSERT_EQ(sets.size(), 3u);
+    for (const Rules &rules : {kDefault, kThirteen, thirty})
+        EXPECT_NE(std::find(sets.begin(), sets.end(), rules), sets.end()) << rules.target;
+    EXPECT_EQ(db.Summary(problems, kThirteen)->overall.rounds, 2u);
+    EXPECT_EQ(db.Summary(problems, thirty)->overall.rounds, 1u);
+    EXPECT_EQ(db.Summary(problems)->overall.rounds, 4u);
 }
 
 }  // namespace

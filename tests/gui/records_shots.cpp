@@ -104,6 +104,14 @@ int main(int argc, char **argv) {
                          QDir(out).filePath(
                              QStringLiteral("records-%1.png").arg(QString::fromLatin1(skins[k]))));
             }
+            // Some rounds with J Q K at 11 to 13: the window names the rules
+            // in force and shows their figures.
+            window->close();
+            form->SetRules({zumeko::FaceValues::ElevenToThirteen, 24, true});
+            PlayRounds(*form, 6, now, clock);
+            form->ShowRecords();
+            (void)QTest::qWaitForWindowExposed(window);
+            ok &= Save(window, QDir(out).filePath("records-rules.png"));
         }
         Form1 = nullptr;
     }

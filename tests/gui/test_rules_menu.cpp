@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -57,6 +58,7 @@ private slots:
     void powerOffRefusesTheCaret();
     void targetIsJudgedAndNamed();
     void bandLineShowsTheHandInPlay();
+    void statisticsShowTheRoundsOfTheRulesInForce();
 
 private:
     void MakeForm();
@@ -370,6 +372,49 @@ void RulesMenuTest::bandLineShowsTheHandInPlay() {
             QCOMPARE(line->text(), QString::fromUtf8(kLines[int(*band)]));
         }
     }
+}
+
+// Rounds played under two sets of rules: each is kept with its rules, and
+// the statistics window opens on the figures of the rules in force, names
+// them, and shows every round's or the other rules' on request.
+void RulesMenuTest::statisticsShowTheRoundsOfTheRulesInForce() {
+    MakeForm();
+    const auto play = [this](std::uint32_t reading) {
+        Deal(reading);
+        FControls->Edit1->setText(
+            QString::fromStdString(Access::Round(*FForm).Solution().expression));
+        FControls->BitBtn2->click();
+    };
+    // Rules no other test plays by, so their figures are this test's alone.
+    const zumeko::Rules rules{zumeko::FaceValues::ElevenToThirteen, 41, false};
+    play(1000);
+    FForm->SetRules(rules);
+    play(3000);
+    play(4000);
+    Deal(5000);  // ends the third round
+    FForm->ShowRecords();
+    TRecordsWindow *window = Access::RecordsWindow(*FForm);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(window->RulesShown() == rules);
+    QCOMPARE(window->Summary().overall.rounds, 2u);
+    QCOMPARE(window->Summary().overall.solved, 2u);
+    auto *choice = Named<QComboBox>(*window, "RulesChoice");
+    QVERIFY(choice->isVisible());
+    QCOMPARE(choice->itemText(0), QStringLiteral("本规则：JQK 11-13，41点，不用^"));
+    QCOMPARE(choice->itemText(1), QStringLiteral("全部规则"));
+    const int plain = choice->findText(QStringLiteral("JQK 10，24点，可用^"));
+    QVERIFY(plain >= 2);
+    choice->setCurrentIndex(1);
+    emit choice->activated(1);
+    QVERIFY(!window->RulesShown());
+    const std::size_t every = window->Summary().overall.rounds;
+    QVERIFY(every >= 3);
+    choice->setCurrentIndex(plain);
+    emit choice->activated(plain);
+    QVERIFY(window->RulesShown() == zumeko::Rules{});
+    QVERIFY(window->Summary().overall.rounds >= 1 && window->Summary().overall.rounds < every);
+    window->close();
 }
 
 QTEST_MAIN(RulesMenuTest)
