@@ -143,6 +143,101 @@
     </message>
 </context>
 <context>
+    <name>EntryFault</name>
+    <message>
+        <source>表达式是空的</source>
+        <translation>the expression is empty</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符不是有效的 UTF-8</source>
+        <translation>the text is not valid UTF-8 at character %1</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符 %2 不能用在算式里</source>
+        <translation>unexpected character %2 at position %1</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符（字节 %2）不能用在算式里</source>
+        <translation>unexpected character byte %2 at position %1</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符前的空白把一个数拆开了</source>
+        <translation>a blank splits the number before position %1</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处，&apos;)&apos; 后面不能直接跟数字</source>
+        <translation>a number cannot follow &apos;)&apos; at position %1</translation>
+    </message>
+    <message>
+        <source>表达式以运算符 &apos;%1&apos; 开头（没有正负号，运算符只能写在两个数之间）</source>
+        <translation>the expression starts with the operator &apos;%1&apos; (there are no signs, only operators between two numbers)</translation>
+    </message>
+    <message>
+        <source>第 %2 个字符处的运算符 &apos;%1&apos; 紧跟在 &apos;(&apos; 后面（没有正负号）</source>
+        <translation>the operator &apos;%1&apos; at position %2 follows &apos;(&apos; (there are no signs)</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处连着两个运算符</source>
+        <translation>two operators in a row at position %1</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符 &apos;(&apos; 前面需要一个运算符</source>
+        <translation>&apos;(&apos; at position %1 needs an operator before it</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符 &apos;)&apos; 没有对应的 &apos;(&apos;</source>
+        <translation>&apos;)&apos; at position %1 has no matching &apos;(&apos;</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处的括号是空的</source>
+        <translation>empty parentheses at position %1</translation>
+    </message>
+    <message>
+        <source>第 %2 个字符前的运算符 &apos;%1&apos; 后面没有数字</source>
+        <translation>the operator &apos;%1&apos; before position %2 has no number after it</translation>
+    </message>
+    <message>
+        <source>表达式以运算符 &apos;%1&apos; 结尾</source>
+        <translation>the expression ends with the operator &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>表达式以 &apos;(&apos; 结尾</source>
+        <translation>the expression ends with &apos;(&apos;</translation>
+    </message>
+    <message>
+        <source>有一个 &apos;(&apos; 没有闭合</source>
+        <translation>a &apos;(&apos; is never closed</translation>
+    </message>
+    <message>
+        <source>有 %1 个 &apos;(&apos; 没有闭合</source>
+        <translation>%1 &apos;(&apos; are never closed</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符起的数太大</source>
+        <translation>the number at position %1 is too large</translation>
+    </message>
+    <message>
+        <source>除数为零</source>
+        <translation>division by zero</translation>
+    </message>
+    <message>
+        <source>除数为零（0 的负数次幂）</source>
+        <translation>division by zero (0 to a negative power)</translation>
+    </message>
+    <message>
+        <source>指数 %1 不是整数</source>
+        <translation>the exponent %1 is not a whole number</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</source>
+        <translation>the &apos;^&apos; at position %1 is not allowed: the rules in force leave out powers</translation>
+    </message>
+    <message>
+        <source>有一个值超出了 64 位分数的范围</source>
+        <translation>a value goes beyond the range of 64-bit fractions</translation>
+    </message>
+</context>
+<context>
     <name>FortuneTexts</name>
     <message>
         <source>草花A，她/他的身高较低噢，中等偏下！</source>
@@ -862,6 +957,30 @@
         <translation>3. Cards count at face value; J, Q and K count as 11, 12 and 13.</translation>
     </message>
     <message>
+        <source>另外：</source>
+        <translation>Also:</translation>
+    </message>
+    <message>
+        <source>· 按 H 看提示：先是第一步，再是第二步，然后是整个算式。</source>
+        <translation>· Press H for a hint: the first step, then the second, then the whole sum.</translation>
+    </message>
+    <message>
+        <source>· 在窗口上单击右键（或按菜单键）打开游戏菜单：提示、难度、规则和成绩统计。</source>
+        <translation>· Right-click the window (or press the menu key) for the game menu: hints, difficulty, rules and statistics.</translation>
+    </message>
+    <message>
+        <source>· ^ 是乘方：2^3 等于 8，3^2 等于 9。</source>
+        <translation>· ^ raises to a power: 2^3 is 8, 3^2 is 9.</translation>
+    </message>
+    <message>
+        <source>· 可以借助分数：8/(3-8/3) 中的 8/3 照样参加计算，只要结果正好是 24。</source>
+        <translation>· Fractions are fine on the way: in 8/(3-8/3) the 8/3 counts as it is, as long as the sum comes to exactly 24.</translation>
+    </message>
+    <message>
+        <source>· Ctrl+H 打开成绩统计：每种难度的局数、解出的局数、最快和中位用时，以及没有看答案或提示就连续解出的局数。</source>
+        <translation>· Ctrl+H opens the statistics: rounds and solves per difficulty, best and median times, and the streak of rounds solved without a peek or a hint.</translation>
+    </message>
+    <message>
         <source>成绩记录文件“%1”已损坏（%2），已改名为“%3”保存；能读出的 %4 局已存入新的记录文件。</source>
         <translation>The records file &quot;%1&quot; is damaged (%2). It was kept as &quot;%3&quot;, and the %4 rounds that could be read are in a new records file.</translation>
     </message>
@@ -892,6 +1011,10 @@
     <message>
         <source>旧的成绩记录“%1”无法导入（%2），文件原样留着。</source>
         <translation>The old records &quot;%1&quot; cannot be imported (%2); the file is left as it is.</translation>
+    </message>
+    <message>
+        <source>算%1点游戏</source>
+        <translation>The game of %1</translation>
     </message>
     <message>
         <source>经典</source>
@@ -1789,94 +1912,6 @@ hand&apos;s rating.</translation>
         <translation>--difficulty takes any, easy, medium or hard, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>表达式是空的</source>
-        <translation>the expression is empty</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符不是有效的 UTF-8</source>
-        <translation>the text is not valid UTF-8 at character %1</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符 %2 不能用在算式里</source>
-        <translation>unexpected character %2 at position %1</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符（字节 %2）不能用在算式里</source>
-        <translation>unexpected character byte %2 at position %1</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符前的空白把一个数拆开了</source>
-        <translation>a blank splits the number before position %1</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符处，&apos;)&apos; 后面不能直接跟数字</source>
-        <translation>a number cannot follow &apos;)&apos; at position %1</translation>
-    </message>
-    <message>
-        <source>表达式以运算符 &apos;%1&apos; 开头（没有正负号，运算符只能写在两个数之间）</source>
-        <translation>the expression starts with the operator &apos;%1&apos; (there are no signs, only operators between two numbers)</translation>
-    </message>
-    <message>
-        <source>第 %2 个字符处的运算符 &apos;%1&apos; 紧跟在 &apos;(&apos; 后面（没有正负号）</source>
-        <translation>the operator &apos;%1&apos; at position %2 follows &apos;(&apos; (there are no signs)</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符处连着两个运算符</source>
-        <translation>two operators in a row at position %1</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符 &apos;(&apos; 前面需要一个运算符</source>
-        <translation>&apos;(&apos; at position %1 needs an operator before it</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符 &apos;)&apos; 没有对应的 &apos;(&apos;</source>
-        <translation>&apos;)&apos; at position %1 has no matching &apos;(&apos;</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符处的括号是空的</source>
-        <translation>empty parentheses at position %1</translation>
-    </message>
-    <message>
-        <source>第 %2 个字符前的运算符 &apos;%1&apos; 后面没有数字</source>
-        <translation>the operator &apos;%1&apos; before position %2 has no number after it</translation>
-    </message>
-    <message>
-        <source>表达式以运算符 &apos;%1&apos; 结尾</source>
-        <translation>the expression ends with the operator &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>表达式以 &apos;(&apos; 结尾</source>
-        <translation>the expression ends with &apos;(&apos;</translation>
-    </message>
-    <message>
-        <source>有一个 &apos;(&apos; 没有闭合</source>
-        <translation>a &apos;(&apos; is never closed</translation>
-    </message>
-    <message>
-        <source>有 %1 个 &apos;(&apos; 没有闭合</source>
-        <translation>%1 &apos;(&apos; are never closed</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符起的数太大</source>
-        <translation>the number at position %1 is too large</translation>
-    </message>
-    <message>
-        <source>除数为零</source>
-        <translation>division by zero</translation>
-    </message>
-    <message>
-        <source>除数为零（0 的负数次幂）</source>
-        <translation>division by zero (0 to a negative power)</translation>
-    </message>
-    <message>
-        <source>指数 %1 不是整数</source>
-        <translation>the exponent %1 is not a whole number</translation>
-    </message>
-    <message>
-        <source>有一个值超出了 64 位分数的范围</source>
-        <translation>a value goes beyond the range of 64-bit fractions</translation>
-    </message>
-    <message>
         <source>需要牌的点数和一个算式</source>
         <translation>needs the card values and an entry</translation>
     </message>
@@ -2122,10 +2157,6 @@ each value used once. &apos;h&apos; gives a hint (the first step, the next, then
 whole solution), &apos;?&apos; shows the solution, an empty line deals again, &apos;q&apos; or
 end of input quits.
 </translation>
-    </message>
-    <message>
-        <source>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</source>
-        <translation>the &apos;^&apos; at position %1 is not allowed: the rules in force leave out powers</translation>
     </message>
     <message>
         <source>XDG_DATA_HOME 和 HOME 都没有指明文件夹，现在玩的局不会保存。</source>

@@ -143,6 +143,101 @@
     </message>
 </context>
 <context>
+    <name>EntryFault</name>
+    <message>
+        <source>表达式是空的</source>
+        <translation>表达式是空的</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符不是有效的 UTF-8</source>
+        <translation>第 %1 个字符不是有效的 UTF-8</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符 %2 不能用在算式里</source>
+        <translation>第 %1 个字符 %2 不能用在算式里</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符（字节 %2）不能用在算式里</source>
+        <translation>第 %1 个字符（字节 %2）不能用在算式里</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符前的空白把一个数拆开了</source>
+        <translation>第 %1 个字符前的空白把一个数拆开了</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处，&apos;)&apos; 后面不能直接跟数字</source>
+        <translation>第 %1 个字符处，&apos;)&apos; 后面不能直接跟数字</translation>
+    </message>
+    <message>
+        <source>表达式以运算符 &apos;%1&apos; 开头（没有正负号，运算符只能写在两个数之间）</source>
+        <translation>表达式以运算符 &apos;%1&apos; 开头（没有正负号，运算符只能写在两个数之间）</translation>
+    </message>
+    <message>
+        <source>第 %2 个字符处的运算符 &apos;%1&apos; 紧跟在 &apos;(&apos; 后面（没有正负号）</source>
+        <translation>第 %2 个字符处的运算符 &apos;%1&apos; 紧跟在 &apos;(&apos; 后面（没有正负号）</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处连着两个运算符</source>
+        <translation>第 %1 个字符处连着两个运算符</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符 &apos;(&apos; 前面需要一个运算符</source>
+        <translation>第 %1 个字符 &apos;(&apos; 前面需要一个运算符</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符 &apos;)&apos; 没有对应的 &apos;(&apos;</source>
+        <translation>第 %1 个字符 &apos;)&apos; 没有对应的 &apos;(&apos;</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处的括号是空的</source>
+        <translation>第 %1 个字符处的括号是空的</translation>
+    </message>
+    <message>
+        <source>第 %2 个字符前的运算符 &apos;%1&apos; 后面没有数字</source>
+        <translation>第 %2 个字符前的运算符 &apos;%1&apos; 后面没有数字</translation>
+    </message>
+    <message>
+        <source>表达式以运算符 &apos;%1&apos; 结尾</source>
+        <translation>表达式以运算符 &apos;%1&apos; 结尾</translation>
+    </message>
+    <message>
+        <source>表达式以 &apos;(&apos; 结尾</source>
+        <translation>表达式以 &apos;(&apos; 结尾</translation>
+    </message>
+    <message>
+        <source>有一个 &apos;(&apos; 没有闭合</source>
+        <translation>有一个 &apos;(&apos; 没有闭合</translation>
+    </message>
+    <message>
+        <source>有 %1 个 &apos;(&apos; 没有闭合</source>
+        <translation>有 %1 个 &apos;(&apos; 没有闭合</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符起的数太大</source>
+        <translation>第 %1 个字符起的数太大</translation>
+    </message>
+    <message>
+        <source>除数为零</source>
+        <translation>除数为零</translation>
+    </message>
+    <message>
+        <source>除数为零（0 的负数次幂）</source>
+        <translation>除数为零（0 的负数次幂）</translation>
+    </message>
+    <message>
+        <source>指数 %1 不是整数</source>
+        <translation>指数 %1 不是整数</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</source>
+        <translation>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</translation>
+    </message>
+    <message>
+        <source>有一个值超出了 64 位分数的范围</source>
+        <translation>有一个值超出了 64 位分数的范围</translation>
+    </message>
+</context>
+<context>
     <name>FortuneTexts</name>
     <message>
         <source>草花A，她/他的身高较低噢，中等偏下！</source>
@@ -862,6 +957,30 @@
         <translation>3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。</translation>
     </message>
     <message>
+        <source>另外：</source>
+        <translation>另外：</translation>
+    </message>
+    <message>
+        <source>· 按 H 看提示：先是第一步，再是第二步，然后是整个算式。</source>
+        <translation>· 按 H 看提示：先是第一步，再是第二步，然后是整个算式。</translation>
+    </message>
+    <message>
+        <source>· 在窗口上单击右键（或按菜单键）打开游戏菜单：提示、难度、规则和成绩统计。</source>
+        <translation>· 在窗口上单击右键（或按菜单键）打开游戏菜单：提示、难度、规则和成绩统计。</translation>
+    </message>
+    <message>
+        <source>· ^ 是乘方：2^3 等于 8，3^2 等于 9。</source>
+        <translation>· ^ 是乘方：2^3 等于 8，3^2 等于 9。</translation>
+    </message>
+    <message>
+        <source>· 可以借助分数：8/(3-8/3) 中的 8/3 照样参加计算，只要结果正好是 24。</source>
+        <translation>· 可以借助分数：8/(3-8/3) 中的 8/3 照样参加计算，只要结果正好是 24。</translation>
+    </message>
+    <message>
+        <source>· Ctrl+H 打开成绩统计：每种难度的局数、解出的局数、最快和中位用时，以及没有看答案或提示就连续解出的局数。</source>
+        <translation>· Ctrl+H 打开成绩统计：每种难度的局数、解出的局数、最快和中位用时，以及没有看答案或提示就连续解出的局数。</translation>
+    </message>
+    <message>
         <source>成绩记录文件“%1”已损坏（%2），已改名为“%3”保存；能读出的 %4 局已存入新的记录文件。</source>
         <translation>成绩记录文件“%1”已损坏（%2），已改名为“%3”保存；能读出的 %4 局已存入新的记录文件。</translation>
     </message>
@@ -892,6 +1011,10 @@
     <message>
         <source>旧的成绩记录“%1”无法导入（%2），文件原样留着。</source>
         <translation>旧的成绩记录“%1”无法导入（%2），文件原样留着。</translation>
+    </message>
+    <message>
+        <source>算%1点游戏</source>
+        <translation>算%1点游戏</translation>
     </message>
     <message>
         <source>经典</source>
@@ -1786,94 +1909,6 @@ Please update to new version !</translation>
         <translation>--difficulty 的值是 any、easy、medium 或 hard，不是 &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>表达式是空的</source>
-        <translation>表达式是空的</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符不是有效的 UTF-8</source>
-        <translation>第 %1 个字符不是有效的 UTF-8</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符 %2 不能用在算式里</source>
-        <translation>第 %1 个字符 %2 不能用在算式里</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符（字节 %2）不能用在算式里</source>
-        <translation>第 %1 个字符（字节 %2）不能用在算式里</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符前的空白把一个数拆开了</source>
-        <translation>第 %1 个字符前的空白把一个数拆开了</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符处，&apos;)&apos; 后面不能直接跟数字</source>
-        <translation>第 %1 个字符处，&apos;)&apos; 后面不能直接跟数字</translation>
-    </message>
-    <message>
-        <source>表达式以运算符 &apos;%1&apos; 开头（没有正负号，运算符只能写在两个数之间）</source>
-        <translation>表达式以运算符 &apos;%1&apos; 开头（没有正负号，运算符只能写在两个数之间）</translation>
-    </message>
-    <message>
-        <source>第 %2 个字符处的运算符 &apos;%1&apos; 紧跟在 &apos;(&apos; 后面（没有正负号）</source>
-        <translation>第 %2 个字符处的运算符 &apos;%1&apos; 紧跟在 &apos;(&apos; 后面（没有正负号）</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符处连着两个运算符</source>
-        <translation>第 %1 个字符处连着两个运算符</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符 &apos;(&apos; 前面需要一个运算符</source>
-        <translation>第 %1 个字符 &apos;(&apos; 前面需要一个运算符</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符 &apos;)&apos; 没有对应的 &apos;(&apos;</source>
-        <translation>第 %1 个字符 &apos;)&apos; 没有对应的 &apos;(&apos;</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符处的括号是空的</source>
-        <translation>第 %1 个字符处的括号是空的</translation>
-    </message>
-    <message>
-        <source>第 %2 个字符前的运算符 &apos;%1&apos; 后面没有数字</source>
-        <translation>第 %2 个字符前的运算符 &apos;%1&apos; 后面没有数字</translation>
-    </message>
-    <message>
-        <source>表达式以运算符 &apos;%1&apos; 结尾</source>
-        <translation>表达式以运算符 &apos;%1&apos; 结尾</translation>
-    </message>
-    <message>
-        <source>表达式以 &apos;(&apos; 结尾</source>
-        <translation>表达式以 &apos;(&apos; 结尾</translation>
-    </message>
-    <message>
-        <source>有一个 &apos;(&apos; 没有闭合</source>
-        <translation>有一个 &apos;(&apos; 没有闭合</translation>
-    </message>
-    <message>
-        <source>有 %1 个 &apos;(&apos; 没有闭合</source>
-        <translation>有 %1 个 &apos;(&apos; 没有闭合</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符起的数太大</source>
-        <translation>第 %1 个字符起的数太大</translation>
-    </message>
-    <message>
-        <source>除数为零</source>
-        <translation>除数为零</translation>
-    </message>
-    <message>
-        <source>除数为零（0 的负数次幂）</source>
-        <translation>除数为零（0 的负数次幂）</translation>
-    </message>
-    <message>
-        <source>指数 %1 不是整数</source>
-        <translation>指数 %1 不是整数</translation>
-    </message>
-    <message>
-        <source>有一个值超出了 64 位分数的范围</source>
-        <translation>有一个值超出了 64 位分数的范围</translation>
-    </message>
-    <message>
         <source>需要牌的点数和一个算式</source>
         <translation>需要牌的点数和一个算式</translation>
     </message>
@@ -2106,10 +2141,6 @@ a-b+c 等）只算一次。
 输入 h 看提示（先是第一步，再是下一步，最后是整个答案），? 查看答案，
 空行重新发牌，q 或输入结束时退出。
 </translation>
-    </message>
-    <message>
-        <source>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</source>
-        <translation>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</translation>
     </message>
     <message>
         <source>XDG_DATA_HOME 和 HOME 都没有指明文件夹，现在玩的局不会保存。</source>

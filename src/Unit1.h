@@ -26,7 +26,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
-class QMessageBox;
+class TMessageForm;
 class QPlainTextEdit;
 class QPoint;
 class QPushButton;
@@ -198,7 +198,7 @@ private:
     TsuiMSNPopForm *suiMSNPopForm1 = nullptr;
     TXPBarMenu *XPBarMenu1 = nullptr;
     TTimer *Timer2 = nullptr;
-    QMessageBox *FRulesBox = nullptr;  // made the first time F1 is pressed
+    TMessageForm *FRulesBox = nullptr;  // made the first time F1 is pressed
 
     // The game menu (game/GameMenu.cpp): a right click on the game panel,
     // the Menu key or Shift+F10.

@@ -13,6 +13,7 @@
 #include "core/entry.h"
 #include "core/verdict.h"
 #include "game/PlayWords.h"
+#include "i18n/EntryFaultTexts.h"
 #include "i18n/PlayTexts.h"
 #include "i18n/VerdictTexts.h"
 #include "shell/EntryKeys.h"
@@ -21,6 +22,21 @@ namespace {
 
 QString Tr(const char *text) {
     return QCoreApplication::translate("Verdict", text);
+}
+
+// Why an entry has no value, in the player's language.
+QString FaultText(const zumeko::EntryFault &fault) {
+    const zumeko::EntryFaultText text =
+        zumeko::EntryFaultTextOf(fault.kind, fault.position, fault.symbol, fault.figure);
+    QString worded = QCoreApplication::translate("EntryFault", text.text);
+    for (const std::string &arg : text.args) {
+        worded = worded.arg(QString::fromStdString(arg));
+    }
+    // A line of its own in the notice reads as a sentence; the terminal's texts follow a colon.
+    if (!worded.isEmpty()) {
+        worded[0] = worded[0].toUpper();
+    }
+    return worded;
 }
 
 // The notice of a verdict, in the player's language: its title and message.
@@ -32,6 +48,10 @@ std::pair<QString, QString> NoticeOf(const zumeko::Verdict &verdict, int target)
         if (target != zumeko::Rules{}.target) {
             message = message.arg(target);
         }
+    }
+    if (verdict.kind == zumeko::VerdictKind::InputError) {
+        // Why, on a line of its own.
+        message += QLatin1Char('\n') + FaultText(verdict.fault);
     }
     return {Tr(texts.title), message};
 }

@@ -117,6 +117,17 @@ QList<Shot> Shots() {
                            .join('+'));
              return Desktop({&f, w.suiMSNPopForm1});
          }},
+        // The notice of an entry without a value, with the reason on a line of its own.
+        {"main-input-error-notice",
+         [](ShotContext &c) {
+             TForm1 &f = c.Form();
+             const Form1Controls w(f);
+             w.BitBtn1->click();
+             Answer(f, QStringList({w.Label1->text(), w.Label2->text(), w.Label3->text(),
+                                    w.Label4->text() + "+"})
+                           .join("*"));
+             return Desktop({&f, w.suiMSNPopForm1});
+         }},
         // The peek's notice with the window where it first showed.
         {"notice-first-place",
          [](ShotContext &c) {

@@ -21,6 +21,7 @@
 #include "Unit1.h"
 #include "components/Application.h"
 #include "components/BarChart.h"
+#include "components/MessageForm.h"
 #include "components/skin/WinSkinForm.h"
 #include "core/deal.h"
 #include "core/difficulty.h"
@@ -110,6 +111,7 @@ private slots:
     void storeProblemToldOnceAndGameGoesOn_data();
     void storeProblemToldOnceAndGameGoesOn();
     void chartsTakeTheSkinsColours();
+    void clearQuestionWearsTheSkin();
     void barChartDraws_data();
     void barChartDraws();
     void escapeCloses();
@@ -480,6 +482,31 @@ void RecordsTest::chartsTakeTheSkinsColours() {
     QCOMPARE(chart->palette().color(QPalette::Highlight), SelectionOf(chosen));
     QCOMPARE(Named<TBarChart>(*window, "BandsChart")->palette().color(QPalette::Highlight),
              SelectionOf(chosen));
+}
+
+// The question 清除记录 asks comes in a window of the game's own, in the skin the
+// statistics window wears: 是 and 否, with 否 for Enter and Esc.
+void RecordsTest::clearQuestionWearsTheSkin() {
+    MakeForm();
+    TRecordsWindow *window = OpenWindow();
+    TMessageForm *question = window->ClearQuestion();
+    QCOMPARE(question, window->ClearQuestion());
+    QCOMPARE(question->Caption(), QStringLiteral("清除记录"));
+    QCOMPARE(question->Text(), QStringLiteral("要清除全部成绩记录吗？清除后无法恢复。"));
+    QCOMPARE(question->Buttons().size(), 2);
+    QCOMPARE(question->Buttons()[0]->text(), QStringLiteral("是"));
+    QCOMPARE(question->Buttons()[1]->text(), QStringLiteral("否"));
+    QVERIFY(question->Buttons()[1]->isDefault());
+    QVERIFY(question->Buttons()[1]->Cancel());
+    const auto *skin = Named<TWinSkinForm>(*question, "WinSkinForm1");
+    QCOMPARE(skin->SkinData(), FControls->SkinData1);
+    question->show();
+    QVERIFY(QTest::qWaitForWindowExposed(question));
+    QVERIFY(question->TitleBar());
+    QCOMPARE(skin->SkinName(), FControls->WinSkinForm1->SkinName());
+    FControls->N5->trigger();
+    QCOMPARE(skin->SkinName(), FControls->WinSkinForm1->SkinName());
+    question->close();
 }
 
 void RecordsTest::barChartDraws_data() {
