@@ -282,7 +282,7 @@ void GameMenuTest::menuHoldsItsItems() {
             items << (action->isSeparator() ? QStringLiteral("-") : action->text());
         }
     }
-    QCOMPARE(items, (QStringList{"提示", "重来", "难度", "规则", "-", "成绩"}));
+    QCOMPARE(items, (QStringList{"提示", "重来", "难度", "规则", "模式", "-", "成绩"}));
     QCOMPARE(menu->actions().at(2)->menu(), bands);
     // The desktop's keys for a hint and for high scores, shown in the menu.
     QCOMPARE(Find<QAction>("HintItem")->shortcut(), QKeySequence(Qt::Key_H));
@@ -316,8 +316,8 @@ void GameMenuTest::menuHoldsItsItems() {
             heard << item->text(QAccessible::Name) + "|" + item->text(QAccessible::Accelerator);
         }
     }
-    QCOMPARE(heard,
-             (QStringList{"提示|H", "重来|Ctrl+Backspace", "难度|", "规则|", "成绩|Ctrl+H"}));
+    QCOMPARE(heard, (QStringList{"提示|H", "重来|Ctrl+Backspace", "难度|", "规则|", "模式|",
+                                 "成绩|Ctrl+H"}));
 }
 
 void GameMenuTest::menuLooksTheSameUnderEverySkin_data() {
