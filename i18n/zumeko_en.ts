@@ -1016,6 +1016,58 @@
         <source>算%1点游戏</source>
         <translation>The game of %1</translation>
     </message>
+    <message>
+        <source>经典</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>限时挑战</source>
+        <translation>Timed challenge</translation>
+    </message>
+    <message>
+        <source>每日一题</source>
+        <translation>Daily hands</translation>
+    </message>
+    <message>
+        <source>错题练习</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>挑战 %1 分钟</source>
+        <translation>Challenge of %1 min</translation>
+    </message>
+    <message>
+        <source>挑战结束&#x3000;得分：%1</source>
+        <translation>Challenge over  Score: %1</translation>
+    </message>
+    <message>
+        <source>剩余 %1&#x3000;得分：%2</source>
+        <translation>Left %1  Score: %2</translation>
+    </message>
+    <message>
+        <source>每日一题 %1/%2（重玩）&#x3000;%3 秒</source>
+        <translation>Daily %1/%2 (replay)  %3 s</translation>
+    </message>
+    <message>
+        <source>每日一题 %1/%2&#x3000;%3 秒</source>
+        <translation>Daily %1/%2  %3 s</translation>
+    </message>
+    <message>
+        <source>没有要练习的错题&#x3000;%1 秒</source>
+        <translation>Nothing to practise  %1 s</translation>
+    </message>
+    <message>
+        <source>错题练习：还有 %1 手&#x3000;%2 秒</source>
+        <translation>Practice: %1 left  %2 s</translation>
+    </message>
+    <message>
+        <source>限时挑战中不能看提示或答案。</source>
+        <translation>No hints or solutions in a timed challenge.</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -1062,6 +1114,71 @@
     <message>
         <source>Zumeko 工作室</source>
         <translation>Zumeko Studio</translation>
+    </message>
+</context>
+<context>
+    <name>TModeResultsWindow</name>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>限时挑战</source>
+        <translation>Timed challenge</translation>
+    </message>
+    <message>
+        <source>限时挑战的成绩</source>
+        <translation>Timed challenge results</translation>
+    </message>
+    <message>
+        <source>得分：%1
+这个设置的最好成绩：%2&#x3000;名次：%3 / %4</source>
+        <translation>Score: %1
+Best with these settings: %2  Rank: %3 of %4</translation>
+    </message>
+    <message>
+        <source>解出 %1 手：
+</source>
+        <translation>Solved %1:
+</translation>
+    </message>
+    <message>
+        <source>没解出 %1 手：
+</source>
+        <translation>Missed %1:
+</translation>
+    </message>
+    <message>
+        <source>每日一题</source>
+        <translation>Daily hands</translation>
+    </message>
+    <message>
+        <source>每日一题的成绩</source>
+        <translation>Daily hands results</translation>
+    </message>
+    <message>
+        <source>第 %1 手  %2  还没玩
+</source>
+        <translation>Hand %1  %2  not played yet
+</translation>
+    </message>
+    <message>
+        <source>第 %1 手  %2  %3：%4
+</source>
+        <translation>Hand %1  %2  %3: %4
+</translation>
+    </message>
+    <message>
+        <source>独立解出</source>
+        <translation>solved unaided</translation>
+    </message>
+    <message>
+        <source>没有独立解出</source>
+        <translation>not solved unaided</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1389,10 @@
     <message>
         <source>设置文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</source>
         <translation>The settings file &quot;%1&quot; %2. It was not opened and will not be changed; the game starts on the default settings this time, and changes will not be remembered.</translation>
+    </message>
+    <message>
+        <source>设置文件的锁文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</source>
+        <translation>The settings file's lock &quot;%1&quot; %2. It was not opened and will not be changed; the game starts on the default settings this time, and changes will not be remembered.</translation>
     </message>
 </context>
 <context>

@@ -1016,6 +1016,58 @@
         <source>算%1点游戏</source>
         <translation>算%1点游戏</translation>
     </message>
+    <message>
+        <source>经典</source>
+        <translation>经典</translation>
+    </message>
+    <message>
+        <source>限时挑战</source>
+        <translation>限时挑战</translation>
+    </message>
+    <message>
+        <source>每日一题</source>
+        <translation>每日一题</translation>
+    </message>
+    <message>
+        <source>错题练习</source>
+        <translation>错题练习</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>挑战 %1 分钟</source>
+        <translation>挑战 %1 分钟</translation>
+    </message>
+    <message>
+        <source>挑战结束&#x3000;得分：%1</source>
+        <translation>挑战结束&#x3000;得分：%1</translation>
+    </message>
+    <message>
+        <source>剩余 %1&#x3000;得分：%2</source>
+        <translation>剩余 %1&#x3000;得分：%2</translation>
+    </message>
+    <message>
+        <source>每日一题 %1/%2（重玩）&#x3000;%3 秒</source>
+        <translation>每日一题 %1/%2（重玩）&#x3000;%3 秒</translation>
+    </message>
+    <message>
+        <source>每日一题 %1/%2&#x3000;%3 秒</source>
+        <translation>每日一题 %1/%2&#x3000;%3 秒</translation>
+    </message>
+    <message>
+        <source>没有要练习的错题&#x3000;%1 秒</source>
+        <translation>没有要练习的错题&#x3000;%1 秒</translation>
+    </message>
+    <message>
+        <source>错题练习：还有 %1 手&#x3000;%2 秒</source>
+        <translation>错题练习：还有 %1 手&#x3000;%2 秒</translation>
+    </message>
+    <message>
+        <source>限时挑战中不能看提示或答案。</source>
+        <translation>限时挑战中不能看提示或答案。</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -1062,6 +1114,71 @@
     <message>
         <source>Zumeko 工作室</source>
         <translation>Zumeko 工作室</translation>
+    </message>
+</context>
+<context>
+    <name>TModeResultsWindow</name>
+    <message>
+        <source>复制</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>限时挑战</source>
+        <translation>限时挑战</translation>
+    </message>
+    <message>
+        <source>限时挑战的成绩</source>
+        <translation>限时挑战的成绩</translation>
+    </message>
+    <message>
+        <source>得分：%1
+这个设置的最好成绩：%2&#x3000;名次：%3 / %4</source>
+        <translation>得分：%1
+这个设置的最好成绩：%2&#x3000;名次：%3 / %4</translation>
+    </message>
+    <message>
+        <source>解出 %1 手：
+</source>
+        <translation>解出 %1 手：
+</translation>
+    </message>
+    <message>
+        <source>没解出 %1 手：
+</source>
+        <translation>没解出 %1 手：
+</translation>
+    </message>
+    <message>
+        <source>每日一题</source>
+        <translation>每日一题</translation>
+    </message>
+    <message>
+        <source>每日一题的成绩</source>
+        <translation>每日一题的成绩</translation>
+    </message>
+    <message>
+        <source>第 %1 手  %2  还没玩
+</source>
+        <translation>第 %1 手  %2  还没玩
+</translation>
+    </message>
+    <message>
+        <source>第 %1 手  %2  %3：%4
+</source>
+        <translation>第 %1 手  %2  %3：%4
+</translation>
+    </message>
+    <message>
+        <source>独立解出</source>
+        <translation>独立解出</translation>
+    </message>
+    <message>
+        <source>没有独立解出</source>
+        <translation>没有独立解出</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1389,10 @@
     <message>
         <source>设置文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</source>
         <translation>设置文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</translation>
+    </message>
+    <message>
+        <source>设置文件的锁文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</source>
+        <translation>设置文件的锁文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</translation>
     </message>
 </context>
 <context>

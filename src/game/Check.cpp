@@ -90,12 +90,22 @@ void TForm1::CheckAnswer() {
     const zumeko::CheckResult check = FSession.Check(Edit1->text().toStdString());
     switch (check.kind) {
         case zumeko::CheckResult::Kind::NotDealt:
+            if (FSession.Status().over) {
+                ShowModeResults();  // a challenge over: nothing more is judged
+                return;
+            }
             ShowNotice(PlayText(zumeko::kHintTitleText), PlayText(zumeko::kDealFirstText));
             return;
         case zumeko::CheckResult::Kind::Empty:
             return;  // nothing entered: the round goes on
         case zumeko::CheckResult::Kind::Judged:
             break;
+    }
+    // In a challenge the next hand is on the table at once.
+    if (check.nextDealt) {
+        Edit1->clear();
+        ShowDealtRound(FSession.CurrentRound());
+        return;
     }
     // A right answer stopped the clock: it shows the time the records keep.
     if (check.solvedNow) {
@@ -104,9 +114,15 @@ void TForm1::CheckAnswer() {
     }
     const auto [title, message] = NoticeOf(*check.verdict, FSession.CurrentRound().Rules().target);
     ShowNotice(title, message);
+    FollowMode();
 }
 
 void TForm1::BitBtn3Click(QObject * /*Sender*/) {
+    if (!FSession.HelpAllowed()) {
+        ShowNotice(Tr(QT_TRANSLATE_NOOP("Verdict", "查看答案")), NoHelpText());
+        Edit1->setFocus();
+        return;
+    }
     const std::optional<std::string> solution = FSession.Peek();
     ShowNotice(Tr(QT_TRANSLATE_NOOP("Verdict", "查看答案")),
                solution ? ExpressionText(*solution) : PlayText(zumeko::kDealFirstText));

@@ -114,6 +114,7 @@ private slots:
     void clearQuestionWearsTheSkin();
     void barChartDraws_data();
     void barChartDraws();
+    void barCaptionsShrinkToFit();
     void escapeCloses();
 
 private:
@@ -510,6 +511,27 @@ void RecordsTest::clearQuestionWearsTheSkin() {
     FControls->N5->trigger();
     QCOMPARE(skin->SkinName(), FControls->WinSkinForm1->SkinName());
     question->close();
+}
+
+// Captions that would run into each other are drawn smaller, until each fits its bar's share
+// of the width; captions that fit keep the chart's font.
+void RecordsTest::barCaptionsShrinkToFit() {
+    TBarChart chart;
+    QFont font = chart.font();
+    font.setPixelSize(13);
+    chart.setFont(font);
+    chart.resize(128, 90);
+    chart.SetBars({{1, -1, QStringLiteral("Easy")},
+                   {2, -1, QStringLiteral("Medium")},
+                   {3, -1, QStringLiteral("Hard")}});
+    const int room = (chart.width() - 8) / 3;
+    const QFontMetrics wide(font);
+    QVERIFY(wide.horizontalAdvance(QStringLiteral("Medium")) > room);
+    const QFont caption = chart.CaptionFont();
+    QVERIFY(caption.pixelSize() < font.pixelSize());
+    QVERIFY(QFontMetrics(caption).horizontalAdvance(QStringLiteral("Medium")) <= room);
+    chart.SetBars({{1, -1, QStringLiteral("A")}, {2, -1, QStringLiteral("B")}});
+    QCOMPARE(chart.CaptionFont().pixelSize(), font.pixelSize());
 }
 
 void RecordsTest::barChartDraws_data() {
