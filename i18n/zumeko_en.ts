@@ -1049,24 +1049,24 @@
         <translation>Left %1  Score: %2</translation>
     </message>
     <message>
-        <source>每日一题 %1/%2（重玩）&#x3000;%3 秒</source>
-        <translation>Daily %1/%2 (replay)  %3 s</translation>
+        <source>限时挑战中不能看提示或答案。</source>
+        <translation>No hints or solutions in a timed challenge.</translation>
     </message>
     <message>
-        <source>每日一题 %1/%2&#x3000;%3 秒</source>
+        <source>重玩 %1/%2&#x3000;%3 秒</source>
+        <translation>Replay %1/%2  %3 s</translation>
+    </message>
+    <message>
+        <source>每日 %1/%2&#x3000;%3 秒</source>
         <translation>Daily %1/%2  %3 s</translation>
     </message>
     <message>
-        <source>没有要练习的错题&#x3000;%1 秒</source>
-        <translation>Nothing to practise  %1 s</translation>
+        <source>无错题&#x3000;%1 秒</source>
+        <translation>Nothing due  %1 s</translation>
     </message>
     <message>
-        <source>错题练习：还有 %1 手&#x3000;%2 秒</source>
-        <translation>Practice: %1 left  %2 s</translation>
-    </message>
-    <message>
-        <source>限时挑战中不能看提示或答案。</source>
-        <translation>No hints or solutions in a timed challenge.</translation>
+        <source>待练 %1 手&#x3000;%2 秒</source>
+        <translation>%1 due  %2 s</translation>
     </message>
 </context>
 <context>

@@ -1049,24 +1049,24 @@
         <translation>剩余 %1&#x3000;得分：%2</translation>
     </message>
     <message>
-        <source>每日一题 %1/%2（重玩）&#x3000;%3 秒</source>
-        <translation>每日一题 %1/%2（重玩）&#x3000;%3 秒</translation>
-    </message>
-    <message>
-        <source>每日一题 %1/%2&#x3000;%3 秒</source>
-        <translation>每日一题 %1/%2&#x3000;%3 秒</translation>
-    </message>
-    <message>
-        <source>没有要练习的错题&#x3000;%1 秒</source>
-        <translation>没有要练习的错题&#x3000;%1 秒</translation>
-    </message>
-    <message>
-        <source>错题练习：还有 %1 手&#x3000;%2 秒</source>
-        <translation>错题练习：还有 %1 手&#x3000;%2 秒</translation>
-    </message>
-    <message>
         <source>限时挑战中不能看提示或答案。</source>
         <translation>限时挑战中不能看提示或答案。</translation>
+    </message>
+    <message>
+        <source>重玩 %1/%2&#x3000;%3 秒</source>
+        <translation>重玩 %1/%2&#x3000;%3 秒</translation>
+    </message>
+    <message>
+        <source>每日 %1/%2&#x3000;%3 秒</source>
+        <translation>每日 %1/%2&#x3000;%3 秒</translation>
+    </message>
+    <message>
+        <source>无错题&#x3000;%1 秒</source>
+        <translation>无错题&#x3000;%1 秒</translation>
+    </message>
+    <message>
+        <source>待练 %1 手&#x3000;%2 秒</source>
+        <translation>待练 %1 手&#x3000;%2 秒</translation>
     </message>
 </context>
 <context>
