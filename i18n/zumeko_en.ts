@@ -1049,24 +1049,24 @@
         <translation>Left %1  Score: %2</translation>
     </message>
     <message>
-        <source>每日一题 %1/%2（重玩）&#x3000;%3 秒</source>
-        <translation>Daily %1/%2 (replay)  %3 s</translation>
+        <source>限时挑战中不能看提示或答案。</source>
+        <translation>No hints or solutions in a timed challenge.</translation>
     </message>
     <message>
-        <source>每日一题 %1/%2&#x3000;%3 秒</source>
+        <source>重玩 %1/%2&#x3000;%3 秒</source>
+        <translation>Replay %1/%2  %3 s</translation>
+    </message>
+    <message>
+        <source>每日 %1/%2&#x3000;%3 秒</source>
         <translation>Daily %1/%2  %3 s</translation>
     </message>
     <message>
-        <source>没有要练习的错题&#x3000;%1 秒</source>
-        <translation>Nothing to practise  %1 s</translation>
+        <source>无错题&#x3000;%1 秒</source>
+        <translation>Nothing due  %1 s</translation>
     </message>
     <message>
-        <source>错题练习：还有 %1 手&#x3000;%2 秒</source>
-        <translation>Practice: %1 left  %2 s</translation>
-    </message>
-    <message>
-        <source>限时挑战中不能看提示或答案。</source>
-        <translation>No hints or solutions in a timed challenge.</translation>
+        <source>待练 %1 手&#x3000;%2 秒</source>
+        <translation>%1 due  %2 s</translation>
     </message>
 </context>
 <context>
@@ -2270,23 +2270,6 @@ of the time or on quitting it prints the results, the last line &apos;score: N&a
         <translation>Cards: %1; values: %2; rating: %3</translation>
     </message>
     <message>
-        <source>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.sqlite3（默认在
-~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、
-unaided（没有看解法或提示就解出）、skipped（发了牌却什么也没试）、unaided 的
-最快和中位用时（秒，一位小数，没有时为 &apos;-&apos;），以及连续 unaided 的局数和最长连续
-局数。各难度接着各有同样的几行，键前加难度名（&apos;easy rounds: 3&apos;）；没有局的一组
-只打印它的 rounds 行。--csv 打印表头和每局一行，--json 每局一行 JSON。文件的
-问题在标准错误上说明。</source>
-        <translation>Prints the summary of the rounds kept in $XDG_DATA_HOME/zumeko/records.sqlite3
-(~/.local/share/zumeko/ by default) as &apos;key: value&apos; lines: rounds, solved, unaided
-(solved without a peek or a hint), skipped (dealt, nothing tried), the best and the
-median unaided time (seconds with one decimal, &apos;-&apos; when none), and the unaided rounds
-in a row and the longest such run. The same lines follow for each band, the band&apos;s
-name before each key (&apos;easy rounds: 3&apos;); a set without rounds prints only its rounds
-line. --csv prints a header and one line per round, --json one JSON object per round
-per line. Problems with the file are told on standard error.</translation>
-    </message>
-    <message>
         <source>成绩记录文件 %1 已损坏（%2），已改名为 %3 保存；能读出的 %4 局已存入新的记录文件。</source>
         <translation>the records file %1 is damaged (%2); it was kept as %3, and the %4 rounds that could be read are in a new records file.</translation>
     </message>
@@ -2317,6 +2300,31 @@ per line. Problems with the file are told on standard error.</translation>
     <message>
         <source>旧的成绩记录 %1 无法导入（%2），文件原样留着。</source>
         <translation>the old records %1 cannot be imported (%2); the file is left as it is.</translation>
+    </message>
+    <message>
+        <source>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.sqlite3（默认在
+~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、
+unaided（没有看解法或提示就解出）、skipped（发了牌却什么也没试）、unaided 的
+最快和中位用时（秒，一位小数，没有时为 &apos;-&apos;），以及连续 unaided 的局数和最长连续
+局数。各难度接着各有同样的几行，键前加难度名（&apos;easy rounds: 3&apos;）；没有局的一组
+只打印它的 rounds 行。--csv 打印表头和每局一行，--json 每局一行 JSON。文件的
+问题在标准错误上说明。
+模式的数字最后打印：challenges（结束的限时挑战数）、challenge best、challenge recent
+（最近 10 次的得分）、daily days（玩过每日一题的天数）、daily streak、daily today
+（今天五手的 ●○·）、practice hands（错题练习的牌数）、practice due（今天该练的）、
+practice solves（离开列表路上的独立解出次数）。</source>
+        <translation>Prints the summary of the rounds kept in $XDG_DATA_HOME/zumeko/records.sqlite3
+(~/.local/share/zumeko/ by default) as &apos;key: value&apos; lines: rounds, solved, unaided
+(solved without a peek or a hint), skipped (dealt, nothing tried), the best and the
+median unaided time (seconds with one decimal, &apos;-&apos; when none), and the unaided rounds
+in a row and the longest such run. The same lines follow for each band, the band&apos;s
+name before each key (&apos;easy rounds: 3&apos;); a set without rounds prints only its rounds
+line. --csv prints a header and one line per round, --json one JSON object per round
+per line. Problems with the file are told on standard error.
+The modes&apos; figures come last: challenges (timed challenges ended), challenge best,
+challenge recent (the last 10 scores), daily days (dates with daily hands played),
+daily streak, daily today (today&apos;s five as ●○·), practice hands (hands to practise),
+practice due (due today) and practice solves (unaided solves on their way off the list).</translation>
     </message>
 </context>
 </TS>

@@ -1049,24 +1049,24 @@
         <translation>剩余 %1&#x3000;得分：%2</translation>
     </message>
     <message>
-        <source>每日一题 %1/%2（重玩）&#x3000;%3 秒</source>
-        <translation>每日一题 %1/%2（重玩）&#x3000;%3 秒</translation>
-    </message>
-    <message>
-        <source>每日一题 %1/%2&#x3000;%3 秒</source>
-        <translation>每日一题 %1/%2&#x3000;%3 秒</translation>
-    </message>
-    <message>
-        <source>没有要练习的错题&#x3000;%1 秒</source>
-        <translation>没有要练习的错题&#x3000;%1 秒</translation>
-    </message>
-    <message>
-        <source>错题练习：还有 %1 手&#x3000;%2 秒</source>
-        <translation>错题练习：还有 %1 手&#x3000;%2 秒</translation>
-    </message>
-    <message>
         <source>限时挑战中不能看提示或答案。</source>
         <translation>限时挑战中不能看提示或答案。</translation>
+    </message>
+    <message>
+        <source>重玩 %1/%2&#x3000;%3 秒</source>
+        <translation>重玩 %1/%2&#x3000;%3 秒</translation>
+    </message>
+    <message>
+        <source>每日 %1/%2&#x3000;%3 秒</source>
+        <translation>每日 %1/%2&#x3000;%3 秒</translation>
+    </message>
+    <message>
+        <source>无错题&#x3000;%1 秒</source>
+        <translation>无错题&#x3000;%1 秒</translation>
+    </message>
+    <message>
+        <source>待练 %1 手&#x3000;%2 秒</source>
+        <translation>待练 %1 手&#x3000;%2 秒</translation>
     </message>
 </context>
 <context>
@@ -2249,22 +2249,6 @@ a-b+c 等）只算一次。
         <translation>牌：%1；点数：%2；评级：%3</translation>
     </message>
     <message>
-        <source>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.sqlite3（默认在
-~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、
-unaided（没有看解法或提示就解出）、skipped（发了牌却什么也没试）、unaided 的
-最快和中位用时（秒，一位小数，没有时为 &apos;-&apos;），以及连续 unaided 的局数和最长连续
-局数。各难度接着各有同样的几行，键前加难度名（&apos;easy rounds: 3&apos;）；没有局的一组
-只打印它的 rounds 行。--csv 打印表头和每局一行，--json 每局一行 JSON。文件的
-问题在标准错误上说明。</source>
-        <translation>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.sqlite3（默认在
-~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、
-unaided（没有看解法或提示就解出）、skipped（发了牌却什么也没试）、unaided 的
-最快和中位用时（秒，一位小数，没有时为 &apos;-&apos;），以及连续 unaided 的局数和最长连续
-局数。各难度接着各有同样的几行，键前加难度名（&apos;easy rounds: 3&apos;）；没有局的一组
-只打印它的 rounds 行。--csv 打印表头和每局一行，--json 每局一行 JSON。文件的
-问题在标准错误上说明。</translation>
-    </message>
-    <message>
         <source>成绩记录文件 %1 已损坏（%2），已改名为 %3 保存；能读出的 %4 局已存入新的记录文件。</source>
         <translation>成绩记录文件 %1 已损坏（%2），已改名为 %3 保存；能读出的 %4 局已存入新的记录文件。</translation>
     </message>
@@ -2295,6 +2279,30 @@ unaided（没有看解法或提示就解出）、skipped（发了牌却什么也
     <message>
         <source>旧的成绩记录 %1 无法导入（%2），文件原样留着。</source>
         <translation>旧的成绩记录 %1 无法导入（%2），文件原样留着。</translation>
+    </message>
+    <message>
+        <source>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.sqlite3（默认在
+~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、
+unaided（没有看解法或提示就解出）、skipped（发了牌却什么也没试）、unaided 的
+最快和中位用时（秒，一位小数，没有时为 &apos;-&apos;），以及连续 unaided 的局数和最长连续
+局数。各难度接着各有同样的几行，键前加难度名（&apos;easy rounds: 3&apos;）；没有局的一组
+只打印它的 rounds 行。--csv 打印表头和每局一行，--json 每局一行 JSON。文件的
+问题在标准错误上说明。
+模式的数字最后打印：challenges（结束的限时挑战数）、challenge best、challenge recent
+（最近 10 次的得分）、daily days（玩过每日一题的天数）、daily streak、daily today
+（今天五手的 ●○·）、practice hands（错题练习的牌数）、practice due（今天该练的）、
+practice solves（离开列表路上的独立解出次数）。</source>
+        <translation>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.sqlite3（默认在
+~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、
+unaided（没有看解法或提示就解出）、skipped（发了牌却什么也没试）、unaided 的
+最快和中位用时（秒，一位小数，没有时为 &apos;-&apos;），以及连续 unaided 的局数和最长连续
+局数。各难度接着各有同样的几行，键前加难度名（&apos;easy rounds: 3&apos;）；没有局的一组
+只打印它的 rounds 行。--csv 打印表头和每局一行，--json 每局一行 JSON。文件的
+问题在标准错误上说明。
+模式的数字最后打印：challenges（结束的限时挑战数）、challenge best、challenge recent
+（最近 10 次的得分）、daily days（玩过每日一题的天数）、daily streak、daily today
+（今天五手的 ●○·）、practice hands（错题练习的牌数）、practice due（今天该练的）、
+practice solves（离开列表路上的独立解出次数）。</translation>
     </message>
 </context>
 </TS>

@@ -113,7 +113,8 @@ public:
     void SetRules(const zumeko::Rules &rules);
 
     // game/ModeMenu.cpp: starts a way to play, dealing its first hand; shows
-    // the results of the challenge ended or of the day's daily hands.
+    // the results of the challenge ended or of the day's daily hands (nothing
+    // in another mode or during a challenge).
     void StartMode(zumeko::Mode mode);
     void ShowModeResults();
 

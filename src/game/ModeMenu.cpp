@@ -112,16 +112,15 @@ QString TForm1::ClockText(int seconds) const {
                                      .arg(MinutesSecondsText(status.msLeft + 999))
                                      .arg(status.score);
         case zumeko::Mode::Daily:
-            return (status.replay ? tr("每日一题 %1/%2（重玩）　%3 秒")
-                                  : tr("每日一题 %1/%2　%3 秒"))
+            return (status.replay ? tr("重玩 %1/%2　%3 秒") : tr("每日 %1/%2　%3 秒"))
                 .arg(status.hand)
                 .arg(zumeko::kDailyHandCount)
                 .arg(seconds);
         case zumeko::Mode::Practice:
             if (status.practiceNone) {
-                return tr("没有要练习的错题　%1 秒").arg(seconds);
+                return tr("无错题　%1 秒").arg(seconds);
             }
-            return tr("错题练习：还有 %1 手　%2 秒").arg(status.practiceLeft).arg(seconds);
+            return tr("待练 %1 手　%2 秒").arg(status.practiceLeft).arg(seconds);
         case zumeko::Mode::Classic:
             break;
     }
@@ -154,13 +153,18 @@ void TForm1::FollowMode() {
 }
 
 void TForm1::ShowModeResults() {
+    FSession.EndChallengeIfDue();
+    const zumeko::Mode mode = FSession.GameMode();
+    if ((mode == zumeko::Mode::Challenge && !FSession.FinishedChallenge()) ||
+        (mode != zumeko::Mode::Challenge && mode != zumeko::Mode::Daily)) {
+        return;  // nothing ended to show
+    }
     if (!FResultsWindow) {
         FResultsWindow = new TModeResultsWindow(SkinData1, this);
         FResultsWindow->setWindowFlag(Qt::Window);
     }
-    if (const std::optional<zumeko::ChallengeResult> &result = FSession.FinishedChallenge();
-        result && FSession.GameMode() == zumeko::Mode::Challenge) {
-        FResultsWindow->ShowChallenge(*result);
+    if (mode == zumeko::Mode::Challenge) {
+        FResultsWindow->ShowChallenge(*FSession.FinishedChallenge());
     } else {
         FResultsWindow->ShowDaily(FSession.DailyDate(), FSession.TodaysHands(),
                                   FSession.DailyResultsNow());

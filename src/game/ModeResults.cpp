@@ -12,6 +12,7 @@
 #include "components/BitBtn.h"
 #include "components/skin/SkinData.h"
 #include "components/skin/WinSkinForm.h"
+#include "core/difficulty.h"
 #include "game/PlayWords.h"
 #include "i18n/ModeTexts.h"
 #include "shell/CaptionFace.h"
@@ -116,7 +117,7 @@ void TModeResultsWindow::ShowDaily(
                                .arg(k + 1)
                                .arg(ValuesText(hands[k].values),
                                     *hand ? tr("独立解出") : tr("没有独立解出"),
-                                    ExpressionText(hands[k].solution));
+                                    ExpressionText(zumeko::HintFor(hands[k].values).expression));
     }
     FDetails->setPlainText(details);
     FCopyButton->setFocus();

@@ -728,7 +728,11 @@ TEST_F(CliRecords, TheSummaryOverallThenPerBand) {
               "easy best: 1.2\neasy median: 3.5\neasy streak: 0\neasy best streak: 2\n"
               "medium rounds: 0\n"
               "hard rounds: 3\nhard solved: 1\nhard unaided: 1\nhard skipped: 1\n"
-              "hard best: 20.0\nhard median: 20.0\nhard streak: 1\nhard best streak: 1\n");
+              "hard best: 20.0\nhard median: 20.0\nhard streak: 1\nhard best streak: 1\n"
+              // The modes' figures: 3 3 8 8 failed, peeked, then solved slowly, to practise.
+              "challenges: 0\nchallenge best: -\nchallenge recent: -\n"
+              "daily days: 0\ndaily streak: 0\ndaily today: \u00b7\u00b7\u00b7\u00b7\u00b7\n"
+              "practice hands: 1\npractice due: 1\npractice solves: 0\n");
 }
 
 // Every round, with how it was played, for spreadsheets and scripts.

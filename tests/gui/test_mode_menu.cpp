@@ -165,7 +165,7 @@ void ModeMenuTest::dailyHandsEndInTheLineToShare() {
     const auto hands = zumeko::DailyHands(*zumeko::ParseIsoDate("2027-01-02"));
     Find<QAction>("ModeDaily")->trigger();
     for (int k = 0; k < zumeko::kDailyHandCount; ++k) {
-        QCOMPARE(Clock(), QStringLiteral("每日一题 %1/5　0 秒").arg(k + 1));
+        QCOMPARE(Clock(), QStringLiteral("每日 %1/5　0 秒").arg(k + 1));
         QCOMPARE(Access::Round(*FForm).CardIds(), hands[k].cardIds);
         FWindow->Advance(20'000);
         if (k == 1) {
@@ -196,13 +196,13 @@ void ModeMenuTest::dailyHandsEndInTheLineToShare() {
 
     // Dealt again, the hands come back as replays.
     FControls->BitBtn1->click();
-    QCOMPARE(Clock(), QStringLiteral("每日一题 1/5（重玩）　0 秒"));
+    QCOMPARE(Clock(), QStringLiteral("重玩 1/5　0 秒"));
 }
 
 void ModeMenuTest::practiceWithoutMissedHandsSaysSo() {
     MakeForm({"3 3 8 8"});
     Find<QAction>("ModePractice")->trigger();
-    QCOMPARE(Clock(), QStringLiteral("没有要练习的错题　0 秒"));
+    QCOMPARE(Clock(), QStringLiteral("无错题　0 秒"));
     QCOMPARE(FControls->Label1->text(), QStringLiteral("3"));
     Find<QAction>("ModeClassic")->trigger();
     QCOMPARE(Clock(), QStringLiteral("计算用时：0 秒"));
