@@ -58,11 +58,15 @@ namespace {
 // whose glyphs lie scattered (the first window's text mapped 5.7 MB of it).
 constexpr char kSongCutFamily[] = "AR PL UMing Zumeko";
 
-void RegisterSongCut() {
+// The installed families, the cut among them when it is there. A character
+// the cut does not hold (a skin's name, a file's) comes from the whole face,
+// the first of fontconfig's stand-ins for a serif face of Chinese text.
+QStringList FamiliesWithSongCut() {
     const QString cut = QCoreApplication::applicationDirPath() + QStringLiteral("/ZumekoSong.ttf");
     if (QFileInfo::exists(cut)) {
         QFontDatabase::addApplicationFont(cut);
     }
+    return QFontDatabase::families();
 }
 
 }  // namespace
@@ -73,10 +77,7 @@ QFont TForm::WindowFont(int pixelSize) {
     // a font naming a missing face, or a list of faces, makes every lookup
     // (each size, weight and script) first ask fontconfig for substitutes,
     // the dearest part of drawing the first window's text.
-    static const QStringList installed = [] {
-        RegisterSongCut();
-        return QFontDatabase::families();
-    }();
+    static const QStringList installed = FamiliesWithSongCut();
     static const QString songFamily = [] {
         const QStringList faces = {QStringLiteral("宋体"),
                                    QStringLiteral("SimSun"),
@@ -104,11 +105,6 @@ QFont TForm::WindowFont(int pixelSize) {
     const QString named = LatinFamily();
     const bool latin = !named.isEmpty();
     QFont font(latin ? named : songFamily);
-    if (!latin && songFamily == QLatin1String(kSongCutFamily)) {
-        // A character the cut does not hold (a skin's name, a file's) comes
-        // from the whole face.
-        font.setFamilies({songFamily, QStringLiteral("AR PL UMing CN")});
-    }
     font.setPixelSize(pixelSize);
     font.setStyleHint(latin ? QFont::SansSerif : QFont::Serif);
     if (latin) {
