@@ -4,7 +4,9 @@
 // percentile. The whole window is painted synchronously after each key, and
 // under an X server (QT_QPA_PLATFORM=xcb) the program then waits for the
 // server to have done everything asked of it, so the figure is an upper
-// bound. bench/run_deal_frame.sh runs it offscreen and under Xvfb.
+// bound. Each deal ends the round before it, which the records keep: the
+// Unkept runs leave the records out, to tell the deal and the paint from the
+// store's write. bench/run_deal_frame.sh runs it offscreen and under Xvfb.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -32,12 +34,15 @@ T *Named(const QObject &root, const char *name) {
 const char *const kBandItems[] = {"DifficultyAny", "DifficultyEasy", "DifficultyMedium",
                                   "DifficultyHard"};
 
-void EscToPaintedDeal(benchmark::State &state, const char *skinItem) {
+void EscToPaintedDeal(benchmark::State &state, const char *skinItem, bool kept = true) {
     // A player who deals about once a second and a half: a fresh reading
     // each time, so the hands and their draws vary as in play.
     std::uint32_t clock = 30'000'000;
     auto form = std::make_unique<TForm1>(QStringLiteral(ZUMEKO_BIN_DIR));
     form->SetClock([&clock] { return clock += 1'537; });
+    if (!kept) {
+        form->Session().SetKeeper(nullptr);
+    }
     form->show();
     (void)QTest::qWaitForWindowExposed(form.get());
     if (skinItem) {
@@ -78,7 +83,16 @@ void BM_EscToPaintedDeal(benchmark::State &state) {
 void BM_EscToPaintedDealSkinned(benchmark::State &state) {
     EscToPaintedDeal(state, "N2");
 }
+void BM_EscToPaintedDealUnkept(benchmark::State &state) {
+    EscToPaintedDeal(state, nullptr, false);
+}
 BENCHMARK(BM_EscToPaintedDeal)
+    ->ArgNames({"band", "jqk"})
+    ->ArgsProduct({{-1, 0, 1, 2}, {10, 13}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(500);
+BENCHMARK(BM_EscToPaintedDealUnkept)
     ->ArgNames({"band", "jqk"})
     ->ArgsProduct({{-1, 0, 1, 2}, {10, 13}})
     ->UseManualTime()

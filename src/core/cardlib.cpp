@@ -58,6 +58,11 @@ struct DirEntry {
     throw CardLibError(Kind::CannotOpen, why);
 }
 
+[[noreturn]] void RefuseToOpen(const std::string &why, CardLibError::OpenProblem problem,
+                               std::uint64_t size = 0) {
+    throw CardLibError(Kind::CannotOpen, why, {}, size, 0, problem);
+}
+
 // Reads up to `length` bytes at `at`; fewer only at the end of the file.
 std::size_t ReadAt(int fd, std::uint64_t at, std::size_t length, std::uint8_t *out) {
     const ssize_t got = posix::ReadAt(fd, out, length, at);
@@ -398,22 +403,36 @@ CardLibrary CardLibrary::Parse(std::vector<std::uint8_t> bytes) {
 }
 
 CardLibrary CardLibrary::Open(const std::string &path) {
+    using Problem = CardLibError::OpenProblem;
     // Not blocking: a pipe in the library's place must not hang the opening. The opened file
     // itself is then checked, so nothing can change between the check and the reading.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT)
             throw CardLibError(Kind::NotFound, "file not found");
-        CannotOpen(std::string("cannot be opened (") + std::strerror(errno) + ")");
+        const Problem problem = errno == EACCES   ? Problem::Permission
+                                : errno == EISDIR ? Problem::Folder
+                                                  : Problem::Other;
+        RefuseToOpen(std::string("cannot be opened (") + std::strerror(errno) + ")", problem);
     }
     struct stat opened {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         ::close(fd);
-        CannotOpen("not a regular file");
+        const mode_t mode = opened.st_mode;
+        if (S_ISDIR(mode))
+            RefuseToOpen("not a regular file: a folder", Problem::Folder);
+        if (S_ISFIFO(mode))
+            RefuseToOpen("not a regular file: a pipe", Problem::Pipe);
+        if (S_ISCHR(mode) || S_ISBLK(mode))
+            RefuseToOpen("not a regular file: a device", Problem::Device);
+        if (S_ISSOCK(mode))
+            RefuseToOpen("not a regular file: a socket", Problem::Socket);
+        RefuseToOpen("not a regular file", Problem::Other);
     }
     if (std::uint64_t(opened.st_size) > kMaxCardLibBytes) {
         ::close(fd);
-        CannotOpen("too large for a card library (" + std::to_string(opened.st_size) + " bytes)");
+        RefuseToOpen("too large for a card library (" + std::to_string(opened.st_size) + " bytes)",
+                     Problem::TooLarge, std::uint64_t(opened.st_size));
     }
     CardLibrary library;
     library.FStore = std::make_shared<const Store>(fd, std::uint64_t(opened.st_size));

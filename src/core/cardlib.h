@@ -30,18 +30,24 @@ public:
         BadPicture,       // the resource is there but its bitmap cannot be decoded
     };
 
+    // CannotOpen: what stands in the library's place, or why it cannot be read.
+    enum class OpenProblem { None, Folder, Pipe, Device, Socket, TooLarge, Permission, Other };
+
     CardLibError(Kind kind, const std::string &message, std::string detail = {},
-                 std::uint64_t offset = 0, int number = 0)
+                 std::uint64_t offset = 0, int number = 0, OpenProblem problem = OpenProblem::None)
         : std::runtime_error(message),
           FKind(kind),
           FDetail(detail.empty() ? message : std::move(detail)),
           FOffset(offset),
-          FNumber(number) {}
+          FNumber(number),
+          FProblem(problem) {}
     Kind kind() const { return FKind; }
+    OpenProblem openProblem() const { return FProblem; }
     // The diagnostic without the words that only name the kind ("the file is empty" where
     // what() says "not a resource file (the file is empty)").
     const std::string &detail() const { return FDetail; }
-    // Damaged: the byte offset in the file where it goes wrong; 0 for the other kinds.
+    // Damaged: the byte offset in the file where it goes wrong; CannotOpen, TooLarge: the
+    // file's size; 0 otherwise.
     std::uint64_t offset() const { return FOffset; }
     // NoSuchPicture and BadPicture: the picture's number; 0 for the other kinds.
     int number() const { return FNumber; }
@@ -51,6 +57,7 @@ private:
     std::string FDetail;
     std::uint64_t FOffset;
     int FNumber;
+    OpenProblem FProblem;
 };
 
 // A real card library is a few hundred kilobytes; a file far beyond that is not one, and is

@@ -250,6 +250,9 @@ int ImportText(RecordsDb::Connection &c, int fd, const std::string &print, TextS
     rc = done.Step();
     if (rc == SQLITE_ROW && done.Text(0) == print)
         return Commit(c.db);  // imported before the file could be renamed
+    // A larger cache for the import alone: the indexes of a large store are
+    // written many times over, not read from disk each time.
+    sql::Exec(c.db, "PRAGMA cache_size = -65536");
     int failed = SQLITE_OK;
     TextStoreReader reader([&](const RoundRecord &round) {
         if (failed == SQLITE_OK)
@@ -280,6 +283,7 @@ int ImportText(RecordsDb::Connection &c, int fd, const std::string &print, TextS
         rc = Commit(c.db);
     if (rc != SQLITE_OK)
         Rollback(c.db);
+    sql::Exec(c.db, "PRAGMA cache_size = -2000");  // SQLite's own, again
     return rc;
 }
 

@@ -18,6 +18,29 @@ QString Shown(const QString &path) {
     return Tr(QT_TRANSLATE_NOOP("TCardsLib", "“%1”")).arg(QDir::toNativeSeparators(path));
 }
 
+// What stands in the library's place, or why it cannot be read.
+QString OpenReason(const CardLibError &error) {
+    using Problem = CardLibError::OpenProblem;
+    switch (error.openProblem()) {
+        case Problem::Folder:
+            return Tr(QT_TRANSLATE_NOOP("TCardsLib", "这是一个文件夹，不是文件"));
+        case Problem::Pipe:
+            return Tr(QT_TRANSLATE_NOOP("TCardsLib", "这是一个管道（FIFO），不是文件"));
+        case Problem::Device:
+            return Tr(QT_TRANSLATE_NOOP("TCardsLib", "这是一个设备，不是文件"));
+        case Problem::Socket:
+            return Tr(QT_TRANSLATE_NOOP("TCardsLib", "这是一个套接字，不是文件"));
+        case Problem::TooLarge:
+            return Tr(QT_TRANSLATE_NOOP("TCardsLib", "文件太大（%1 字节，纸牌图片库最多 %2 字节）"))
+                .arg(QString::number(error.offset()), QString::number(zumeko::kMaxCardLibBytes));
+        case Problem::Permission:
+            return Tr(QT_TRANSLATE_NOOP("TCardsLib", "没有读取权限"));
+        default:
+            return Tr(QT_TRANSLATE_NOOP("TCardsLib", "无法读取这个文件（%1）"))
+                .arg(QString::fromStdString(error.detail()));
+    }
+}
+
 // The reader's diagnostic stays in brackets: it says, in the words of the file format, what a
 // damaged file gets wrong.
 QString LoadReason(const CardLibError &error) {
@@ -26,7 +49,7 @@ QString LoadReason(const CardLibError &error) {
         case CardLibError::Kind::NotFound:
             return Tr(QT_TRANSLATE_NOOP("TCardsLib", "找不到这个文件"));
         case CardLibError::Kind::CannotOpen:
-            return Tr(QT_TRANSLATE_NOOP("TCardsLib", "无法读取这个文件（%1）")).arg(detail);
+            return OpenReason(error);
         case CardLibError::Kind::NotResourceFile:
             return Tr(QT_TRANSLATE_NOOP("TCardsLib", "这不是纸牌图片库（%1）")).arg(detail);
         case CardLibError::Kind::Damaged:

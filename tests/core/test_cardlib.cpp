@@ -9,9 +9,10 @@
 #include <tuple>
 #include <vector>
 
-#include <unistd.h>
-
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/cardlib.h"
 #include "dib_builder.h"
@@ -591,20 +592,61 @@ TEST_F(CardLibOpen, ReadsAWrittenFile) {
 }
 
 TEST_F(CardLibOpen, SaysWhyAFileCannotBeOpened) {
+    using Problem = CardLibError::OpenProblem;
+    ASSERT_EQ(::mkfifo((FDir / "pipe.dll").c_str(), 0600), 0);
+    // Sparse: past the bound by a byte, and far past it, also through a link. The bound holds
+    // on the file opened, whatever path led to it.
+    for (const auto &[name, size] :
+         {std::pair<const char *, std::uint64_t>{"over.dll", kMaxCardLibBytes + 1},
+          {"huge.dll", std::uint64_t(64) << 30}}) {
+        const int fd = ::open((FDir / name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, off_t(size)), 0);
+        ::close(fd);
+    }
+    std::filesystem::create_symlink(FDir / "huge.dll", FDir / "link.dll");
     const struct {
         std::filesystem::path path;
         Kind kind;
+        Problem problem;
         const char *reason;
-    } cases[] = {{FDir / "missing.dll", Kind::NotFound, "file not found"},
-                 {FDir, Kind::CannotOpen, "not a regular file"}};
+        std::uint64_t size;
+    } cases[] = {
+        {FDir / "missing.dll", Kind::NotFound, Problem::None, "file not found", 0},
+        {FDir, Kind::CannotOpen, Problem::Folder, "not a regular file: a folder", 0},
+        // Opening neither waits for a writer nor reads a device's endless bytes.
+        {FDir / "pipe.dll", Kind::CannotOpen, Problem::Pipe, "not a regular file: a pipe", 0},
+        {"/dev/zero", Kind::CannotOpen, Problem::Device, "not a regular file: a device", 0},
+        {FDir / "over.dll", Kind::CannotOpen, Problem::TooLarge,
+         "too large for a card library (67108865 bytes)", kMaxCardLibBytes + 1},
+        {FDir / "link.dll", Kind::CannotOpen, Problem::TooLarge,
+         "too large for a card library (68719476736 bytes)", std::uint64_t(64) << 30},
+    };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
         try {
             CardLibrary::Open(c.path.string());
             FAIL() << c.path;
         } catch (const CardLibError &e) {
             EXPECT_EQ(e.kind(), c.kind);
+            EXPECT_EQ(e.openProblem(), c.problem);
             EXPECT_STREQ(e.what(), c.reason);
+            EXPECT_EQ(e.offset(), c.size);
         }
+    }
+}
+
+TEST_F(CardLibOpen, SaysWhenAFileCannotBeRead) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not hold for root";
+    const auto path = FDir / "locked.dll";
+    std::ofstream(path, std::ios::binary) << "MZ";
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    try {
+        CardLibrary::Open(path.string());
+        FAIL();
+    } catch (const CardLibError &e) {
+        EXPECT_EQ(e.openProblem(), CardLibError::OpenProblem::Permission);
     }
 }
 

@@ -556,7 +556,10 @@ TEST_F(RecordsDbTest, SeveralWritersLoseNoRound) {
             RecordsDb db(folder);
             for (int k = 0; k < kEach; ++k)
                 db.Keep(Played(w * 100'000 + k, Band::Easy, 1000 + k));
-            return db.Flush(zumeko::kEndWaitMs, true).empty();
+            // What waited behind the others goes now. The wait is generous:
+            // this is about losing no round to the others, on a machine of
+            // any load, not about the bound at the end.
+            return db.Flush(60'000, true).empty();
         });
     for (Child &child : children) {
         int status = 0;

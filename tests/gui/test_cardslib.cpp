@@ -6,6 +6,8 @@
 #include <QTest>
 #include <stdexcept>
 
+#include <sys/stat.h>
+
 #include "Form1Access.h"
 #include "Unit1.h"
 #include "components/Application.h"
@@ -54,15 +56,18 @@ private slots:
 };
 
 void CardsLibTest::ReportsWhyTheLibraryCannotBeLoaded_data() {
-    QTest::addColumn<int>("kind");  // 0 none, 1 content, 2 a folder
+    QTest::addColumn<int>("kind");  // 0 none, 1 content, 2 a folder, 3 a FIFO, 4 sparse 2 GB
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("reason");
     std::vector<std::uint8_t> cut =
         zumeko::WriteCardLibrary({{1, zumeko::EncodeDib(kArgb, zumeko::DibEncoding::Argb32)}});
     cut.resize(0x210);
     QTest::newRow("missing") << 0 << QByteArray() << QStringLiteral("找不到这个文件");
-    QTest::newRow("folder") << 2 << QByteArray()
-                            << QStringLiteral("无法读取这个文件（not a regular file）");
+    QTest::newRow("folder") << 2 << QByteArray() << QStringLiteral("这是一个文件夹，不是文件");
+    QTest::newRow("FIFO") << 3 << QByteArray() << QStringLiteral("这是一个管道（FIFO），不是文件");
+    QTest::newRow("too large") << 4 << QByteArray()
+                               << QStringLiteral(
+                                      "文件太大（2147483648 字节，纸牌图片库最多 67108864 字节）");
     QTest::newRow("empty") << 1 << QByteArray()
                            << QStringLiteral("这不是纸牌图片库（the file is empty）");
     QTest::newRow("text") << 1 << QByteArray("[cards]\nace=1\n")
@@ -82,6 +87,13 @@ void CardsLibTest::ReportsWhyTheLibraryCannotBeLoaded() {
         WriteFile(path, content);
     if (kind == 2)
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("cards.dll")));
+    if (kind == 3)
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (kind == 4) {
+        QFile sparse(path);
+        QVERIFY(sparse.open(QIODevice::WriteOnly));
+        QVERIFY(sparse.resize(qint64(2) << 30));
+    }
 
     TCardsLib library;
     const QString error = ThrownBy([&] { library.Load(path); });
