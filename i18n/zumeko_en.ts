@@ -1068,6 +1068,10 @@
         <source>待练 %1 手&#x3000;%2 秒</source>
         <translation>%1 due  %2 s</translation>
     </message>
+    <message>
+        <source>模式成绩…</source>
+        <translation>Mode figures…</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -1179,6 +1183,58 @@ Best with these settings: %2  Rank: %3 of %4</translation>
     <message>
         <source>没有独立解出</source>
         <translation>not solved unaided</translation>
+    </message>
+    <message>
+        <source>模式成绩</source>
+        <translation>Mode figures</translation>
+    </message>
+    <message>
+        <source>限时挑战、每日一题和错题练习的成绩</source>
+        <translation>Timed challenges, daily hands and practice</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>限时挑战
+  挑战次数：%1
+  最好得分：%2
+  最近得分：%3
+</source>
+        <translation>Timed challenge
+  Challenges: %1
+  Best score: %2
+  Recent scores: %3
+</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>每日一题
+  玩过的天数：%1
+  连续天数：%2
+  今天：%3
+</source>
+        <translation>Daily hands
+  Days played: %1
+  Streak: %2
+  Today: %3
+</translation>
+    </message>
+    <message>
+        <source>错题练习
+  要练的牌：%1
+  今天该练：%2
+  已独立解出：%3 次
+</source>
+        <translation>Practice
+  Hands to practise: %1
+  Due today: %2
+  Solved unaided: %3 times
+</translation>
     </message>
 </context>
 <context>
@@ -1392,7 +1448,7 @@ Best with these settings: %2  Rank: %3 of %4</translation>
     </message>
     <message>
         <source>设置文件的锁文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</source>
-        <translation>The settings file's lock &quot;%1&quot; %2. It was not opened and will not be changed; the game starts on the default settings this time, and changes will not be remembered.</translation>
+        <translation>The settings file&apos;s lock &quot;%1&quot; %2. It was not opened and will not be changed; the game starts on the default settings this time, and changes will not be remembered.</translation>
     </message>
 </context>
 <context>

@@ -1068,6 +1068,10 @@
         <source>待练 %1 手&#x3000;%2 秒</source>
         <translation>待练 %1 手&#x3000;%2 秒</translation>
     </message>
+    <message>
+        <source>模式成绩…</source>
+        <translation>模式成绩…</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -1179,6 +1183,58 @@
     <message>
         <source>没有独立解出</source>
         <translation>没有独立解出</translation>
+    </message>
+    <message>
+        <source>模式成绩</source>
+        <translation>模式成绩</translation>
+    </message>
+    <message>
+        <source>限时挑战、每日一题和错题练习的成绩</source>
+        <translation>限时挑战、每日一题和错题练习的成绩</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>限时挑战
+  挑战次数：%1
+  最好得分：%2
+  最近得分：%3
+</source>
+        <translation>限时挑战
+  挑战次数：%1
+  最好得分：%2
+  最近得分：%3
+</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>每日一题
+  玩过的天数：%1
+  连续天数：%2
+  今天：%3
+</source>
+        <translation>每日一题
+  玩过的天数：%1
+  连续天数：%2
+  今天：%3
+</translation>
+    </message>
+    <message>
+        <source>错题练习
+  要练的牌：%1
+  今天该练：%2
+  已独立解出：%3 次
+</source>
+        <translation>错题练习
+  要练的牌：%1
+  今天该练：%2
+  已独立解出：%3 次
+</translation>
     </message>
 </context>
 <context>

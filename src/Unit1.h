@@ -241,6 +241,8 @@ private:
     void FollowMode();
     void ShowDealtRound(const zumeko::Round &round);  // the cards too
     void ShowDealtHand(const zumeko::Round &round);   // the cards already shown
+    TModeResultsWindow *ResultsWindow();              // made the first time it is asked for
+    void ShowResultsWindow();
     static QString NoHelpText();
     // Sets Timer1 to fire on the clock's next whole second, or stops it.
     void FollowClock();

@@ -174,6 +174,8 @@ public:
     const CivilDate &DailyDate() const { return FDaily.date; }
     const std::array<DealtHand, kDailyHandCount> &TodaysHands() const { return FDaily.hands; }
     const DailyResult &DailyResults() const { return FDaily.result; }
+    // The modes' figures from the kept rounds, as of the wall clock's today.
+    ModeFigures ModeFiguresNow();
     // The same with the round on the table, when it is a first play solved
     // or ended: what the results show once the fifth hand is answered.
     DailyResult DailyResultsNow() const;

@@ -200,6 +200,13 @@ void GameSession::NoteMissed() {
             {FRound.CardIds(), FRound.Values(), FRound.Solution().expression});
 }
 
+ModeFigures GameSession::ModeFiguresNow() {
+    const std::vector<RoundRecord> kept = KeptRoundsWhere([](const RoundRecord &) { return true; });
+    const std::int64_t now = FEpoch();
+    const std::int64_t offset = LocalOffsetMs(now);
+    return ModeFiguresOf(kept, LocalDateOf(now), DayNumber(now, offset), offset);
+}
+
 DailyResult GameSession::DailyResultsNow() const {
     DailyResult result = FDaily.result;
     const RoundRecord &record = FRound.Record();

@@ -71,6 +71,14 @@ void TForm1::CreateModeMenu() {
                     TSettings::SetValue(TSettings::kChallengeSeconds, QString::number(seconds));
                 }));
     }
+    ModeMenu->addSeparator();
+    auto *figures = new QAction(tr("模式成绩…"), ModeMenu);
+    figures->setObjectName(QStringLiteral("ModeFiguresItem"));
+    ModeMenu->addAction(figures);
+    connect(figures, &QAction::triggered, this, TApplication::Guarded([this] {
+                ResultsWindow()->ShowFigures(FSession.ModeFiguresNow());
+                ShowResultsWindow();
+            }));
 }
 
 void TForm1::StartMode(zumeko::Mode mode) {
@@ -159,16 +167,24 @@ void TForm1::ShowModeResults() {
         (mode != zumeko::Mode::Challenge && mode != zumeko::Mode::Daily)) {
         return;  // nothing ended to show
     }
+    if (mode == zumeko::Mode::Challenge) {
+        ResultsWindow()->ShowChallenge(*FSession.FinishedChallenge());
+    } else {
+        ResultsWindow()->ShowDaily(FSession.DailyDate(), FSession.TodaysHands(),
+                                   FSession.DailyResultsNow());
+    }
+    ShowResultsWindow();
+}
+
+TModeResultsWindow *TForm1::ResultsWindow() {
     if (!FResultsWindow) {
         FResultsWindow = new TModeResultsWindow(SkinData1, this);
         FResultsWindow->setWindowFlag(Qt::Window);
     }
-    if (mode == zumeko::Mode::Challenge) {
-        FResultsWindow->ShowChallenge(*FSession.FinishedChallenge());
-    } else {
-        FResultsWindow->ShowDaily(FSession.DailyDate(), FSession.TodaysHands(),
-                                  FSession.DailyResultsNow());
-    }
+    return FResultsWindow;
+}
+
+void TForm1::ShowResultsWindow() {
     FResultsWindow->show();
     FResultsWindow->raise();
     FResultsWindow->activateWindow();

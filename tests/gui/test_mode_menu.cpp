@@ -94,7 +94,7 @@ void ModeMenuTest::menuHoldsTheModesAndTheChallengeTimes() {
         items << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
     QCOMPARE(items, (QStringList{"经典", "限时挑战", "每日一题", "错题练习", "-", "挑战 1 分钟",
-                                 "挑战 3 分钟", "挑战 5 分钟"}));
+                                 "挑战 3 分钟", "挑战 5 分钟", "-", "模式成绩…"}));
     // Classic and three minutes on a first start; each group one choice.
     QVERIFY(Find<QAction>("ModeClassic")->isChecked());
     QVERIFY(Find<QAction>("ModeClassic")->actionGroup()->isExclusive());
@@ -197,6 +197,15 @@ void ModeMenuTest::dailyHandsEndInTheLineToShare() {
     // Dealt again, the hands come back as replays.
     FControls->BitBtn1->click();
     QCOMPARE(Clock(), QStringLiteral("重玩 1/5　0 秒"));
+
+    // The modes' figures tell the day played, its streak and its marks.
+    Find<QAction>("ModeFiguresItem")->trigger();
+    QVERIFY(Results()->isVisible());
+    const QString figures = Named<QPlainTextEdit>(*Results(), "DetailsText")->toPlainText();
+    QVERIFY2(figures.contains(QStringLiteral("玩过的天数：1\n  连续天数：1\n  今天：●○●●●\n")),
+             qPrintable(figures));
+    QVERIFY2(figures.startsWith(QStringLiteral("限时挑战\n  挑战次数：")), qPrintable(figures));
+    QVERIFY(Results()->ShareLine().isEmpty());
 }
 
 void ModeMenuTest::practiceWithoutMissedHandsSaysSo() {
