@@ -235,6 +235,7 @@ private:
     // round shown; the notice of a hint or peek refused.
     QMenu *ModeMenu = nullptr;
     QPointer<TModeResultsWindow> FResultsWindow;
+    bool FDailyResultsShown = false;  // since the mode was chosen
     void CreateModeMenu();
     QString ClockText(int seconds) const;
     int ModeTickMs(int msToNextSecond) const;

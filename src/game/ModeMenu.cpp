@@ -90,6 +90,7 @@ void TForm1::StartMode(zumeko::Mode mode) {
     }
     BitBtn1->setText(tr("重新发牌"));
     Edit1->clear();
+    FDailyResultsShown = false;
     const zumeko::Round &round = FSession.StartMode(mode);
     ShowDealtRound(round);
 }
@@ -152,10 +153,10 @@ void TForm1::FollowMode() {
         ShowModeResults();
         return;
     }
-    const zumeko::ModeStatus status = FSession.Status();
-    if (status.mode == zumeko::Mode::Daily && !status.replay &&
-        status.hand == zumeko::kDailyHandCount && FSession.CurrentRound().IsSolved() &&
+    // The day's results once, when its fifth hand has been answered or left.
+    if (FSession.GameMode() == zumeko::Mode::Daily && !FDailyResultsShown &&
         FSession.DailyResultsNow().Done()) {
+        FDailyResultsShown = true;
         ShowModeResults();
     }
 }

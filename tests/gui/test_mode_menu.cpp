@@ -194,9 +194,11 @@ void ModeMenuTest::dailyHandsEndInTheLineToShare() {
     QTest::keyClick(close, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), line);
 
-    // Dealt again, the hands come back as replays.
+    // Dealt again, the hands come back as replays; the results come up once.
+    Results()->close();
     FControls->BitBtn1->click();
     QCOMPARE(Clock(), QStringLiteral("重玩 1/5　0 秒"));
+    QVERIFY(!Results()->isVisible());
 
     // The modes' figures tell the day played, its streak and its marks.
     Find<QAction>("ModeFiguresItem")->trigger();
