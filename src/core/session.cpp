@@ -210,4 +210,9 @@ void GameSession::ClearRecords() {
         Tell(FKeeper->Clear());
 }
 
+void GameSession::TellRecordsNews() {
+    if (FKeeper)
+        Tell(FKeeper->News());
+}
+
 }  // namespace zumeko

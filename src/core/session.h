@@ -241,6 +241,9 @@ public:
     // The sets of rules of the rounds kept so far, each once.
     std::vector<Rules> RecordsRuleSets();
     void ClearRecords();
+    // Tells what a keeper working in the background has found since
+    // (see RoundKeeper::News); the front end calls it when woken.
+    void TellRecordsNews();
 
 private:
     void Tell(const std::vector<StoreProblem> &problems);
