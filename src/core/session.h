@@ -226,7 +226,8 @@ public:
     };
     ClockReading Tick() const;
 
-    // The program ends: the round in force is kept, once, unless nothing
+    // The program ends: a challenge under way ends with it, its score kept on
+    // its last round. The round in force is kept, once, unless nothing
     // was tried in it (a deal and at once the end keeps nothing of that
     // hand); a later End or deal keeps nothing more of it. The keeper then
     // writes whatever waits, within its bound.
