@@ -1,6 +1,7 @@
 // The records' database, its schema: the version check, the migrations, a
 // fresh store for a damaged one, and the import of the text store.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -148,6 +149,44 @@ int CheckSnapshot(sqlite3 *db, int &version, bool &sound) {
     return SQLITE_OK;
 }
 
+// The rounds' indexes are dropped for a large addition and made again after
+// it, in the same transaction: an index built from all its rows at once
+// takes a fraction of the time of one added to row by row. What is dropped
+// is what the store has, so that any schema version gets its own back.
+int DropRoundIndexes(sqlite3 *db, std::vector<std::string> &dropped) {
+    Stmt q(db,
+           "SELECT name, sql FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'rounds' "
+           "AND sql IS NOT NULL");
+    std::vector<std::string> names;
+    int rc = SQLITE_OK;
+    while ((rc = q.Step()) == SQLITE_ROW) {
+        names.push_back(q.Text(0));
+        dropped.push_back(q.Text(1));
+    }
+    if (rc != SQLITE_DONE)
+        return rc;
+    for (const std::string &name : names) {
+        Stmt drop(db, "DROP INDEX \"" + name + '"');
+        if ((rc = drop.Run()))
+            return rc;
+    }
+    return SQLITE_OK;
+}
+
+int MakeIndexes(sqlite3 *db, const std::vector<std::string> &indexes) {
+    for (const std::string &index : indexes) {
+        Stmt make(db, index);
+        if (const int rc = make.Run())
+            return rc;
+    }
+    return SQLITE_OK;
+}
+
+// A text store larger than this (some 25,000 rounds) is imported with the
+// indexes made afterwards; a small one into a large store is not worth
+// making them all again.
+constexpr off_t kBulkImportBytes = 1 << 20;
+
 }  // namespace
 
 namespace db {
@@ -220,19 +259,20 @@ std::error_code BuildFresh(const std::filesystem::path &damaged, const std::file
         if (sqlite3_open_v2(damaged.c_str(), &in.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW,
                             nullptr) == SQLITE_OK) {
             Stmt rows(in.db, std::string("SELECT ") + kRoundColumns + " FROM rounds ORDER BY id");
+            RoundBatch batch(out);
             while (rc == SQLITE_OK && rows.Step() == SQLITE_ROW) {
-                rc = InsertRound(out, RoundOfRow(rows));
+                rc = batch.Add(RoundOfRow(rows));
                 saved += rc == SQLITE_OK;
             }
+            if (rc == SQLITE_OK)
+                rc = batch.Finish();
         }
     }
     if (rc == SQLITE_OK)
         rc = Commit(out.db);
     if (rc != SQLITE_OK)
         return Error(out.db, rc);
-    out.insert.reset();
-    out.figure.reset();
-    out.time.reset();
+    out.Finalize();
     if ((rc = sqlite3_close(out.db)) != SQLITE_OK)
         return Error(nullptr, rc);
     out.db = nullptr;
@@ -250,13 +290,19 @@ int ImportText(RecordsDb::Connection &c, int fd, const std::string &print, TextS
     rc = done.Step();
     if (rc == SQLITE_ROW && done.Text(0) == print)
         return Commit(c.db);  // imported before the file could be renamed
+    done.Reset();             // no statement may be reading while indexes are dropped
     // A larger cache for the import alone: the indexes of a large store are
     // written many times over, not read from disk each time.
     sql::Exec(c.db, "PRAGMA cache_size = -65536");
+    struct stat st {};
+    std::vector<std::string> indexes;
     int failed = SQLITE_OK;
+    if (::fstat(fd, &st) == 0 && st.st_size > kBulkImportBytes)
+        failed = DropRoundIndexes(c.db, indexes);
+    RoundBatch batch(c);
     TextStoreReader reader([&](const RoundRecord &round) {
         if (failed == SQLITE_OK)
-            failed = InsertRound(c, round);
+            failed = batch.Add(round);
     });
     std::vector<char> buffer(1 << 20);
     for (;;) {
@@ -274,7 +320,9 @@ int ImportText(RecordsDb::Connection &c, int fd, const std::string &print, TextS
         reader.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
     }
     read = reader.Finish();
-    rc = failed;
+    rc = failed == SQLITE_OK ? batch.Finish() : failed;
+    if (rc == SQLITE_OK)
+        rc = MakeIndexes(c.db, indexes);
     if (rc == SQLITE_OK) {
         Stmt mark(c.db, "INSERT OR REPLACE INTO meta(key, value) VALUES ('text-import', ?1)");
         rc = mark.Bind(1, print).Run();
