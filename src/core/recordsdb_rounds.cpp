@@ -172,21 +172,24 @@ RoundBatch::RoundBatch(RecordsDb::Connection &connection) : c_(connection) {
 }
 
 int RoundBatch::Add(const RoundRecord &r) {
-    Stmt &insert =
-        Prepared(c_.insert, c_.db,
-                 std::string("INSERT INTO rounds(") + db::kRoundColumns +
-                     ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, "
-                     "?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25)");
-    insert.Bind(1, r.dealtAtMs).Bind(2, r.mode).Bind(3, r.playedByMouse ? "mouse" : "keyboard");
-    insert.Bind(4, FacesKeyword(r.rules.faces)).Bind(5, r.rules.target).Bind(6, r.rules.power);
+    static const std::string kInsert =
+        std::string("INSERT INTO rounds(") + db::kRoundColumns +
+        ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, "
+        "?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25)";
+    Stmt &insert = Prepared(c_.insert, c_.db, kInsert);
+    insert.Bind(1, r.dealtAtMs).Bind(2, r.mode);
+    insert.BindKeyword(3, r.playedByMouse ? "mouse" : "keyboard");
+    insert.BindKeyword(4, FacesKeyword(r.rules.faces))
+        .Bind(5, r.rules.target)
+        .Bind(6, r.rules.power);
     for (int k = 0; k < 4; ++k) {
         insert.Bind(7 + k, r.values[k]);
         if (r.cardIds[k] != 0)
             insert.Bind(11 + k, r.cardIds[k]);
     }
     if (r.band)
-        insert.Bind(15, BandKeyword(*r.band));
-    insert.Bind(16, r.score).Bind(17, OutcomeKeyword(r.Result()));
+        insert.BindKeyword(15, BandKeyword(*r.band));
+    insert.Bind(16, r.score).BindKeyword(17, OutcomeKeyword(r.Result()));
     insert.Bind(18, r.solved ? r.solveMs : std::nullopt).Bind(19, r.checks).Bind(20, r.wrong);
     insert.Bind(21, r.hints).Bind(22, r.peeked).Bind(23, r.day).Bind(24, r.challengeId);
     if (const int rc = insert.Bind(25, r.challengeScore).Run())

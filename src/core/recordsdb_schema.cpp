@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,42 +150,59 @@ int CheckSnapshot(sqlite3 *db, int &version, bool &sound) {
     return SQLITE_OK;
 }
 
-// The rounds' indexes are dropped for a large addition and made again after
-// it, in the same transaction: an index built from all its rows at once
-// takes a fraction of the time of one added to row by row. What is dropped
-// is what the store has, so that any schema version gets its own back.
-int DropRoundIndexes(sqlite3 *db, std::vector<std::string> &dropped) {
-    Stmt q(db,
-           "SELECT name, sql FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'rounds' "
-           "AND sql IS NOT NULL");
-    std::vector<std::string> names;
-    int rc = SQLITE_OK;
-    while ((rc = q.Step()) == SQLITE_ROW) {
-        names.push_back(q.Text(0));
-        dropped.push_back(q.Text(1));
-    }
-    if (rc != SQLITE_DONE)
-        return rc;
-    for (const std::string &name : names) {
-        Stmt drop(db, "DROP INDEX \"" + name + '"');
-        if ((rc = drop.Run()))
-            return rc;
-    }
-    return SQLITE_OK;
-}
+// A large addition of rounds, inside the caller's transaction. The rounds'
+// indexes are dropped and made again at the end: an index built from all
+// its rows at once takes a fraction of the time of one added to row by row.
+// What is dropped is what the store has, so that any schema version gets
+// its own back. The checks of the rounds' keywords are left out meanwhile:
+// SQLite builds a table for each IN list of every row checked, more than
+// half the cost of a row, and the rows added are made of the keywords of
+// RoundBatch, which cannot fail them.
+class BulkAddition {
+public:
+    explicit BulkAddition(sqlite3 *db) : db_(db) {}
+    ~BulkAddition() { sql::Exec(db_, "PRAGMA ignore_check_constraints = OFF"); }
+    BulkAddition(const BulkAddition &) = delete;
+    BulkAddition &operator=(const BulkAddition &) = delete;
 
-int MakeIndexes(sqlite3 *db, const std::vector<std::string> &indexes) {
-    for (const std::string &index : indexes) {
-        Stmt make(db, index);
-        if (const int rc = make.Run())
+    int Start() {
+        int rc = sql::Exec(db_, "PRAGMA ignore_check_constraints = ON");
+        Stmt q(db_,
+               "SELECT name, sql FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'rounds' "
+               "AND sql IS NOT NULL");
+        std::vector<std::string> names;
+        while (rc == SQLITE_OK && (rc = q.Step()) == SQLITE_ROW) {
+            names.push_back(q.Text(0));
+            indexes_.push_back(q.Text(1));
+            rc = SQLITE_OK;
+        }
+        if (rc != SQLITE_DONE && rc != SQLITE_OK)
             return rc;
+        q.Reset();  // no statement may be reading while indexes are dropped
+        for (const std::string &name : names) {
+            Stmt drop(db_, "DROP INDEX \"" + name + '"');
+            if ((rc = drop.Run()))
+                return rc;
+        }
+        return SQLITE_OK;
     }
-    return SQLITE_OK;
-}
+    int End() {
+        for (const std::string &index : indexes_) {
+            Stmt make(db_, index);
+            if (const int rc = make.Run())
+                return rc;
+        }
+        return SQLITE_OK;
+    }
 
-// A text store larger than this (some 25,000 rounds) is imported with the
-// indexes made afterwards; a small one into a large store is not worth
-// making them all again.
+private:
+    sqlite3 *db_;
+    std::vector<std::string> indexes_;
+};
+
+// A text store larger than this (some 25,000 rounds) is imported as a bulk
+// addition; for a small one into a large store making the indexes again is
+// not worth it.
 constexpr off_t kBulkImportBytes = 1 << 20;
 
 }  // namespace
@@ -259,13 +277,17 @@ std::error_code BuildFresh(const std::filesystem::path &damaged, const std::file
         if (sqlite3_open_v2(damaged.c_str(), &in.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW,
                             nullptr) == SQLITE_OK) {
             Stmt rows(in.db, std::string("SELECT ") + kRoundColumns + " FROM rounds ORDER BY id");
+            BulkAddition bulk(out.db);
             RoundBatch batch(out);
+            rc = bulk.Start();
             while (rc == SQLITE_OK && rows.Step() == SQLITE_ROW) {
                 rc = batch.Add(RoundOfRow(rows));
                 saved += rc == SQLITE_OK;
             }
             if (rc == SQLITE_OK)
                 rc = batch.Finish();
+            if (rc == SQLITE_OK)
+                rc = bulk.End();
         }
     }
     if (rc == SQLITE_OK)
@@ -295,10 +317,10 @@ int ImportText(RecordsDb::Connection &c, int fd, const std::string &print, TextS
     // written many times over, not read from disk each time.
     sql::Exec(c.db, "PRAGMA cache_size = -65536");
     struct stat st {};
-    std::vector<std::string> indexes;
+    std::optional<BulkAddition> bulk;
     int failed = SQLITE_OK;
     if (::fstat(fd, &st) == 0 && st.st_size > kBulkImportBytes)
-        failed = DropRoundIndexes(c.db, indexes);
+        failed = bulk.emplace(c.db).Start();
     RoundBatch batch(c);
     TextStoreReader reader([&](const RoundRecord &round) {
         if (failed == SQLITE_OK)
@@ -321,8 +343,8 @@ int ImportText(RecordsDb::Connection &c, int fd, const std::string &print, TextS
     }
     read = reader.Finish();
     rc = failed == SQLITE_OK ? batch.Finish() : failed;
-    if (rc == SQLITE_OK)
-        rc = MakeIndexes(c.db, indexes);
+    if (rc == SQLITE_OK && bulk)
+        rc = bulk->End();
     if (rc == SQLITE_OK) {
         Stmt mark(c.db, "INSERT OR REPLACE INTO meta(key, value) VALUES ('text-import', ?1)");
         rc = mark.Bind(1, print).Run();

@@ -84,6 +84,19 @@ void RunSql(const fs::path &file, const char *text) {
     sqlite3_close(db);
 }
 
+// How many indexes a database file has.
+std::int64_t IndexCount(const fs::path &file) {
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *q = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'index'", -1, &q,
+                       nullptr);
+    const std::int64_t n = sqlite3_step(q) == SQLITE_ROW ? sqlite3_column_int64(q, 0) : -1;
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    return n;
+}
+
 // Runs `body` with the rights of a player, whose folders' permissions bind
 // him: with root's rights, in a child process as nobody, the temporary home
 // handed over to nobody first.
@@ -404,7 +417,12 @@ TEST_F(RecordsDbTest, ADamagedStoreIsSetAsideWithItsReadableRounds) {
     ASSERT_EQ(Kinds(problems), std::vector<Kind>{Kind::MovedAside});
     EXPECT_GT(problems[0].rounds, 0u);
     EXPECT_EQ(ReadBytes(problems[0].movedTo), bytes);
-    EXPECT_EQ(AllRounds(db).size(), problems[0].rounds);
+    const std::vector<RoundRecord> saved = AllRounds(db);
+    EXPECT_EQ(saved.size(), problems[0].rounds);
+    // The fresh store has its figures and indexes, as if kept round by round.
+    std::vector<StoreProblem> read;
+    EXPECT_EQ(db.Summary(read), zumeko::Summarize(saved));
+    EXPECT_EQ(IndexCount(file), IndexCount(problems[0].movedTo));
 }
 
 TEST_F(RecordsDbTest, SettingAsideThatFailsLeavesTheStoreAndSaysSo) {
@@ -524,18 +542,6 @@ std::vector<RoundRecord> OfRules(const std::vector<RoundRecord> &rounds,
         if (!rules || round.rules == *rules)
             of.push_back(round);
     return of;
-}
-
-std::int64_t IndexCount(const fs::path &file) {
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt *q = nullptr;
-    sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'index'", -1, &q,
-                       nullptr);
-    const std::int64_t n = sqlite3_step(q) == SQLITE_ROW ? sqlite3_column_int64(q, 0) : -1;
-    sqlite3_finalize(q);
-    sqlite3_close(db);
-    return n;
 }
 
 class ImportFigures : public RecordsDbTest, public ::testing::WithParamInterface<int> {};
