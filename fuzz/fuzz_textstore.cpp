@@ -2,7 +2,7 @@
 // whatever bytes the file holds, read whole or fed in pieces of any size (as the import reads
 // it), the same rounds come out in the same order with the same counts, every round is a
 // valid one that formats to a line reading back to itself, and no more lines are counted than
-// the file has.
+// the file has (and its missing header).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -28,8 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         bytes, [&](const zumeko::RoundRecord &round) { whole.push_back(round); });
     if (read.rounds != whole.size())
         __builtin_trap();
+    // A missing header counts as a skipped line of its own, besides the first line's round.
     const std::size_t lines = std::size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
-    if (read.rounds + read.skippedLines > lines)
+    if (read.rounds + read.skippedLines > lines + 1)
         __builtin_trap();
     for (const zumeko::RoundRecord &round : whole) {
         if (zumeko::ParseRecordLine(zumeko::FormatRecordLine(round)) != round)

@@ -143,6 +143,101 @@
     </message>
 </context>
 <context>
+    <name>EntryFault</name>
+    <message>
+        <source>表达式是空的</source>
+        <translation>the expression is empty</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符不是有效的 UTF-8</source>
+        <translation>the text is not valid UTF-8 at character %1</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符 %2 不能用在算式里</source>
+        <translation>unexpected character %2 at position %1</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符（字节 %2）不能用在算式里</source>
+        <translation>unexpected character byte %2 at position %1</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符前的空白把一个数拆开了</source>
+        <translation>a blank splits the number before position %1</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处，&apos;)&apos; 后面不能直接跟数字</source>
+        <translation>a number cannot follow &apos;)&apos; at position %1</translation>
+    </message>
+    <message>
+        <source>表达式以运算符 &apos;%1&apos; 开头（没有正负号，运算符只能写在两个数之间）</source>
+        <translation>the expression starts with the operator &apos;%1&apos; (there are no signs, only operators between two numbers)</translation>
+    </message>
+    <message>
+        <source>第 %2 个字符处的运算符 &apos;%1&apos; 紧跟在 &apos;(&apos; 后面（没有正负号）</source>
+        <translation>the operator &apos;%1&apos; at position %2 follows &apos;(&apos; (there are no signs)</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处连着两个运算符</source>
+        <translation>two operators in a row at position %1</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符 &apos;(&apos; 前面需要一个运算符</source>
+        <translation>&apos;(&apos; at position %1 needs an operator before it</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符 &apos;)&apos; 没有对应的 &apos;(&apos;</source>
+        <translation>&apos;)&apos; at position %1 has no matching &apos;(&apos;</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处的括号是空的</source>
+        <translation>empty parentheses at position %1</translation>
+    </message>
+    <message>
+        <source>第 %2 个字符前的运算符 &apos;%1&apos; 后面没有数字</source>
+        <translation>the operator &apos;%1&apos; before position %2 has no number after it</translation>
+    </message>
+    <message>
+        <source>表达式以运算符 &apos;%1&apos; 结尾</source>
+        <translation>the expression ends with the operator &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>表达式以 &apos;(&apos; 结尾</source>
+        <translation>the expression ends with &apos;(&apos;</translation>
+    </message>
+    <message>
+        <source>有一个 &apos;(&apos; 没有闭合</source>
+        <translation>a &apos;(&apos; is never closed</translation>
+    </message>
+    <message>
+        <source>有 %1 个 &apos;(&apos; 没有闭合</source>
+        <translation>%1 &apos;(&apos; are never closed</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符起的数太大</source>
+        <translation>the number at position %1 is too large</translation>
+    </message>
+    <message>
+        <source>除数为零</source>
+        <translation>division by zero</translation>
+    </message>
+    <message>
+        <source>除数为零（0 的负数次幂）</source>
+        <translation>division by zero (0 to a negative power)</translation>
+    </message>
+    <message>
+        <source>指数 %1 不是整数</source>
+        <translation>the exponent %1 is not a whole number</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</source>
+        <translation>the &apos;^&apos; at position %1 is not allowed: the rules in force leave out powers</translation>
+    </message>
+    <message>
+        <source>有一个值超出了 64 位分数的范围</source>
+        <translation>a value goes beyond the range of 64-bit fractions</translation>
+    </message>
+</context>
+<context>
     <name>FortuneTexts</name>
     <message>
         <source>草花A，她/他的身高较低噢，中等偏下！</source>
@@ -862,6 +957,30 @@
         <translation>3. Cards count at face value; J, Q and K count as 11, 12 and 13.</translation>
     </message>
     <message>
+        <source>另外：</source>
+        <translation>Also:</translation>
+    </message>
+    <message>
+        <source>· 按 H 看提示：先是第一步，再是第二步，然后是整个算式。</source>
+        <translation>· Press H for a hint: the first step, then the second, then the whole sum.</translation>
+    </message>
+    <message>
+        <source>· 在窗口上单击右键（或按菜单键）打开游戏菜单：提示、难度、规则和成绩统计。</source>
+        <translation>· Right-click the window (or press the menu key) for the game menu: hints, difficulty, rules and statistics.</translation>
+    </message>
+    <message>
+        <source>· ^ 是乘方：2^3 等于 8，3^2 等于 9。</source>
+        <translation>· ^ raises to a power: 2^3 is 8, 3^2 is 9.</translation>
+    </message>
+    <message>
+        <source>· 可以借助分数：8/(3-8/3) 中的 8/3 照样参加计算，只要结果正好是 24。</source>
+        <translation>· Fractions are fine on the way: in 8/(3-8/3) the 8/3 counts as it is, as long as the sum comes to exactly 24.</translation>
+    </message>
+    <message>
+        <source>· Ctrl+H 打开成绩统计：每种难度的局数、解出的局数、最快和中位用时，以及没有看答案或提示就连续解出的局数。</source>
+        <translation>· Ctrl+H opens the statistics: rounds and solves per difficulty, best and median times, and the streak of rounds solved without a peek or a hint.</translation>
+    </message>
+    <message>
         <source>成绩记录文件“%1”已损坏（%2），已改名为“%3”保存；能读出的 %4 局已存入新的记录文件。</source>
         <translation>The records file &quot;%1&quot; is damaged (%2). It was kept as &quot;%3&quot;, and the %4 rounds that could be read are in a new records file.</translation>
     </message>
@@ -892,6 +1011,66 @@
     <message>
         <source>旧的成绩记录“%1”无法导入（%2），文件原样留着。</source>
         <translation>The old records &quot;%1&quot; cannot be imported (%2); the file is left as it is.</translation>
+    </message>
+    <message>
+        <source>算%1点游戏</source>
+        <translation>The game of %1</translation>
+    </message>
+    <message>
+        <source>经典</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>限时挑战</source>
+        <translation>Timed challenge</translation>
+    </message>
+    <message>
+        <source>每日一题</source>
+        <translation>Daily hands</translation>
+    </message>
+    <message>
+        <source>错题练习</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>挑战 %1 分钟</source>
+        <translation>Challenge of %1 min</translation>
+    </message>
+    <message>
+        <source>挑战结束&#x3000;得分：%1</source>
+        <translation>Challenge over  Score: %1</translation>
+    </message>
+    <message>
+        <source>剩余 %1&#x3000;得分：%2</source>
+        <translation>Left %1  Score: %2</translation>
+    </message>
+    <message>
+        <source>限时挑战中不能看提示或答案。</source>
+        <translation>No hints or solutions in a timed challenge.</translation>
+    </message>
+    <message>
+        <source>重玩 %1/%2&#x3000;%3 秒</source>
+        <translation>Replay %1/%2  %3 s</translation>
+    </message>
+    <message>
+        <source>每日 %1/%2&#x3000;%3 秒</source>
+        <translation>Daily %1/%2  %3 s</translation>
+    </message>
+    <message>
+        <source>无错题&#x3000;%1 秒</source>
+        <translation>Nothing due  %1 s</translation>
+    </message>
+    <message>
+        <source>待练 %1 手&#x3000;%2 秒</source>
+        <translation>%1 due  %2 s</translation>
+    </message>
+    <message>
+        <source>模式成绩…</source>
+        <translation>Mode figures…</translation>
     </message>
 </context>
 <context>
@@ -939,6 +1118,123 @@
     <message>
         <source>Zumeko 工作室</source>
         <translation>Zumeko Studio</translation>
+    </message>
+</context>
+<context>
+    <name>TModeResultsWindow</name>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>限时挑战</source>
+        <translation>Timed challenge</translation>
+    </message>
+    <message>
+        <source>限时挑战的成绩</source>
+        <translation>Timed challenge results</translation>
+    </message>
+    <message>
+        <source>得分：%1
+这个设置的最好成绩：%2&#x3000;名次：%3 / %4</source>
+        <translation>Score: %1
+Best with these settings: %2  Rank: %3 of %4</translation>
+    </message>
+    <message>
+        <source>解出 %1 手：
+</source>
+        <translation>Solved %1:
+</translation>
+    </message>
+    <message>
+        <source>没解出 %1 手：
+</source>
+        <translation>Missed %1:
+</translation>
+    </message>
+    <message>
+        <source>每日一题</source>
+        <translation>Daily hands</translation>
+    </message>
+    <message>
+        <source>每日一题的成绩</source>
+        <translation>Daily hands results</translation>
+    </message>
+    <message>
+        <source>第 %1 手  %2  还没玩
+</source>
+        <translation>Hand %1  %2  not played yet
+</translation>
+    </message>
+    <message>
+        <source>第 %1 手  %2  %3：%4
+</source>
+        <translation>Hand %1  %2  %3: %4
+</translation>
+    </message>
+    <message>
+        <source>独立解出</source>
+        <translation>solved unaided</translation>
+    </message>
+    <message>
+        <source>没有独立解出</source>
+        <translation>not solved unaided</translation>
+    </message>
+    <message>
+        <source>模式成绩</source>
+        <translation>Mode figures</translation>
+    </message>
+    <message>
+        <source>限时挑战、每日一题和错题练习的成绩</source>
+        <translation>Timed challenges, daily hands and practice</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>限时挑战
+  挑战次数：%1
+  最好得分：%2
+  最近得分：%3
+</source>
+        <translation>Timed challenge
+  Challenges: %1
+  Best score: %2
+  Recent scores: %3
+</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>每日一题
+  玩过的天数：%1
+  连续天数：%2
+  今天：%3
+</source>
+        <translation>Daily hands
+  Days played: %1
+  Streak: %2
+  Today: %3
+</translation>
+    </message>
+    <message>
+        <source>错题练习
+  要练的牌：%1
+  今天该练：%2
+  已独立解出：%3 次
+</source>
+        <translation>Practice
+  Hands to practise: %1
+  Due today: %2
+  Solved unaided: %3 times
+</translation>
     </message>
 </context>
 <context>
@@ -1149,6 +1445,10 @@
     <message>
         <source>设置文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</source>
         <translation>The settings file &quot;%1&quot; %2. It was not opened and will not be changed; the game starts on the default settings this time, and changes will not be remembered.</translation>
+    </message>
+    <message>
+        <source>设置文件的锁文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</source>
+        <translation>The settings file&apos;s lock &quot;%1&quot; %2. It was not opened and will not be changed; the game starts on the default settings this time, and changes will not be remembered.</translation>
     </message>
 </context>
 <context>
@@ -1672,94 +1972,6 @@ hand&apos;s rating.</translation>
         <translation>--difficulty takes any, easy, medium or hard, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>表达式是空的</source>
-        <translation>the expression is empty</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符不是有效的 UTF-8</source>
-        <translation>the text is not valid UTF-8 at character %1</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符 %2 不能用在算式里</source>
-        <translation>unexpected character %2 at position %1</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符（字节 %2）不能用在算式里</source>
-        <translation>unexpected character byte %2 at position %1</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符前的空白把一个数拆开了</source>
-        <translation>a blank splits the number before position %1</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符处，&apos;)&apos; 后面不能直接跟数字</source>
-        <translation>a number cannot follow &apos;)&apos; at position %1</translation>
-    </message>
-    <message>
-        <source>表达式以运算符 &apos;%1&apos; 开头（没有正负号，运算符只能写在两个数之间）</source>
-        <translation>the expression starts with the operator &apos;%1&apos; (there are no signs, only operators between two numbers)</translation>
-    </message>
-    <message>
-        <source>第 %2 个字符处的运算符 &apos;%1&apos; 紧跟在 &apos;(&apos; 后面（没有正负号）</source>
-        <translation>the operator &apos;%1&apos; at position %2 follows &apos;(&apos; (there are no signs)</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符处连着两个运算符</source>
-        <translation>two operators in a row at position %1</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符 &apos;(&apos; 前面需要一个运算符</source>
-        <translation>&apos;(&apos; at position %1 needs an operator before it</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符 &apos;)&apos; 没有对应的 &apos;(&apos;</source>
-        <translation>&apos;)&apos; at position %1 has no matching &apos;(&apos;</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符处的括号是空的</source>
-        <translation>empty parentheses at position %1</translation>
-    </message>
-    <message>
-        <source>第 %2 个字符前的运算符 &apos;%1&apos; 后面没有数字</source>
-        <translation>the operator &apos;%1&apos; before position %2 has no number after it</translation>
-    </message>
-    <message>
-        <source>表达式以运算符 &apos;%1&apos; 结尾</source>
-        <translation>the expression ends with the operator &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>表达式以 &apos;(&apos; 结尾</source>
-        <translation>the expression ends with &apos;(&apos;</translation>
-    </message>
-    <message>
-        <source>有一个 &apos;(&apos; 没有闭合</source>
-        <translation>a &apos;(&apos; is never closed</translation>
-    </message>
-    <message>
-        <source>有 %1 个 &apos;(&apos; 没有闭合</source>
-        <translation>%1 &apos;(&apos; are never closed</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符起的数太大</source>
-        <translation>the number at position %1 is too large</translation>
-    </message>
-    <message>
-        <source>除数为零</source>
-        <translation>division by zero</translation>
-    </message>
-    <message>
-        <source>除数为零（0 的负数次幂）</source>
-        <translation>division by zero (0 to a negative power)</translation>
-    </message>
-    <message>
-        <source>指数 %1 不是整数</source>
-        <translation>the exponent %1 is not a whole number</translation>
-    </message>
-    <message>
-        <source>有一个值超出了 64 位分数的范围</source>
-        <translation>a value goes beyond the range of 64-bit fractions</translation>
-    </message>
-    <message>
         <source>需要牌的点数和一个算式</source>
         <translation>needs the card values and an entry</translation>
     </message>
@@ -2007,10 +2219,6 @@ end of input quits.
 </translation>
     </message>
     <message>
-        <source>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</source>
-        <translation>the &apos;^&apos; at position %1 is not allowed: the rules in force leave out powers</translation>
-    </message>
-    <message>
         <source>XDG_DATA_HOME 和 HOME 都没有指明文件夹，现在玩的局不会保存。</source>
         <translation>neither XDG_DATA_HOME nor HOME names a folder, so the rounds played now are not kept.</translation>
     </message>
@@ -2118,23 +2326,6 @@ of the time or on quitting it prints the results, the last line &apos;score: N&a
         <translation>Cards: %1; values: %2; rating: %3</translation>
     </message>
     <message>
-        <source>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.sqlite3（默认在
-~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、
-unaided（没有看解法或提示就解出）、skipped（发了牌却什么也没试）、unaided 的
-最快和中位用时（秒，一位小数，没有时为 &apos;-&apos;），以及连续 unaided 的局数和最长连续
-局数。各难度接着各有同样的几行，键前加难度名（&apos;easy rounds: 3&apos;）；没有局的一组
-只打印它的 rounds 行。--csv 打印表头和每局一行，--json 每局一行 JSON。文件的
-问题在标准错误上说明。</source>
-        <translation>Prints the summary of the rounds kept in $XDG_DATA_HOME/zumeko/records.sqlite3
-(~/.local/share/zumeko/ by default) as &apos;key: value&apos; lines: rounds, solved, unaided
-(solved without a peek or a hint), skipped (dealt, nothing tried), the best and the
-median unaided time (seconds with one decimal, &apos;-&apos; when none), and the unaided rounds
-in a row and the longest such run. The same lines follow for each band, the band&apos;s
-name before each key (&apos;easy rounds: 3&apos;); a set without rounds prints only its rounds
-line. --csv prints a header and one line per round, --json one JSON object per round
-per line. Problems with the file are told on standard error.</translation>
-    </message>
-    <message>
         <source>成绩记录文件 %1 已损坏（%2），已改名为 %3 保存；能读出的 %4 局已存入新的记录文件。</source>
         <translation>the records file %1 is damaged (%2); it was kept as %3, and the %4 rounds that could be read are in a new records file.</translation>
     </message>
@@ -2165,6 +2356,31 @@ per line. Problems with the file are told on standard error.</translation>
     <message>
         <source>旧的成绩记录 %1 无法导入（%2），文件原样留着。</source>
         <translation>the old records %1 cannot be imported (%2); the file is left as it is.</translation>
+    </message>
+    <message>
+        <source>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.sqlite3（默认在
+~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、
+unaided（没有看解法或提示就解出）、skipped（发了牌却什么也没试）、unaided 的
+最快和中位用时（秒，一位小数，没有时为 &apos;-&apos;），以及连续 unaided 的局数和最长连续
+局数。各难度接着各有同样的几行，键前加难度名（&apos;easy rounds: 3&apos;）；没有局的一组
+只打印它的 rounds 行。--csv 打印表头和每局一行，--json 每局一行 JSON。文件的
+问题在标准错误上说明。
+模式的数字最后打印：challenges（结束的限时挑战数）、challenge best、challenge recent
+（最近 10 次的得分）、daily days（玩过每日一题的天数）、daily streak、daily today
+（今天五手的 ●○·）、practice hands（错题练习的牌数）、practice due（今天该练的）、
+practice solves（离开列表路上的独立解出次数）。</source>
+        <translation>Prints the summary of the rounds kept in $XDG_DATA_HOME/zumeko/records.sqlite3
+(~/.local/share/zumeko/ by default) as &apos;key: value&apos; lines: rounds, solved, unaided
+(solved without a peek or a hint), skipped (dealt, nothing tried), the best and the
+median unaided time (seconds with one decimal, &apos;-&apos; when none), and the unaided rounds
+in a row and the longest such run. The same lines follow for each band, the band&apos;s
+name before each key (&apos;easy rounds: 3&apos;); a set without rounds prints only its rounds
+line. --csv prints a header and one line per round, --json one JSON object per round
+per line. Problems with the file are told on standard error.
+The modes&apos; figures come last: challenges (timed challenges ended), challenge best,
+challenge recent (the last 10 scores), daily days (dates with daily hands played),
+daily streak, daily today (today&apos;s five as ●○·), practice hands (hands to practise),
+practice due (due today) and practice solves (unaided solves on their way off the list).</translation>
     </message>
 </context>
 </TS>

@@ -143,6 +143,101 @@
     </message>
 </context>
 <context>
+    <name>EntryFault</name>
+    <message>
+        <source>表达式是空的</source>
+        <translation>表达式是空的</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符不是有效的 UTF-8</source>
+        <translation>第 %1 个字符不是有效的 UTF-8</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符 %2 不能用在算式里</source>
+        <translation>第 %1 个字符 %2 不能用在算式里</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符（字节 %2）不能用在算式里</source>
+        <translation>第 %1 个字符（字节 %2）不能用在算式里</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符前的空白把一个数拆开了</source>
+        <translation>第 %1 个字符前的空白把一个数拆开了</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处，&apos;)&apos; 后面不能直接跟数字</source>
+        <translation>第 %1 个字符处，&apos;)&apos; 后面不能直接跟数字</translation>
+    </message>
+    <message>
+        <source>表达式以运算符 &apos;%1&apos; 开头（没有正负号，运算符只能写在两个数之间）</source>
+        <translation>表达式以运算符 &apos;%1&apos; 开头（没有正负号，运算符只能写在两个数之间）</translation>
+    </message>
+    <message>
+        <source>第 %2 个字符处的运算符 &apos;%1&apos; 紧跟在 &apos;(&apos; 后面（没有正负号）</source>
+        <translation>第 %2 个字符处的运算符 &apos;%1&apos; 紧跟在 &apos;(&apos; 后面（没有正负号）</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处连着两个运算符</source>
+        <translation>第 %1 个字符处连着两个运算符</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符 &apos;(&apos; 前面需要一个运算符</source>
+        <translation>第 %1 个字符 &apos;(&apos; 前面需要一个运算符</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符 &apos;)&apos; 没有对应的 &apos;(&apos;</source>
+        <translation>第 %1 个字符 &apos;)&apos; 没有对应的 &apos;(&apos;</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处的括号是空的</source>
+        <translation>第 %1 个字符处的括号是空的</translation>
+    </message>
+    <message>
+        <source>第 %2 个字符前的运算符 &apos;%1&apos; 后面没有数字</source>
+        <translation>第 %2 个字符前的运算符 &apos;%1&apos; 后面没有数字</translation>
+    </message>
+    <message>
+        <source>表达式以运算符 &apos;%1&apos; 结尾</source>
+        <translation>表达式以运算符 &apos;%1&apos; 结尾</translation>
+    </message>
+    <message>
+        <source>表达式以 &apos;(&apos; 结尾</source>
+        <translation>表达式以 &apos;(&apos; 结尾</translation>
+    </message>
+    <message>
+        <source>有一个 &apos;(&apos; 没有闭合</source>
+        <translation>有一个 &apos;(&apos; 没有闭合</translation>
+    </message>
+    <message>
+        <source>有 %1 个 &apos;(&apos; 没有闭合</source>
+        <translation>有 %1 个 &apos;(&apos; 没有闭合</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符起的数太大</source>
+        <translation>第 %1 个字符起的数太大</translation>
+    </message>
+    <message>
+        <source>除数为零</source>
+        <translation>除数为零</translation>
+    </message>
+    <message>
+        <source>除数为零（0 的负数次幂）</source>
+        <translation>除数为零（0 的负数次幂）</translation>
+    </message>
+    <message>
+        <source>指数 %1 不是整数</source>
+        <translation>指数 %1 不是整数</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</source>
+        <translation>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</translation>
+    </message>
+    <message>
+        <source>有一个值超出了 64 位分数的范围</source>
+        <translation>有一个值超出了 64 位分数的范围</translation>
+    </message>
+</context>
+<context>
     <name>FortuneTexts</name>
     <message>
         <source>草花A，她/他的身高较低噢，中等偏下！</source>
@@ -862,6 +957,30 @@
         <translation>3、1-10的点牌按点数计，特别提示注意J Q K 以11、12、13计。</translation>
     </message>
     <message>
+        <source>另外：</source>
+        <translation>另外：</translation>
+    </message>
+    <message>
+        <source>· 按 H 看提示：先是第一步，再是第二步，然后是整个算式。</source>
+        <translation>· 按 H 看提示：先是第一步，再是第二步，然后是整个算式。</translation>
+    </message>
+    <message>
+        <source>· 在窗口上单击右键（或按菜单键）打开游戏菜单：提示、难度、规则和成绩统计。</source>
+        <translation>· 在窗口上单击右键（或按菜单键）打开游戏菜单：提示、难度、规则和成绩统计。</translation>
+    </message>
+    <message>
+        <source>· ^ 是乘方：2^3 等于 8，3^2 等于 9。</source>
+        <translation>· ^ 是乘方：2^3 等于 8，3^2 等于 9。</translation>
+    </message>
+    <message>
+        <source>· 可以借助分数：8/(3-8/3) 中的 8/3 照样参加计算，只要结果正好是 24。</source>
+        <translation>· 可以借助分数：8/(3-8/3) 中的 8/3 照样参加计算，只要结果正好是 24。</translation>
+    </message>
+    <message>
+        <source>· Ctrl+H 打开成绩统计：每种难度的局数、解出的局数、最快和中位用时，以及没有看答案或提示就连续解出的局数。</source>
+        <translation>· Ctrl+H 打开成绩统计：每种难度的局数、解出的局数、最快和中位用时，以及没有看答案或提示就连续解出的局数。</translation>
+    </message>
+    <message>
         <source>成绩记录文件“%1”已损坏（%2），已改名为“%3”保存；能读出的 %4 局已存入新的记录文件。</source>
         <translation>成绩记录文件“%1”已损坏（%2），已改名为“%3”保存；能读出的 %4 局已存入新的记录文件。</translation>
     </message>
@@ -892,6 +1011,66 @@
     <message>
         <source>旧的成绩记录“%1”无法导入（%2），文件原样留着。</source>
         <translation>旧的成绩记录“%1”无法导入（%2），文件原样留着。</translation>
+    </message>
+    <message>
+        <source>算%1点游戏</source>
+        <translation>算%1点游戏</translation>
+    </message>
+    <message>
+        <source>经典</source>
+        <translation>经典</translation>
+    </message>
+    <message>
+        <source>限时挑战</source>
+        <translation>限时挑战</translation>
+    </message>
+    <message>
+        <source>每日一题</source>
+        <translation>每日一题</translation>
+    </message>
+    <message>
+        <source>错题练习</source>
+        <translation>错题练习</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>挑战 %1 分钟</source>
+        <translation>挑战 %1 分钟</translation>
+    </message>
+    <message>
+        <source>挑战结束&#x3000;得分：%1</source>
+        <translation>挑战结束&#x3000;得分：%1</translation>
+    </message>
+    <message>
+        <source>剩余 %1&#x3000;得分：%2</source>
+        <translation>剩余 %1&#x3000;得分：%2</translation>
+    </message>
+    <message>
+        <source>限时挑战中不能看提示或答案。</source>
+        <translation>限时挑战中不能看提示或答案。</translation>
+    </message>
+    <message>
+        <source>重玩 %1/%2&#x3000;%3 秒</source>
+        <translation>重玩 %1/%2&#x3000;%3 秒</translation>
+    </message>
+    <message>
+        <source>每日 %1/%2&#x3000;%3 秒</source>
+        <translation>每日 %1/%2&#x3000;%3 秒</translation>
+    </message>
+    <message>
+        <source>无错题&#x3000;%1 秒</source>
+        <translation>无错题&#x3000;%1 秒</translation>
+    </message>
+    <message>
+        <source>待练 %1 手&#x3000;%2 秒</source>
+        <translation>待练 %1 手&#x3000;%2 秒</translation>
+    </message>
+    <message>
+        <source>模式成绩…</source>
+        <translation>模式成绩…</translation>
     </message>
 </context>
 <context>
@@ -939,6 +1118,123 @@
     <message>
         <source>Zumeko 工作室</source>
         <translation>Zumeko 工作室</translation>
+    </message>
+</context>
+<context>
+    <name>TModeResultsWindow</name>
+    <message>
+        <source>复制</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>限时挑战</source>
+        <translation>限时挑战</translation>
+    </message>
+    <message>
+        <source>限时挑战的成绩</source>
+        <translation>限时挑战的成绩</translation>
+    </message>
+    <message>
+        <source>得分：%1
+这个设置的最好成绩：%2&#x3000;名次：%3 / %4</source>
+        <translation>得分：%1
+这个设置的最好成绩：%2&#x3000;名次：%3 / %4</translation>
+    </message>
+    <message>
+        <source>解出 %1 手：
+</source>
+        <translation>解出 %1 手：
+</translation>
+    </message>
+    <message>
+        <source>没解出 %1 手：
+</source>
+        <translation>没解出 %1 手：
+</translation>
+    </message>
+    <message>
+        <source>每日一题</source>
+        <translation>每日一题</translation>
+    </message>
+    <message>
+        <source>每日一题的成绩</source>
+        <translation>每日一题的成绩</translation>
+    </message>
+    <message>
+        <source>第 %1 手  %2  还没玩
+</source>
+        <translation>第 %1 手  %2  还没玩
+</translation>
+    </message>
+    <message>
+        <source>第 %1 手  %2  %3：%4
+</source>
+        <translation>第 %1 手  %2  %3：%4
+</translation>
+    </message>
+    <message>
+        <source>独立解出</source>
+        <translation>独立解出</translation>
+    </message>
+    <message>
+        <source>没有独立解出</source>
+        <translation>没有独立解出</translation>
+    </message>
+    <message>
+        <source>模式成绩</source>
+        <translation>模式成绩</translation>
+    </message>
+    <message>
+        <source>限时挑战、每日一题和错题练习的成绩</source>
+        <translation>限时挑战、每日一题和错题练习的成绩</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>限时挑战
+  挑战次数：%1
+  最好得分：%2
+  最近得分：%3
+</source>
+        <translation>限时挑战
+  挑战次数：%1
+  最好得分：%2
+  最近得分：%3
+</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>每日一题
+  玩过的天数：%1
+  连续天数：%2
+  今天：%3
+</source>
+        <translation>每日一题
+  玩过的天数：%1
+  连续天数：%2
+  今天：%3
+</translation>
+    </message>
+    <message>
+        <source>错题练习
+  要练的牌：%1
+  今天该练：%2
+  已独立解出：%3 次
+</source>
+        <translation>错题练习
+  要练的牌：%1
+  今天该练：%2
+  已独立解出：%3 次
+</translation>
     </message>
 </context>
 <context>
@@ -1149,6 +1445,10 @@
     <message>
         <source>设置文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</source>
         <translation>设置文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</translation>
+    </message>
+    <message>
+        <source>设置文件的锁文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</source>
+        <translation>设置文件的锁文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</translation>
     </message>
 </context>
 <context>
@@ -1669,94 +1969,6 @@ Please update to new version !</translation>
         <translation>--difficulty 的值是 any、easy、medium 或 hard，不是 &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>表达式是空的</source>
-        <translation>表达式是空的</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符不是有效的 UTF-8</source>
-        <translation>第 %1 个字符不是有效的 UTF-8</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符 %2 不能用在算式里</source>
-        <translation>第 %1 个字符 %2 不能用在算式里</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符（字节 %2）不能用在算式里</source>
-        <translation>第 %1 个字符（字节 %2）不能用在算式里</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符前的空白把一个数拆开了</source>
-        <translation>第 %1 个字符前的空白把一个数拆开了</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符处，&apos;)&apos; 后面不能直接跟数字</source>
-        <translation>第 %1 个字符处，&apos;)&apos; 后面不能直接跟数字</translation>
-    </message>
-    <message>
-        <source>表达式以运算符 &apos;%1&apos; 开头（没有正负号，运算符只能写在两个数之间）</source>
-        <translation>表达式以运算符 &apos;%1&apos; 开头（没有正负号，运算符只能写在两个数之间）</translation>
-    </message>
-    <message>
-        <source>第 %2 个字符处的运算符 &apos;%1&apos; 紧跟在 &apos;(&apos; 后面（没有正负号）</source>
-        <translation>第 %2 个字符处的运算符 &apos;%1&apos; 紧跟在 &apos;(&apos; 后面（没有正负号）</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符处连着两个运算符</source>
-        <translation>第 %1 个字符处连着两个运算符</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符 &apos;(&apos; 前面需要一个运算符</source>
-        <translation>第 %1 个字符 &apos;(&apos; 前面需要一个运算符</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符 &apos;)&apos; 没有对应的 &apos;(&apos;</source>
-        <translation>第 %1 个字符 &apos;)&apos; 没有对应的 &apos;(&apos;</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符处的括号是空的</source>
-        <translation>第 %1 个字符处的括号是空的</translation>
-    </message>
-    <message>
-        <source>第 %2 个字符前的运算符 &apos;%1&apos; 后面没有数字</source>
-        <translation>第 %2 个字符前的运算符 &apos;%1&apos; 后面没有数字</translation>
-    </message>
-    <message>
-        <source>表达式以运算符 &apos;%1&apos; 结尾</source>
-        <translation>表达式以运算符 &apos;%1&apos; 结尾</translation>
-    </message>
-    <message>
-        <source>表达式以 &apos;(&apos; 结尾</source>
-        <translation>表达式以 &apos;(&apos; 结尾</translation>
-    </message>
-    <message>
-        <source>有一个 &apos;(&apos; 没有闭合</source>
-        <translation>有一个 &apos;(&apos; 没有闭合</translation>
-    </message>
-    <message>
-        <source>有 %1 个 &apos;(&apos; 没有闭合</source>
-        <translation>有 %1 个 &apos;(&apos; 没有闭合</translation>
-    </message>
-    <message>
-        <source>第 %1 个字符起的数太大</source>
-        <translation>第 %1 个字符起的数太大</translation>
-    </message>
-    <message>
-        <source>除数为零</source>
-        <translation>除数为零</translation>
-    </message>
-    <message>
-        <source>除数为零（0 的负数次幂）</source>
-        <translation>除数为零（0 的负数次幂）</translation>
-    </message>
-    <message>
-        <source>指数 %1 不是整数</source>
-        <translation>指数 %1 不是整数</translation>
-    </message>
-    <message>
-        <source>有一个值超出了 64 位分数的范围</source>
-        <translation>有一个值超出了 64 位分数的范围</translation>
-    </message>
-    <message>
         <source>需要牌的点数和一个算式</source>
         <translation>需要牌的点数和一个算式</translation>
     </message>
@@ -1991,10 +2203,6 @@ a-b+c 等）只算一次。
 </translation>
     </message>
     <message>
-        <source>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</source>
-        <translation>第 %1 个字符处的 &apos;^&apos;：现在的规则不允许乘方</translation>
-    </message>
-    <message>
         <source>XDG_DATA_HOME 和 HOME 都没有指明文件夹，现在玩的局不会保存。</source>
         <translation>XDG_DATA_HOME 和 HOME 都没有指明文件夹，现在玩的局不会保存。</translation>
     </message>
@@ -2097,22 +2305,6 @@ a-b+c 等）只算一次。
         <translation>牌：%1；点数：%2；评级：%3</translation>
     </message>
     <message>
-        <source>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.sqlite3（默认在
-~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、
-unaided（没有看解法或提示就解出）、skipped（发了牌却什么也没试）、unaided 的
-最快和中位用时（秒，一位小数，没有时为 &apos;-&apos;），以及连续 unaided 的局数和最长连续
-局数。各难度接着各有同样的几行，键前加难度名（&apos;easy rounds: 3&apos;）；没有局的一组
-只打印它的 rounds 行。--csv 打印表头和每局一行，--json 每局一行 JSON。文件的
-问题在标准错误上说明。</source>
-        <translation>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.sqlite3（默认在
-~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、
-unaided（没有看解法或提示就解出）、skipped（发了牌却什么也没试）、unaided 的
-最快和中位用时（秒，一位小数，没有时为 &apos;-&apos;），以及连续 unaided 的局数和最长连续
-局数。各难度接着各有同样的几行，键前加难度名（&apos;easy rounds: 3&apos;）；没有局的一组
-只打印它的 rounds 行。--csv 打印表头和每局一行，--json 每局一行 JSON。文件的
-问题在标准错误上说明。</translation>
-    </message>
-    <message>
         <source>成绩记录文件 %1 已损坏（%2），已改名为 %3 保存；能读出的 %4 局已存入新的记录文件。</source>
         <translation>成绩记录文件 %1 已损坏（%2），已改名为 %3 保存；能读出的 %4 局已存入新的记录文件。</translation>
     </message>
@@ -2143,6 +2335,30 @@ unaided（没有看解法或提示就解出）、skipped（发了牌却什么也
     <message>
         <source>旧的成绩记录 %1 无法导入（%2），文件原样留着。</source>
         <translation>旧的成绩记录 %1 无法导入（%2），文件原样留着。</translation>
+    </message>
+    <message>
+        <source>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.sqlite3（默认在
+~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、
+unaided（没有看解法或提示就解出）、skipped（发了牌却什么也没试）、unaided 的
+最快和中位用时（秒，一位小数，没有时为 &apos;-&apos;），以及连续 unaided 的局数和最长连续
+局数。各难度接着各有同样的几行，键前加难度名（&apos;easy rounds: 3&apos;）；没有局的一组
+只打印它的 rounds 行。--csv 打印表头和每局一行，--json 每局一行 JSON。文件的
+问题在标准错误上说明。
+模式的数字最后打印：challenges（结束的限时挑战数）、challenge best、challenge recent
+（最近 10 次的得分）、daily days（玩过每日一题的天数）、daily streak、daily today
+（今天五手的 ●○·）、practice hands（错题练习的牌数）、practice due（今天该练的）、
+practice solves（离开列表路上的独立解出次数）。</source>
+        <translation>以 &apos;key: value&apos; 行打印 $XDG_DATA_HOME/zumeko/records.sqlite3（默认在
+~/.local/share/zumeko/）中所记各局的汇总：rounds（局数）、solved（解出）、
+unaided（没有看解法或提示就解出）、skipped（发了牌却什么也没试）、unaided 的
+最快和中位用时（秒，一位小数，没有时为 &apos;-&apos;），以及连续 unaided 的局数和最长连续
+局数。各难度接着各有同样的几行，键前加难度名（&apos;easy rounds: 3&apos;）；没有局的一组
+只打印它的 rounds 行。--csv 打印表头和每局一行，--json 每局一行 JSON。文件的
+问题在标准错误上说明。
+模式的数字最后打印：challenges（结束的限时挑战数）、challenge best、challenge recent
+（最近 10 次的得分）、daily days（玩过每日一题的天数）、daily streak、daily today
+（今天五手的 ●○·）、practice hands（错题练习的牌数）、practice due（今天该练的）、
+practice solves（离开列表路上的独立解出次数）。</translation>
     </message>
 </context>
 </TS>

@@ -26,7 +26,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
-class QMessageBox;
+class TMessageForm;
 class QPlainTextEdit;
 class QPoint;
 class QPushButton;
@@ -43,6 +43,7 @@ class TWinSkinForm;
 class TXPBarMenu;
 class TsuiMSNPopForm;
 class TRecordsWindow;
+class TModeResultsWindow;
 class TTargetDialog;
 
 class TForm1 : public TForm, private zumeko::GameSession::Listener {
@@ -110,6 +111,12 @@ public:
     // Sets the rules in force: the menu's marks and the rules panel's lines
     // follow them. Not remembered: the menu's items do that.
     void SetRules(const zumeko::Rules &rules);
+
+    // game/ModeMenu.cpp: starts a way to play, dealing its first hand; shows
+    // the results of the challenge ended or of the day's daily hands (nothing
+    // in another mode or during a challenge).
+    void StartMode(zumeko::Mode mode);
+    void ShowModeResults();
 
     // game/Records.cpp: opens the statistics window 成绩, or brings it to
     // the front with its figures read again.
@@ -192,7 +199,7 @@ private:
     TsuiMSNPopForm *suiMSNPopForm1 = nullptr;
     TXPBarMenu *XPBarMenu1 = nullptr;
     TTimer *Timer2 = nullptr;
-    QMessageBox *FRulesBox = nullptr;  // made the first time F1 is pressed
+    TMessageForm *FRulesBox = nullptr;  // made the first time F1 is pressed
 
     // The game menu (game/GameMenu.cpp): a right click on the game panel,
     // the Menu key or Shift+F10.
@@ -220,8 +227,24 @@ private:
     // Judges Edit1's answer through the session and shows the verdict; an
     // empty entry is left alone.
     void CheckAnswer();
-    // Shows the round's seconds in Label5.
+    // Shows the round's seconds in Label5, with the mode's state in a mode.
     void ShowClock(int seconds);
+    // game/ModeMenu.cpp: the mode menu; the clock label's text; when the
+    // timer fires next (a challenge's countdown has seconds of its own); a
+    // challenge's end and the daily hands' last answer seen to; a dealt
+    // round shown; the notice of a hint or peek refused.
+    QMenu *ModeMenu = nullptr;
+    QPointer<TModeResultsWindow> FResultsWindow;
+    bool FDailyResultsShown = false;  // since the mode was chosen
+    void CreateModeMenu();
+    QString ClockText(int seconds) const;
+    int ModeTickMs(int msToNextSecond) const;
+    void FollowMode();
+    void ShowDealtRound(const zumeko::Round &round);  // the cards too
+    void ShowDealtHand(const zumeko::Round &round);   // the cards already shown
+    TModeResultsWindow *ResultsWindow();              // made the first time it is asked for
+    void ShowResultsWindow();
+    static QString NoHelpText();
     // Sets Timer1 to fire on the clock's next whole second, or stops it.
     void FollowClock();
     // The window's shortcuts and Enter on its buttons (shell/Shortcuts.cpp).

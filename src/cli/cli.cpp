@@ -123,7 +123,11 @@ constexpr Command kCommands[] = {
          "最快和中位用时（秒，一位小数，没有时为 '-'），以及连续 unaided 的局数和最长连续\n"
          "局数。各难度接着各有同样的几行，键前加难度名（'easy rounds: 3'）；没有局的一组\n"
          "只打印它的 rounds 行。--csv 打印表头和每局一行，--json 每局一行 JSON。文件的\n"
-         "问题在标准错误上说明。"),
+         "问题在标准错误上说明。\n"
+         "模式的数字最后打印：challenges（结束的限时挑战数）、challenge best、challenge recent\n"
+         "（最近 10 次的得分）、daily days（玩过每日一题的天数）、daily streak、daily today\n"
+         "（今天五手的 ●○·）、practice hands（错题练习的牌数）、practice due（今天该练的）、\n"
+         "practice solves（离开列表路上的独立解出次数）。"),
      RunRecords},
 };
 

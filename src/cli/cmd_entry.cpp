@@ -8,6 +8,7 @@
 #include "core/entry.h"
 #include "core/evaluator.h"
 #include "core/verdict.h"
+#include "i18n/EntryFaultTexts.h"
 #include "i18n/VerdictTexts.h"
 
 namespace zumeko::cli {
@@ -16,20 +17,6 @@ namespace {
 // The entry read as the game reads pasted text.
 Fraction ValueOf(std::string_view entry, const Rules &rules) {
     return EvalExpression(NormalizeEntry(entry), rules);
-}
-
-std::string Pos(const EvalError &e) {
-    return std::to_string(e.position());
-}
-
-// The character that has no place in an entry, as the player can find it: as typed and by
-// its code point, or by the code alone for one that shows nothing.
-std::string CharacterNamed(const EvalError &e) {
-    if (e.symbol().empty())
-        return e.figure();
-    if (e.figure().empty())
-        return "'" + e.symbol() + "'";
-    return "'" + e.symbol() + "' (" + e.figure() + ")";
 }
 
 // The line that answers one entry: its value, or the reason it has none.
@@ -44,79 +31,21 @@ std::string ValueLine(std::string_view entry, const Rules &rules) {
 }  // namespace
 
 std::string EvalErrorText(const EvalError &e) {
-    switch (e.kind()) {
-        case EvalErrorKind::Empty:
-            return Text(QT_TRANSLATE_NOOP("zumeko-cli", "表达式是空的"));
-        case EvalErrorKind::InvalidUtf8:
-            return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "第 %1 个字符不是有效的 UTF-8")),
-                        {Pos(e)});
-        case EvalErrorKind::UnexpectedCharacter:
-            return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "第 %1 个字符 %2 不能用在算式里")),
-                        {Pos(e), CharacterNamed(e)});
-        case EvalErrorKind::UnexpectedByte:
-            return Fill(
-                Text(QT_TRANSLATE_NOOP("zumeko-cli", "第 %1 个字符（字节 %2）不能用在算式里")),
-                {Pos(e), e.figure()});
-        case EvalErrorKind::SplitNumber:
-            return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "第 %1 个字符前的空白把一个数拆开了")),
-                        {Pos(e)});
-        case EvalErrorKind::NumberAfterClose:
-            return Fill(
-                Text(QT_TRANSLATE_NOOP("zumeko-cli", "第 %1 个字符处，')' 后面不能直接跟数字")),
-                {Pos(e)});
-        case EvalErrorKind::StartsWithOperator:
-            return Fill(Text(QT_TRANSLATE_NOOP(
-                            "zumeko-cli",
-                            "表达式以运算符 '%1' 开头（没有正负号，运算符只能写在两个数之间）")),
-                        {e.symbol()});
-        case EvalErrorKind::OperatorAfterOpen:
-            return Fill(
-                Text(QT_TRANSLATE_NOOP(
-                    "zumeko-cli", "第 %2 个字符处的运算符 '%1' 紧跟在 '(' 后面（没有正负号）")),
-                {e.symbol(), Pos(e)});
-        case EvalErrorKind::TwoOperators:
-            return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "第 %1 个字符处连着两个运算符")),
-                        {Pos(e)});
-        case EvalErrorKind::OpenAfterValue:
-            return Fill(
-                Text(QT_TRANSLATE_NOOP("zumeko-cli", "第 %1 个字符 '(' 前面需要一个运算符")),
-                {Pos(e)});
-        case EvalErrorKind::UnmatchedClose:
-            return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "第 %1 个字符 ')' 没有对应的 '('")),
-                        {Pos(e)});
-        case EvalErrorKind::EmptyParentheses:
-            return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "第 %1 个字符处的括号是空的")),
-                        {Pos(e)});
-        case EvalErrorKind::OperatorBeforeClose:
-            return Fill(
-                Text(QT_TRANSLATE_NOOP("zumeko-cli", "第 %2 个字符前的运算符 '%1' 后面没有数字")),
-                {e.symbol(), Pos(e)});
-        case EvalErrorKind::EndsWithOperator:
-            return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "表达式以运算符 '%1' 结尾")),
-                        {e.symbol()});
-        case EvalErrorKind::EndsWithOpen:
-            return Text(QT_TRANSLATE_NOOP("zumeko-cli", "表达式以 '(' 结尾"));
-        case EvalErrorKind::Unclosed:
-            return e.figure() == "1"
-                       ? Text(QT_TRANSLATE_NOOP("zumeko-cli", "有一个 '(' 没有闭合"))
-                       : Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "有 %1 个 '(' 没有闭合")),
-                              {e.figure()});
-        case EvalErrorKind::NumberTooLarge:
-            return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "第 %1 个字符起的数太大")), {Pos(e)});
-        case EvalErrorKind::DivisionByZero:
-            return Text(QT_TRANSLATE_NOOP("zumeko-cli", "除数为零"));
-        case EvalErrorKind::ZeroToNegativePower:
-            return Text(QT_TRANSLATE_NOOP("zumeko-cli", "除数为零（0 的负数次幂）"));
-        case EvalErrorKind::FractionalExponent:
-            return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "指数 %1 不是整数")), {e.figure()});
-        case EvalErrorKind::PowerNotAllowed:
-            return Fill(
-                Text(QT_TRANSLATE_NOOP("zumeko-cli", "第 %1 个字符处的 '^'：现在的规则不允许乘方")),
-                {Pos(e)});
-        case EvalErrorKind::OutOfRange:
-            break;
+    return FaultText(EntryFault{e.kind(), e.position(), e.symbol(), e.figure()});
+}
+
+std::string FaultText(const EntryFault &fault) {
+    const EntryFaultText text =
+        EntryFaultTextOf(fault.kind, fault.position, fault.symbol, fault.figure);
+    std::string worded = Text("EntryFault", text.text);
+    switch (text.args.size()) {
+        case 0:
+            return worded;
+        case 1:
+            return Fill(std::move(worded), {text.args[0]});
+        default:
+            return Fill(std::move(worded), {text.args[0], text.args[1]});
     }
-    return Text(QT_TRANSLATE_NOOP("zumeko-cli", "有一个值超出了 64 位分数的范围"));
 }
 
 Notice NoticeOf(const Verdict &verdict, int target) {
@@ -124,6 +53,9 @@ Notice NoticeOf(const Verdict &verdict, int target) {
     std::string message = Text("Verdict", texts.message);
     if (verdict.kind == VerdictKind::WrongValue)
         message = Fill(std::move(message), {verdict.value.ToString(), std::to_string(target)});
+    // An entry without a value says why, on a line of its own.
+    if (verdict.kind == VerdictKind::InputError)
+        message += '\n' + FaultText(verdict.fault);
     return {Text("Verdict", texts.title), message};
 }
 

@@ -102,6 +102,20 @@ std::string Introduction(const Rules &rules) {
                 {std::to_string(rules.target), rules.power ? "+ - * / ^" : "+ - * /"});
 }
 
+// The round on the table as play shows it, after the mode's line.
+void ShowRound(std::ostream &out, const GameSession &session, int number) {
+    const Round &dealt = session.CurrentRound();
+    out << '\n';
+    if (const std::string status = ModeStatusLine(session); !status.empty())
+        out << status << '\n';
+    out << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "第 %1 局：%2")),
+                {std::to_string(number), PlayerCardsText(dealt.CardIds())})
+        << '\n'
+        << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "点数：%1")), {ValuesText(dealt.Values())})
+        << '\n'
+        << BandLine(dealt.Record().band) << '\n';
+}
+
 }  // namespace
 
 // The cards as a player reads them: suit and rank in the player's language.
@@ -170,18 +184,7 @@ int RunPlay(Context &ctx) {
         session.OpenRecords();
     }
     int round = 0;
-    const auto show = [&] {
-        const Round &dealt = session.CurrentRound();
-        out << '\n';
-        if (const std::string status = ModeStatusLine(session); !status.empty())
-            out << status << '\n';
-        out << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "第 %1 局：%2")),
-                    {std::to_string(++round), PlayerCardsText(dealt.CardIds())})
-            << '\n'
-            << Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "点数：%1")), {ValuesText(dealt.Values())})
-            << '\n'
-            << BandLine(dealt.Record().band) << '\n';
-    };
+    const auto show = [&] { ShowRound(out, session, ++round); };
     // The daily hands end after the fifth: the first round past them is a replay.
     const auto dailyDone = [&] { return mode.mode == Mode::Daily && round >= kDailyHandCount; };
     if (mode.mode == Mode::Classic)

@@ -10,6 +10,7 @@
 #include "cli/recorder.h"
 #include "cli/text.h"
 #include "core/keeper.h"
+#include "core/modes.h"
 #include "core/records.h"
 #include "core/recordsdb.h"
 
@@ -35,6 +36,24 @@ void PrintFigures(std::ostream &out, std::string_view prefix, const RecordFigure
         << prefix << "median: " << SecondsText(f.medianMs) << '\n'
         << prefix << "streak: " << f.streak << '\n'
         << prefix << "best streak: " << f.bestStreak << '\n';
+}
+
+// The modes' figures, for scripts the same in every language.
+void PrintModeFigures(std::ostream &out, std::span<const RoundRecord> rounds, std::int64_t now) {
+    const std::int64_t offset = LocalOffsetMs(now);
+    const ModeFigures f = ModeFiguresOf(rounds, LocalDateOf(now), DayNumber(now, offset), offset);
+    std::string recent;
+    for (const std::int64_t score : f.recentChallenges)
+        recent += (recent.empty() ? "" : " ") + std::to_string(score);
+    out << "challenges: " << f.challenges << '\n'
+        << "challenge best: " << (f.challengeBest ? std::to_string(*f.challengeBest) : "-") << '\n'
+        << "challenge recent: " << (recent.empty() ? "-" : recent) << '\n'
+        << "daily days: " << f.dailyDays << '\n'
+        << "daily streak: " << f.dailyStreak << '\n'
+        << "daily today: " << DailyMarks(f.dailyToday) << '\n'
+        << "practice hands: " << f.practiceHands << '\n'
+        << "practice due: " << f.practiceDue << '\n'
+        << "practice solves: " << f.practiceSolves << '\n';
 }
 
 // The columns of a round, as the records' table names them.
@@ -166,8 +185,11 @@ int RunRecords(Context &ctx) {
             problems);
     }
     std::optional<RecordSummary> summary;
-    if (form == Form::Summary)
+    std::vector<RoundRecord> rounds;
+    if (form == Form::Summary) {
         summary = records.Summary(problems);
+        records.ForEachRound([&](const RoundRecord &round) { rounds.push_back(round); }, problems);
+    }
     for (const StoreProblem &problem : problems)
         PrintStoreProblem(ctx.err, problem, false);
     if (form != Form::Summary)
@@ -179,6 +201,7 @@ int RunRecords(Context &ctx) {
         return kExitOk;
     for (const Band band : kBands)
         PrintFigures(ctx.out, std::string(BandKeyword(band)) + ' ', summary->Of(band));
+    PrintModeFigures(ctx.out, rounds, ctx.env.epochNow());
     return kExitOk;
 }
 

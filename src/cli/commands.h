@@ -119,6 +119,9 @@ std::string ValuesAnswer(std::span<const int> values, std::string_view answer);
 // Why an entry has no value, in the player's language, on one line.
 std::string EvalErrorText(const EvalError &error);
 
+// Why a checked entry has no value, in the player's language, on one line.
+std::string FaultText(const EntryFault &fault);
+
 // A notice in the player's language: its title and its message, which may hold '\n'.
 struct Notice {
     std::string title;

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -49,16 +50,38 @@ QFont TForm::MenuFont(int pixelSize) {
     return font;
 }
 
+namespace {
+
+// The cut of the Song face made at build time (tools/song-face), beside the
+// program: the glyphs of the program's own texts, drawn exactly as the whole
+// face draws them, in a file a few hundred kilobytes long instead of 21 MB
+// whose glyphs lie scattered (the first window's text mapped 5.7 MB of it).
+constexpr char kSongCutFamily[] = "AR PL UMing Zumeko";
+
+// The installed families, the cut among them when it is there. A character
+// the cut does not hold (a skin's name, a file's) comes from the whole face,
+// the first of fontconfig's stand-ins for a serif face of Chinese text.
+QStringList FamiliesWithSongCut() {
+    const QString cut = QCoreApplication::applicationDirPath() + QStringLiteral("/ZumekoSong.ttf");
+    if (QFileInfo::exists(cut)) {
+        QFontDatabase::addApplicationFont(cut);
+    }
+    return QFontDatabase::families();
+}
+
+}  // namespace
+
 QFont TForm::WindowFont(int pixelSize) {
     // "宋体" and the Song/Ming faces that stand in for it, best first. The
     // first one installed is looked up once and asked for by its own name:
     // a font naming a missing face, or a list of faces, makes every lookup
     // (each size, weight and script) first ask fontconfig for substitutes,
     // the dearest part of drawing the first window's text.
-    static const QStringList installed = QFontDatabase::families();
+    static const QStringList installed = FamiliesWithSongCut();
     static const QString songFamily = [] {
         const QStringList faces = {QStringLiteral("宋体"),
                                    QStringLiteral("SimSun"),
+                                   QString::fromLatin1(kSongCutFamily),
                                    QStringLiteral("AR PL UMing CN"),
                                    QStringLiteral("AR PL UMing TW"),
                                    QStringLiteral("Noto Serif CJK SC"),

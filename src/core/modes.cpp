@@ -255,4 +255,29 @@ PracticeList BuildPracticeList(std::span<const RoundRecord> rounds, std::int64_t
     return list;
 }
 
+ModeFigures ModeFiguresOf(std::span<const RoundRecord> rounds, const CivilDate &today,
+                          std::int64_t todayDay, std::int64_t offsetMs) {
+    ModeFigures figures;
+    std::vector<std::int64_t> scores = ChallengeScores(rounds);
+    figures.challenges = scores.size();
+    if (!scores.empty())
+        figures.challengeBest = *std::max_element(scores.begin(), scores.end());
+    const std::size_t recent = std::min(scores.size(), kRecentChallenges);
+    figures.recentChallenges.assign(scores.end() - static_cast<std::ptrdiff_t>(recent),
+                                    scores.end());
+    std::set<std::string> days;
+    for (const RoundRecord &round : rounds)
+        if (round.mode == ModeKeyword(Mode::Daily) && round.day)
+            days.insert(*round.day);
+    figures.dailyDays = days.size();
+    figures.dailyStreak = DailyStreak(rounds, today);
+    figures.dailyToday = DailyResultOf(rounds, today);
+    const PracticeList list = BuildPracticeList(rounds, offsetMs);
+    figures.practiceHands = list.hands.size();
+    figures.practiceDue = list.DueOn(todayDay);
+    for (const PracticeHand &hand : list.hands)
+        figures.practiceSolves += static_cast<std::size_t>(hand.solves);
+    return figures;
+}
+
 }  // namespace zumeko

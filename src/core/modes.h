@@ -106,4 +106,21 @@ struct PracticeList {
 // on; a skipped round counts for nothing. `offsetMs` tells the days apart.
 PracticeList BuildPracticeList(std::span<const RoundRecord> rounds, std::int64_t offsetMs);
 
+// --- the statistics of the modes ---
+inline constexpr std::size_t kRecentChallenges = 10;
+struct ModeFigures {
+    std::size_t challenges = 0;                  // ended, of every setting
+    std::optional<std::int64_t> challengeBest;   // of every setting
+    std::vector<std::int64_t> recentChallenges;  // the last kRecentChallenges scores, oldest first
+    std::size_t dailyDays = 0;                   // dates with a daily hand played
+    int dailyStreak = 0;
+    DailyResult dailyToday;
+    std::size_t practiceHands = 0;   // on the list
+    std::size_t practiceDue = 0;     // of them due today
+    std::size_t practiceSolves = 0;  // unaided solves on the way off the list, all hands together
+};
+// The figures of `rounds` (oldest first) on `today`, a day `offsetMs` east of UTC.
+ModeFigures ModeFiguresOf(std::span<const RoundRecord> rounds, const CivilDate &today,
+                          std::int64_t todayDay, std::int64_t offsetMs);
+
 }  // namespace zumeko

@@ -68,6 +68,7 @@ const Round &GameSession::Begin(const DealtHand &hand) {
                 FEpoch(), FRules);
     if (hand.rating)
         round.NoteScore(hand.rating->score);
+    NoteMissed();
     KeepRound(true);
     TagRound(hand);
     FRound = std::move(round);

@@ -174,6 +174,11 @@ public:
     const CivilDate &DailyDate() const { return FDaily.date; }
     const std::array<DealtHand, kDailyHandCount> &TodaysHands() const { return FDaily.hands; }
     const DailyResult &DailyResults() const { return FDaily.result; }
+    // The modes' figures from the kept rounds, as of the wall clock's today.
+    ModeFigures ModeFiguresNow();
+    // The same with the round on the table, when it is a first play solved
+    // or ended: what the results show once the fifth hand is answered.
+    DailyResult DailyResultsNow() const;
 
     // --- the round ---
     // The round on the table: not dealt before the first deal.
@@ -250,6 +255,8 @@ private:
     void StartDaily();
     void StartPractice();
     bool ChallengeOver() const;
+    // A challenge's hand left unsolved goes among the missed.
+    void NoteMissed();
     void FinishChallenge();
 
     HandSource FHands;

@@ -93,7 +93,7 @@ std::optional<DealtHand> GameSession::ModeHand() {
 
 void GameSession::TagRound(const DealtHand &hand) {
     FTags = RoundTags{};
-    if (FMode == Mode::Challenge && FChallenge) {
+    if (FMode == Mode::Challenge && FChallenge && !FChallenge->over) {
         FTags.mode = ModeKeyword(Mode::Challenge);
         FTags.challengeId = FChallenge->result.id;
     } else if (FMode == Mode::Daily) {
@@ -191,10 +191,31 @@ void GameSession::Skip() {
     EndChallengeIfDue();
     if (ChallengeOver())
         return;
-    if (FChallenge && FRound.IsDealt() && !FRound.IsSolved())
+    Deal();
+}
+
+void GameSession::NoteMissed() {
+    if (FChallenge && FTags.challengeId && !FRoundKept && !FRound.IsSolved())
         FChallenge->result.missed.push_back(
             {FRound.CardIds(), FRound.Values(), FRound.Solution().expression});
-    Deal();
+}
+
+ModeFigures GameSession::ModeFiguresNow() {
+    const std::vector<RoundRecord> kept = KeptRoundsWhere([](const RoundRecord &) { return true; });
+    const std::int64_t now = FEpoch();
+    const std::int64_t offset = LocalOffsetMs(now);
+    return ModeFiguresOf(kept, LocalDateOf(now), DayNumber(now, offset), offset);
+}
+
+DailyResult GameSession::DailyResultsNow() const {
+    DailyResult result = FDaily.result;
+    const RoundRecord &record = FRound.Record();
+    if (FMode == Mode::Daily && FTags.dailyIndex && FTags.counts && !FRoundKept && record.solved) {
+        result.hands[*FTags.dailyIndex] = record.Unaided();
+        if (record.solveMs)
+            result.solvedMs += *record.solveMs;
+    }
+    return result;
 }
 
 ModeStatus GameSession::Status() const {

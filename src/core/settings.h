@@ -34,13 +34,14 @@ enum class SettingsFault {
 
 struct SettingsFileCheck {
     SettingsFault fault = SettingsFault::None;
-    std::filesystem::path where;  // the refused path: the file or its folder
+    std::filesystem::path where;  // the refused path: the file, its folder or its lock
     std::uint64_t size = 0;       // TooLarge: the file's size
     std::error_code error;        // Unreachable: why
 };
 
-// Looks at the settings `file` and the folder holding it, following no link
-// and opening nothing.
+// Looks at the settings `file`, the folder holding it and the lock file
+// beside it ("zumeko.conf.lock", taken while the file is written), following
+// no link and opening nothing.
 SettingsFileCheck CheckSettingsFile(const std::filesystem::path &file);
 
 // Makes each folder on the way to `folder` that does not exist yet, readable

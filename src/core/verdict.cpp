@@ -65,10 +65,13 @@ std::optional<Verdict> JudgeEntry(std::string_view entry, const std::optional<Ca
     Fraction value;
     try {
         value = EvalExpression(NormalizeEntry(entry), rules);
+    } catch (const EvalError &e) {
+        return Verdict{VerdictKind::InputError, Fraction(),
+                       EntryFault{e.kind(), e.position(), e.symbol(), e.figure()}};
     } catch (const std::exception &) {
-        // Every reason an answer has no value gets the same notice; the
-        // terminal companion is where the reason itself is shown.
-        return Verdict{VerdictKind::InputError, Fraction()};
+        // Nothing else is thrown for an entry; were it, the notice still says it has no value.
+        return Verdict{VerdictKind::InputError, Fraction(),
+                       EntryFault{EvalErrorKind::OutOfRange, 0, {}, {}}};
     }
     const VerdictKind kind =
         value == Fraction(rules.target) ? VerdictKind::Right : VerdictKind::WrongValue;

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "core/evaluator.h"
 #include "core/fraction.h"
 #include "core/rules.h"
 
@@ -15,11 +17,23 @@ using CardValues = std::array<int, 4>;
 
 enum class VerdictKind { Right, WrongValue, NumberMismatch, InputError };
 
-// The verdict as a value: its kind, and for Right and WrongValue the entry's
-// exact value. The front ends word the notice in the player's language.
+// Why an entry has no value: the kind and figures of its EvalError, for the
+// front ends to word.
+struct EntryFault {
+    EvalErrorKind kind = EvalErrorKind::Empty;
+    std::size_t position = 0;
+    std::string symbol;
+    std::string figure;
+    friend bool operator==(const EntryFault &, const EntryFault &) = default;
+};
+
+// The verdict as a value: its kind, for Right and WrongValue the entry's
+// exact value, and for InputError why the entry has none. The front ends word
+// the notice in the player's language.
 struct Verdict {
     VerdictKind kind;
     Fraction value;
+    EntryFault fault = {};
     friend bool operator==(const Verdict &, const Verdict &) = default;
 };
 

@@ -13,6 +13,7 @@
 #include "core/entry.h"
 #include "core/verdict.h"
 #include "game/PlayWords.h"
+#include "i18n/EntryFaultTexts.h"
 #include "i18n/PlayTexts.h"
 #include "i18n/VerdictTexts.h"
 #include "shell/EntryKeys.h"
@@ -21,6 +22,21 @@ namespace {
 
 QString Tr(const char *text) {
     return QCoreApplication::translate("Verdict", text);
+}
+
+// Why an entry has no value, in the player's language.
+QString FaultText(const zumeko::EntryFault &fault) {
+    const zumeko::EntryFaultText text =
+        zumeko::EntryFaultTextOf(fault.kind, fault.position, fault.symbol, fault.figure);
+    QString worded = QCoreApplication::translate("EntryFault", text.text);
+    for (const std::string &arg : text.args) {
+        worded = worded.arg(QString::fromStdString(arg));
+    }
+    // A line of its own in the notice reads as a sentence; the terminal's texts follow a colon.
+    if (!worded.isEmpty()) {
+        worded[0] = worded[0].toUpper();
+    }
+    return worded;
 }
 
 // The notice of a verdict, in the player's language: its title and message.
@@ -32,6 +48,10 @@ std::pair<QString, QString> NoticeOf(const zumeko::Verdict &verdict, int target)
         if (target != zumeko::Rules{}.target) {
             message = message.arg(target);
         }
+    }
+    if (verdict.kind == zumeko::VerdictKind::InputError) {
+        // Why, on a line of its own.
+        message += QLatin1Char('\n') + FaultText(verdict.fault);
     }
     return {Tr(texts.title), message};
 }
@@ -70,12 +90,22 @@ void TForm1::CheckAnswer() {
     const zumeko::CheckResult check = FSession.Check(Edit1->text().toStdString());
     switch (check.kind) {
         case zumeko::CheckResult::Kind::NotDealt:
+            if (FSession.Status().over) {
+                ShowModeResults();  // a challenge over: nothing more is judged
+                return;
+            }
             ShowNotice(PlayText(zumeko::kHintTitleText), PlayText(zumeko::kDealFirstText));
             return;
         case zumeko::CheckResult::Kind::Empty:
             return;  // nothing entered: the round goes on
         case zumeko::CheckResult::Kind::Judged:
             break;
+    }
+    // In a challenge the next hand is on the table at once.
+    if (check.nextDealt) {
+        Edit1->clear();
+        ShowDealtRound(FSession.CurrentRound());
+        return;
     }
     // A right answer stopped the clock: it shows the time the records keep.
     if (check.solvedNow) {
@@ -84,9 +114,15 @@ void TForm1::CheckAnswer() {
     }
     const auto [title, message] = NoticeOf(*check.verdict, FSession.CurrentRound().Rules().target);
     ShowNotice(title, message);
+    FollowMode();
 }
 
 void TForm1::BitBtn3Click(QObject * /*Sender*/) {
+    if (!FSession.HelpAllowed()) {
+        ShowNotice(Tr(QT_TRANSLATE_NOOP("Verdict", "查看答案")), NoHelpText());
+        Edit1->setFocus();
+        return;
+    }
     const std::optional<std::string> solution = FSession.Peek();
     ShowNotice(Tr(QT_TRANSLATE_NOOP("Verdict", "查看答案")),
                solution ? ExpressionText(*solution) : PlayText(zumeko::kDealFirstText));

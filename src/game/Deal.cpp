@@ -17,6 +17,15 @@
 #include "game/PlayWords.h"
 
 void TForm1::BitBtn1Click(QObject * /*Sender*/) {
+    // A deal after a challenge's end starts the next challenge; during one it
+    // skips the hand, as Esc and Ctrl+N do.
+    if (FSession.GameMode() == zumeko::Mode::Challenge) {
+        FSession.EndChallengeIfDue();
+        if (FSession.Status().over) {
+            StartMode(zumeko::Mode::Challenge);
+            return;
+        }
+    }
     BitBtn1->setText(tr("重新发牌"));
     Edit1->clear();
     zumeko::DealtHand hand;
@@ -30,15 +39,7 @@ void TForm1::BitBtn1Click(QObject * /*Sender*/) {
     // and its clock carry on.
     ShowCards(hand.cardIds);
     // The round in force ends with this deal and goes to the records.
-    const zumeko::Round &round = FSession.Begin(hand);
-    ShowHandBand();
-    CardPlay1->Deal(round.Values(), round.Rules());
-    Button6Click(Button6);
-    FollowClock();
-    ShowClock(FSession.Seconds());
-    Label5->show();
-    // Typing the answer can start at once.
-    Edit1->setFocus(Qt::OtherFocusReason);
+    ShowDealtHand(FSession.Begin(hand));
 }
 
 void TForm1::FollowClock() {
@@ -46,13 +47,13 @@ void TForm1::FollowClock() {
     // whole second from the deal.
     Timer1->SetEnabled(false);
     if (FSession.ClockRunning()) {
-        Timer1->SetInterval(FSession.MsToNextSecond());
+        Timer1->SetInterval(ModeTickMs(FSession.MsToNextSecond()));
         Timer1->SetEnabled(true);
     }
 }
 
 void TForm1::ShowClock(int seconds) {
-    Label5->setText(tr("计算用时：%1 秒").arg(seconds));
+    Label5->setText(ClockText(seconds));
     Label5->resize(Label5->sizeHint());
 }
 
@@ -79,8 +80,9 @@ void TForm1::Timer1Timer(QObject * /*Sender*/) {
     // A tick that came late is made up for at the next: the period stays on
     // the whole seconds from the deal.
     if (clock.msToNextSecond > 0) {
-        Timer1->SetInterval(clock.msToNextSecond);
+        Timer1->SetInterval(ModeTickMs(clock.msToNextSecond));
     } else {
         Timer1->SetEnabled(false);
     }
+    FollowMode();
 }

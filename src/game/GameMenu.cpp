@@ -133,6 +133,7 @@ void TForm1::CreateGameMenu() {
     }
 
     CreateRulesMenu();
+    CreateModeMenu();
 
     GameMenu->addSeparator();
     RecordsItem = new QAction(tr("成绩"), GameMenu);
@@ -216,6 +217,11 @@ void TForm1::DifficultyClick(QObject *Sender) {
 
 void TForm1::HintClick(QObject * /*Sender*/) {
     const zumeko::HintResult hint = FSession.NextHint();
+    if (hint.refused) {
+        ShowNotice(PlayText(zumeko::kHintTitleText), NoHelpText());
+        Edit1->setFocus();
+        return;
+    }
     // Long enough to work the step out, however soon after the last one it comes.
     constexpr int kHintStayMs = 4000;
     ShowNotice(PlayText(zumeko::kHintTitleText),

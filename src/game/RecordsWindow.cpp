@@ -7,7 +7,6 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QShowEvent>
 #include <QStringList>
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include "components/BarChart.h"
 #include "components/BitBtn.h"
 #include "components/FlatPanel.h"
+#include "components/MessageForm.h"
 #include "components/skin/SkinData.h"
 #include "components/skin/SkinStyleSheet.h"
 #include "components/skin/WinSkinForm.h"
@@ -71,19 +71,15 @@ TBitBtn *MakeButton(QWidget *parent, const char *name, QRect geometry, const QSt
     return button;
 }
 
-bool AskWithABox(QWidget *parent, const QString &title, const QString &question) {
+bool AskWithABox(TRecordsWindow *parent) {
     // Nobody could answer a box on a platform without a screen; the
     // records stay.
     if (TApplication::Headless(QGuiApplication::platformName())) {
         return false;
     }
-    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No,
-                    parent);
-    box.setDefaultButton(QMessageBox::No);
-    // Qt's own captions would stay English in the Chinese window.
-    box.button(QMessageBox::Yes)->setText(TRecordsWindow::tr("是"));
-    box.button(QMessageBox::No)->setText(TRecordsWindow::tr("否"));
-    return box.exec() == QMessageBox::Yes;
+    TMessageForm *box = parent->ClearQuestion();
+    box->CenterOver(parent);
+    return box->Ask() == 0;
 }
 
 // A set of rules in a few words: "JQK 11-13，30点，不用^".
@@ -319,11 +315,22 @@ void TRecordsWindow::ShowCharts() {
     FBands->setAccessibleDescription(tr("%1。").arg(bandsSpoken.join(tr("；"))));
 }
 
+TMessageForm *TRecordsWindow::ClearQuestion() {
+    if (!FClearQuestion) {
+        FClearQuestion = new TMessageForm(WinSkinForm1 ? WinSkinForm1->SkinData() : nullptr, this);
+        FClearQuestion->setObjectName(QStringLiteral("ClearQuestion"));
+        FClearQuestion->SetCaption(tr("清除记录"));
+        FClearQuestion->SetText(tr("要清除全部成绩记录吗？清除后无法恢复。"));
+        // No by default: clearing cannot be undone, so Enter alone must not do it.
+        FClearQuestion->SetButtons({tr("是"), tr("否")}, 1);
+    }
+    return FClearQuestion;
+}
+
 void TRecordsWindow::ClearClick() {
     const QString title = tr("清除记录");
     const QString question = tr("要清除全部成绩记录吗？清除后无法恢复。");
-    const bool yes =
-        FConfirm ? FConfirm(this, title, question) : AskWithABox(this, title, question);
+    const bool yes = FConfirm ? FConfirm(this, title, question) : AskWithABox(this);
     if (!yes) {
         return;
     }

@@ -20,6 +20,7 @@ class TBarChart;
 class TBitBtn;
 class TFlatPanel;
 class TSkinData;
+class TMessageForm;
 class TWinSkinForm;
 
 class TRecordsWindow : public TForm {
@@ -38,8 +39,12 @@ public:
     TRecordsWindow(Loader load, Clearer clear, TSkinData *skinData, QWidget *parent = nullptr);
     ~TRecordsWindow() override;
 
-    // Who asks before the records are cleared; empty: a question box.
+    // Who asks before the records are cleared; empty: ClearQuestion.
     void SetConfirm(Confirm confirm) { FConfirm = std::move(confirm); }
+
+    // The question 清除记录 asks, in a box of the window's own face and skin (是, and 否 for
+    // Enter and Esc), made the first time it is wanted.
+    TMessageForm *ClearQuestion();
 
     // Reads the records again and shows them.
     void Refresh();
@@ -98,4 +103,5 @@ private:
     TBitBtn *FClearButton = nullptr;
     TBitBtn *FCloseButton = nullptr;
     TWinSkinForm *WinSkinForm1 = nullptr;
+    TMessageForm *FClearQuestion = nullptr;
 };

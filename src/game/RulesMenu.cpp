@@ -11,6 +11,7 @@
 
 #include "Unit1.h"
 #include "components/Application.h"
+#include "components/FlatPanel.h"
 #include "game/TargetDialog.h"
 
 namespace {
@@ -19,6 +20,7 @@ namespace {
 // default rules' words.
 const char *const kValuesLine =
     QT_TRANSLATE_NOOP("TForm1", "2、请使用1-10 数字及下列符号进行计算：+ - * / ( ) ^ 。");
+const char *const kGamePanelName = QT_TRANSLATE_NOOP("TForm1", "算24点游戏");
 const char *const kFacesLine =
     QT_TRANSLATE_NOOP("TForm1", "3、1-10的点牌按点数计，特别提示注意其中J Q K 三种牌以10计。");
 
@@ -106,6 +108,10 @@ void TForm1::TargetClick(QObject * /*Sender*/) {
 
 void TForm1::ShowRulesTexts() {
     const zumeko::Rules &rules = FSession.GameRules();
+    // What screen readers call the game panel names the target.
+    FlatPanel3->setAccessibleName(rules.target == zumeko::Rules{}.target
+                                      ? tr(kGamePanelName)
+                                      : tr("算%1点游戏").arg(rules.target));
     // The default rules keep the panel's own words in every language.
     if (rules.IsDefault()) {
         Label7->setText(tr(kValuesLine));

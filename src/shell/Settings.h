@@ -23,6 +23,7 @@ public:
     static constexpr char kSkin[] = "appearance/skin";
     static constexpr char kFortuneSpeed[] = "fortune/speed";
     static constexpr char kDifficulty[] = "game/difficulty";
+    static constexpr char kChallengeSeconds[] = "game/challenge";
     // The rules: 10 or 11-13; a whole number from 1 to 100; on or off.
     static constexpr char kFaces[] = "rules/jqk";
     static constexpr char kTarget[] = "rules/target";

@@ -4,13 +4,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 
 #include "Unit1.h"
 #include "components/Application.h"
+#include "components/BitBtn.h"
 #include "components/FlatPanel.h"
+#include "components/MessageForm.h"
 #include "shell/EntryKeys.h"
 
 namespace {
@@ -97,22 +98,31 @@ void TForm1::ShowRules() {
     for (const QLabel *line : lines) {
         text << line->text();
     }
-    if (!FRulesBox) {
-        FRulesBox = new QMessageBox(this);
-        FRulesBox->setObjectName(QStringLiteral("RulesBox"));
-        FRulesBox->setIcon(QMessageBox::Information);
-        FRulesBox->setStandardButtons(QMessageBox::Ok);
-        FRulesBox->setEscapeButton(QMessageBox::Ok);
-        // Qt's own caption would stay English in the Chinese window.
-        FRulesBox->button(QMessageBox::Ok)->setText(tr("确定"));
-        FRulesBox->setWindowModality(Qt::NonModal);
-        FRulesBox->setFont(font());
-        // Back to the game window, so its keys work at once.
-        connect(FRulesBox, &QDialog::finished, this, [this] { activateWindow(); });
+    if (!fortune) {
+        // What the four lines leave out: the keys and menu beyond the buttons, and how
+        // answers may be written.
+        text << QString() << tr("另外：")
+             << tr("· 按 H 看提示：先是第一步，再是第二步，然后是整个算式。")
+             << tr("· 在窗口上单击右键（或按菜单键）打开游戏菜单：提示、难度、规则和成绩统计。")
+             << tr("· ^ 是乘方：2^3 等于 8，3^2 等于 9。")
+             << tr("· 可以借助分数：8/(3-8/3) 中的 8/3 照样参加计算，只要结果正好是 24。")
+             << tr("· Ctrl+H 打开成绩统计：每种难度的局数、解出的局数、最快和中位用时，"
+                   "以及没有看答案或提示就连续解出的局数。");
     }
-    FRulesBox->setWindowTitle(fortune ? tr("游戏说明") : tr("游戏规则"));
-    FRulesBox->setText(text.join(QLatin1Char('\n')));
+    if (!FRulesBox) {
+        FRulesBox = new TMessageForm(SkinData1, this);
+        FRulesBox->setObjectName(QStringLiteral("RulesBox"));
+        FRulesBox->SetButtons({tr("确定")});
+        // Back to the game window, so its keys work at once.
+        connect(FRulesBox, &TMessageForm::Answered, this, [this] { activateWindow(); });
+    }
+    FRulesBox->SetCaption(fortune ? tr("游戏说明") : tr("游戏规则"));
+    FRulesBox->SetText(text.join(QLatin1Char('\n')));
+    if (FRulesBox->isHidden()) {
+        FRulesBox->CenterOver(this);
+    }
     FRulesBox->show();
     FRulesBox->raise();
     FRulesBox->activateWindow();
+    FRulesBox->FocusDefault();
 }

@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"check", "6,4,1,1", "6*4/(1-1)"},
                 "",
                 1,
-                "输入错误\n您的输入有误！请重新校对输入。\n",
+                "输入错误\n您的输入有误！请重新校对输入。除数为零\n",
                 ""},
         CliCase{"check_no_entry", {"check", "6,4,1,1"}, "", 2, "", "需要牌的点数和一个算式"},
         CliCase{"check_three_cards", {"check", "6,4,1", "6*4"}, "", 2, "", "需要四个牌的点数"},
@@ -728,7 +728,11 @@ TEST_F(CliRecords, TheSummaryOverallThenPerBand) {
               "easy best: 1.2\neasy median: 3.5\neasy streak: 0\neasy best streak: 2\n"
               "medium rounds: 0\n"
               "hard rounds: 3\nhard solved: 1\nhard unaided: 1\nhard skipped: 1\n"
-              "hard best: 20.0\nhard median: 20.0\nhard streak: 1\nhard best streak: 1\n");
+              "hard best: 20.0\nhard median: 20.0\nhard streak: 1\nhard best streak: 1\n"
+              // The modes' figures: 3 3 8 8 failed, peeked, then solved slowly, to practise.
+              "challenges: 0\nchallenge best: -\nchallenge recent: -\n"
+              "daily days: 0\ndaily streak: 0\ndaily today: \u00b7\u00b7\u00b7\u00b7\u00b7\n"
+              "practice hands: 1\npractice due: 1\npractice solves: 0\n");
 }
 
 // Every round, with how it was played, for spreadsheets and scripts.

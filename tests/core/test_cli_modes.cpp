@@ -179,6 +179,11 @@ TEST_F(CliModes, DailyPlaysTheFiveHandsAndEndsOnTheLineToShare) {
     db.ForEachRound([&](const RoundRecord &round) { kept.push_back(round); }, problems);
     ASSERT_EQ(kept.size(), 5u);
     EXPECT_EQ(kept[2].mode, "daily");
+    const Outcome records = Run({"records"});
+    EXPECT_EQ(records.status, 0);
+    EXPECT_TRUE(Has(records.out, "\ndaily days: 1\ndaily streak: 1\ndaily today: ●●○●●\n"))
+        << records.out;
+    EXPECT_TRUE(Has(records.out, "\nchallenges: 0\nchallenge best: -\n")) << records.out;
     EXPECT_EQ(kept[2].day, "2027-01-02");
     EXPECT_FALSE(kept[2].solved);
 }
@@ -197,11 +202,16 @@ TEST_F(CliModes, PracticeDealsTheMissedHandsOrSaysThereAreNone) {
         ASSERT_TRUE(db.Keep(failed).empty());
         ASSERT_TRUE(db.Close().empty());
     }
+    EXPECT_TRUE(
+        Has(Run({"records"}).out, "\npractice hands: 1\npractice due: 1\npractice solves: 0\n"));
     const Outcome got = Run({"play", "--practice"}, {{5, "8/(3-8/3)"}});
     EXPECT_EQ(got.status, 0);
     EXPECT_TRUE(Has(got.out, "错题练习：还有 1 手\n第 1 局：梅花 3，方块 3，红桃 8，黑桃 8"))
         << got.out;
     EXPECT_TRUE(Has(got.out, "今天的错题都练完了，照常发牌")) << got.out;  // then classic hands
+    // Solved today: one of the two solves that take it off the list, back in three days.
+    EXPECT_TRUE(
+        Has(Run({"records"}).out, "\npractice hands: 1\npractice due: 0\npractice solves: 1\n"));
 }
 
 }  // namespace

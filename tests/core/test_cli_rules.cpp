@@ -79,7 +79,8 @@ std::string FirstHint(const std::array<int, 4> &values, const Rules &rules) {
     return zumeko::FormatStep(zumeko::HintFor(values, rules).steps.front()) + "\n";
 }
 
-const std::string kInputError = "输入错误\n您的输入有误！请重新校对输入。\n";
+const std::string kPowerRefused =
+    "输入错误\n您的输入有误！请重新校对输入。第 2 个字符处的 '^'：现在的规则不允许乘方\n";
 const std::string kRight = "你真行！！\n正确，恭喜你！\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         RulesCase{"check_power_off",
                   {"check", "--power", "off", "2,3,3,1", "2^3*3*1"},
                   1,
-                  kInputError,
+                  kPowerRefused,
                   ""},
         RulesCase{
             "check_power_on", {"check", "--power", "on", "2,3,3,1", "2^3*3*1"}, 0, kRight, ""},

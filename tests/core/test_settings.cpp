@@ -65,41 +65,53 @@ TEST_F(SettingsFileTest, RefusesWhatIsNotItsOwnRegularFile) {
         const char *name;
         void (*make)(const fs::path &file, const fs::path &elsewhere);
         SettingsFault fault;
-        bool inFolder;  // the folder refused, not the file
+        const char *refused;  // "" the file, else what is refused beside it
     } cases[] = {
-        {"nothing yet", [](const fs::path &, const fs::path &) {}, SettingsFault::None, false},
+        {"nothing yet", [](const fs::path &, const fs::path &) {}, SettingsFault::None, ""},
         {"a regular file",
          [](const fs::path &file, const fs::path &) { std::ofstream(file) << "[game]\n"; },
-         SettingsFault::None, false},
+         SettingsFault::None, ""},
         {"a link to a settings file elsewhere",
          [](const fs::path &file, const fs::path &other) {
              fs::create_symlink(other / "zumeko.conf", file);
          },
-         SettingsFault::Link, false},
+         SettingsFault::Link, ""},
         {"a dangling link",
          [](const fs::path &file, const fs::path &other) {
              fs::create_symlink(other / "nothing", file);
          },
-         SettingsFault::Link, false},
+         SettingsFault::Link, ""},
         {"a link to a device",
          [](const fs::path &file, const fs::path &) { fs::create_symlink("/dev/zero", file); },
-         SettingsFault::Link, false},
+         SettingsFault::Link, ""},
         {"a FIFO", [](const fs::path &file, const fs::path &) { ::mkfifo(file.c_str(), 0600); },
-         SettingsFault::Pipe, false},
+         SettingsFault::Pipe, ""},
         {"a folder", [](const fs::path &file, const fs::path &) { fs::create_directory(file); },
-         SettingsFault::Folder, false},
+         SettingsFault::Folder, ""},
         {"its folder a link",
          [](const fs::path &file, const fs::path &other) {
              fs::remove_all(file.parent_path());
              fs::create_directory_symlink(other, file.parent_path());
          },
-         SettingsFault::Link, true},
+         SettingsFault::Link, "folder"},
         {"a file in its folder's place",
          [](const fs::path &file, const fs::path &) {
              fs::remove_all(file.parent_path());
              std::ofstream(file.parent_path()) << "x";
          },
-         SettingsFault::NotAFolder, true},
+         SettingsFault::NotAFolder, "folder"},
+        // QSettings reads the lock it takes beside the file: a pipe there would hang it.
+        {"a FIFO as its lock",
+         [](const fs::path &file, const fs::path &) {
+             std::ofstream(file) << "[game]\n";
+             ::mkfifo((fs::path(file) += ".lock").c_str(), 0600);
+         },
+         SettingsFault::Pipe, "lock"},
+        {"a link as its lock, with no file yet",
+         [](const fs::path &file, const fs::path &other) {
+             fs::create_symlink(other / "zumeko.conf", fs::path(file) += ".lock");
+         },
+         SettingsFault::Link, "lock"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,7 +121,10 @@ TEST_F(SettingsFileTest, RefusesWhatIsNotItsOwnRegularFile) {
         const SettingsFileCheck check = CheckSettingsFile(File());
         EXPECT_EQ(check.fault, c.fault);
         if (c.fault != SettingsFault::None) {
-            EXPECT_EQ(check.where, c.inFolder ? File().parent_path() : File());
+            const std::string_view refused = c.refused;
+            EXPECT_EQ(check.where, refused == "folder" ? File().parent_path()
+                                   : refused == "lock" ? fs::path(File()) += ".lock"
+                                                       : File());
         }
         fs::remove_all(FDir / "zumeko");
     }

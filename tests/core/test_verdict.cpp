@@ -106,3 +106,36 @@ TEST(NumbersMatch, IsAMultisetComparison) {
 }
 
 }  // namespace
+
+namespace {
+
+// An entry without a value carries why: the evaluator's kind and figures, counted in the
+// characters the player typed (full-width ones and blanks included), for the notice to word.
+TEST(JudgeFault, NamesTheKindAndWhere) {
+    using K = zumeko::EvalErrorKind;
+    struct Case {
+        std::string entry;
+        K kind;
+        std::size_t position;
+        std::string symbol;
+    };
+    for (const Case &c : {
+             Case{"6*4**1*1", K::TwoOperators, 5, ""},
+             Case{"６×４××１×１", K::TwoOperators, 5, ""},
+             Case{"6 * 4 * (1 * 1", K::Unclosed, 0, ""},
+             Case{"6*4/(1-1)", K::DivisionByZero, 0, ""},
+             Case{"6*4*1*1a", K::UnexpectedCharacter, 8, "a"},
+             Case{"(6*4*1*1", K::Unclosed, 0, ""},
+         }) {
+        const auto verdict = JudgeEntry(c.entry, CardValues{6, 4, 1, 1});
+        ASSERT_TRUE(verdict) << c.entry;
+        EXPECT_EQ(verdict->kind, VerdictKind::InputError) << c.entry;
+        EXPECT_EQ(verdict->fault.kind, c.kind) << c.entry;
+        EXPECT_EQ(verdict->fault.position, c.position) << c.entry;
+        EXPECT_EQ(verdict->fault.symbol, c.symbol) << c.entry;
+    }
+    // A verdict with a value has no fault to tell.
+    EXPECT_EQ(JudgeEntry("6*4*1*1", CardValues{6, 4, 1, 1})->fault, zumeko::EntryFault{});
+}
+
+}  // namespace

@@ -2,8 +2,11 @@
 # prints what it wrote, so that a test can match it. Fails when the program does, unless
 # STATUS says which failure to expect.
 string(REPLACE "|" ";" args "${ARGS}")
+# A file of its own for each run: tests with the same arguments in other locales run
+# at the same time, and one must not remove the other's input.
 string(MD5 tag "${ARGS}")
-set(input ${CMAKE_CURRENT_BINARY_DIR}/cli-input-${tag}.txt)
+string(RANDOM LENGTH 16 unique)
+set(input ${CMAKE_CURRENT_BINARY_DIR}/cli-input-${tag}-${unique}.txt)
 file(WRITE ${input} "${INPUT}\n")
 execute_process(COMMAND ${PROGRAM} ${args}
     INPUT_FILE ${input}

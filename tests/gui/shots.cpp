@@ -4,6 +4,7 @@
 // every shot is taken. Add a shot by adding a row to Shots(). Run under an X
 // server with QT_QPA_PLATFORM=xcb, it pictures the real screen instead, and
 // with QT_SCALE_FACTOR=2 a screen of twice the density.
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -31,8 +32,10 @@
 #include "components/MsnPopForm.h"
 #include "components/RadioGroup.h"
 #include "components/Timer.h"
+#include "core/daily.h"
 #include "core/deal.h"
 #include "core/solver.h"
+#include "game/ModeResults.h"
 
 namespace {
 
@@ -117,6 +120,17 @@ QList<Shot> Shots() {
                            .join('+'));
              return Desktop({&f, w.suiMSNPopForm1});
          }},
+        // The notice of an entry without a value, with the reason on a line of its own.
+        {"main-input-error-notice",
+         [](ShotContext &c) {
+             TForm1 &f = c.Form();
+             const Form1Controls w(f);
+             w.BitBtn1->click();
+             Answer(f, QStringList({w.Label1->text(), w.Label2->text(), w.Label3->text(),
+                                    w.Label4->text() + "+"})
+                           .join("*"));
+             return Desktop({&f, w.suiMSNPopForm1});
+         }},
         // The peek's notice with the window where it first showed.
         {"notice-first-place",
          [](ShotContext &c) {
@@ -181,6 +195,51 @@ QList<Shot> Shots() {
                  QTest::qWait(20);
              }
              return Desktop({&f});
+         }},
+        // A timed challenge under way: the clock label tells the time left and the score.
+        {"mode-challenge",
+         [](ShotContext &c) {
+             TForm1 &f = c.Form();
+             f.findChild<QAction *>(QStringLiteral("ModeChallenge"))->trigger();
+             Answer(f, QString::fromStdString(TForm1TestAccess::Round(f).Solution().expression));
+             return Desktop({&f});
+         }},
+        // Its end: the results window over the main window.
+        {"mode-challenge-results",
+         [](ShotContext &c) {
+             TForm1 &f = c.Form();
+             std::int64_t now = 0;
+             f.Session().SetSteadyClock([&now] { return now; });
+             f.findChild<QAction *>(QStringLiteral("ChallengeSeconds60"))->trigger();
+             f.findChild<QAction *>(QStringLiteral("ModeChallenge"))->trigger();
+             for (int k = 0; k < 3; ++k) {
+                 now += 9'000;
+                 Answer(f,
+                        QString::fromStdString(TForm1TestAccess::Round(f).Solution().expression));
+             }
+             Form1Controls(f).BitBtn1->click();  // skipped
+             now += 60'000;
+             f.ShowModeResults();
+             f.Session().SetSteadyClock(zumeko::SteadyNowMs);
+             return Desktop({&f, f.findChild<TModeResultsWindow *>()});
+         }},
+        // The day's five played: the line to share.
+        {"mode-daily-results",
+         [](ShotContext &c) {
+             TForm1 &f = c.Form();
+             f.Session().SetEpochClock([] { return std::int64_t{1'798'880'000'000}; });
+             f.findChild<QAction *>(QStringLiteral("ModeDaily"))->trigger();
+             for (int k = 0; k < zumeko::kDailyHandCount; ++k) {
+                 if (k != 3) {
+                     Answer(f, QString::fromStdString(
+                                   TForm1TestAccess::Round(f).Solution().expression));
+                 }
+                 if (k + 1 < zumeko::kDailyHandCount) {
+                     Form1Controls(f).BitBtn1->click();
+                 }
+             }
+             f.ShowModeResults();
+             return Desktop({&f, f.findChild<TModeResultsWindow *>()});
          }},
     };
 }

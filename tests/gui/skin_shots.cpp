@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -26,11 +27,13 @@
 #include "components/Application.h"
 #include "components/BitBtn.h"
 #include "components/Image.h"
+#include "components/MessageForm.h"
 #include "components/MsnPopForm.h"
 #include "components/OperatorStrip.h"
 #include "components/RadioGroup.h"
 #include "components/Timer.h"
 #include "components/skin/SkinData.h"
+#include "game/RecordsWindow.h"
 
 namespace {
 
@@ -163,6 +166,37 @@ QImage TargetDialogShot(Context &c, const char *item) {
     return Desktop({&f, dialog});
 }
 
+// The rules F1 shows, over the window, in the skin chosen with `item`.
+QImage RulesShot(Context &c, const char *item) {
+    TForm1 &f = c.Form(item != nullptr);
+    if (item) {
+        Named<QAction>(f, item)->trigger();
+    }
+    // F1's shortcut, as the key would press it in the active window.
+    emit Named<QShortcut>(f, "HelpShortcut")->activated();
+    auto *rules = Named<QWidget>(f, "RulesBox");
+    (void)QTest::qWaitForWindowExposed(rules);
+    QTest::qWait(50);
+    return Desktop({&f, rules});
+}
+
+// The question 清除记录 asks, over the statistics window, in the skin chosen with `item`.
+QImage ClearQuestionShot(Context &c, const char *item) {
+    TForm1 &f = c.Form(item != nullptr);
+    if (item) {
+        Named<QAction>(f, item)->trigger();
+    }
+    f.ShowRecords();
+    TRecordsWindow *records = TForm1TestAccess::RecordsWindow(f);
+    (void)QTest::qWaitForWindowExposed(records);
+    TMessageForm *question = records->ClearQuestion();
+    question->CenterOver(records);
+    question->show();
+    (void)QTest::qWaitForWindowExposed(question);
+    QTest::qWait(50);
+    return Desktop({&f, records, question});
+}
+
 // The notice of a round's hint number `hints` (the second: two steps; the
 // third: the whole expression), asked for with H from the entry.
 QImage HintShot(Context &c, const char *item, int hints = 2) {
@@ -275,6 +309,9 @@ QList<Shot> Shots() {
         const QString suffix = QLatin1String(name);
         shots.append({"game-menu-" + suffix, [item](Context &c) { return GameMenuShot(c, item); }});
         shots.append({"hint-" + suffix, [item](Context &c) { return HintShot(c, item); }});
+        shots.append({"rules-" + suffix, [item](Context &c) { return RulesShot(c, item); }});
+        shots.append({"clear-question-" + suffix,
+                      [item](Context &c) { return ClearQuestionShot(c, item); }});
         shots.append(
             {"rules-menu-" + suffix, [item](Context &c) { return RulesMenuShot(c, item); }});
         shots.append(

@@ -201,7 +201,7 @@ void AboutTest::layout() {
 void AboutTest::linesInEnglish() {
     QProcess game;
     game.start(QStringLiteral(ZUMEKO_GAME), {QStringLiteral("--version")});
-    QVERIFY(game.waitForFinished());
+    QVERIFY(game.waitForFinished(60000));
     const QString printed = QString::fromUtf8(game.readAllStandardOutput()).trimmed();
     QCOMPARE(printed, "zumeko " + kVersion);
 

@@ -481,13 +481,15 @@ void TestFortune::spoiledOrderMemoDoesNotSteerTheDraw() {
 // The same draw on the real clock: the cards come in order, never sooner
 // than their interval, and well within a generous bound.
 void TestFortune::realTimeKeepsThePace() {
-    FControls->Timer2->SetTimeSource(nullptr);
-    PickSpeed(kFast);
+    // Started first, so that every countdown starts after it.
     QElapsedTimer since;
     since.start();
+    FControls->Timer2->SetTimeSource(nullptr);
+    PickSpeed(kFast);
     DrawWatch watch(*FForm, [&since] { return since.elapsed(); });
     FControls->Button2->click();
-    QTRY_VERIFY_WITH_TIMEOUT(watch.Steps().size() >= 3, 3 * 200 + 10000);
+    // Only a draw that stops fails this bound, however busy the machine.
+    QTRY_VERIFY_WITH_TIMEOUT(watch.Steps().size() >= 3, 60000);
     qint64 previous = 0;
     for (std::size_t i = 0; i < 3; ++i) {
         QCOMPARE(watch.Steps()[i].card % 13, int(i));

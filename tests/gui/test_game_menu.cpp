@@ -282,7 +282,7 @@ void GameMenuTest::menuHoldsItsItems() {
             items << (action->isSeparator() ? QStringLiteral("-") : action->text());
         }
     }
-    QCOMPARE(items, (QStringList{"提示", "重来", "难度", "规则", "-", "成绩"}));
+    QCOMPARE(items, (QStringList{"提示", "重来", "难度", "规则", "模式", "-", "成绩"}));
     QCOMPARE(menu->actions().at(2)->menu(), bands);
     // The desktop's keys for a hint and for high scores, shown in the menu.
     QCOMPARE(Find<QAction>("HintItem")->shortcut(), QKeySequence(Qt::Key_H));
@@ -316,8 +316,8 @@ void GameMenuTest::menuHoldsItsItems() {
             heard << item->text(QAccessible::Name) + "|" + item->text(QAccessible::Accelerator);
         }
     }
-    QCOMPARE(heard,
-             (QStringList{"提示|H", "重来|Ctrl+Backspace", "难度|", "规则|", "成绩|Ctrl+H"}));
+    QCOMPARE(heard, (QStringList{"提示|H", "重来|Ctrl+Backspace", "难度|", "规则|", "模式|",
+                                 "成绩|Ctrl+H"}));
 }
 
 void GameMenuTest::menuLooksTheSameUnderEverySkin_data() {
@@ -716,20 +716,29 @@ void GameMenuTest::unusableSettingsFallBackSilently() {
 
 void GameMenuTest::refusedSettingsFileIsLeftAlone_data() {
     QTest::addColumn<QString>("what");
-    QTest::addColumn<QString>("reason");  // the words the message gives
-    QTest::addColumn<bool>("inFolder");   // the folder refused, not the file
+    QTest::addColumn<QString>("reason");   // the words the message gives
+    QTest::addColumn<QString>("refused");  // the path named: "file", "folder" or "lock"
     QTest::newRow("a FIFO") << "fifo"
-                            << "是一个管道（FIFO）" << false;
+                            << "是一个管道（FIFO）"
+                            << "file";
     QTest::newRow("a folder") << "folder"
-                              << "是一个文件夹" << false;
+                              << "是一个文件夹"
+                              << "file";
     QTest::newRow("a link to a settings file elsewhere") << "link"
-                                                         << "是一个符号链接" << false;
+                                                         << "是一个符号链接"
+                                                         << "file";
     QTest::newRow("a dangling link") << "dangling"
-                                     << "是一个符号链接" << false;
+                                     << "是一个符号链接"
+                                     << "file";
     QTest::newRow("over its bound") << "large"
-                                    << "太大了（2097152 字节，最多 1048576 字节）" << false;
+                                    << "太大了（2097152 字节，最多 1048576 字节）"
+                                    << "file";
     QTest::newRow("its folder a link") << "folder link"
-                                       << "是一个符号链接" << true;
+                                       << "是一个符号链接"
+                                       << "folder";
+    QTest::newRow("a FIFO as its lock") << "fifo lock"
+                                        << "是一个管道（FIFO）"
+                                        << "lock";
 }
 
 // Nothing in the settings file's place that is not its own regular file is
@@ -738,7 +747,7 @@ void GameMenuTest::refusedSettingsFileIsLeftAlone_data() {
 void GameMenuTest::refusedSettingsFileIsLeftAlone() {
     QFETCH(QString, what);
     QFETCH(QString, reason);
-    QFETCH(bool, inFolder);
+    QFETCH(QString, refused);
     const QString file = TSettings::FilePath();
     const QString folder = QFileInfo(file).absolutePath();
     QTemporaryDir elsewhere;
@@ -751,6 +760,8 @@ void GameMenuTest::refusedSettingsFileIsLeftAlone() {
     QVERIFY(QDir().mkpath(what == "folder link" ? QFileInfo(folder).absolutePath() : folder));
     if (what == "fifo") {
         QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    } else if (what == "fifo lock") {
+        QCOMPARE(::mkfifo(QFile::encodeName(file + ".lock").constData(), 0600), 0);
     } else if (what == "folder") {
         QVERIFY(QDir().mkpath(file));
     } else if (what == "link") {
@@ -770,7 +781,9 @@ void GameMenuTest::refusedSettingsFileIsLeftAlone() {
     MakeForm();
     VerifyFirstStartSettings();
     QCOMPARE(FMessages.size(), 1);
-    const QString shown = QDir::toNativeSeparators(inFolder ? folder : file);
+    const QString shown = QDir::toNativeSeparators(refused == "folder" ? folder
+                                                   : refused == "lock" ? file + ".lock"
+                                                                       : file);
     QVERIFY2(FMessages[0].contains(QStringLiteral("“") + shown + QStringLiteral("”") + reason),
              qPrintable(FMessages[0]));
 
@@ -793,6 +806,7 @@ void GameMenuTest::refusedSettingsFileIsLeftAlone() {
     QFile other(elsewhere.filePath("zumeko.conf"));
     QVERIFY(other.open(QIODevice::ReadOnly));
     QCOMPARE(other.readAll(), kept);
+    QFile::remove(file + ".lock");
     QFile::remove(file);
     QFile::remove(folder);
 }

@@ -22,6 +22,7 @@
 #include "Unit3.h"
 #include "components/Application.h"
 #include "components/BarChart.h"
+#include "components/MessageForm.h"
 #include "components/MsnPopForm.h"
 #include "core/fortune.h"
 #include "fortune/FortuneTexts.h"
@@ -386,9 +387,17 @@ void LanguageTest::rulesBoxButton() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::keySequence(&form, QKeySequence(Qt::Key_F1));
-    auto *rules = form.findChild<QMessageBox *>(QStringLiteral("RulesBox"));
+    auto *rules = form.findChild<TMessageForm *>(QStringLiteral("RulesBox"));
     QVERIFY(rules && rules->isVisible());
-    QCOMPARE(rules->button(QMessageBox::Ok)->text(), caption);
+    QCOMPARE(rules->Buttons().size(), 1);
+    QCOMPARE(rules->Buttons().front()->text(), caption);
+    // Every line is in the window's language, and the text fits its place.
+    if (language == Language::English) {
+        for (const QChar c : rules->Text())
+            QVERIFY2(c.unicode() < 0x2E80, qPrintable(rules->Text()));
+    }
+    const auto *text = rules->findChild<QLabel *>(QStringLiteral("MessageText"));
+    QVERIFY(text->height() >= text->heightForWidth(text->width()));
     rules->close();
 }
 
@@ -471,6 +480,14 @@ void LanguageTest::noticesFit() {
         tr("正确，恭喜你！"),
         tr("答案错误，请校对！\n\n计算结果为：%1 ！").arg(QStringLiteral("-10000000/729")),
         tr("数字至少有一个与扑克牌不符！"), tr("您的输入有误！请重新校对输入。"),
+        // with the longest reasons an entry has no value
+        tr("您的输入有误！请重新校对输入。") + QLatin1Char('\n') +
+            QCoreApplication::translate(
+                "EntryFault", "表达式以运算符 '%1' 开头（没有正负号，运算符只能写在两个数之间）")
+                .arg(QLatin1Char('+')),
+        tr("您的输入有误！请重新校对输入。") + QLatin1Char('\n') +
+            QCoreApplication::translate("EntryFault", "第 %1 个字符处的 '^'：现在的规则不允许乘方")
+                .arg(1000),
         QStringLiteral("(((10-4)*(10-4))-((10+2)))")};
     // The hint's notices: before a deal, the first two steps at their
     // longest, and the whole expression.

@@ -33,6 +33,7 @@
 #include "components/BitBtn.h"
 #include "components/FlatPanel.h"
 #include "components/Image.h"
+#include "components/MessageForm.h"
 #include "components/MsnPopForm.h"
 #include "components/RadioGroup.h"
 #include "components/Timer.h"
@@ -566,12 +567,18 @@ void MainWindowTest::check_data() {
     QTest::newRow("too few numbers") << "6 4 1 1"
                                      << "6*4*1"
                                      << "输入错误" << mismatch;
+    // An entry without a value: the notice says why, on a line of its own.
     QTest::newRow("division by zero") << "6 4 1 1"
                                       << "6*4/(1-1)"
-                                      << "输入错误" << inputError;
-    QTest::newRow("two operators in a row") << "6 4 1 1"
-                                            << "6*4**1*1"
-                                            << "输入错误" << inputError;
+                                      << "输入错误" << inputError + "\n除数为零";
+    QTest::newRow("two operators in a row")
+        << "6 4 1 1"
+        << "6*4**1*1"
+        << "输入错误" << inputError + "\n第 5 个字符处连着两个运算符";
+    QTest::newRow("unclosed, pasted with full-width signs")
+        << "6 4 1 1"
+        << "（６×４×１×１"
+        << "输入错误" << inputError + "\n有一个 '(' 没有闭合";
     QTest::newRow("before any deal") << ""
                                      << "6*4*1*1"
                                      << "提示"
@@ -1161,17 +1168,29 @@ void MainWindowTest::shortcuts() {
     QTest::keySequence(focus, keys);
     QVERIFY2(FReports.isEmpty(), qPrintable(FReports.join('\n')));
     QCOMPARE(Access::Round(*FForm).IsDealt(), outcome == "deal");
-    auto *rules = FForm->findChild<QMessageBox *>("RulesBox");
+    auto *rules = FForm->findChild<TMessageForm *>("RulesBox");
     QCOMPARE(rules && rules->isVisible(), outcome == "rules" || outcome == "help");
     if (rules && rules->isVisible()) {
-        // The lines of the panel in view, top to bottom.
+        // The lines of the panel in view, top to bottom; the game's rules go on to what
+        // the panel leaves out: H, the game menu, ^, fractions and the statistics.
         QLabel *const first =
             outcome == "rules" ? Named<QLabel>(*FForm, "Label6") : Named<QLabel>(*FForm, "Label11");
         QLabel *const last =
             outcome == "rules" ? Named<QLabel>(*FForm, "Label8") : Named<QLabel>(*FForm, "Label14");
-        QVERIFY2(rules->text().startsWith(first->text()), qPrintable(rules->text()));
-        QVERIFY2(rules->text().endsWith(last->text()), qPrintable(rules->text()));
-        QCOMPARE(rules->text().count('\n'), 3);
+        const QString text = rules->Text();
+        QVERIFY2(text.startsWith(first->text()), qPrintable(text));
+        if (outcome == "help") {
+            QVERIFY2(text.endsWith(last->text()), qPrintable(text));
+            QCOMPARE(text.count('\n'), 3);
+        } else {
+            QVERIFY2(text.contains(last->text() + "\n"), qPrintable(text));
+            for (const char *about : {"按 H", "游戏菜单", "^ 是乘方", "分数", "Ctrl+H", "成绩统计"})
+                QVERIFY2(text.contains(QString::fromUtf8(about)), about);
+        }
+        // It wears the window's skin, as the other windows do.
+        QVERIFY(c.SkinData1->Loaded());
+        QVERIFY(rules->TitleBar());
+        QVERIFY(rules->TitleBar()->isVisible());
         QVERIFY(!rules->isModal());
         rules->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), rules);

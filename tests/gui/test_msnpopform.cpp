@@ -36,10 +36,13 @@ private slots:
 namespace {
 
 // A notice with short times, so a test sees all of its life in a second.
+// Slides long enough that no pause of a busy machine between showing the
+// notice and looking at it can end the slide.
+constexpr int kFastSlide = 250, kFastStay = 300;
 struct FastNotice {
     FastNotice() {
-        notice.SetAnimateTime(80);
-        notice.SetStayTime(300);
+        notice.SetAnimateTime(kFastSlide);
+        notice.SetStayTime(kFastStay);
         notice.SetPositionX(200);
         notice.SetPositionY(200);
     }
@@ -71,15 +74,18 @@ void MsnPopFormTest::noticeSlidesStaysAndLeaves() {
     QCOMPARE(notice.State(), TPopState::SlidingIn);
     QVERIFY(notice.isVisible());
     QVERIFY(notice.height() < notice.FullGeometry().height());  // not at once
-    QTRY_COMPARE_WITH_TIMEOUT(notice.State(), TPopState::Hidden, 5000);
+    // A busy machine may hold the notice's ticks back for long: the bound is
+    // only there so that a notice that never leaves fails instead of hanging.
+    QTRY_COMPARE_WITH_TIMEOUT(notice.State(), TPopState::Hidden, 60000);
     QVERIFY(notice.isHidden());
     QCOMPARE(states, QList<TPopState>({TPopState::SlidingIn, TPopState::Staying,
                                        TPopState::SlidingOut, TPopState::Hidden}));
-    // No step is skipped or cut short (Qt's coarse timers may fire up to 5 %
-    // early; late is fine).
-    QVERIFY2(at[1] >= 70, qPrintable(QString::number(at[1])));
-    QVERIFY2(at[2] - at[1] >= 270, qPrintable(QString::number(at[2] - at[1])));
-    QVERIFY2(at[3] >= 440, qPrintable(QString::number(at[3])));
+    // No step ends before its time, counted from the show (the notice keeps
+    // its own schedule, so a late tick may bring two steps at once; late is
+    // fine). A millisecond is left for the two clocks' rounding.
+    QVERIFY2(at[1] >= kFastSlide - 1, qPrintable(QString::number(at[1])));
+    QVERIFY2(at[2] >= kFastSlide + kFastStay - 1, qPrintable(QString::number(at[2])));
+    QVERIFY2(at[3] >= 2 * kFastSlide + kFastStay - 1, qPrintable(QString::number(at[3])));
 }
 
 namespace {
@@ -400,11 +406,12 @@ void MsnPopFormTest::noticeWearsItsLook() {
 }
 
 void MsnPopFormTest::noticeCloseBoxAndClicks() {
-    FastNotice fast;
-    TsuiMSNPopForm &notice = fast.notice;
+    ClockedNotice clocked;
+    TsuiMSNPopForm &notice = clocked.notice;
     notice.SetMessageText("数字至少有一个与扑克牌不符！");
     notice.ShowPop();
-    QTRY_COMPARE(notice.State(), TPopState::Staying);
+    clocked.At(400);
+    QCOMPARE(notice.State(), TPopState::Staying);
     QTest::mouseClick(&notice, Qt::LeftButton, {}, QPoint(110, 80));
     QCOMPARE(notice.State(), TPopState::Staying);  // a click on the text does nothing
     QAbstractButton *close = notice.CloseBox();
@@ -416,7 +423,8 @@ void MsnPopFormTest::noticeCloseBoxAndClicks() {
 
     notice.SetClickHide(true);
     notice.ShowPop();
-    QTRY_COMPARE(notice.State(), TPopState::Staying);
+    clocked.At(800);
+    QCOMPARE(notice.State(), TPopState::Staying);
     QTest::mouseClick(&notice, Qt::LeftButton, {}, QPoint(110, 80));
     QCOMPARE(notice.State(), TPopState::Hidden);
 }

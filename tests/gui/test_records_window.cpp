@@ -21,6 +21,7 @@
 #include "Unit1.h"
 #include "components/Application.h"
 #include "components/BarChart.h"
+#include "components/MessageForm.h"
 #include "components/skin/WinSkinForm.h"
 #include "core/deal.h"
 #include "core/difficulty.h"
@@ -110,8 +111,10 @@ private slots:
     void storeProblemToldOnceAndGameGoesOn_data();
     void storeProblemToldOnceAndGameGoesOn();
     void chartsTakeTheSkinsColours();
+    void clearQuestionWearsTheSkin();
     void barChartDraws_data();
     void barChartDraws();
+    void barCaptionsShrinkToFit();
     void escapeCloses();
 
 private:
@@ -480,6 +483,52 @@ void RecordsTest::chartsTakeTheSkinsColours() {
     QCOMPARE(chart->palette().color(QPalette::Highlight), SelectionOf(chosen));
     QCOMPARE(Named<TBarChart>(*window, "BandsChart")->palette().color(QPalette::Highlight),
              SelectionOf(chosen));
+}
+
+// The question 清除记录 asks comes in a window of the game's own, in the skin the
+// statistics window wears: 是 and 否, with 否 for Enter and Esc.
+void RecordsTest::clearQuestionWearsTheSkin() {
+    MakeForm();
+    TRecordsWindow *window = OpenWindow();
+    TMessageForm *question = window->ClearQuestion();
+    QCOMPARE(question, window->ClearQuestion());
+    QCOMPARE(question->Caption(), QStringLiteral("清除记录"));
+    QCOMPARE(question->Text(), QStringLiteral("要清除全部成绩记录吗？清除后无法恢复。"));
+    QCOMPARE(question->Buttons().size(), 2);
+    QCOMPARE(question->Buttons()[0]->text(), QStringLiteral("是"));
+    QCOMPARE(question->Buttons()[1]->text(), QStringLiteral("否"));
+    QVERIFY(question->Buttons()[1]->isDefault());
+    QVERIFY(question->Buttons()[1]->Cancel());
+    const auto *skin = Named<TWinSkinForm>(*question, "WinSkinForm1");
+    QCOMPARE(skin->SkinData(), FControls->SkinData1);
+    question->show();
+    QVERIFY(QTest::qWaitForWindowExposed(question));
+    QVERIFY(question->TitleBar());
+    QCOMPARE(skin->SkinName(), FControls->WinSkinForm1->SkinName());
+    FControls->N5->trigger();
+    QCOMPARE(skin->SkinName(), FControls->WinSkinForm1->SkinName());
+    question->close();
+}
+
+// Captions that would run into each other are drawn smaller, until each fits its bar's share
+// of the width; captions that fit keep the chart's font.
+void RecordsTest::barCaptionsShrinkToFit() {
+    TBarChart chart;
+    QFont font = chart.font();
+    font.setPixelSize(13);
+    chart.setFont(font);
+    chart.resize(128, 90);
+    chart.SetBars({{1, -1, QStringLiteral("Easy")},
+                   {2, -1, QStringLiteral("Medium")},
+                   {3, -1, QStringLiteral("Hard")}});
+    const int room = (chart.width() - 8) / 3;
+    const QFontMetrics wide(font);
+    QVERIFY(wide.horizontalAdvance(QStringLiteral("Medium")) > room);
+    const QFont caption = chart.CaptionFont();
+    QVERIFY(caption.pixelSize() < font.pixelSize());
+    QVERIFY(QFontMetrics(caption).horizontalAdvance(QStringLiteral("Medium")) <= room);
+    chart.SetBars({{1, -1, QStringLiteral("A")}, {2, -1, QStringLiteral("B")}});
+    QCOMPARE(chart.CaptionFont().pixelSize(), font.pixelSize());
 }
 
 void RecordsTest::barChartDraws_data() {

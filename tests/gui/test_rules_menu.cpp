@@ -182,6 +182,9 @@ void RulesMenuTest::panelLinesFollowTheRules() {
         {faces ? zumeko::FaceValues::ElevenToThirteen : zumeko::FaceValues::Ten, target, power});
     QCOMPARE(Find<QLabel>("Label7")->text(), values);
     QCOMPARE(Find<QLabel>("Label10")->text(), facesLine);
+    QCOMPARE(
+        FControls->FlatPanel3->accessibleName(),
+        target == 24 ? QStringLiteral("算24点游戏") : QStringLiteral("算%1点游戏").arg(target));
 }
 
 void RulesMenuTest::targetDialogSetsOrLeavesTheTarget_data() {
@@ -316,7 +319,8 @@ void RulesMenuTest::powerOffRefusesTheCaret() {
     FControls->Edit1->setText(
         QStringLiteral("%1^%2+%3+%4").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]));
     FControls->BitBtn2->click();
-    QCOMPARE(Notice(), QStringLiteral("输入错误|您的输入有误！请重新校对输入。"));
+    QCOMPARE(Notice(), QStringLiteral("输入错误|您的输入有误！请重新校对输入。\n"
+                                      "第 2 个字符处的 '^'：现在的规则不允许乘方"));
 }
 
 void RulesMenuTest::targetIsJudgedAndNamed() {

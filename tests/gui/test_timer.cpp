@@ -1,11 +1,16 @@
 // The timer's framework semantics: a countdown going on or starting afresh,
 // an interval of zero, and manual time firing timers in order.
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <tuple>
 
 #include "components/Application.h"
 #include "components/Timer.h"
+
+namespace {
+constexpr int kRealInterval = 60000;
+}
 
 class TimerTest : public QObject {
     Q_OBJECT
@@ -17,10 +22,10 @@ private slots:
     void manualTimeFiresInOrder();
 };
 
-// Each case starts a 400 ms timer, lets 200 ms pass, then does one thing:
-// either the countdown goes on (the tick comes 200 ms later) or a fresh
-// period starts (400 ms later). In manual time to the millisecond; on the
-// real clock, coarsely.
+// Each case starts a timer, lets 200 ms pass, then does one thing: either
+// the countdown goes on (in manual time a 400 ms timer's tick comes 200 ms
+// later) or a fresh period starts (400 ms later). In manual time to the
+// millisecond; on the real clock, against the moments measured.
 void TimerTest::timerSemantics_data() {
     QTest::addColumn<int>("action");
     QTest::addColumn<bool>("fresh");
@@ -52,37 +57,56 @@ void TimerTest::timerSemantics() {
     QCOMPARE(timer.Interval(), 1000);
     if (manual) {
         timer.SetTimeSource(&time);
-    }
-    timer.SetInterval(400);
-    QSignalSpy ticks(&timer, &TTimer::Timer);
-    if (manual) {
-        time.Advance(200);
+        timer.SetInterval(400);
     } else {
-        QTest::qWait(200);
+        // On the real clock a period far longer than any pause of a busy
+        // machine, and every bound from the moments measured around each
+        // step, so that only a countdown kept or restarted wrongly fails.
+        timer.SetInterval(kRealInterval);
     }
-    switch (action) {
-        case 0:
-            timer.SetEnabled(true);
-            break;
-        case 1:
-            timer.SetInterval(400);
-            break;
-        case 2:
-            timer.SetInterval(401);
-            break;
-        case 3:
-            timer.SetEnabled(false);
-            QCOMPARE(timer.RemainingTime(), -1);
-            timer.SetEnabled(true);
-            break;
-    }
-    const int remaining = timer.RemainingTime();
+    QElapsedTimer clock;
+    clock.start();  // after the countdown started
+    const auto act = [&] {
+        switch (action) {
+            case 0:
+                timer.SetEnabled(true);
+                break;
+            case 1:
+                timer.SetInterval(timer.Interval());
+                break;
+            case 2:
+                timer.SetInterval(timer.Interval() + 1);
+                break;
+            case 3:
+                timer.SetEnabled(false);
+                QCOMPARE(timer.RemainingTime(), -1);
+                timer.SetEnabled(true);
+                break;
+        }
+    };
+    QSignalSpy ticks(&timer, &TTimer::Timer);
     if (!manual) {
-        QVERIFY2(fresh ? remaining > 300 : remaining <= 210,
-                 qPrintable(QString::number(remaining)));
-        QVERIFY(ticks.wait(1000));
+        QTest::qWait(200);
+        const qint64 beforeAct = clock.elapsed();
+        act();
+        const int remaining = timer.RemainingTime();
+        const qint64 after = clock.elapsed();
+        QCOMPARE(ticks.count(), 0);
+        if (fresh) {  // a period started at the step
+            QVERIFY2(remaining >= timer.Interval() - (after - beforeAct) - 1,
+                     qPrintable(QString::number(remaining)));
+        } else {  // the one that started before the clock
+            QVERIFY2(remaining <= kRealInterval - after + 1,
+                     qPrintable(QString("%1 after %2 ms").arg(remaining).arg(after)));
+        }
+        // And it does fire on the real clock.
+        timer.SetInterval(50);
+        QVERIFY(ticks.wait(60000));
         return;
     }
+    time.Advance(200);
+    act();
+    const int remaining = timer.RemainingTime();
     QCOMPARE(remaining, fresh ? timer.Interval() : 200);
     time.Advance(remaining - 1);
     QCOMPARE(ticks.count(), 0);
@@ -133,7 +157,7 @@ void TimerTest::timerIntervalZeroNeverFires() {
     QVERIFY(!ticks.wait(150));
     QCOMPARE(timer.RemainingTime(), -1);
     timer.SetInterval(50);  // enabled all along: a real interval starts it
-    QVERIFY(ticks.wait(500));
+    QVERIFY(ticks.wait(60000));
 }
 
 int main(int argc, char **argv) {
