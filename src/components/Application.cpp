@@ -201,6 +201,10 @@ void TApplication::SetEndBoundMs(int ms) {
     gEndBoundMs = ms;
 }
 
+int TApplication::EndBoundMs() {
+    return gEndBoundMs;
+}
+
 void TApplication::BoundTheEnd() {
     if (gMainLoop) {
         StartEndBound(0);

@@ -85,6 +85,7 @@ public:
     // Another bound, set before exec(): a test whose child keeps its round
     // on a loaded machine gives it room.
     static void SetEndBoundMs(int ms);
+    static int EndBoundMs();
     // Starts that bound now, when the main event loop runs (the quitting
     // keys call it before closing the windows); does nothing otherwise, so
     // that a test closing its windows goes on.

@@ -77,6 +77,9 @@ public:
     virtual std::vector<StoreProblem> Clear() = 0;
     // The program ends: whatever waits is written, within a bound.
     virtual std::vector<StoreProblem> Close() = 0;
+    // The problems found since the last call by a keeper that works in the
+    // background; none from one that answers every call as it is made.
+    virtual std::vector<StoreProblem> News() { return {}; }
 };
 
 }  // namespace zumeko

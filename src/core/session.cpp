@@ -177,6 +177,13 @@ void GameSession::KeepRound(bool keepUntried) {
 }
 
 void GameSession::End() {
+    // A challenge cut short by the end keeps its score on its last round,
+    // whatever was tried in it; its standing is not worked out on the way out.
+    if (FChallenge && !FChallenge->over && FTags.challengeId) {
+        NoteMissed();
+        FChallenge->over = true;
+        KeepRound(true);
+    }
     KeepRound(false);
     if (FKeeper)
         Tell(FKeeper->Close());
@@ -208,6 +215,11 @@ std::vector<Rules> GameSession::RecordsRuleSets() {
 void GameSession::ClearRecords() {
     if (FKeeper)
         Tell(FKeeper->Clear());
+}
+
+void GameSession::TellRecordsNews() {
+    if (FKeeper)
+        Tell(FKeeper->News());
 }
 
 }  // namespace zumeko

@@ -226,7 +226,8 @@ public:
     };
     ClockReading Tick() const;
 
-    // The program ends: the round in force is kept, once, unless nothing
+    // The program ends: a challenge under way ends with it, its score kept on
+    // its last round. The round in force is kept, once, unless nothing
     // was tried in it (a deal and at once the end keeps nothing of that
     // hand); a later End or deal keeps nothing more of it. The keeper then
     // writes whatever waits, within its bound.
@@ -241,6 +242,9 @@ public:
     // The sets of rules of the rounds kept so far, each once.
     std::vector<Rules> RecordsRuleSets();
     void ClearRecords();
+    // Tells what a keeper working in the background has found since
+    // (see RoundKeeper::News); the front end calls it when woken.
+    void TellRecordsNews();
 
 private:
     void Tell(const std::vector<StoreProblem> &problems);

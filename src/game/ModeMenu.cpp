@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <stdexcept>
 
 #include "Unit1.h"
 #include "components/Application.h"
@@ -91,8 +92,12 @@ void TForm1::StartMode(zumeko::Mode mode) {
     BitBtn1->setText(tr("重新发牌"));
     Edit1->clear();
     FDailyResultsShown = false;
-    const zumeko::Round &round = FSession.StartMode(mode);
-    ShowDealtRound(round);
+    try {
+        ShowDealtRound(FSession.StartMode(mode));
+    } catch (const zumeko::NoHandError &) {
+        // As the deal button says it: no hand of the difficulty under the rules.
+        throw std::runtime_error(tr("无法发牌：在现在的规则下没有这个难度的牌。").toStdString());
+    }
 }
 
 void TForm1::ShowDealtRound(const zumeko::Round &round) {

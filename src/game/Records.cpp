@@ -13,6 +13,7 @@
 
 #include "Unit1.h"
 #include "components/Application.h"
+#include "core/backgroundkeeper.h"
 #include "core/keeper.h"
 #include "core/recordsdb.h"
 #include "game/RecordsWindow.h"
@@ -47,7 +48,20 @@ void Tell(const QString &message) {
 }  // namespace
 
 void TForm1::SetRecordsFolder(std::optional<std::filesystem::path> folder) {
-    FSession.SetKeeper(std::make_shared<zumeko::RecordsDb>(std::move(folder)));
+    // The rounds are written on a thread of the keeper's own, so that a deal
+    // never waits for the disk; what it finds there is told on this thread.
+    auto store = std::make_unique<zumeko::RecordsDb>(std::move(folder));
+    std::filesystem::path where = store->FilePath();
+    // Writing what waits at the end leaves the program's end a moment of its own.
+    zumeko::BackgroundKeeper::Bounds bounds;
+    bounds.close = std::chrono::milliseconds(std::max(TApplication::EndBoundMs() - 100, 100));
+    FSession.SetKeeper(std::make_shared<zumeko::BackgroundKeeper>(
+        std::move(store), std::move(where),
+        [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { FSession.TellRecordsNews(); }, Qt::QueuedConnection);
+        },
+        bounds));
 }
 
 namespace {

@@ -32,7 +32,7 @@ TForm1::TForm1(const QString &programDir, QWidget *parent)
     InitGlyphs();
     InstallAccessibleTree();
     FSession.SetListener(this);
-    FSession.SetKeeper(std::make_shared<zumeko::RecordsDb>(zumeko::DefaultRecordsFolder()));
+    SetRecordsFolder(zumeko::DefaultRecordsFolder());
     setObjectName(QStringLiteral("Form1"));
     if (FProgramDir.isEmpty()) {
         FProgramDir = QCoreApplication::applicationDirPath();

@@ -175,6 +175,16 @@ TEST_F(Modes, AChallengeRanksAmongThoseOfTheSameSettings) {
     }
 }
 
+TEST_F(Modes, AChallengeCutShortByTheEndKeepsItsScore) {
+    session.SetChallengeSeconds(60);
+    session.StartMode(Mode::Challenge);
+    session.Check("8/(3-8/3)");
+    session.End();  // nothing tried on the second hand: kept all the same, with the score
+    ASSERT_EQ(keeper->kept.size(), 2u);
+    EXPECT_EQ(keeper->kept[1].challengeScore, 1);
+    EXPECT_EQ(ChallengeScores(keeper->kept), (std::vector<std::int64_t>{1}));
+}
+
 TEST(DailyHands, AreTheSameForADateOnEveryRunEachSolvableAndInItsBand) {
     struct Case {
         const char *date;

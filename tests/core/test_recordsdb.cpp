@@ -7,10 +7,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/backgroundkeeper.h"
 #include "support/child_process.h"
 #include "support/record_files.h"
 #include "support/temp_home.h"
@@ -707,65 +710,99 @@ TEST_F(RecordsDbTest, TextStoreReaderTakesAnySplitOfTheBytes) {
 
 // --- processes at once ----------------------------------------------------------
 
+// A store that waits for others at the end as long as a loaded machine
+// needs: these tests are about losing no round to the others, on a machine of
+// any load, not about the bound at the end.
+struct PatientDb : RecordsDb {
+    using RecordsDb::RecordsDb;
+    std::vector<StoreProblem> Close() override { return Flush(60'000, true); }
+};
+
+// A writer as the game keeps rounds, on a thread of the keeper's own, or as
+// the terminal's play does, as they end.
+std::unique_ptr<zumeko::RoundKeeper> Writer(const fs::path &folder, bool background) {
+    auto db = std::make_unique<PatientDb>(folder);
+    if (!background)
+        return db;
+    const fs::path where = db->FilePath();
+    using std::chrono::milliseconds;
+    return std::make_unique<zumeko::BackgroundKeeper>(
+        std::move(db), where, nullptr,
+        zumeko::BackgroundKeeper::Bounds{milliseconds(60'000), milliseconds(120'000)});
+}
+
 TEST_F(RecordsDbTest, SeveralWritersLoseNoRound) {
     constexpr int kWriters = 4, kEach = 150;
-    std::vector<Child> children;
-    for (int w = 0; w < kWriters; ++w)
-        children.emplace_back([&, w] {
-            RecordsDb db(folder);
-            for (int k = 0; k < kEach; ++k)
-                db.Keep(Played(w * 100'000 + k, Band::Easy, 1000 + k));
-            // What waited behind the others goes now. The wait is generous:
-            // this is about losing no round to the others, on a machine of
-            // any load, not about the bound at the end.
-            return db.Flush(60'000, true).empty();
-        });
-    for (Child &child : children) {
-        int status = 0;
-        ASSERT_EQ(child.Wait(status), child.Id());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "in the background" : "as they end");
+        fs::remove_all(folder);
+        std::vector<Child> children;
+        for (int w = 0; w < kWriters; ++w)
+            children.emplace_back([&, w] {
+                std::unique_ptr<zumeko::RoundKeeper> db = Writer(folder, background);
+                for (int k = 0; k < kEach; ++k)
+                    db->Keep(Played(w * 100'000 + k, Band::Easy, 1000 + k));
+                // Told the store was busy, perhaps, but never that a round was lost.
+                const std::vector<StoreProblem> problems = db->Close();
+                return std::none_of(problems.begin(), problems.end(),
+                                    [](const StoreProblem &p) { return p.kind == Kind::NotKept; });
+            });
+        for (Child &child : children) {
+            int status = 0;
+            ASSERT_EQ(child.Wait(status), child.Id());
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        RecordsDb db(folder);
+        std::set<std::int64_t> dealt;
+        for (const RoundRecord &round : AllRounds(db))
+            dealt.insert(round.dealtAtMs);
+        EXPECT_EQ(dealt.size(), static_cast<std::size_t>(kWriters * kEach));
+        std::vector<StoreProblem> problems;
+        EXPECT_EQ(db.Summary(problems)->overall.rounds, static_cast<std::size_t>(kWriters * kEach));
     }
-    RecordsDb db(folder);
-    std::set<std::int64_t> dealt;
-    for (const RoundRecord &round : AllRounds(db))
-        dealt.insert(round.dealtAtMs);
-    EXPECT_EQ(dealt.size(), static_cast<std::size_t>(kWriters * kEach));
-    std::vector<StoreProblem> problems;
-    EXPECT_EQ(db.Summary(problems)->overall.rounds, static_cast<std::size_t>(kWriters * kEach));
 }
 
 TEST_F(RecordsDbTest, AKilledWriterKeepsEveryRoundThatHadEnded) {
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    Child child([&] {
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "in the background" : "as they end");
+        fs::remove_all(folder);
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        Child child([&] {
+            close(pipeFds[0]);
+            std::unique_ptr<zumeko::RoundKeeper> db = Writer(folder, background);
+            for (std::int32_t k = 0;; ++k) {
+                db->Keep(Played(k, Band::Easy, 1000));
+                // The sign that the round is written: the figures count it
+                // (read after the queue has drained, in the background).
+                std::vector<StoreProblem> problems;
+                const std::optional<zumeko::RecordSummary> summary = db->Summary(problems);
+                if (!summary || summary->overall.rounds != static_cast<std::size_t>(k) + 1 ||
+                    write(pipeFds[1], &k, sizeof k) != sizeof k)
+                    return false;
+            }
+        });
+        close(pipeFds[1]);
+        ASSERT_GT(child.Id(), 0);
+        std::int32_t ended = -1;
+        while (ended < 200)
+            ASSERT_EQ(read(pipeFds[0], &ended, sizeof ended), static_cast<ssize_t>(sizeof ended));
+        kill(child.Id(), SIGKILL);
+        int status = 0;
+        ASSERT_EQ(child.Wait(status), child.Id());
+        while (read(pipeFds[0], &ended, sizeof ended) == static_cast<ssize_t>(sizeof ended)) {
+        }
         close(pipeFds[0]);
         RecordsDb db(folder);
-        for (std::int32_t k = 0;; ++k) {
-            db.Keep(Played(k, Band::Easy, 1000));
-            if (db.Waiting() != 0 || write(pipeFds[1], &k, sizeof k) != sizeof k)
-                return false;
-        }
-    });
-    close(pipeFds[1]);
-    ASSERT_GT(child.Id(), 0);
-    std::int32_t ended = -1;
-    while (ended < 200)
-        ASSERT_EQ(read(pipeFds[0], &ended, sizeof ended), static_cast<ssize_t>(sizeof ended));
-    kill(child.Id(), SIGKILL);
-    int status = 0;
-    ASSERT_EQ(child.Wait(status), child.Id());
-    while (read(pipeFds[0], &ended, sizeof ended) == static_cast<ssize_t>(sizeof ended)) {
+        EXPECT_TRUE(db.Open().empty());
+        std::set<std::int64_t> kept;
+        for (const RoundRecord &round : AllRounds(db))
+            kept.insert(round.dealtAtMs);
+        for (std::int64_t k = 0; k <= ended; ++k)
+            EXPECT_TRUE(kept.count(k)) << "round " << k << " of " << ended << " lost";
+        std::vector<StoreProblem> problems;
+        EXPECT_EQ(db.Summary(problems)->overall.rounds, kept.size());
     }
-    close(pipeFds[0]);
-    RecordsDb db(folder);
-    EXPECT_TRUE(db.Open().empty());
-    std::set<std::int64_t> kept;
-    for (const RoundRecord &round : AllRounds(db))
-        kept.insert(round.dealtAtMs);
-    for (std::int64_t k = 0; k <= ended; ++k)
-        EXPECT_TRUE(kept.count(k)) << "round " << k << " of " << ended << " lost";
-    std::vector<StoreProblem> problems;
-    EXPECT_EQ(db.Summary(problems)->overall.rounds, kept.size());
 }
 
 // Another program holding the store: the child takes the write lock, says

@@ -442,6 +442,9 @@ void RecordsTest::storeProblemToldOnceAndGameGoesOn() {
     Play("es2");
     Play("mw");
     Deal('h');
+    // Found while the rounds are written in the background, and told on the
+    // window's thread as soon as it is, before anything reads the records.
+    QTRY_COMPARE_WITH_TIMEOUT(FReports.size(), 1, 60'000);
     TRecordsWindow *window = OpenWindow();
     window->close();
     OpenWindow();

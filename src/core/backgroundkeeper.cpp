@@ -1,0 +1,206 @@
+#include "core/backgroundkeeper.h"
+
+#include <system_error>
+#include <utility>
+
+namespace zumeko {
+
+// One call to make on the real keeper, on the worker's thread.
+using KeeperTask = std::function<std::vector<StoreProblem>(RoundKeeper &)>;
+
+struct BackgroundKeeper::Shared {
+    explicit Shared(std::unique_ptr<RoundKeeper> keeper, std::function<void()> wakeUp)
+        : inner(std::move(keeper)), wake(std::move(wakeUp)) {}
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::unique_ptr<RoundKeeper> inner;
+    std::function<void()> wake;  // emptied by Close()
+    std::deque<KeeperTask> queue;
+    std::vector<StoreProblem> news;  // found by the worker, for the front end
+    std::size_t rounds = 0;          // rounds queued or being written
+    bool working = false;            // the worker is in the real keeper
+    bool stop = false;               // no task comes after the queued ones
+    bool done = false;               // the worker has left
+
+    void Work() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            changed.wait(lock, [this] { return !queue.empty() || stop; });
+            if (queue.empty())
+                break;
+            KeeperTask task = std::move(queue.front());
+            queue.pop_front();
+            working = true;
+            lock.unlock();
+            std::vector<StoreProblem> found = task(*inner);
+            lock.lock();
+            working = false;
+            news.insert(news.end(), found.begin(), found.end());
+            changed.notify_all();
+            // Under the lock, so that Close() can be sure no wake follows it.
+            if (!found.empty() && wake)
+                wake();
+        }
+        done = true;
+        changed.notify_all();
+    }
+};
+
+BackgroundKeeper::BackgroundKeeper(std::unique_ptr<RoundKeeper> inner, std::filesystem::path where,
+                                   std::function<void()> wake)
+    : BackgroundKeeper(std::move(inner), std::move(where), std::move(wake), Bounds{}) {}
+
+BackgroundKeeper::BackgroundKeeper(std::unique_ptr<RoundKeeper> inner, std::filesystem::path where,
+                                   std::function<void()> wake, Bounds bounds)
+    : shared_(std::make_shared<Shared>(std::move(inner), std::move(wake))),
+      where_(std::move(where)),
+      bounds_(bounds) {
+    // The worker holds what it shares, so that one stuck past the end's
+    // bound can be left behind safely.
+    worker_ = std::thread([shared = shared_] { shared->Work(); });
+}
+
+BackgroundKeeper::~BackgroundKeeper() {
+    if (!closed_)
+        Close();
+    std::unique_lock lock(shared_->mutex);
+    const bool done = shared_->done;
+    lock.unlock();
+    if (done)
+        worker_.join();
+    else
+        worker_.detach();
+}
+
+void BackgroundKeeper::Collect(std::vector<StoreProblem> &to) {
+    to.insert(to.end(), shared_->news.begin(), shared_->news.end());
+    shared_->news.clear();
+}
+
+bool BackgroundKeeper::Drained(std::unique_lock<std::mutex> &lock) {
+    Shared &s = *shared_;
+    return s.changed.wait_for(lock, bounds_.drain,
+                              [&s] { return s.done || (s.queue.empty() && !s.working); });
+}
+
+std::vector<StoreProblem> BackgroundKeeper::Open() {
+    // Opening may import a large old store: it is done in the background
+    // too, and what it finds comes as news.
+    std::vector<StoreProblem> problems;
+    std::unique_lock lock(shared_->mutex);
+    if (!shared_->stop) {
+        shared_->queue.push_back([](RoundKeeper &keeper) { return keeper.Open(); });
+        shared_->changed.notify_all();
+    }
+    Collect(problems);
+    return problems;
+}
+
+std::vector<StoreProblem> BackgroundKeeper::Keep(const RoundRecord &round) {
+    std::vector<StoreProblem> problems;
+    std::unique_lock lock(shared_->mutex);
+    Shared &s = *shared_;
+    if (s.stop) {
+        // After the end, a late round is written as it comes, if it can be.
+        if (s.done) {
+            std::vector<StoreProblem> found = s.inner->Keep(round);
+            problems.insert(problems.end(), found.begin(), found.end());
+        }
+        Collect(problems);
+        return problems;
+    }
+    ++s.rounds;
+    s.queue.push_back([&s, round](RoundKeeper &keeper) {
+        std::vector<StoreProblem> found = keeper.Keep(round);
+        std::lock_guard counted(s.mutex);
+        --s.rounds;
+        return found;
+    });
+    s.changed.notify_all();
+    Collect(problems);
+    return problems;
+}
+
+std::optional<RecordSummary> BackgroundKeeper::Summary(std::vector<StoreProblem> &problems,
+                                                       std::optional<Rules> rules) {
+    std::unique_lock lock(shared_->mutex);
+    std::optional<RecordSummary> summary;
+    if (Drained(lock))
+        summary = shared_->inner->Summary(problems, rules);
+    Collect(problems);
+    return summary;
+}
+
+std::vector<Rules> BackgroundKeeper::RuleSets(std::vector<StoreProblem> &problems) {
+    std::unique_lock lock(shared_->mutex);
+    std::vector<Rules> sets;
+    if (Drained(lock))
+        sets = shared_->inner->RuleSets(problems);
+    Collect(problems);
+    return sets;
+}
+
+bool BackgroundKeeper::ForEachRound(const std::function<void(const RoundRecord &)> &visit,
+                                    std::vector<StoreProblem> &problems) {
+    std::unique_lock lock(shared_->mutex);
+    bool read = false;
+    if (Drained(lock))
+        read = shared_->inner->ForEachRound(visit, problems);
+    Collect(problems);
+    return read;
+}
+
+std::vector<StoreProblem> BackgroundKeeper::Clear() {
+    // Queued behind the rounds already ended, so that they are cleared too.
+    std::vector<StoreProblem> problems;
+    std::unique_lock lock(shared_->mutex);
+    Shared &s = *shared_;
+    if (!s.stop) {
+        s.queue.push_back([](RoundKeeper &keeper) { return keeper.Clear(); });
+        s.changed.notify_all();
+        Drained(lock);
+    } else if (s.done) {
+        std::vector<StoreProblem> found = s.inner->Clear();
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
+    Collect(problems);
+    return problems;
+}
+
+std::vector<StoreProblem> BackgroundKeeper::Close() {
+    std::vector<StoreProblem> problems;
+    std::unique_lock lock(shared_->mutex);
+    Shared &s = *shared_;
+    if (!closed_) {
+        closed_ = true;
+        s.queue.push_back([](RoundKeeper &keeper) { return keeper.Close(); });
+        s.stop = true;
+        s.changed.notify_all();
+        if (!s.changed.wait_for(lock, bounds_.close, [&s] { return s.done; })) {
+            StoreProblem late;
+            late.kind = StoreProblem::Kind::NotKept;
+            late.where = where_;
+            late.rounds = s.rounds;
+            late.error = std::make_error_code(std::errc::timed_out);
+            problems.push_back(std::move(late));
+        }
+        s.wake = nullptr;
+    }
+    Collect(problems);
+    return problems;
+}
+
+std::vector<StoreProblem> BackgroundKeeper::News() {
+    std::vector<StoreProblem> problems;
+    std::lock_guard lock(shared_->mutex);
+    Collect(problems);
+    return problems;
+}
+
+std::size_t BackgroundKeeper::Queued() {
+    std::lock_guard lock(shared_->mutex);
+    return shared_->rounds;
+}
+
+}  // namespace zumeko
