@@ -1,6 +1,7 @@
 // The player's records: the statistics of a store of 1,000,000 rounds (the
-// figures kept up to date, read at once), opening that store, and keeping
-// one round as it ends, synced as the store always is. Everything happens in
+// figures kept up to date, read at once), opening that store, keeping one
+// round as it ends, synced as the store always is, and the first start's
+// import of an earlier version's text store of 100,000 and 1,000,000 rounds. Everything happens in
 // a temporary folder on the machine's disk, never in the real data folder.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -30,21 +31,32 @@ zumeko::RoundRecord Round(std::int64_t k) {
     return round;
 }
 
+fs::path TemporaryFolder() {
+    std::string pattern = (fs::temp_directory_path() / "zumeko-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
+}
+
+// The text store of an earlier version holding `rounds` rounds.
+std::string TextStore(std::size_t rounds) {
+    std::string text = "zumeko-records 1\n";
+    for (std::size_t k = 0; k < rounds; ++k)
+        text += zumeko::FormatRecordLine(Round(static_cast<std::int64_t>(k))) + '\n';
+    return text;
+}
+
+void WriteTextStore(const fs::path &folder, const std::string &text) {
+    std::ofstream out(folder / "records.txt", std::ios::binary);
+    out << text;
+}
+
 // A folder holding a store of `rounds` rounds, made once (through the
-// import, in one transaction) and removed at the end of the program.
+// import) and removed at the end of the program.
 class FullStore {
 public:
-    explicit FullStore(std::size_t rounds) {
-        std::string pattern = (fs::temp_directory_path() / "zumeko-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        folder_ = pattern;
-        {
-            std::ofstream text(folder_ / "records.txt", std::ios::binary);
-            text << "zumeko-records 1\n";
-            for (std::size_t k = 0; k < rounds; ++k)
-                text << zumeko::FormatRecordLine(Round(static_cast<std::int64_t>(k))) << '\n';
-        }
+    explicit FullStore(std::size_t rounds) : folder_(TemporaryFolder()) {
+        WriteTextStore(folder_, TextStore(rounds));
         zumeko::RecordsDb db(folder_);
         db.Open();
     }
@@ -104,5 +116,38 @@ void BM_KeepOneRound(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_KeepOneRound)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The first start of this version for a player with state.range(0) rounds
+// in the text store: opening makes the store and imports them, synced, then
+// the figures are read as the statistics window would. Each iteration starts
+// from an empty folder with the text store in place, made outside the timing.
+void BM_ImportTextStore(benchmark::State &state) {
+    const auto rounds = static_cast<std::size_t>(state.range(0));
+    const std::string text = TextStore(rounds);
+    const fs::path folder = TemporaryFolder();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+        fs::create_directory(folder);
+        WriteTextStore(folder, text);
+        state.ResumeTiming();
+        zumeko::RecordsDb db(folder);
+        const std::vector<zumeko::StoreProblem> problems = db.Open();
+        std::vector<zumeko::StoreProblem> read;
+        const std::optional<zumeko::RecordSummary> summary = db.Summary(read);
+        if (problems.size() != 1 || problems[0].kind != zumeko::StoreProblem::Kind::Imported ||
+            problems[0].rounds != rounds || !summary || summary->overall.rounds != rounds)
+            state.SkipWithError("the rounds were not all imported");
+    }
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ImportTextStore)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

@@ -25,6 +25,8 @@ using posix::Fd;
 using posix::LastError;
 
 constexpr std::string_view kTextStoreName = "records.txt";
+// The text store's lock file, left behind by earlier versions.
+constexpr std::string_view kTextLockName = "records.lock";
 constexpr std::array<std::string_view, 3> kSidecars = {"-wal", "-shm", "-journal"};
 
 class StoreCategoryImpl : public std::error_category {
@@ -409,6 +411,12 @@ void RecordsDb::Import(std::vector<StoreProblem> &problems) {
     problem.version = read.version;
     problem.error = NameAside(text, "records-imported-", ".txt", false, problem.movedTo);
     Report(problems, problem);
+    // Nothing locks the text store any more. Only a regular file goes: what
+    // else stands there is not ours to remove (unlink never follows a link).
+    const fs::path lock = *folder_ / kTextLockName;
+    struct stat lockSt {};
+    if (::lstat(lock.c_str(), &lockSt) == 0 && S_ISREG(lockSt.st_mode))
+        ::unlink(lock.c_str());
 }
 
 std::vector<StoreProblem> RecordsDb::Open(int waitMs) {
@@ -429,8 +437,11 @@ bool RecordsDb::Write(std::vector<StoreProblem> &problems, int waitMs) {
         return true;
     sqlite3 *db = db_->db;
     int rc = db::Begin(db);
+    db::RoundBatch batch(*db_);
     for (std::size_t k = 0; rc == SQLITE_OK && k < pending_.size(); ++k)
-        rc = db::InsertRound(*db_, pending_[k]);
+        rc = batch.Add(pending_[k]);
+    if (rc == SQLITE_OK)
+        rc = batch.Finish();
     if (rc == SQLITE_OK)
         rc = db::Commit(db);
     if (rc == SQLITE_OK) {

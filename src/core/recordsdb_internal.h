@@ -4,8 +4,13 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <string>
 #include <system_error>
+#include <unordered_map>
+#include <vector>
 
 #include "core/recordsdb.h"
 #include "core/sqlitestmt.h"
@@ -15,11 +20,15 @@ namespace zumeko {
 struct RecordsDb::Connection {
     sqlite3 *db = nullptr;
     // Prepared once, for the rounds added one after the other.
-    std::unique_ptr<sql::Stmt> insert, figure, time;
-    ~Connection() {
+    std::unique_ptr<sql::Stmt> insert, readFigure, writeFigure, time;
+    void Finalize() {
         insert.reset();
-        figure.reset();
+        readFigure.reset();
+        writeFigure.reset();
         time.reset();
+    }
+    ~Connection() {
+        Finalize();
         sqlite3_close_v2(db);
     }
 };
@@ -62,9 +71,38 @@ int ImportText(RecordsDb::Connection &connection, int fd, const std::string &pri
 // The columns of a round's row, in the order RoundOfRow reads them.
 extern const char *const kRoundColumns;
 RoundRecord RoundOfRow(const sql::Stmt &row);
-// Adds a round and brings the figures up to date (inside the caller's
-// transaction).
-int InsertRound(RecordsDb::Connection &connection, const RoundRecord &round);
+// Adds rounds, oldest first, inside the caller's transaction: each round's
+// row at once, and the figures the rounds change followed in memory from
+// where the store has them, then written by Finish. The figures are the
+// same as after adding the rounds one at a time; only a few rows are
+// written however many rounds there are.
+class RoundBatch {
+public:
+    explicit RoundBatch(RecordsDb::Connection &connection);
+    int Add(const RoundRecord &round);
+    int Finish();
+
+    // The figures of one scope and band as the figures table holds them.
+    struct Fold {
+        std::int64_t rounds = 0, solved = 0, unaided = 0, skipped = 0;
+        std::optional<std::int64_t> bestMs;
+        std::int64_t streak = 0, bestStreak = 0;
+        bool read = false;  // taken from the store, or found absent there
+        std::unordered_map<std::int64_t, std::int64_t> times;  // unaided solves by tenth
+    };
+
+private:
+    struct Scope {
+        std::string name;
+        std::array<Fold, 4> bands;  // 0 to 2, 3 for every band
+    };
+    Scope &ScopeOf(const Rules &rules);
+    int Count(Scope &scope, int band, const RoundRecord &round);
+
+    RecordsDb::Connection &c_;
+    Scope all_;
+    std::vector<std::pair<Rules, Scope>> rules_;  // a handful: searched in order
+};
 // "BEGIN IMMEDIATE", "COMMIT", "ROLLBACK".
 int Begin(sqlite3 *db);
 int Commit(sqlite3 *db);

@@ -61,42 +61,6 @@ Stmt &Prepared(std::unique_ptr<Stmt> &slot, sqlite3 *db, const std::string &text
     return *slot;
 }
 
-int UpdateFigures(RecordsDb::Connection &c, const RoundRecord &round, const std::string &scope,
-                  int band) {
-    const Outcome outcome = round.Result();
-    const bool unaided = outcome == Outcome::Solved && round.Unaided();
-    const bool timed = unaided && round.solveMs.has_value();
-    const std::int64_t ms = timed ? *round.solveMs : 0;
-    Stmt &figure = Prepared(c.figure, c.db, R"sql(
-INSERT INTO figures(scope, band, rounds, solved, unaided, skipped, best_ms, streak, best_streak)
-VALUES (?1, ?2, 1, ?3, ?4, ?5, ?6, ?4, ?4)
-ON CONFLICT (scope, band) DO UPDATE SET
-    rounds = rounds + 1,
-    solved = solved + excluded.solved,
-    unaided = unaided + excluded.unaided,
-    skipped = skipped + excluded.skipped,
-    best_ms = CASE WHEN excluded.best_ms IS NULL THEN best_ms
-                   WHEN best_ms IS NULL THEN excluded.best_ms
-                   ELSE min(best_ms, excluded.best_ms) END,
-    streak = CASE WHEN excluded.unaided THEN streak + 1
-                  WHEN excluded.skipped THEN streak ELSE 0 END,
-    best_streak = max(best_streak, CASE WHEN excluded.unaided THEN streak + 1 ELSE 0 END)
-)sql");
-    figure.Bind(1, scope).Bind(2, band).Bind(3, outcome == Outcome::Solved).Bind(4, unaided);
-    figure.Bind(5, outcome == Outcome::Skipped);
-    if (timed)
-        figure.Bind(6, ms);  // else NULL: no time
-    if (const int rc = figure.Run())
-        return rc;
-    if (!timed)
-        return SQLITE_OK;
-    Stmt &times = Prepared(c.time, c.db, R"sql(
-INSERT INTO unaided_times(scope, band, bucket, n) VALUES (?1, ?2, ?3, 1)
-ON CONFLICT (scope, band, bucket) DO UPDATE SET n = n + 1
-)sql");
-    return times.Bind(1, scope).Bind(2, band).Bind(3, ms / kBucketMs).Run();
-}
-
 // The value at `index` (0 first) among the unaided times of a scope and
 // band, ordered: found by walking the tenths of a second, then within one.
 std::optional<std::int64_t> NthTime(sqlite3 *db, const std::optional<Rules> &rules, int band,
@@ -203,33 +167,130 @@ void Rollback(sqlite3 *db) {
     sql::Exec(db, "ROLLBACK");
 }
 
-int InsertRound(RecordsDb::Connection &c, const RoundRecord &r) {
-    Stmt &insert =
-        Prepared(c.insert, c.db,
-                 std::string("INSERT INTO rounds(") + db::kRoundColumns +
-                     ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, "
-                     "?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25)");
-    insert.Bind(1, r.dealtAtMs).Bind(2, r.mode).Bind(3, r.playedByMouse ? "mouse" : "keyboard");
-    insert.Bind(4, FacesKeyword(r.rules.faces)).Bind(5, r.rules.target).Bind(6, r.rules.power);
+RoundBatch::RoundBatch(RecordsDb::Connection &connection) : c_(connection) {
+    all_.name = kAllScope;
+}
+
+int RoundBatch::Add(const RoundRecord &r) {
+    static const std::string kInsert =
+        std::string("INSERT INTO rounds(") + db::kRoundColumns +
+        ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, "
+        "?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25)";
+    Stmt &insert = Prepared(c_.insert, c_.db, kInsert);
+    insert.Bind(1, r.dealtAtMs).Bind(2, r.mode);
+    insert.BindKeyword(3, r.playedByMouse ? "mouse" : "keyboard");
+    insert.BindKeyword(4, FacesKeyword(r.rules.faces))
+        .Bind(5, r.rules.target)
+        .Bind(6, r.rules.power);
     for (int k = 0; k < 4; ++k) {
         insert.Bind(7 + k, r.values[k]);
         if (r.cardIds[k] != 0)
             insert.Bind(11 + k, r.cardIds[k]);
     }
     if (r.band)
-        insert.Bind(15, BandKeyword(*r.band));
-    insert.Bind(16, r.score).Bind(17, OutcomeKeyword(r.Result()));
+        insert.BindKeyword(15, BandKeyword(*r.band));
+    insert.Bind(16, r.score).BindKeyword(17, OutcomeKeyword(r.Result()));
     insert.Bind(18, r.solved ? r.solveMs : std::nullopt).Bind(19, r.checks).Bind(20, r.wrong);
     insert.Bind(21, r.hints).Bind(22, r.peeked).Bind(23, r.day).Bind(24, r.challengeId);
     if (const int rc = insert.Bind(25, r.challengeScore).Run())
         return rc;
-    for (const std::string &scope : {std::string(kAllScope), RulesScope(r.rules)}) {
-        if (const int rc = UpdateFigures(c, r, scope, kAllBands))
+    for (Scope *scope : {&all_, &ScopeOf(r.rules)}) {
+        if (const int rc = Count(*scope, kAllBands, r))
             return rc;
         if (r.band) {
-            if (const int rc = UpdateFigures(c, r, scope, static_cast<int>(*r.band)))
+            if (const int rc = Count(*scope, static_cast<int>(*r.band), r))
                 return rc;
         }
+    }
+    return SQLITE_OK;
+}
+
+RoundBatch::Scope &RoundBatch::ScopeOf(const Rules &rules) {
+    for (auto &[known, scope] : rules_) {
+        if (known == rules)
+            return scope;
+    }
+    Scope &scope = rules_.emplace_back(rules, Scope{}).second;
+    scope.name = RulesScope(rules);
+    return scope;
+}
+
+// One round counted in the figures of a scope and band: the same steps as
+// the statistics over rounds in memory (Summarize), from the figures the
+// store holds.
+int RoundBatch::Count(Scope &scope, int band, const RoundRecord &round) {
+    Fold &f = scope.bands[static_cast<std::size_t>(band)];
+    if (!f.read) {
+        Stmt &q = Prepared(c_.readFigure, c_.db, R"sql(
+SELECT rounds, solved, unaided, skipped, best_ms, streak, best_streak FROM figures
+WHERE scope = ?1 AND band = ?2
+)sql");
+        const int rc = q.Bind(1, scope.name).Bind(2, band).Step();
+        if (rc == SQLITE_ROW) {
+            f.rounds = q.Int(0);
+            f.solved = q.Int(1);
+            f.unaided = q.Int(2);
+            f.skipped = q.Int(3);
+            f.bestMs = q.MaybeInt(4);
+            f.streak = q.Int(5);
+            f.bestStreak = q.Int(6);
+        }
+        q.Reset();
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            return rc;
+        f.read = true;
+    }
+    const Outcome outcome = round.Result();
+    const bool unaided = outcome == Outcome::Solved && round.Unaided();
+    ++f.rounds;
+    f.solved += outcome == Outcome::Solved;
+    f.unaided += unaided;
+    f.skipped += outcome == Outcome::Skipped;
+    if (unaided) {
+        f.bestStreak = std::max(f.bestStreak, ++f.streak);
+        if (round.solveMs) {
+            const std::int64_t ms = *round.solveMs;
+            f.bestMs = f.bestMs ? std::min(*f.bestMs, ms) : ms;
+            ++f.times[ms / kBucketMs];
+        }
+    } else if (outcome != Outcome::Skipped) {
+        f.streak = 0;
+    }
+    return SQLITE_OK;
+}
+
+int RoundBatch::Finish() {
+    const auto write = [&](const Scope &scope) {
+        for (int band = 0; band <= kAllBands; ++band) {
+            const Fold &f = scope.bands[static_cast<std::size_t>(band)];
+            if (!f.read)
+                continue;
+            Stmt &figure = Prepared(c_.writeFigure, c_.db, R"sql(
+INSERT OR REPLACE INTO figures(scope, band, rounds, solved, unaided, skipped, best_ms, streak,
+                               best_streak)
+VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)
+)sql");
+            figure.Bind(1, scope.name).Bind(2, band).Bind(3, f.rounds).Bind(4, f.solved);
+            figure.Bind(5, f.unaided).Bind(6, f.skipped).Bind(7, f.bestMs).Bind(8, f.streak);
+            if (const int rc = figure.Bind(9, f.bestStreak).Run())
+                return rc;
+            for (const auto &[bucket, n] : f.times) {
+                Stmt &times = Prepared(c_.time, c_.db, R"sql(
+INSERT INTO unaided_times(scope, band, bucket, n) VALUES (?1, ?2, ?3, ?4)
+ON CONFLICT (scope, band, bucket) DO UPDATE SET n = n + excluded.n
+)sql");
+                if (const int rc =
+                        times.Bind(1, scope.name).Bind(2, band).Bind(3, bucket).Bind(4, n).Run())
+                    return rc;
+            }
+        }
+        return SQLITE_OK;
+    };
+    if (const int rc = write(all_))
+        return rc;
+    for (const auto &[rules, scope] : rules_) {
+        if (const int rc = write(scope))
+            return rc;
     }
     return SQLITE_OK;
 }

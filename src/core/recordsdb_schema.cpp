@@ -1,9 +1,11 @@
 // The records' database, its schema: the version check, the migrations, a
 // fresh store for a damaged one, and the import of the text store.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -148,6 +150,61 @@ int CheckSnapshot(sqlite3 *db, int &version, bool &sound) {
     return SQLITE_OK;
 }
 
+// A large addition of rounds, inside the caller's transaction. The rounds'
+// indexes are dropped and made again at the end: an index built from all
+// its rows at once takes a fraction of the time of one added to row by row.
+// What is dropped is what the store has, so that any schema version gets
+// its own back. The checks of the rounds' keywords are left out meanwhile:
+// SQLite builds a table for each IN list of every row checked, more than
+// half the cost of a row, and the rows added are made of the keywords of
+// RoundBatch, which cannot fail them.
+class BulkAddition {
+public:
+    explicit BulkAddition(sqlite3 *db) : db_(db) {}
+    ~BulkAddition() { sql::Exec(db_, "PRAGMA ignore_check_constraints = OFF"); }
+    BulkAddition(const BulkAddition &) = delete;
+    BulkAddition &operator=(const BulkAddition &) = delete;
+
+    int Start() {
+        int rc = sql::Exec(db_, "PRAGMA ignore_check_constraints = ON");
+        Stmt q(db_,
+               "SELECT name, sql FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'rounds' "
+               "AND sql IS NOT NULL");
+        std::vector<std::string> names;
+        while (rc == SQLITE_OK && (rc = q.Step()) == SQLITE_ROW) {
+            names.push_back(q.Text(0));
+            indexes_.push_back(q.Text(1));
+            rc = SQLITE_OK;
+        }
+        if (rc != SQLITE_DONE && rc != SQLITE_OK)
+            return rc;
+        q.Reset();  // no statement may be reading while indexes are dropped
+        for (const std::string &name : names) {
+            Stmt drop(db_, "DROP INDEX \"" + name + '"');
+            if ((rc = drop.Run()))
+                return rc;
+        }
+        return SQLITE_OK;
+    }
+    int End() {
+        for (const std::string &index : indexes_) {
+            Stmt make(db_, index);
+            if (const int rc = make.Run())
+                return rc;
+        }
+        return SQLITE_OK;
+    }
+
+private:
+    sqlite3 *db_;
+    std::vector<std::string> indexes_;
+};
+
+// A text store larger than this (some 25,000 rounds) is imported as a bulk
+// addition; for a small one into a large store making the indexes again is
+// not worth it.
+constexpr off_t kBulkImportBytes = 1 << 20;
+
 }  // namespace
 
 namespace db {
@@ -220,19 +277,24 @@ std::error_code BuildFresh(const std::filesystem::path &damaged, const std::file
         if (sqlite3_open_v2(damaged.c_str(), &in.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW,
                             nullptr) == SQLITE_OK) {
             Stmt rows(in.db, std::string("SELECT ") + kRoundColumns + " FROM rounds ORDER BY id");
+            BulkAddition bulk(out.db);
+            RoundBatch batch(out);
+            rc = bulk.Start();
             while (rc == SQLITE_OK && rows.Step() == SQLITE_ROW) {
-                rc = InsertRound(out, RoundOfRow(rows));
+                rc = batch.Add(RoundOfRow(rows));
                 saved += rc == SQLITE_OK;
             }
+            if (rc == SQLITE_OK)
+                rc = batch.Finish();
+            if (rc == SQLITE_OK)
+                rc = bulk.End();
         }
     }
     if (rc == SQLITE_OK)
         rc = Commit(out.db);
     if (rc != SQLITE_OK)
         return Error(out.db, rc);
-    out.insert.reset();
-    out.figure.reset();
-    out.time.reset();
+    out.Finalize();
     if ((rc = sqlite3_close(out.db)) != SQLITE_OK)
         return Error(nullptr, rc);
     out.db = nullptr;
@@ -250,13 +312,19 @@ int ImportText(RecordsDb::Connection &c, int fd, const std::string &print, TextS
     rc = done.Step();
     if (rc == SQLITE_ROW && done.Text(0) == print)
         return Commit(c.db);  // imported before the file could be renamed
+    done.Reset();             // no statement may be reading while indexes are dropped
     // A larger cache for the import alone: the indexes of a large store are
     // written many times over, not read from disk each time.
     sql::Exec(c.db, "PRAGMA cache_size = -65536");
+    struct stat st {};
+    std::optional<BulkAddition> bulk;
     int failed = SQLITE_OK;
+    if (::fstat(fd, &st) == 0 && st.st_size > kBulkImportBytes)
+        failed = bulk.emplace(c.db).Start();
+    RoundBatch batch(c);
     TextStoreReader reader([&](const RoundRecord &round) {
         if (failed == SQLITE_OK)
-            failed = InsertRound(c, round);
+            failed = batch.Add(round);
     });
     std::vector<char> buffer(1 << 20);
     for (;;) {
@@ -274,7 +342,9 @@ int ImportText(RecordsDb::Connection &c, int fd, const std::string &print, TextS
         reader.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
     }
     read = reader.Finish();
-    rc = failed;
+    rc = failed == SQLITE_OK ? batch.Finish() : failed;
+    if (rc == SQLITE_OK && bulk)
+        rc = bulk->End();
     if (rc == SQLITE_OK) {
         Stmt mark(c.db, "INSERT OR REPLACE INTO meta(key, value) VALUES ('text-import', ?1)");
         rc = mark.Bind(1, print).Run();

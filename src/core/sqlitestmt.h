@@ -31,6 +31,12 @@ public:
         sqlite3_bind_text(stmt_, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
         return *this;
     }
+    // Text that outlives the statement, a keyword among the literals: not
+    // copied, as the rounds added by the thousand bind several each.
+    Stmt &BindKeyword(int at, std::string_view text) {
+        sqlite3_bind_text(stmt_, at, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        return *this;
+    }
     template <typename T>
     Stmt &Bind(int at, const std::optional<T> &value) {
         if (value)

@@ -87,6 +87,19 @@ void RunSql(const fs::path &file, const char *text) {
     sqlite3_close(db);
 }
 
+// How many indexes a database file has.
+std::int64_t IndexCount(const fs::path &file) {
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *q = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'index'", -1, &q,
+                       nullptr);
+    const std::int64_t n = sqlite3_step(q) == SQLITE_ROW ? sqlite3_column_int64(q, 0) : -1;
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    return n;
+}
+
 // Runs `body` with the rights of a player, whose folders' permissions bind
 // him: with root's rights, in a child process as nobody, the temporary home
 // handed over to nobody first.
@@ -407,7 +420,12 @@ TEST_F(RecordsDbTest, ADamagedStoreIsSetAsideWithItsReadableRounds) {
     ASSERT_EQ(Kinds(problems), std::vector<Kind>{Kind::MovedAside});
     EXPECT_GT(problems[0].rounds, 0u);
     EXPECT_EQ(ReadBytes(problems[0].movedTo), bytes);
-    EXPECT_EQ(AllRounds(db).size(), problems[0].rounds);
+    const std::vector<RoundRecord> saved = AllRounds(db);
+    EXPECT_EQ(saved.size(), problems[0].rounds);
+    // The fresh store has its figures and indexes, as if kept round by round.
+    std::vector<StoreProblem> read;
+    EXPECT_EQ(db.Summary(read), zumeko::Summarize(saved));
+    EXPECT_EQ(IndexCount(file), IndexCount(problems[0].movedTo));
 }
 
 TEST_F(RecordsDbTest, SettingAsideThatFailsLeavesTheStoreAndSaysSo) {
@@ -517,6 +535,147 @@ TEST_F(RecordsDbTest, ADamagedTextStoreImportsWhatCanBeRead) {
     EXPECT_EQ(problems[0].skippedLines, 2u);
     EXPECT_TRUE(problems[0].tornTail);
     EXPECT_EQ(AllRounds(db).size(), 2u);
+}
+
+// The rounds of `rounds` played under `rules`, or all of them.
+std::vector<RoundRecord> OfRules(const std::vector<RoundRecord> &rounds,
+                                 std::optional<zumeko::Rules> rules = std::nullopt) {
+    std::vector<RoundRecord> of;
+    for (const RoundRecord &round : rounds)
+        if (!rules || round.rules == *rules)
+            of.push_back(round);
+    return of;
+}
+
+class ImportFigures : public RecordsDbTest, public ::testing::WithParamInterface<int> {};
+
+// Rounds kept first (skipped ones and other rules among them), then a text
+// store imported on top: the figures of every scope, the streaks running
+// on across the two, are those of all the rounds kept one by one. A large
+// text store (past a megabyte, its indexes made afterwards) too.
+TEST_P(ImportFigures, AreThoseOfKeepingTheRoundsOneByOne) {
+    const zumeko::Rules kings{zumeko::FaceValues::ElevenToThirteen, 24, true};
+    const zumeko::Rules noPower{zumeko::FaceValues::Ten, 36, false};
+    // Streaks run across the skipped rounds and on into the imported ones.
+    std::vector<RoundRecord> kept = {Played(1, Band::Easy, 4200),
+                                     Skipped(2),
+                                     Played(3, Band::Medium, 6100),
+                                     Played(4, Band::Hard, 800, 2, true),
+                                     Skipped(5, std::nullopt),
+                                     Played(6, Band::Hard, 5100),
+                                     Played(7, std::nullopt, 2500, 1, false, 1),
+                                     Played(8, Band::Easy, std::nullopt, 3),
+                                     Played(9, Band::Easy, 3900),
+                                     Skipped(10)};
+    kept[3].rules = kept[4].rules = kept[5].rules = kings;
+    kept[6].rules = kept[7].rules = noPower;
+    // What the text store holds: unaided, hinted, peeked, failed, banded or not.
+    std::vector<RoundRecord> text;
+    std::string bytes = "zumeko-records 1\n";
+    for (int copy = 0; copy < GetParam(); ++copy) {
+        const std::int64_t at = 100 + copy * 10;
+        for (const RoundRecord &round :
+             {Played(at, Band::Easy, 3000 + copy % 977), Played(at + 1, Band::Hard, 1500, 1, true),
+              Played(at + 2, Band::Medium, 900 + copy % 5, 1, false, 2),
+              Played(at + 3, std::nullopt, 20'000 - copy % 3001),
+              Played(at + 4, Band::Hard, std::nullopt, 2), Played(at + 5, Band::Medium, 7000)}) {
+            bytes += zumeko::FormatRecordLine(round) + '\n';
+            text.push_back(*zumeko::ParseRecordLine(zumeko::FormatRecordLine(round)));
+        }
+    }
+    {
+        RecordsDb db(folder);
+        for (const RoundRecord &round : kept)
+            ASSERT_TRUE(db.Keep(round).empty());
+    }
+    const std::int64_t indexes = IndexCount(file);
+    WriteBytes(folder / "records.txt", bytes);
+    RecordsDb db(folder);
+    const std::vector<StoreProblem> problems = db.Open();
+    ASSERT_EQ(Kinds(problems), std::vector<Kind>{Kind::Imported});
+    ASSERT_EQ(problems[0].rounds, text.size());
+    std::vector<RoundRecord> all = kept;
+    all.insert(all.end(), text.begin(), text.end());
+    all.push_back(Played(9'000'000, Band::Easy, 3300));  // kept after the import
+    ASSERT_TRUE(db.Keep(all.back()).empty());
+
+    std::vector<StoreProblem> read;
+    EXPECT_EQ(db.RuleSets(read), (std::vector<zumeko::Rules>{kings, zumeko::Rules{}, noPower}));
+    for (const std::optional<zumeko::Rules> &rules :
+         {std::optional<zumeko::Rules>(), std::optional(zumeko::Rules{}), std::optional(kings),
+          std::optional(noPower)}) {
+        const std::optional<zumeko::RecordSummary> summary = db.Summary(read, rules);
+        ASSERT_TRUE(summary);
+        EXPECT_EQ(*summary, zumeko::Summarize(OfRules(all, rules)))
+            << (rules ? "target " + std::to_string(rules->target) : "every rule set");
+    }
+    EXPECT_TRUE(read.empty());
+    EXPECT_EQ(IndexCount(file), indexes);
+    if (GetParam() > 1)
+        return;
+    // The same rounds kept one by one, in a store of their own.
+    TempHome other;
+    RecordsDb byOne(other.RecordsFolder());
+    for (const RoundRecord &round : all)
+        ASSERT_TRUE(byOne.Keep(round).empty());
+    for (const zumeko::Rules &rules : db.RuleSets(read))
+        EXPECT_EQ(byOne.Summary(read, rules), db.Summary(read, rules));
+    EXPECT_EQ(byOne.Summary(read), db.Summary(read));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ImportFigures, ::testing::Values(1, 3000),
+                         [](const auto &info) { return info.param > 1 ? "large" : "small"; });
+
+// The lock file of the text store goes with a successful import, if it is
+// a regular file; nothing else in its place is touched.
+TEST_F(RecordsDbTest, TheTextStoresLockGoesOnlyAfterAnImportAndOnlyAsAFile) {
+    const fs::path lock = folder / "records.lock";
+    const fs::path outside = home.Root() / "victim";
+    const std::string round = "zumeko-records 1\n1766391699123 3,3,8,8 hard solved 12345 0 0\n";
+    struct Case {
+        const char *name;
+        std::function<void()> plant;  // the lock's place and the text store
+        bool lockGoes;
+    };
+    const Case cases[] = {
+        {"file",
+         [&] {
+             WriteBytes(lock, "");
+             WriteBytes(folder / "records.txt", round);
+         },
+         true},
+        {"link",
+         [&] {
+             fs::create_symlink(outside, lock);
+             WriteBytes(folder / "records.txt", round);
+         },
+         false},
+        {"folder",
+         [&] {
+             fs::create_directories(lock);
+             WriteBytes(folder / "records.txt", round);
+         },
+         false},
+        {"import_refused",
+         [&] {
+             WriteBytes(lock, "");
+             ASSERT_EQ(mkfifo((folder / "records.txt").c_str(), 0600), 0);
+         },
+         false},
+        {"nothing_to_import", [&] { WriteBytes(lock, ""); }, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        WriteBytes(outside, "precious");
+        c.plant();
+        RecordsDb db(folder);
+        db.Open();
+        std::error_code ec;
+        EXPECT_EQ(fs::symlink_status(lock, ec).type() != fs::file_type::not_found, !c.lockGoes);
+        EXPECT_EQ(ReadBytes(outside), "precious");
+    }
 }
 
 TEST_F(RecordsDbTest, AnOversizedTextStoreIsSetAsideUnread) {
