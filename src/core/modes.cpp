@@ -255,8 +255,49 @@ PracticeList BuildPracticeList(std::span<const RoundRecord> rounds, std::int64_t
     return list;
 }
 
+bool Matches(const RoundQuery &query, const RoundRecord &round) {
+    if (query.mode && round.mode != *query.mode)
+        return false;
+    if (query.challengeEnds && !(round.challengeId && round.challengeScore))
+        return false;
+    if (!query.idPrefix.empty() &&
+        !(round.challengeId && round.challengeId->starts_with(query.idPrefix)))
+        return false;
+    return !query.day || round.day == query.day;
+}
+
+RoundQuery ChallengeEndsQuery(std::string_view settingsKey) {
+    RoundQuery query;
+    query.challengeEnds = true;
+    if (!settingsKey.empty())
+        query.idPrefix = std::string(settingsKey) + "/";
+    return query;
+}
+
+RoundQuery DailyQuery(std::optional<std::string> day) {
+    RoundQuery query;
+    query.mode = std::string(ModeKeyword(Mode::Daily));
+    query.day = std::move(day);
+    return query;
+}
+
+void AddPracticeFigures(ModeFigures &figures, const PracticeList &list, std::int64_t todayDay) {
+    figures.practiceHands = list.hands.size();
+    figures.practiceDue = list.DueOn(todayDay);
+    figures.practiceSolves = 0;
+    for (const PracticeHand &hand : list.hands)
+        figures.practiceSolves += static_cast<std::size_t>(hand.solves);
+}
+
 ModeFigures ModeFiguresOf(std::span<const RoundRecord> rounds, const CivilDate &today,
                           std::int64_t todayDay, std::int64_t offsetMs) {
+    ModeFigures figures = ChallengeAndDailyFiguresOf(rounds, today);
+    AddPracticeFigures(figures, BuildPracticeList(rounds, offsetMs), todayDay);
+    return figures;
+}
+
+ModeFigures ChallengeAndDailyFiguresOf(std::span<const RoundRecord> rounds,
+                                       const CivilDate &today) {
     ModeFigures figures;
     std::vector<std::int64_t> scores = ChallengeScores(rounds);
     figures.challenges = scores.size();
@@ -272,11 +313,6 @@ ModeFigures ModeFiguresOf(std::span<const RoundRecord> rounds, const CivilDate &
     figures.dailyDays = days.size();
     figures.dailyStreak = DailyStreak(rounds, today);
     figures.dailyToday = DailyResultOf(rounds, today);
-    const PracticeList list = BuildPracticeList(rounds, offsetMs);
-    figures.practiceHands = list.hands.size();
-    figures.practiceDue = list.DueOn(todayDay);
-    for (const PracticeHand &hand : list.hands)
-        figures.practiceSolves += static_cast<std::size_t>(hand.solves);
     return figures;
 }
 

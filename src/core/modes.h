@@ -15,6 +15,7 @@
 
 #include "core/daily.h"
 #include "core/difficulty.h"
+#include "core/keeper.h"
 #include "core/round.h"
 #include "core/rules.h"
 
@@ -122,5 +123,14 @@ struct ModeFigures {
 // The figures of `rounds` (oldest first) on `today`, a day `offsetMs` east of UTC.
 ModeFigures ModeFiguresOf(std::span<const RoundRecord> rounds, const CivilDate &today,
                           std::int64_t todayDay, std::int64_t offsetMs);
+// The challenges' and the daily hands' figures alone, which need only the
+// rounds of ChallengeEndsQuery() and DailyQuery() (the practice ones stay empty).
+ModeFigures ChallengeAndDailyFiguresOf(std::span<const RoundRecord> rounds, const CivilDate &today);
+// The practice list's figures on day `todayDay`, into `figures`.
+void AddPracticeFigures(ModeFigures &figures, const PracticeList &list, std::int64_t todayDay);
+// The ended challenges (of one settings key; of all when empty), and the
+// daily hands' rounds (of one day; of all days when none).
+RoundQuery ChallengeEndsQuery(std::string_view settingsKey = {});
+RoundQuery DailyQuery(std::optional<std::string> day = std::nullopt);
 
 }  // namespace zumeko
