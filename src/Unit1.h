@@ -224,9 +224,9 @@ private:
     QAction *StartOverItem = nullptr;
     void CreateCardPlay();
 
-    // Judges Edit1's answer through the session and shows the verdict; an
-    // empty entry is left alone.
-    void CheckAnswer();
+    // Judges Edit1's answer through the session, `input` saying how it was
+    // given, and shows the verdict; an empty entry is left alone.
+    void CheckAnswer(zumeko::AnswerInput input = zumeko::AnswerInput::Typed);
     // Shows the round's seconds in Label5, with the mode's state in a mode.
     void ShowClock(int seconds);
     // game/ModeMenu.cpp: the mode menu; the clock label's text; when the

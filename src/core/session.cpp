@@ -86,7 +86,7 @@ const Round &GameSession::Deal() {
     return Begin(Draw());
 }
 
-CheckResult GameSession::Check(std::string_view entry) {
+CheckResult GameSession::Check(std::string_view entry, AnswerInput input) {
     CheckResult result;
     EndChallengeIfDue();
     if (!FRound.IsDealt() || ChallengeOver())
@@ -107,6 +107,8 @@ CheckResult GameSession::Check(std::string_view entry) {
     }
     result.elapsedMs = ElapsedMs();
     if (result.solvedNow) {
+        if (input == AnswerInput::Cards)
+            FRound.MarkPlayedByMouse();
         if (FChallenge && !FChallenge->over) {
             ++FChallenge->result.score;
             FChallenge->result.solved.push_back(
@@ -136,11 +138,6 @@ HintResult GameSession::NextHint() {
     else
         result.expression = solution.expression;
     return result;
-}
-
-void GameSession::MarkPlayedByMouse() {
-    if (FRound.IsSolved())
-        FRound.MarkPlayedByMouse();
 }
 
 std::optional<std::string> GameSession::Peek() {

@@ -55,6 +55,10 @@ HandSource ClockSeededHands(TimeOfDayClock clock);
 // std::invalid_argument.
 HandSource GivenHands(std::vector<std::array<int, 4>> cardIds);
 
+// How an answer reached the check: typed into the entry, or played out on
+// the cards with the mouse or the card keys.
+enum class AnswerInput { Typed, Cards };
+
 // The answer to checking an entry.
 struct CheckResult {
     enum class Kind {
@@ -198,12 +202,12 @@ public:
 
     // Judges `entry` against the round's cards. A right answer ends the
     // clock at its first time; a wrong one leaves it running.
-    CheckResult Check(std::string_view entry);
+    // `input` says how the answer was given, for the records: the round is
+    // marked as played on the cards when its first right answer came that
+    // way, before a challenge moves on to its next hand.
+    CheckResult Check(std::string_view entry, AnswerInput input = AnswerInput::Typed);
     // The next hint, counted on the round.
     HintResult NextHint();
-    // The round's first right answer, just given, was played out on the
-    // cards with the mouse: for the records. Nothing before it.
-    void MarkPlayedByMouse();
     // The solution the hints lead to, the peek counted on the round; none
     // before the first deal. The clock goes on.
     std::optional<std::string> Peek();

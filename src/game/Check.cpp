@@ -86,8 +86,8 @@ void TForm1::BitBtn2Click(QObject * /*Sender*/) {
     CheckAnswer();
 }
 
-void TForm1::CheckAnswer() {
-    const zumeko::CheckResult check = FSession.Check(Edit1->text().toStdString());
+void TForm1::CheckAnswer(zumeko::AnswerInput input) {
+    const zumeko::CheckResult check = FSession.Check(Edit1->text().toStdString(), input);
     switch (check.kind) {
         case zumeko::CheckResult::Kind::NotDealt:
             if (FSession.Status().over) {

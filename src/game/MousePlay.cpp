@@ -22,13 +22,7 @@ void TForm1::CreateCardPlay() {
     CardPlay1->OnNotice = [this](const QString &title, const QString &message) {
         ShowNotice(title, message);
     };
-    CardPlay1->OnFinished = [this] {
-        const bool solvedBefore = FSession.CurrentRound().IsSolved();
-        CheckAnswer();
-        if (!solvedBefore && FSession.CurrentRound().IsSolved()) {
-            FSession.MarkPlayedByMouse();
-        }
-    };
+    CardPlay1->OnFinished = [this] { CheckAnswer(zumeko::AnswerInput::Cards); };
 
     auto panelKey = [this](const char *name, const QKeySequence &key, auto handler) {
         auto *action = new QAction(FlatPanel3);

@@ -148,6 +148,19 @@ TEST_F(Modes, AChallengeScoresRightAnswersUntilItsTimeIsUp) {
     EXPECT_EQ(keeper->kept[2].challengeScore, 1);
 }
 
+// In a challenge the next hand is dealt within the check: the hand answered
+// on the cards is the one marked, not the next.
+TEST_F(Modes, AChallengeHandAnsweredOnTheCardsIsKeptAsSo) {
+    session.SetChallengeSeconds(60);
+    session.StartMode(Mode::Challenge);
+    ASSERT_TRUE(session.Check("8/(3-8/3)", AnswerInput::Cards).nextDealt);
+    EXPECT_FALSE(session.CurrentRound().PlayedByMouse());
+    ASSERT_TRUE(session.Check("1+2+3+4+14-10").verdict);
+    session.End();
+    ASSERT_FALSE(keeper->kept.empty());
+    EXPECT_TRUE(keeper->kept[0].playedByMouse);
+}
+
 TEST_F(Modes, AChallengeRanksAmongThoseOfTheSameSettings) {
     const auto play = [&](int seconds, int rightAnswers) {
         session.SetChallengeSeconds(seconds);

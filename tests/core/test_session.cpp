@@ -267,15 +267,21 @@ TEST_F(Session, AnUntriedRoundIsSkippedOrNotKeptAtTheEnd) {
     EXPECT_EQ(keeper->closed, 1);
 }
 
-TEST_F(Session, OnlyARightAnswerIsMarkedAsPlayedByMouse) {
+// Only the round's first right answer says how it was played: a wrong one
+// from the cards, or a later right one, changes nothing.
+TEST_F(Session, OnlyTheFirstRightAnswerSaysItWasPlayedOnTheCards) {
     session.Deal();
-    session.MarkPlayedByMouse();  // nothing answered yet
+    session.Check("3*8+3-3", AnswerInput::Cards);  // wrong
     EXPECT_FALSE(session.CurrentRound().PlayedByMouse());
     session.Check("8/(3-8/3)");
-    session.MarkPlayedByMouse();
+    session.Check("8/(3-8/3)", AnswerInput::Cards);
+    EXPECT_FALSE(session.CurrentRound().PlayedByMouse());
+    session.Deal();  // 1 2 3 4
+    session.Check("(1+2+3)*4", AnswerInput::Cards);
     session.Deal();
-    ASSERT_EQ(keeper->kept.size(), 1u);
-    EXPECT_TRUE(keeper->kept[0].playedByMouse);
+    ASSERT_EQ(keeper->kept.size(), 2u);
+    EXPECT_FALSE(keeper->kept[0].playedByMouse);
+    EXPECT_TRUE(keeper->kept[1].playedByMouse);
     EXPECT_FALSE(session.CurrentRound().PlayedByMouse());
 }
 
