@@ -176,29 +176,28 @@ std::size_t PracticeList::DueOn(std::int64_t day) const {
                       [day](const PracticeHand &hand) { return hand.dueDay <= day; }));
 }
 
+void PracticeListBuilder::Add(const RoundRecord &round) {
+    if (round.Result() == Outcome::Skipped)
+        return;  // dealt again without a try: neither missed nor solved
+    const bool unaided = round.Unaided();
+    const std::int64_t ms = round.solveMs.value_or(-1);
+    played_.push_back({round.dealtAtMs, ms, KeyOf(round.values), unaided});
+    if (unaided && ms >= 0)
+        times_.push_back(ms);
+}
+
 PracticeList BuildPracticeList(std::span<const RoundRecord> rounds, std::int64_t offsetMs) {
-    // One pass over the rounds, which are large, into what the schedule
-    // needs of each, which is small; then the player's own median, of their
-    // unaided solves with a time.
-    struct Played {
-        std::int64_t dealtAtMs;
-        std::int64_t solveMs;  // -1: none
-        unsigned key;
-        bool unaided;
-    };
-    std::vector<Played> played;
-    played.reserve(rounds.size());
-    std::vector<std::int64_t> times;
-    times.reserve(rounds.size());
-    for (const RoundRecord &round : rounds) {
-        if (round.Result() == Outcome::Skipped)
-            continue;  // dealt again without a try: neither missed nor solved
-        const bool unaided = round.Unaided();
-        const std::int64_t ms = round.solveMs.value_or(-1);
-        played.push_back({round.dealtAtMs, ms, KeyOf(round.values), unaided});
-        if (unaided && ms >= 0)
-            times.push_back(ms);
-    }
+    PracticeListBuilder builder;
+    builder.Reserve(rounds.size());
+    for (const RoundRecord &round : rounds)
+        builder.Add(round);
+    return builder.Build(offsetMs);
+}
+
+PracticeList PracticeListBuilder::Build(std::int64_t offsetMs) {
+    // The player's own median, of their unaided solves with a time.
+    const std::vector<Played> &played = played_;
+    std::vector<std::int64_t> &times = times_;
     std::optional<std::int64_t> median;
     if (!times.empty()) {
         // Of an even count, the mean of the two middle ones, as the statistics have it.

@@ -106,6 +106,28 @@ struct PracticeList {
 // needed a hint for, or took more than twice their own median unaided time
 // on; a skipped round counts for nothing. `offsetMs` tells the days apart.
 PracticeList BuildPracticeList(std::span<const RoundRecord> rounds, std::int64_t offsetMs);
+// The same list from rounds handed over one at a time, oldest first, as a
+// store reads them: only what the schedule needs of each is held.
+class PracticeListBuilder {
+public:
+    void Reserve(std::size_t rounds) {
+        played_.reserve(rounds);
+        times_.reserve(rounds);
+    }
+    void Add(const RoundRecord &round);
+    // The list of the rounds added; the builder is spent.
+    PracticeList Build(std::int64_t offsetMs);
+
+private:
+    struct Played {
+        std::int64_t dealtAtMs;
+        std::int64_t solveMs;  // -1: none
+        unsigned key;
+        bool unaided;
+    };
+    std::vector<Played> played_;
+    std::vector<std::int64_t> times_;
+};
 
 // --- the statistics of the modes ---
 inline constexpr std::size_t kRecentChallenges = 10;

@@ -66,13 +66,12 @@ void GameSession::StartDaily() {
 }
 
 void GameSession::StartPractice() {
-    const std::vector<RoundRecord> kept = KeptRoundsOf({});
     const std::int64_t now = FEpoch();
     const std::int64_t offset = LocalOffsetMs(now);
     const std::int64_t today = DayNumber(now, offset);
     FPractice.clear();
     FPracticeNext = 0;
-    for (const PracticeHand &hand : BuildPracticeList(kept, offset).hands)
+    for (const PracticeHand &hand : KeptPracticeList(offset).hands)
         if (hand.dueDay <= today && HandOfValues(hand.values, FRules))
             FPractice.push_back(hand);
     FPracticeNone = FPractice.empty();
@@ -124,6 +123,17 @@ std::vector<RoundRecord> GameSession::KeptRoundsOf(const RoundQuery &query) {
         query, [&](const RoundRecord &round) { rounds.push_back(round); }, problems);
     Tell(problems);
     return rounds;
+}
+
+PracticeList GameSession::KeptPracticeList(std::int64_t offsetMs) {
+    // Straight from the store, without a copy of every round on the way.
+    PracticeListBuilder builder;
+    if (FKeeper) {
+        std::vector<StoreProblem> problems;
+        FKeeper->ForEachRound([&](const RoundRecord &round) { builder.Add(round); }, problems);
+        Tell(problems);
+    }
+    return builder.Build(offsetMs);
 }
 
 void GameSession::KeepRecord(RoundRecord record, bool keepUntried) {
@@ -203,8 +213,7 @@ ModeFigures GameSession::ModeFiguresNow(bool withPractice) {
     const std::int64_t offset = LocalOffsetMs(now);
     ModeFigures figures = ChallengeAndDailyFiguresOf(kept, LocalDateOf(now));
     if (withPractice)
-        AddPracticeFigures(figures, BuildPracticeList(KeptRoundsOf({}), offset),
-                           DayNumber(now, offset));
+        AddPracticeFigures(figures, KeptPracticeList(offset), DayNumber(now, offset));
     return figures;
 }
 
