@@ -162,6 +162,16 @@ bool BackgroundKeeper::ForEachRoundOf(const RoundQuery &query,
     return read;
 }
 
+bool BackgroundKeeper::ForEachPlayedRound(const std::function<void(const PlayedRound &)> &visit,
+                                          std::vector<StoreProblem> &problems) {
+    std::unique_lock lock(shared_->mutex);
+    bool read = false;
+    if (Drained(lock))
+        read = shared_->inner->ForEachPlayedRound(visit, problems);
+    Collect(problems);
+    return read;
+}
+
 std::vector<StoreProblem> BackgroundKeeper::Clear() {
     // Queued behind the rounds already ended, so that they are cleared too.
     std::vector<StoreProblem> problems;

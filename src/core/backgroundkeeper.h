@@ -67,6 +67,8 @@ public:
     bool ForEachRoundOf(const RoundQuery &query,
                         const std::function<void(const RoundRecord &)> &visit,
                         std::vector<StoreProblem> &problems) override;
+    bool ForEachPlayedRound(const std::function<void(const PlayedRound &)> &visit,
+                            std::vector<StoreProblem> &problems) override;
     std::vector<StoreProblem> Clear() override;
     std::vector<StoreProblem> Close() override;
     std::vector<StoreProblem> News() override;

@@ -6,7 +6,9 @@
 // store holds or lacks: the game goes on, at worst without its records.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -58,6 +60,13 @@ struct RoundQuery {
     std::string idPrefix;             // whose challenge id starts so (a settings key and "/")
     std::optional<std::string> day;   // of this daily hands' day
 };
+// What the practice list needs of a round that was played (not skipped).
+struct PlayedRound {
+    std::int64_t dealtAtMs = 0;
+    std::optional<std::int64_t> solveMs;
+    std::array<int, 4> values{};
+    bool unaided = false;
+};
 // Whether `round` is one `query` asks for.
 bool Matches(const RoundQuery &query, const RoundRecord &round);
 
@@ -94,6 +103,17 @@ public:
             [&](const RoundRecord &round) {
                 if (Matches(query, round))
                     visit(round);
+            },
+            problems);
+    }
+    // Every round played (not skipped), oldest first, as little of each as
+    // the practice list needs.
+    virtual bool ForEachPlayedRound(const std::function<void(const PlayedRound &)> &visit,
+                                    std::vector<StoreProblem> &problems) {
+        return ForEachRound(
+            [&](const RoundRecord &round) {
+                if (round.Result() != Outcome::Skipped)
+                    visit({round.dealtAtMs, round.solveMs, round.values, round.Unaided()});
             },
             problems);
     }

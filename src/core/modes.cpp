@@ -179,10 +179,13 @@ std::size_t PracticeList::DueOn(std::int64_t day) const {
 void PracticeListBuilder::Add(const RoundRecord &round) {
     if (round.Result() == Outcome::Skipped)
         return;  // dealt again without a try: neither missed nor solved
-    const bool unaided = round.Unaided();
+    Add(PlayedRound{round.dealtAtMs, round.solveMs, round.values, round.Unaided()});
+}
+
+void PracticeListBuilder::Add(const PlayedRound &round) {
     const std::int64_t ms = round.solveMs.value_or(-1);
-    played_.push_back({round.dealtAtMs, ms, KeyOf(round.values), unaided});
-    if (unaided && ms >= 0)
+    played_.push_back({round.dealtAtMs, ms, KeyOf(round.values), round.unaided});
+    if (round.unaided && ms >= 0)
         times_.push_back(ms);
 }
 

@@ -115,6 +115,7 @@ public:
         times_.reserve(rounds);
     }
     void Add(const RoundRecord &round);
+    void Add(const PlayedRound &round);
     // The list of the rounds added; the builder is spent.
     PracticeList Build(std::int64_t offsetMs);
 

@@ -103,6 +103,9 @@ public:
     bool ForEachRoundOf(const RoundQuery &query,
                         const std::function<void(const RoundRecord &)> &visit,
                         std::vector<StoreProblem> &problems) override;
+    // Every round played, only the columns the practice list reads.
+    bool ForEachPlayedRound(const std::function<void(const PlayedRound &)> &visit,
+                            std::vector<StoreProblem> &problems) override;
     // The hands left unsolved under `rules`, the latest first, at most `most`.
     std::vector<MissedHand> MissedHands(const Rules &rules, std::size_t most);
     // Forgets every round (the player asked).

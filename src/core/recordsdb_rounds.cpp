@@ -449,6 +449,33 @@ bool RecordsDb::ForEachRoundOf(const RoundQuery &query,
     return true;
 }
 
+bool RecordsDb::ForEachPlayedRound(const std::function<void(const PlayedRound &)> &visit,
+                                   std::vector<StoreProblem> &problems) {
+    Start(problems, kKeepWaitMs);
+    if (!db_)
+        return false;
+    // A few numbers a row instead of whole rounds: a third of the time.
+    Stmt rows(db_->db,
+              std::string("SELECT dealt_at_ms, solve_ms, value1, value2, value3, value4, ") +
+                  kUnaided + " FROM rounds WHERE outcome != 'skipped' ORDER BY id");
+    int rc = SQLITE_OK;
+    PlayedRound round;
+    while ((rc = rows.Step()) == SQLITE_ROW) {
+        round.dealtAtMs = rows.Int(0);
+        round.solveMs = rows.MaybeInt(1);
+        for (int k = 0; k < 4; ++k)
+            round.values[static_cast<std::size_t>(k)] = static_cast<int>(rows.Int(2 + k));
+        round.unaided = rows.Int(6) != 0;
+        visit(round);
+    }
+    if (rc != SQLITE_DONE) {
+        Report(problems,
+               db::Problem(StoreProblem::Kind::Unavailable, FilePath(), db::Error(db_->db, rc)));
+        return false;
+    }
+    return true;
+}
+
 std::vector<MissedHand> RecordsDb::MissedHands(const Rules &rules, std::size_t most) {
     std::vector<StoreProblem> ignored;
     Start(ignored, kKeepWaitMs);

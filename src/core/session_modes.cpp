@@ -130,7 +130,8 @@ PracticeList GameSession::KeptPracticeList(std::int64_t offsetMs) {
     PracticeListBuilder builder;
     if (FKeeper) {
         std::vector<StoreProblem> problems;
-        FKeeper->ForEachRound([&](const RoundRecord &round) { builder.Add(round); }, problems);
+        FKeeper->ForEachPlayedRound([&](const PlayedRound &round) { builder.Add(round); },
+                                    problems);
         Tell(problems);
     }
     return builder.Build(offsetMs);

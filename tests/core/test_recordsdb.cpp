@@ -891,6 +891,7 @@ TEST_F(RecordsDbTest, TheModesQueriesGiveTheFiguresOfThePassOverEveryRound) {
     };
     for (int k = 0; k < 9; ++k) {
         add(Played(0, Band::Easy, 4000 + k * 900, 1, k % 4 == 0));
+        add(k % 2 ? Skipped(0) : Played(0, Band::Hard, std::nullopt, 2));
         RoundRecord inChallenge = Played(0, Band::Medium, 3000);
         inChallenge.mode = "challenge";
         inChallenge.challengeId = keys[k % 3] + "/" + std::to_string(at);
@@ -949,6 +950,19 @@ TEST_F(RecordsDbTest, TheModesQueriesGiveTheFiguresOfThePassOverEveryRound) {
         EXPECT_EQ(some.dailyToday.solvedMs, all.dailyToday.solvedMs);
     }
     EXPECT_EQ(picked({}).size(), table.size());
+
+    // The practice list from the few columns of the rounds played.
+    PracticeListBuilder builder;
+    std::vector<StoreProblem> problems;
+    EXPECT_TRUE(
+        db.ForEachPlayedRound([&](const PlayedRound &round) { builder.Add(round); }, problems));
+    const PracticeList some = builder.Build(3'600'000);
+    const PracticeList all = BuildPracticeList(table, 3'600'000);
+    ASSERT_EQ(some.hands.size(), all.hands.size());
+    ASSERT_FALSE(all.hands.empty());
+    for (std::size_t k = 0; k < all.hands.size(); ++k)
+        EXPECT_EQ(std::tie(some.hands[k].values, some.hands[k].dueDay, some.hands[k].solves),
+                  std::tie(all.hands[k].values, all.hands[k].dueDay, all.hands[k].solves));
 }
 
 }  // namespace
