@@ -10,24 +10,17 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "Unit1.h"
-#include "components/Application.h"
+#include "WindowBench.h"
 #include "components/FlatPanel.h"
 #include "components/Image.h"
 #include "components/OperatorStrip.h"
-#include "support/temp_home.h"
 
 namespace {
-
-template <class T>
-T *Named(const QObject &root, const char *name) {
-    return root.findChild<T *>(QLatin1String(name));
-}
 
 void ClickToPaintedResult(benchmark::State &state, const char *skinItem) {
     std::uint32_t clock = 45'296'789;  // the same hand every run
@@ -65,12 +58,7 @@ void ClickToPaintedResult(benchmark::State &state, const char *skinItem) {
         state.SetIterationTime(elapsed / 1e3);
         ms.push_back(elapsed);
     }
-    std::sort(ms.begin(), ms.end());
-    if (!ms.empty()) {
-        state.counters["p50_ms"] = ms[ms.size() / 2];
-        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-        state.counters["max_ms"] = ms.back();
-    }
+    ReportPercentiles(state, std::move(ms));
 }
 
 void BM_ClickToPaintedResult(benchmark::State &state) {
@@ -91,15 +79,5 @@ BENCHMARK(BM_ClickToPaintedResultSkinned)
 }  // namespace
 
 int main(int argc, char **argv) {
-    // The window keeps its settings and rounds in the home: never the real one.
-    TempHome home;
-    // No screen is needed; a platform given by the caller is kept.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    TApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }

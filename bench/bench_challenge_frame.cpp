@@ -12,21 +12,14 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "Unit1.h"
-#include "components/Application.h"
-#include "support/temp_home.h"
+#include "WindowBench.h"
 
 namespace {
-
-template <class T>
-T *Named(const QObject &root, const char *name) {
-    return root.findChild<T *>(QLatin1String(name));
-}
 
 void BM_RightAnswerToPaintedNextHand(benchmark::State &state) {
     std::uint32_t clock = 30'000'000;
@@ -64,12 +57,7 @@ void BM_RightAnswerToPaintedNextHand(benchmark::State &state) {
             break;
         }
     }
-    std::sort(ms.begin(), ms.end());
-    if (!ms.empty()) {
-        state.counters["p50_ms"] = ms[ms.size() / 2];
-        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-        state.counters["max_ms"] = ms.back();
-    }
+    ReportPercentiles(state, std::move(ms));
 }
 BENCHMARK(BM_RightAnswerToPaintedNextHand)
     ->UseManualTime()
@@ -79,14 +67,5 @@ BENCHMARK(BM_RightAnswerToPaintedNextHand)
 }  // namespace
 
 int main(int argc, char **argv) {
-    // The window keeps its settings and rounds in the home: never the real one.
-    TempHome home;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    TApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }

@@ -14,21 +14,14 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "Unit1.h"
-#include "components/Application.h"
-#include "support/temp_home.h"
+#include "WindowBench.h"
 
 namespace {
-
-template <class T>
-T *Named(const QObject &root, const char *name) {
-    return root.findChild<T *>(QLatin1String(name));
-}
 
 // The difficulty items by band argument: -1 随机, 0 easy, 1 medium, 2 hard.
 const char *const kBandItems[] = {"DifficultyAny", "DifficultyEasy", "DifficultyMedium",
@@ -69,12 +62,7 @@ void EscToPaintedDeal(benchmark::State &state, const char *skinItem, bool kept =
         // Untimed: whatever else the event loop has for the window.
         QApplication::processEvents();
     }
-    std::sort(ms.begin(), ms.end());
-    if (!ms.empty()) {
-        state.counters["p50_ms"] = ms[ms.size() / 2];
-        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-        state.counters["max_ms"] = ms.back();
-    }
+    ReportPercentiles(state, std::move(ms));
 }
 
 void BM_EscToPaintedDeal(benchmark::State &state) {
@@ -108,15 +96,5 @@ BENCHMARK(BM_EscToPaintedDealSkinned)
 }  // namespace
 
 int main(int argc, char **argv) {
-    // The window keeps its settings and rounds in the home: never the real one.
-    TempHome home;
-    // No screen is needed; a platform given by the caller is kept.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    TApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }

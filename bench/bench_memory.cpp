@@ -20,15 +20,9 @@
 #include <unistd.h>
 
 #include "Unit1.h"
-#include "components/Application.h"
-#include "support/temp_home.h"
+#include "WindowBench.h"
 
 namespace {
-
-template <class T>
-T *Named(const QObject &root, const char *name) {
-    return root.findChild<T *>(QLatin1String(name));
-}
 
 // Bytes the heap holds in use (in its arenas and in blocks of their own),
 // and the resident set.
@@ -126,14 +120,5 @@ BENCHMARK(BM_StatisticsOpens)->Unit(benchmark::kMillisecond)->Iterations(150);
 }  // namespace
 
 int main(int argc, char **argv) {
-    // The window keeps its settings and rounds in the home: never the real one.
-    TempHome home;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    TApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }

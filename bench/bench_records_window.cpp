@@ -9,13 +9,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
-#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <vector>
 
 #include "Unit1.h"
-#include "components/Application.h"
+#include "WindowBench.h"
 #include "core/recordsdb.h"
 #include "game/RecordsWindow.h"
 #include "support/temp_home.h"
@@ -73,32 +72,19 @@ void BM_StatisticsOpenedAndPainted(benchmark::State &state, const std::filesyste
         window->close();
         QApplication::processEvents();
     }
-    std::sort(ms.begin(), ms.end());
-    if (!ms.empty()) {
-        state.counters["p50_ms"] = ms[ms.size() / 2];
-        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-        state.counters["max_ms"] = ms.back();
-    }
+    ReportPercentiles(state, std::move(ms));
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
-    // The window keeps its settings and rounds in the home: never the real one.
-    TempHome home;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    TApplication app(argc, argv);
-    const std::filesystem::path folder = home.RecordsFolder();
-    MakeStore(folder);
-    benchmark::RegisterBenchmark("BM_StatisticsOpenedAndPainted", BM_StatisticsOpenedAndPainted,
-                                 folder)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(150);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, [](const TempHome &home) {
+        const std::filesystem::path folder = home.RecordsFolder();
+        MakeStore(folder);
+        benchmark::RegisterBenchmark("BM_StatisticsOpenedAndPainted", BM_StatisticsOpenedAndPainted,
+                                     folder)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(150);
+    });
 }

@@ -88,7 +88,10 @@ public:
         std::optional<std::int64_t> bestMs;
         std::int64_t streak = 0, bestStreak = 0;
         bool read = false;  // taken from the store, or found absent there
-        std::unordered_map<std::int64_t, std::int64_t> times;  // unaided solves by tenth
+        // The unaided solves of each tenth of a second: the first minutes
+        // counted in place, the rare longer times in a map.
+        std::vector<std::int64_t> firstTimes;
+        std::unordered_map<std::int64_t, std::int64_t> laterTimes;
     };
 
 private:

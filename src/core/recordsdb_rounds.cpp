@@ -13,6 +13,9 @@ namespace {
 using sql::Stmt;
 
 constexpr std::int64_t kBucketMs = 100;
+// The tenths of a second of the first five minutes, where nearly every
+// solve falls.
+constexpr std::int64_t kFirstBuckets = 3000;
 constexpr int kAllBands = 3;
 constexpr std::string_view kAllScope = "all";
 
@@ -251,7 +254,13 @@ WHERE scope = ?1 AND band = ?2
         if (round.solveMs) {
             const std::int64_t ms = *round.solveMs;
             f.bestMs = f.bestMs ? std::min(*f.bestMs, ms) : ms;
-            ++f.times[ms / kBucketMs];
+            const std::int64_t bucket = ms / kBucketMs;
+            if (bucket >= 0 && bucket < kFirstBuckets) {
+                f.firstTimes.resize(kFirstBuckets);
+                ++f.firstTimes[static_cast<std::size_t>(bucket)];
+            } else {
+                ++f.laterTimes[bucket];
+            }
         }
     } else if (outcome != Outcome::Skipped) {
         f.streak = 0;
@@ -274,13 +283,21 @@ VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)
             figure.Bind(5, f.unaided).Bind(6, f.skipped).Bind(7, f.bestMs).Bind(8, f.streak);
             if (const int rc = figure.Bind(9, f.bestStreak).Run())
                 return rc;
-            for (const auto &[bucket, n] : f.times) {
+            const auto count = [&](std::int64_t bucket, std::int64_t n) {
                 Stmt &times = Prepared(c_.time, c_.db, R"sql(
 INSERT INTO unaided_times(scope, band, bucket, n) VALUES (?1, ?2, ?3, ?4)
 ON CONFLICT (scope, band, bucket) DO UPDATE SET n = n + excluded.n
 )sql");
-                if (const int rc =
-                        times.Bind(1, scope.name).Bind(2, band).Bind(3, bucket).Bind(4, n).Run())
+                return times.Bind(1, scope.name).Bind(2, band).Bind(3, bucket).Bind(4, n).Run();
+            };
+            for (std::size_t bucket = 0; bucket < f.firstTimes.size(); ++bucket) {
+                if (f.firstTimes[bucket] == 0)
+                    continue;
+                if (const int rc = count(static_cast<std::int64_t>(bucket), f.firstTimes[bucket]))
+                    return rc;
+            }
+            for (const auto &[bucket, n] : f.laterTimes) {
+                if (const int rc = count(bucket, n))
                     return rc;
             }
         }

@@ -29,6 +29,16 @@ void TextStoreReader::Feed(std::string_view bytes) {
         empty_ = false;
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
+        if (end != std::string_view::npos && line_.empty()) {
+            // A whole line in this piece, the usual case: read where it is.
+            const std::string_view whole = bytes.substr(0, end);
+            bytes.remove_prefix(end + 1);
+            if (whole.size() > kMaxRecordLine + 1)
+                ++read_.skippedLines;
+            else
+                Line(whole);
+            continue;
+        }
         const std::string_view piece = bytes.substr(0, end);
         if (!overlong_) {
             const std::size_t room = kMaxRecordLine + 1 - line_.size();

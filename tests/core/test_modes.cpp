@@ -17,40 +17,18 @@
 #include "core/records.h"
 #include "core/session.h"
 #include "core/solver.h"
+#include "support/memory_keeper.h"
 
 namespace {
 
 using namespace zumeko;
+using zumeko::testing::FakeKeeper;
 
 const std::array<int, 4> k3388 = {CardIdOf(0, 2), CardIdOf(1, 2), CardIdOf(2, 7), CardIdOf(3, 7)};
 const std::array<int, 4> k1234 = {CardIdOf(0, 0), CardIdOf(1, 1), CardIdOf(2, 2), CardIdOf(3, 3)};
 constexpr std::int64_t kDay = 24LL * 60 * 60 * 1000;
 // 2027-01-02 00:00 UTC.
 constexpr std::int64_t k20270102 = 1'798'848'000'000;
-
-struct MemoryKeeper : RoundKeeper {
-    std::vector<RoundRecord> kept;
-    std::vector<StoreProblem> Open() override { return {}; }
-    std::vector<StoreProblem> Keep(const RoundRecord &round) override {
-        kept.push_back(round);
-        return {};
-    }
-    std::optional<RecordSummary> Summary(std::vector<StoreProblem> &,
-                                         std::optional<Rules>) override {
-        return Summarize(kept);
-    }
-    bool ForEachRound(const std::function<void(const RoundRecord &)> &visit,
-                      std::vector<StoreProblem> &) override {
-        for (const RoundRecord &round : kept)
-            visit(round);
-        return true;
-    }
-    std::vector<StoreProblem> Clear() override {
-        kept.clear();
-        return {};
-    }
-    std::vector<StoreProblem> Close() override { return {}; }
-};
 
 // Sets TZ (and LANG) for as long as it lives.
 class Environment {
@@ -87,7 +65,7 @@ protected:
     Environment utc{"UTC0"};
     std::int64_t now = 10'000;
     std::int64_t wall = k20270102 + 9 * 60 * 60 * 1000;
-    std::shared_ptr<MemoryKeeper> keeper = std::make_shared<MemoryKeeper>();
+    std::shared_ptr<FakeKeeper> keeper = std::make_shared<FakeKeeper>();
     GameSession session{GivenHands({k3388, k1234}), [this] { return now; },
                         [this] { return wall; }};
 

@@ -569,7 +569,8 @@ TEST_P(ImportFigures, AreThoseOfKeepingTheRoundsOneByOne) {
                                      Skipped(10)};
     kept[3].rules = kept[4].rules = kept[5].rules = kings;
     kept[6].rules = kept[7].rules = noPower;
-    // What the text store holds: unaided, hinted, peeked, failed, banded or not.
+    // What the text store holds: unaided (past five minutes too), hinted, peeked,
+    // failed, banded or not.
     std::vector<RoundRecord> text;
     std::string bytes = "zumeko-records 1\n";
     for (int copy = 0; copy < GetParam(); ++copy) {
@@ -578,7 +579,8 @@ TEST_P(ImportFigures, AreThoseOfKeepingTheRoundsOneByOne) {
              {Played(at, Band::Easy, 3000 + copy % 977), Played(at + 1, Band::Hard, 1500, 1, true),
               Played(at + 2, Band::Medium, 900 + copy % 5, 1, false, 2),
               Played(at + 3, std::nullopt, 20'000 - copy % 3001),
-              Played(at + 4, Band::Hard, std::nullopt, 2), Played(at + 5, Band::Medium, 7000)}) {
+              Played(at + 4, Band::Hard, std::nullopt, 2),
+              Played(at + 5, Band::Medium, copy % 2 ? 7000 : 301'000 + copy)}) {
             bytes += zumeko::FormatRecordLine(round) + '\n';
             text.push_back(*zumeko::ParseRecordLine(zumeko::FormatRecordLine(round)));
         }

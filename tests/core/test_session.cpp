@@ -12,6 +12,7 @@
 
 #include "core/deal.h"
 #include "core/difficulty.h"
+#include "support/memory_keeper.h"
 #include "support/record_files.h"
 #include "support/temp_home.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 using namespace zumeko;
 using Kind = StoreProblem::Kind;
+using zumeko::testing::FakeKeeper;
 using zumeko::testing::KeptRound;
 using zumeko::testing::ReadBytes;
 using zumeko::testing::WriteBytes;
@@ -27,43 +29,6 @@ using zumeko::testing::WriteBytes;
 const std::array<int, 4> k3388 = {CardIdOf(0, 2), CardIdOf(1, 2), CardIdOf(2, 7), CardIdOf(3, 7)};
 const std::array<int, 4> k1234 = {CardIdOf(0, 0), CardIdOf(1, 1), CardIdOf(2, 2), CardIdOf(3, 3)};
 const std::array<int, 4> k1111 = {CardIdOf(0, 0), CardIdOf(1, 0), CardIdOf(2, 0), CardIdOf(3, 0)};
-
-// A keeper that remembers what it was given and answers the problems it is told to.
-struct FakeKeeper : RoundKeeper {
-    std::vector<RoundRecord> kept;
-    std::vector<StoreProblem> answer;  // what each Keep answers
-    int opened = 0;
-    int cleared = 0;
-
-    std::vector<StoreProblem> Open() override {
-        ++opened;
-        return {};
-    }
-    std::vector<StoreProblem> Keep(const RoundRecord &round) override {
-        kept.push_back(round);
-        return answer;
-    }
-    std::optional<RecordSummary> Summary(std::vector<StoreProblem> &,
-                                         std::optional<Rules>) override {
-        return Summarize(kept);
-    }
-    bool ForEachRound(const std::function<void(const RoundRecord &)> &visit,
-                      std::vector<StoreProblem> &) override {
-        for (const RoundRecord &round : kept)
-            visit(round);
-        return true;
-    }
-    std::vector<StoreProblem> Clear() override {
-        ++cleared;
-        kept.clear();
-        return {};
-    }
-    std::vector<StoreProblem> Close() override {
-        ++closed;
-        return {};
-    }
-    int closed = 0;
-};
 
 struct Heard : GameSession::Listener {
     std::vector<StoreProblem> problems;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -267,6 +268,10 @@ int main(int argc, char **argv) {
     if (argc >= 3 && std::strcmp(argv[1], kStuckEndFlag) == 0) {
         return RunStuckEnd(argv[0], argv[2], argc == 4);
     }
+    // The children make temporary homes of their own before main and, ended
+    // by a signal, never remove them: they make them inside this run's home,
+    // which goes when the run ends.
+    qputenv("TMPDIR", QFile::encodeName(TestHomePath()));
     QApplication application(argc, argv);
     TestSignals test;
     return QTest::qExec(&test, argc, argv);
