@@ -11,7 +11,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/daily.h"
+#include "core/modes.h"
 #include "core/recordsdb.h"
+#include "core/session.h"
 
 namespace {
 
@@ -116,6 +119,93 @@ void BM_KeepOneRound(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_KeepOneRound)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A store of a million rounds that also holds 300 ended challenges of three
+// settings and 60 days of the daily hands, the way a long-time player's does.
+constexpr const char *kChallengeKeys[] = {"60/any/10/24/power", "180/any/10/24/power",
+                                          "300/hard/10/24/power"};
+const FullStore &MillionWithModes() {
+    static const FullStore store = [] {
+        FullStore made(kMillion);
+        zumeko::RecordsDb db(made.Folder());
+        db.Open();
+        std::int64_t k = kMillion;
+        for (int c = 0; c < 300; ++c) {
+            zumeko::RoundRecord round = Round(k++);
+            round.mode = "challenge";
+            round.challengeId = std::string(kChallengeKeys[c % 3]) + "/" + std::to_string(c);
+            round.challengeScore = (c * 7919) % 5000;
+            db.Keep(round);
+        }
+        const std::chrono::sys_days first{std::chrono::days(20'400)};
+        for (int d = 0; d < 60; ++d) {
+            const zumeko::CivilDate date{first + std::chrono::days(d)};
+            for (const zumeko::DealtHand &hand : zumeko::DailyHands(date)) {
+                zumeko::RoundRecord round = Round(k++);
+                round.mode = "daily";
+                round.day = zumeko::IsoDate(date);
+                round.values = hand.values;
+                db.Keep(round);
+            }
+        }
+        return made;
+    }();
+    return store;
+}
+
+// Goal: 16 ms (a frame) for the challenges' and daily hands' figures the
+// statistics window opens with, read from the store through the session.
+// With state.range(0) the practice list's too, which weighs every round.
+void BM_ModeFiguresOfAMillionRounds(benchmark::State &state) {
+    zumeko::GameSession session;
+    session.SetKeeper(std::make_shared<zumeko::RecordsDb>(MillionWithModes().Folder()));
+    for (auto _ : state) {
+        const zumeko::ModeFigures figures = session.ModeFiguresNow(state.range(0) != 0);
+        if (figures.challenges != 300 || figures.dailyDays != 60)
+            state.SkipWithError("the modes' figures are not all there");
+        benchmark::DoNotOptimize(figures);
+    }
+}
+BENCHMARK(BM_ModeFiguresOfAMillionRounds)
+    ->ArgName("practice")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+// For comparison: the same figures from a pass over every round.
+void BM_ModeFiguresByEveryRound(benchmark::State &state) {
+    zumeko::RecordsDb db(MillionWithModes().Folder());
+    db.Open();
+    std::vector<zumeko::StoreProblem> problems;
+    const zumeko::CivilDate today{std::chrono::sys_days(std::chrono::days(20'459))};
+    for (auto _ : state) {
+        std::vector<zumeko::RoundRecord> rounds;
+        db.ForEachRound([&](const zumeko::RoundRecord &round) { rounds.push_back(round); },
+                        problems);
+        benchmark::DoNotOptimize(zumeko::ModeFiguresOf(rounds, today, 20'459, 0));
+    }
+}
+BENCHMARK(BM_ModeFiguresByEveryRound)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Goal: 16 ms for a challenge's place among those of its settings, worked
+// out as it ends.
+void BM_ChallengeStandingOfAMillionRounds(benchmark::State &state) {
+    zumeko::RecordsDb db(MillionWithModes().Folder());
+    db.Open();
+    std::vector<zumeko::StoreProblem> problems;
+    for (auto _ : state) {
+        std::vector<zumeko::RoundRecord> ends;
+        db.ForEachRoundOf(
+            zumeko::ChallengeEndsQuery(kChallengeKeys[1]),
+            [&](const zumeko::RoundRecord &round) { ends.push_back(round); }, problems);
+        const zumeko::ChallengeStanding standing =
+            zumeko::StandingOf(ends, std::string(kChallengeKeys[1]) + "/now", 2500);
+        if (standing.of != 101)
+            state.SkipWithError("the challenges are not all there");
+        benchmark::DoNotOptimize(standing);
+    }
+}
+BENCHMARK(BM_ChallengeStandingOfAMillionRounds)->Unit(benchmark::kMillisecond);
 
 // The first start of this version for a player with state.range(0) rounds
 // in the text store: opening makes the store and imports them, synced, then

@@ -1184,58 +1184,6 @@ Best with these settings: %2  Rank: %3 of %4</translation>
         <source>没有独立解出</source>
         <translation>not solved unaided</translation>
     </message>
-    <message>
-        <source>模式成绩</source>
-        <translation>Mode figures</translation>
-    </message>
-    <message>
-        <source>限时挑战、每日一题和错题练习的成绩</source>
-        <translation>Timed challenges, daily hands and practice</translation>
-    </message>
-    <message>
-        <source>无</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>限时挑战
-  挑战次数：%1
-  最好得分：%2
-  最近得分：%3
-</source>
-        <translation>Timed challenge
-  Challenges: %1
-  Best score: %2
-  Recent scores: %3
-</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>每日一题
-  玩过的天数：%1
-  连续天数：%2
-  今天：%3
-</source>
-        <translation>Daily hands
-  Days played: %1
-  Streak: %2
-  Today: %3
-</translation>
-    </message>
-    <message>
-        <source>错题练习
-  要练的牌：%1
-  今天该练：%2
-  已独立解出：%3 次
-</source>
-        <translation>Practice
-  Hands to practise: %1
-  Due today: %2
-  Solved unaided: %3 times
-</translation>
-    </message>
 </context>
 <context>
     <name>TRecordsWindow</name>
@@ -1398,6 +1346,62 @@ Best with these settings: %2  Rank: %3 of %4</translation>
     <message>
         <source>不用^</source>
         <translation>no ^</translation>
+    </message>
+    <message>
+        <source>限时挑战</source>
+        <translation>Timed challenge</translation>
+    </message>
+    <message>
+        <source>每日一题</source>
+        <translation>Daily hands</translation>
+    </message>
+    <message>
+        <source>错题练习</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>经典</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>限时挑战
+  挑战次数：%1
+  最好得分：%2
+  最近得分：%3
+</source>
+        <translation>Timed challenge
+  Challenges: %1
+  Best score: %2
+  Recent scores: %3
+</translation>
+    </message>
+    <message>
+        <source>每日一题
+  玩过的天数：%1
+  连续天数：%2
+  今天：%3
+</source>
+        <translation>Daily hands
+  Days played: %1
+  Streak: %2
+  Today: %3
+</translation>
+    </message>
+    <message>
+        <source>错题练习
+  要练的牌：%1
+  今天该练：%2
+  已独立解出：%3 次
+</source>
+        <translation>Practice
+  Hands to practise: %1
+  Due today: %2
+  Solved unaided: %3 times
+</translation>
+    </message>
+    <message>
+        <source>显示哪种玩法的成绩</source>
+        <translation>Which mode's figures to show</translation>
     </message>
 </context>
 <context>

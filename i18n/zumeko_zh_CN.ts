@@ -1184,58 +1184,6 @@
         <source>没有独立解出</source>
         <translation>没有独立解出</translation>
     </message>
-    <message>
-        <source>模式成绩</source>
-        <translation>模式成绩</translation>
-    </message>
-    <message>
-        <source>限时挑战、每日一题和错题练习的成绩</source>
-        <translation>限时挑战、每日一题和错题练习的成绩</translation>
-    </message>
-    <message>
-        <source>无</source>
-        <translation>无</translation>
-    </message>
-    <message>
-        <source>限时挑战
-  挑战次数：%1
-  最好得分：%2
-  最近得分：%3
-</source>
-        <translation>限时挑战
-  挑战次数：%1
-  最好得分：%2
-  最近得分：%3
-</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>、</translation>
-    </message>
-    <message>
-        <source>每日一题
-  玩过的天数：%1
-  连续天数：%2
-  今天：%3
-</source>
-        <translation>每日一题
-  玩过的天数：%1
-  连续天数：%2
-  今天：%3
-</translation>
-    </message>
-    <message>
-        <source>错题练习
-  要练的牌：%1
-  今天该练：%2
-  已独立解出：%3 次
-</source>
-        <translation>错题练习
-  要练的牌：%1
-  今天该练：%2
-  已独立解出：%3 次
-</translation>
-    </message>
 </context>
 <context>
     <name>TRecordsWindow</name>
@@ -1398,6 +1346,62 @@
     <message>
         <source>不用^</source>
         <translation>不用^</translation>
+    </message>
+    <message>
+        <source>限时挑战</source>
+        <translation>限时挑战</translation>
+    </message>
+    <message>
+        <source>每日一题</source>
+        <translation>每日一题</translation>
+    </message>
+    <message>
+        <source>错题练习</source>
+        <translation>错题练习</translation>
+    </message>
+    <message>
+        <source>经典</source>
+        <translation>经典</translation>
+    </message>
+    <message>
+        <source>限时挑战
+  挑战次数：%1
+  最好得分：%2
+  最近得分：%3
+</source>
+        <translation>限时挑战
+  挑战次数：%1
+  最好得分：%2
+  最近得分：%3
+</translation>
+    </message>
+    <message>
+        <source>每日一题
+  玩过的天数：%1
+  连续天数：%2
+  今天：%3
+</source>
+        <translation>每日一题
+  玩过的天数：%1
+  连续天数：%2
+  今天：%3
+</translation>
+    </message>
+    <message>
+        <source>错题练习
+  要练的牌：%1
+  今天该练：%2
+  已独立解出：%3 次
+</source>
+        <translation>错题练习
+  要练的牌：%1
+  今天该练：%2
+  已独立解出：%3 次
+</translation>
+    </message>
+    <message>
+        <source>显示哪种玩法的成绩</source>
+        <translation>显示哪种玩法的成绩</translation>
     </message>
 </context>
 <context>

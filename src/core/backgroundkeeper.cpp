@@ -151,6 +151,17 @@ bool BackgroundKeeper::ForEachRound(const std::function<void(const RoundRecord &
     return read;
 }
 
+bool BackgroundKeeper::ForEachRoundOf(const RoundQuery &query,
+                                      const std::function<void(const RoundRecord &)> &visit,
+                                      std::vector<StoreProblem> &problems) {
+    std::unique_lock lock(shared_->mutex);
+    bool read = false;
+    if (Drained(lock))
+        read = shared_->inner->ForEachRoundOf(query, visit, problems);
+    Collect(problems);
+    return read;
+}
+
 std::vector<StoreProblem> BackgroundKeeper::Clear() {
     // Queued behind the rounds already ended, so that they are cleared too.
     std::vector<StoreProblem> problems;

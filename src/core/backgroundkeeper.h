@@ -64,6 +64,9 @@ public:
     std::vector<Rules> RuleSets(std::vector<StoreProblem> &problems) override;
     bool ForEachRound(const std::function<void(const RoundRecord &)> &visit,
                       std::vector<StoreProblem> &problems) override;
+    bool ForEachRoundOf(const RoundQuery &query,
+                        const std::function<void(const RoundRecord &)> &visit,
+                        std::vector<StoreProblem> &problems) override;
     std::vector<StoreProblem> Clear() override;
     std::vector<StoreProblem> Close() override;
     std::vector<StoreProblem> News() override;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -49,6 +50,17 @@ struct StoreProblem {
     friend bool operator==(const StoreProblem &, const StoreProblem &) = default;
 };
 
+// Which kept rounds a mode's figures need, so that a store with an index
+// hands over those alone instead of every round: each field set narrows.
+struct RoundQuery {
+    std::optional<std::string> mode;  // of this way of playing ("daily", ...)
+    bool challengeEnds = false;       // only the rounds carrying a challenge's score
+    std::string idPrefix;             // whose challenge id starts so (a settings key and "/")
+    std::optional<std::string> day;   // of this daily hands' day
+};
+// Whether `round` is one `query` asks for.
+bool Matches(const RoundQuery &query, const RoundRecord &round);
+
 class RoundKeeper {
 public:
     virtual ~RoundKeeper() = default;
@@ -73,6 +85,18 @@ public:
     // Every round kept, oldest first, one at a time.
     virtual bool ForEachRound(const std::function<void(const RoundRecord &)> &visit,
                               std::vector<StoreProblem> &problems) = 0;
+    // The rounds `query` asks for, oldest first; a store that cannot pick
+    // them out quicker reads every round.
+    virtual bool ForEachRoundOf(const RoundQuery &query,
+                                const std::function<void(const RoundRecord &)> &visit,
+                                std::vector<StoreProblem> &problems) {
+        return ForEachRound(
+            [&](const RoundRecord &round) {
+                if (Matches(query, round))
+                    visit(round);
+            },
+            problems);
+    }
     // Forgets every round (the player asked).
     virtual std::vector<StoreProblem> Clear() = 0;
     // The program ends: whatever waits is written, within a bound.

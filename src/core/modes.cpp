@@ -176,29 +176,28 @@ std::size_t PracticeList::DueOn(std::int64_t day) const {
                       [day](const PracticeHand &hand) { return hand.dueDay <= day; }));
 }
 
+void PracticeListBuilder::Add(const RoundRecord &round) {
+    if (round.Result() == Outcome::Skipped)
+        return;  // dealt again without a try: neither missed nor solved
+    const bool unaided = round.Unaided();
+    const std::int64_t ms = round.solveMs.value_or(-1);
+    played_.push_back({round.dealtAtMs, ms, KeyOf(round.values), unaided});
+    if (unaided && ms >= 0)
+        times_.push_back(ms);
+}
+
 PracticeList BuildPracticeList(std::span<const RoundRecord> rounds, std::int64_t offsetMs) {
-    // One pass over the rounds, which are large, into what the schedule
-    // needs of each, which is small; then the player's own median, of their
-    // unaided solves with a time.
-    struct Played {
-        std::int64_t dealtAtMs;
-        std::int64_t solveMs;  // -1: none
-        unsigned key;
-        bool unaided;
-    };
-    std::vector<Played> played;
-    played.reserve(rounds.size());
-    std::vector<std::int64_t> times;
-    times.reserve(rounds.size());
-    for (const RoundRecord &round : rounds) {
-        if (round.Result() == Outcome::Skipped)
-            continue;  // dealt again without a try: neither missed nor solved
-        const bool unaided = round.Unaided();
-        const std::int64_t ms = round.solveMs.value_or(-1);
-        played.push_back({round.dealtAtMs, ms, KeyOf(round.values), unaided});
-        if (unaided && ms >= 0)
-            times.push_back(ms);
-    }
+    PracticeListBuilder builder;
+    builder.Reserve(rounds.size());
+    for (const RoundRecord &round : rounds)
+        builder.Add(round);
+    return builder.Build(offsetMs);
+}
+
+PracticeList PracticeListBuilder::Build(std::int64_t offsetMs) {
+    // The player's own median, of their unaided solves with a time.
+    const std::vector<Played> &played = played_;
+    std::vector<std::int64_t> &times = times_;
     std::optional<std::int64_t> median;
     if (!times.empty()) {
         // Of an even count, the mean of the two middle ones, as the statistics have it.
@@ -255,8 +254,49 @@ PracticeList BuildPracticeList(std::span<const RoundRecord> rounds, std::int64_t
     return list;
 }
 
+bool Matches(const RoundQuery &query, const RoundRecord &round) {
+    if (query.mode && round.mode != *query.mode)
+        return false;
+    if (query.challengeEnds && !(round.challengeId && round.challengeScore))
+        return false;
+    if (!query.idPrefix.empty() &&
+        !(round.challengeId && round.challengeId->starts_with(query.idPrefix)))
+        return false;
+    return !query.day || round.day == query.day;
+}
+
+RoundQuery ChallengeEndsQuery(std::string_view settingsKey) {
+    RoundQuery query;
+    query.challengeEnds = true;
+    if (!settingsKey.empty())
+        query.idPrefix = std::string(settingsKey) + "/";
+    return query;
+}
+
+RoundQuery DailyQuery(std::optional<std::string> day) {
+    RoundQuery query;
+    query.mode = std::string(ModeKeyword(Mode::Daily));
+    query.day = std::move(day);
+    return query;
+}
+
+void AddPracticeFigures(ModeFigures &figures, const PracticeList &list, std::int64_t todayDay) {
+    figures.practiceHands = list.hands.size();
+    figures.practiceDue = list.DueOn(todayDay);
+    figures.practiceSolves = 0;
+    for (const PracticeHand &hand : list.hands)
+        figures.practiceSolves += static_cast<std::size_t>(hand.solves);
+}
+
 ModeFigures ModeFiguresOf(std::span<const RoundRecord> rounds, const CivilDate &today,
                           std::int64_t todayDay, std::int64_t offsetMs) {
+    ModeFigures figures = ChallengeAndDailyFiguresOf(rounds, today);
+    AddPracticeFigures(figures, BuildPracticeList(rounds, offsetMs), todayDay);
+    return figures;
+}
+
+ModeFigures ChallengeAndDailyFiguresOf(std::span<const RoundRecord> rounds,
+                                       const CivilDate &today) {
     ModeFigures figures;
     std::vector<std::int64_t> scores = ChallengeScores(rounds);
     figures.challenges = scores.size();
@@ -272,11 +312,6 @@ ModeFigures ModeFiguresOf(std::span<const RoundRecord> rounds, const CivilDate &
     figures.dailyDays = days.size();
     figures.dailyStreak = DailyStreak(rounds, today);
     figures.dailyToday = DailyResultOf(rounds, today);
-    const PracticeList list = BuildPracticeList(rounds, offsetMs);
-    figures.practiceHands = list.hands.size();
-    figures.practiceDue = list.DueOn(todayDay);
-    for (const PracticeHand &hand : list.hands)
-        figures.practiceSolves += static_cast<std::size_t>(hand.solves);
     return figures;
 }
 

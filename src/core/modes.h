@@ -15,6 +15,7 @@
 
 #include "core/daily.h"
 #include "core/difficulty.h"
+#include "core/keeper.h"
 #include "core/round.h"
 #include "core/rules.h"
 
@@ -105,6 +106,28 @@ struct PracticeList {
 // needed a hint for, or took more than twice their own median unaided time
 // on; a skipped round counts for nothing. `offsetMs` tells the days apart.
 PracticeList BuildPracticeList(std::span<const RoundRecord> rounds, std::int64_t offsetMs);
+// The same list from rounds handed over one at a time, oldest first, as a
+// store reads them: only what the schedule needs of each is held.
+class PracticeListBuilder {
+public:
+    void Reserve(std::size_t rounds) {
+        played_.reserve(rounds);
+        times_.reserve(rounds);
+    }
+    void Add(const RoundRecord &round);
+    // The list of the rounds added; the builder is spent.
+    PracticeList Build(std::int64_t offsetMs);
+
+private:
+    struct Played {
+        std::int64_t dealtAtMs;
+        std::int64_t solveMs;  // -1: none
+        unsigned key;
+        bool unaided;
+    };
+    std::vector<Played> played_;
+    std::vector<std::int64_t> times_;
+};
 
 // --- the statistics of the modes ---
 inline constexpr std::size_t kRecentChallenges = 10;
@@ -122,5 +145,14 @@ struct ModeFigures {
 // The figures of `rounds` (oldest first) on `today`, a day `offsetMs` east of UTC.
 ModeFigures ModeFiguresOf(std::span<const RoundRecord> rounds, const CivilDate &today,
                           std::int64_t todayDay, std::int64_t offsetMs);
+// The challenges' and the daily hands' figures alone, which need only the
+// rounds of ChallengeEndsQuery() and DailyQuery() (the practice ones stay empty).
+ModeFigures ChallengeAndDailyFiguresOf(std::span<const RoundRecord> rounds, const CivilDate &today);
+// The practice list's figures on day `todayDay`, into `figures`.
+void AddPracticeFigures(ModeFigures &figures, const PracticeList &list, std::int64_t todayDay);
+// The ended challenges (of one settings key; of all when empty), and the
+// daily hands' rounds (of one day; of all days when none).
+RoundQuery ChallengeEndsQuery(std::string_view settingsKey = {});
+RoundQuery DailyQuery(std::optional<std::string> day = std::nullopt);
 
 }  // namespace zumeko

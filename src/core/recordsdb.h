@@ -99,6 +99,10 @@ public:
     // Every round, oldest first, one at a time (memory stays flat).
     bool ForEachRound(const std::function<void(const RoundRecord &)> &visit,
                       std::vector<StoreProblem> &problems) override;
+    // The rounds of one mode's figures, picked out by the indexes.
+    bool ForEachRoundOf(const RoundQuery &query,
+                        const std::function<void(const RoundRecord &)> &visit,
+                        std::vector<StoreProblem> &problems) override;
     // The hands left unsolved under `rules`, the latest first, at most `most`.
     std::vector<MissedHand> MissedHands(const Rules &rules, std::size_t most);
     // Forgets every round (the player asked).

@@ -399,6 +399,56 @@ bool RecordsDb::ForEachRound(const std::function<void(const RoundRecord &)> &vis
     return true;
 }
 
+bool RecordsDb::ForEachRoundOf(const RoundQuery &query,
+                               const std::function<void(const RoundRecord &)> &visit,
+                               std::vector<StoreProblem> &problems) {
+    Start(problems, kKeepWaitMs);
+    if (!db_)
+        return false;
+    // Each condition is one the partial indexes of the challenges' and the
+    // days' rounds answer, so only the rounds asked for are read.
+    std::string text = std::string("SELECT ") + db::kRoundColumns + " FROM rounds WHERE 1";
+    if (query.challengeEnds || !query.idPrefix.empty())
+        text += " AND challenge_id IS NOT NULL";
+    if (query.challengeEnds)
+        text += " AND challenge_score IS NOT NULL";
+    if (!query.idPrefix.empty())
+        text += " AND challenge_id >= ?1 AND challenge_id < ?2";
+    if (query.mode)
+        text += " AND mode = ?3";
+    if (query.day || query.mode == "daily")
+        text += " AND day IS NOT NULL";
+    if (query.day)
+        text += " AND day = ?4";
+    // "+id" keeps the planner on those indexes rather than walking every
+    // row to spare sorting the few it keeps.
+    const bool narrowed = query.challengeEnds || !query.idPrefix.empty() || query.mode || query.day;
+    Stmt rows(db_->db, text + (narrowed ? " ORDER BY +id" : " ORDER BY id"));
+    if (!query.idPrefix.empty()) {
+        // Every id with the prefix sorts from it up to the prefix with its
+        // last byte one higher.
+        std::string past = query.idPrefix;
+        past.back() = static_cast<char>(past.back() + 1);
+        rows.Bind(1, query.idPrefix).Bind(2, past);
+    }
+    if (query.mode)
+        rows.Bind(3, *query.mode);
+    if (query.day)
+        rows.Bind(4, *query.day);
+    int rc = SQLITE_OK;
+    while ((rc = rows.Step()) == SQLITE_ROW) {
+        RoundRecord round = db::RoundOfRow(rows);
+        if (Matches(query, round))
+            visit(round);
+    }
+    if (rc != SQLITE_DONE) {
+        Report(problems,
+               db::Problem(StoreProblem::Kind::Unavailable, FilePath(), db::Error(db_->db, rc)));
+        return false;
+    }
+    return true;
+}
+
 std::vector<MissedHand> RecordsDb::MissedHands(const Rules &rules, std::size_t most) {
     std::vector<StoreProblem> ignored;
     Start(ignored, kKeepWaitMs);

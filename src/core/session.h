@@ -178,8 +178,9 @@ public:
     const CivilDate &DailyDate() const { return FDaily.date; }
     const std::array<DealtHand, kDailyHandCount> &TodaysHands() const { return FDaily.hands; }
     const DailyResult &DailyResults() const { return FDaily.result; }
-    // The modes' figures from the kept rounds, as of the wall clock's today.
-    ModeFigures ModeFiguresNow();
+    // The modes' figures from the kept rounds, as of the wall clock's today;
+    // the practice list's, which weigh every round, only `withPractice`.
+    ModeFigures ModeFiguresNow(bool withPractice = true);
     // The same with the round on the table, when it is a first play solved
     // or ended: what the results show once the fifth hand is answered.
     DailyResult DailyResultsNow() const;
@@ -259,7 +260,8 @@ private:
     void TagRound(const DealtHand &hand);
     void KeepRecord(RoundRecord record, bool keepUntried);
     // The kept rounds `pick` answers true for, oldest first.
-    std::vector<RoundRecord> KeptRoundsWhere(const std::function<bool(const RoundRecord &)> &pick);
+    std::vector<RoundRecord> KeptRoundsOf(const RoundQuery &query);
+    PracticeList KeptPracticeList(std::int64_t offsetMs);
     void StartDaily();
     void StartPractice();
     bool ChallengeOver() const;

@@ -57,9 +57,7 @@ void GameSession::StartDaily() {
     FDaily.date = LocalDateOf(FEpoch());
     FDaily.hands = DailyHands(FDaily.date);
     const std::string day = IsoDate(FDaily.date);
-    const std::vector<RoundRecord> kept =
-        KeptRoundsWhere([&day](const RoundRecord &round) { return IsDailyRound(round, day); });
-    FDaily.result = DailyResultOf(kept, FDaily.date);
+    FDaily.result = DailyResultOf(KeptRoundsOf(DailyQuery(day)), FDaily.date);
     FDaily.next = 0;
     while (FDaily.next < kDailyHandCount && FDaily.result.hands[FDaily.next])
         ++FDaily.next;
@@ -68,13 +66,12 @@ void GameSession::StartDaily() {
 }
 
 void GameSession::StartPractice() {
-    const std::vector<RoundRecord> kept = KeptRoundsWhere([](const RoundRecord &) { return true; });
     const std::int64_t now = FEpoch();
     const std::int64_t offset = LocalOffsetMs(now);
     const std::int64_t today = DayNumber(now, offset);
     FPractice.clear();
     FPracticeNext = 0;
-    for (const PracticeHand &hand : BuildPracticeList(kept, offset).hands)
+    for (const PracticeHand &hand : KeptPracticeList(offset).hands)
         if (hand.dueDay <= today && HandOfValues(hand.values, FRules))
             FPractice.push_back(hand);
     FPracticeNone = FPractice.empty();
@@ -117,20 +114,26 @@ void GameSession::TagRound(const DealtHand &hand) {
     }
 }
 
-std::vector<RoundRecord> GameSession::KeptRoundsWhere(
-    const std::function<bool(const RoundRecord &)> &pick) {
+std::vector<RoundRecord> GameSession::KeptRoundsOf(const RoundQuery &query) {
     std::vector<RoundRecord> rounds;
     if (!FKeeper)
         return rounds;
     std::vector<StoreProblem> problems;
-    FKeeper->ForEachRound(
-        [&](const RoundRecord &round) {
-            if (pick(round))
-                rounds.push_back(round);
-        },
-        problems);
+    FKeeper->ForEachRoundOf(
+        query, [&](const RoundRecord &round) { rounds.push_back(round); }, problems);
     Tell(problems);
     return rounds;
+}
+
+PracticeList GameSession::KeptPracticeList(std::int64_t offsetMs) {
+    // Straight from the store, without a copy of every round on the way.
+    PracticeListBuilder builder;
+    if (FKeeper) {
+        std::vector<StoreProblem> problems;
+        FKeeper->ForEachRound([&](const RoundRecord &round) { builder.Add(round); }, problems);
+        Tell(problems);
+    }
+    return builder.Build(offsetMs);
 }
 
 void GameSession::KeepRecord(RoundRecord record, bool keepUntried) {
@@ -181,9 +184,9 @@ void GameSession::FinishChallenge() {
         run.result.missed.push_back(
             {FRound.CardIds(), FRound.Values(), FRound.Solution().expression});
     KeepRound(true);  // the last round carries the score
-    run.result.standing = StandingOf(
-        KeptRoundsWhere([](const RoundRecord &round) { return round.challengeScore.has_value(); }),
-        run.result.id, run.result.score);
+    run.result.standing =
+        StandingOf(KeptRoundsOf(ChallengeEndsQuery(ChallengeSettingsKey(run.result.settings))),
+                   run.result.id, run.result.score);
     FChallengeDone = run.result;
 }
 
@@ -200,11 +203,18 @@ void GameSession::NoteMissed() {
             {FRound.CardIds(), FRound.Values(), FRound.Solution().expression});
 }
 
-ModeFigures GameSession::ModeFiguresNow() {
-    const std::vector<RoundRecord> kept = KeptRoundsWhere([](const RoundRecord &) { return true; });
+ModeFigures GameSession::ModeFiguresNow(bool withPractice) {
+    // The challenges' and the days' rounds are few and indexed; the
+    // practice list weighs every round, so it is read only when asked for.
+    std::vector<RoundRecord> kept = KeptRoundsOf(ChallengeEndsQuery());
+    const std::vector<RoundRecord> daily = KeptRoundsOf(DailyQuery());
+    kept.insert(kept.end(), daily.begin(), daily.end());
     const std::int64_t now = FEpoch();
     const std::int64_t offset = LocalOffsetMs(now);
-    return ModeFiguresOf(kept, LocalDateOf(now), DayNumber(now, offset), offset);
+    ModeFigures figures = ChallengeAndDailyFiguresOf(kept, LocalDateOf(now));
+    if (withPractice)
+        AddPracticeFigures(figures, KeptPracticeList(offset), DayNumber(now, offset));
+    return figures;
 }
 
 DailyResult GameSession::DailyResultsNow() const {

@@ -17,6 +17,7 @@
 #include "components/Timer.h"
 #include "game/CardPlay.h"
 #include "game/ModeResults.h"
+#include "game/RecordsWindow.h"
 #include "shell/Settings.h"
 
 namespace {
@@ -76,9 +77,13 @@ void TForm1::CreateModeMenu() {
     auto *figures = new QAction(tr("模式成绩…"), ModeMenu);
     figures->setObjectName(QStringLiteral("ModeFiguresItem"));
     ModeMenu->addAction(figures);
+    // The statistics window on the view of the mode played; from the
+    // classic game, on the challenges'.
     connect(figures, &QAction::triggered, this, TApplication::Guarded([this] {
-                ResultsWindow()->ShowFigures(FSession.ModeFiguresNow());
-                ShowResultsWindow();
+                ShowRecords();
+                const zumeko::Mode mode = FSession.GameMode();
+                FRecordsWindow->SetModeShown(mode == zumeko::Mode::Classic ? zumeko::Mode::Challenge
+                                                                           : mode);
             }));
 }
 

@@ -124,32 +124,6 @@ void TModeResultsWindow::ShowDaily(
     FCopyButton->setFocus();
 }
 
-void TModeResultsWindow::ShowFigures(const zumeko::ModeFigures &f) {
-    SetCaption(tr("模式成绩"));
-    setAccessibleName(tr("模式成绩"));
-    FShareLine.clear();
-    FCopyButton->hide();
-    FHeadline->setText(tr("限时挑战、每日一题和错题练习的成绩"));
-    QStringList recent;
-    for (const std::int64_t score : f.recentChallenges) {
-        recent << QString::number(score);
-    }
-    const QString none = tr("无");
-    FDetails->setPlainText(tr("限时挑战\n  挑战次数：%1\n  最好得分：%2\n  最近得分：%3\n")
-                               .arg(f.challenges)
-                               .arg(f.challengeBest ? QString::number(*f.challengeBest) : none)
-                               .arg(recent.isEmpty() ? none : recent.join(tr("、"))) +
-                           tr("每日一题\n  玩过的天数：%1\n  连续天数：%2\n  今天：%3\n")
-                               .arg(f.dailyDays)
-                               .arg(f.dailyStreak)
-                               .arg(QString::fromStdString(zumeko::DailyMarks(f.dailyToday))) +
-                           tr("错题练习\n  要练的牌：%1\n  今天该练：%2\n  已独立解出：%3 次\n")
-                               .arg(f.practiceHands)
-                               .arg(f.practiceDue)
-                               .arg(f.practiceSolves));
-    FCloseButton->setFocus();
-}
-
 void TModeResultsWindow::keyPressEvent(QKeyEvent *event) {
     // Ctrl+C copies the line to share wherever the focus is in the window
     // but in the details, which copy what is selected there and take the key.

@@ -26,9 +26,6 @@ public:
     void ShowDaily(const zumeko::CivilDate &date,
                    const std::array<zumeko::DealtHand, zumeko::kDailyHandCount> &hands,
                    const zumeko::DailyResult &result);
-    // The figures of every mode: the challenges' best and recent scores, the
-    // daily hands' days, streak and today, the practice list's size and progress.
-    void ShowFigures(const zumeko::ModeFigures &figures);
     // The daily line to share ("Zumeko 每日 2027-01-02 ●●●○● 1:42"); empty for a challenge.
     const QString &ShareLine() const { return FShareLine; }
     // Puts the line to share on the clipboard.

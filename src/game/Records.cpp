@@ -158,6 +158,9 @@ void TForm1::ShowRecords() {
         FRecordsWindow->SetRulesSources(
             [this](const zumeko::Rules &rules) { return FSession.RecordsSummary(rules); },
             [this] { return FSession.RecordsRuleSets(); });
+        FRecordsWindow->SetModesSource([this](bool withPractice) {
+            return std::optional(FSession.ModeFiguresNow(withPractice));
+        });
     }
     FRecordsWindow->SetRulesInForce(FSession.GameRules());
     if (FRecordsWindow->isVisible()) {

@@ -163,7 +163,9 @@ TRecordsWindow::TRecordsWindow(Loader load, Clearer clear, TSkinData *skinData, 
     connect(FClearButton, &QPushButton::clicked, this,
             TApplication::Guarded([this] { ClearClick(); }));
     connect(FCloseButton, &QPushButton::clicked, this, [this] { close(); });
-    setTabOrder(FClearButton, FRulesChoice);
+    MakeModeView();
+    setTabOrder(FClearButton, FModeChoice);
+    setTabOrder(FModeChoice, FRulesChoice);
     setTabOrder(FRulesChoice, FCloseButton);
     // Enter or Space right after opening must not start clearing.
     FCloseButton->setFocus();
@@ -193,8 +195,10 @@ void TRecordsWindow::showEvent(QShowEvent *event) {
 }
 
 void TRecordsWindow::Refresh() {
+    FillModeChoice();
     FillRulesChoice();
     ShowChosenRules();
+    ShowChosenMode();
 }
 
 void TRecordsWindow::SetRulesSources(RulesLoader loadRules, RuleSetsLoader loadSets) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "components/Form.h"
+#include "core/modes.h"
 #include "core/records.h"
 
 class QComboBox;
@@ -63,6 +64,17 @@ public:
     std::optional<zumeko::Rules> RulesShown() const;
     const zumeko::RecordSummary &Summary() const { return FSummary; }
 
+    // Where the figures of the other ways to play come from; the practice
+    // list's, which weigh every round, only when `withPractice`. Given it,
+    // once a challenge or the daily hands have been played (or a mode is
+    // asked for), a choice between the buttons offers a view for each mode.
+    using ModesLoader = std::function<std::optional<zumeko::ModeFigures>(bool withPractice)>;
+    void SetModesSource(ModesLoader loadModes) { FLoadModes = std::move(loadModes); }
+    // Shows the view of `mode` (the classic one: the figures above) next
+    // time the window is shown or refreshed.
+    void SetModeShown(zumeko::Mode mode);
+    zumeko::Mode ModeShown() const { return FModeShown; }
+
     // The figures' labels are named "<row>_<column>": rows rounds, solved,
     // unaided, best, median, streak, bestStreak, skipped; columns overall,
     // easy, medium, hard.
@@ -80,6 +92,11 @@ private:
     void ShowCharts();
     void FillRulesChoice();
     void ShowChosenRules();
+    // game/RecordsModes.cpp: the modes' choice and views.
+    void MakeModeView();
+    void FillModeChoice();
+    void ShowChosenMode();
+    void PlaceChoices();
 
     Loader FLoad;
     Clearer FClear;
@@ -92,6 +109,12 @@ private:
     // round (none), then each other set kept.
     std::vector<std::optional<zumeko::Rules>> FChoices;
     QComboBox *FRulesChoice = nullptr;
+    ModesLoader FLoadModes;
+    zumeko::Mode FModeShown = zumeko::Mode::Classic;
+    bool FModesPlayed = false;
+    QComboBox *FModeChoice = nullptr;
+    TFlatPanel *FModePanel = nullptr;
+    QLabel *FModeText = nullptr;
 
     TFlatPanel *FFigures = nullptr;
     std::array<std::array<QLabel *, kColumns>, kRows> FCells{};

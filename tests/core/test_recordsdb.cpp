@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/backgroundkeeper.h"
+#include "core/modes.h"
 #include "support/child_process.h"
 #include "support/record_files.h"
 #include "support/temp_home.h"
@@ -871,6 +872,83 @@ TEST_F(HeldStore, AtTheEndTheWaitIsBoundedAndTheLossTold) {
     EXPECT_EQ(last[0].rounds, 1u);
     EXPECT_EQ(last[0].error, StoreErrc::Busy);
     Release();
+}
+
+// --- the modes' rounds -------------------------------------------------------------
+
+// The store's picked rounds give the figures the pass over every round gives:
+// challenges of settings whose keys share a beginning ("60/" and "600/"), the
+// daily hands over days with a replay and a missed day, among classic rounds.
+TEST_F(RecordsDbTest, TheModesQueriesGiveTheFiguresOfThePassOverEveryRound) {
+    using namespace zumeko;
+    const std::string keys[] = {"60/any/10/24/power", "600/any/10/24/power",
+                                "180/easy/11-13/24/plain"};
+    std::vector<RoundRecord> table;
+    std::int64_t at = 1'767'000'000'000;
+    const auto add = [&](RoundRecord round) {
+        round.dealtAtMs = at += 61'000;
+        table.push_back(round);
+    };
+    for (int k = 0; k < 9; ++k) {
+        add(Played(0, Band::Easy, 4000 + k * 900, 1, k % 4 == 0));
+        RoundRecord inChallenge = Played(0, Band::Medium, 3000);
+        inChallenge.mode = "challenge";
+        inChallenge.challengeId = keys[k % 3] + "/" + std::to_string(at);
+        add(inChallenge);
+        inChallenge.challengeScore = 100 * ((k * 7) % 5);
+        add(inChallenge);  // the last round of the challenge carries its score
+    }
+    const char *days[] = {"2026-12-28", "2026-12-29", "2026-12-31", "2027-01-01"};
+    for (const char *day : days) {
+        const std::array<DealtHand, kDailyHandCount> hands = DailyHands(*ParseIsoDate(day));
+        for (int k = 0; k < kDailyHandCount - (day == days[3] ? 2 : 0); ++k) {
+            RoundRecord daily = Played(0, Band::Easy, k == 2 ? std::nullopt : std::optional(5000));
+            daily.values = hands[static_cast<std::size_t>(k)].values;
+            daily.mode = "daily";
+            daily.day = day;
+            add(daily);
+            if (k == 1)
+                add(daily);  // a replay, which counts for nothing
+        }
+    }
+    RecordsDb db(folder);
+    for (const RoundRecord &round : table)
+        ASSERT_TRUE(db.Keep(round).empty());
+    const auto picked = [&](const RoundQuery &query) {
+        std::vector<RoundRecord> rounds;
+        std::vector<StoreProblem> problems;
+        EXPECT_TRUE(db.ForEachRoundOf(
+            query, [&](const RoundRecord &round) { rounds.push_back(round); }, problems));
+        EXPECT_TRUE(problems.empty());
+        return rounds;
+    };
+    for (const std::string &key : keys)
+        for (const std::int64_t score : {0, 200, 900}) {
+            const std::string id = key + "/1";
+            const ChallengeStanding all = StandingOf(table, id, score);
+            const ChallengeStanding some = StandingOf(picked(ChallengeEndsQuery(key)), id, score);
+            EXPECT_EQ(std::tie(some.best, some.rank, some.of), std::tie(all.best, all.rank, all.of))
+                << key << " " << score;
+        }
+    for (const char *day : {days[0], days[3], "2027-01-02"}) {
+        const CivilDate date = *ParseIsoDate(day);
+        EXPECT_EQ(DailyResultOf(picked(DailyQuery(day)), date).hands,
+                  DailyResultOf(table, date).hands)
+            << day;
+        std::vector<RoundRecord> few = picked(ChallengeEndsQuery());
+        const std::vector<RoundRecord> daily = picked(DailyQuery());
+        few.insert(few.end(), daily.begin(), daily.end());
+        const ModeFigures some = ChallengeAndDailyFiguresOf(few, date);
+        const ModeFigures all = ModeFiguresOf(table, date, 0, 0);
+        EXPECT_EQ(some.challenges, all.challenges);
+        EXPECT_EQ(some.challengeBest, all.challengeBest);
+        EXPECT_EQ(some.recentChallenges, all.recentChallenges);
+        EXPECT_EQ(some.dailyDays, all.dailyDays);
+        EXPECT_EQ(some.dailyStreak, all.dailyStreak) << day;
+        EXPECT_EQ(some.dailyToday.hands, all.dailyToday.hands);
+        EXPECT_EQ(some.dailyToday.solvedMs, all.dailyToday.solvedMs);
+    }
+    EXPECT_EQ(picked({}).size(), table.size());
 }
 
 }  // namespace

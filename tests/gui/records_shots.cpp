@@ -58,6 +58,52 @@ bool Save(QWidget *window, const QString &path) {
     return SaveShot(Desktop({window}), path, "zumeko-records-shots");
 }
 
+// A short challenge run out, then the day's five hands, each answered.
+void PlayModes(TForm1 &form, std::int64_t &now, std::uint32_t &clock) {
+    const Form1Controls c(form);
+    const auto answer = [&] {
+        now += 6'000;
+        c.Edit1->setText(
+            QString::fromStdString(TForm1TestAccess::Round(form).Solution().expression));
+        c.BitBtn2->click();
+        c.suiMSNPopForm1->ClosePop();
+    };
+    Named<QAction>(form, "ModeChallenge")->trigger();
+    for (int k = 0; k < 5; ++k) {
+        answer();
+    }
+    now += 200'000;
+    Deal(c, clock);  // the time is up
+    Named<QAction>(form, "ModeDaily")->trigger();
+    for (int k = 0; k < zumeko::kDailyHandCount; ++k) {
+        answer();
+        Deal(c, clock);  // ends the round, which is kept
+    }
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top != &form && top != TForm1TestAccess::RecordsWindow(form)) {
+            top->close();
+        }
+    }
+}
+
+// The view of each mode, 模式成绩… opening the first.
+bool SaveModes(TForm1 &form, const QString &out, const QString &face) {
+    bool ok = true;
+    Named<QAction>(form, "ModeFiguresItem")->trigger();
+    TRecordsWindow *window = TForm1TestAccess::RecordsWindow(form);
+    (void)QTest::qWaitForWindowExposed(window);
+    for (const zumeko::Mode mode : {zumeko::Mode::Daily, zumeko::Mode::Challenge,
+                                    zumeko::Mode::Practice, zumeko::Mode::Classic}) {
+        window->SetModeShown(mode);
+        ok &=
+            Save(window,
+                 QDir(out).filePath(QStringLiteral("records-mode-%1-%2.png")
+                                        .arg(QString::fromLatin1(zumeko::ModeKeyword(mode).data()))
+                                        .arg(face)));
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -112,7 +158,21 @@ int main(int argc, char **argv) {
             form->ShowRecords();
             (void)QTest::qWaitForWindowExposed(window);
             ok &= Save(window, QDir(out).filePath("records-rules.png"));
+            window->close();
+            form->SetRules({});
+            PlayModes(*form, now, clock);
+            ok &= SaveModes(*form, out, QStringLiteral("novel"));
         }
+        Form1 = nullptr;
+    }
+    {
+        // The modes' views without a skin, of the rounds played above.
+        auto form = std::make_unique<TForm1>(ShotProgramDir(false));
+        form->Session().SetEpochClock([&now] { return now; });
+        Form1 = form.get();
+        form->show();
+        (void)QTest::qWaitForWindowExposed(form.get());
+        ok &= SaveModes(*form, out, QStringLiteral("plain"));
         Form1 = nullptr;
     }
     return ok ? 0 : 1;

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -200,14 +201,14 @@ void ModeMenuTest::dailyHandsEndInTheLineToShare() {
     QCOMPARE(Clock(), QStringLiteral("重玩 1/5　0 秒"));
     QVERIFY(!Results()->isVisible());
 
-    // The modes' figures tell the day played, its streak and its marks.
+    // 模式成绩… opens 成绩 on the daily hands' view: the day played, its streak and its marks.
     Find<QAction>("ModeFiguresItem")->trigger();
-    QVERIFY(Results()->isVisible());
-    const QString figures = Named<QPlainTextEdit>(*Results(), "DetailsText")->toPlainText();
-    QVERIFY2(figures.contains(QStringLiteral("玩过的天数：1\n  连续天数：1\n  今天：●○●●●\n")),
-             qPrintable(figures));
-    QVERIFY2(figures.startsWith(QStringLiteral("限时挑战\n  挑战次数：")), qPrintable(figures));
-    QVERIFY(Results()->ShareLine().isEmpty());
+    TRecordsWindow *records = TForm1TestAccess::RecordsWindow(*FForm);
+    QVERIFY(records && records->isVisible());
+    QCOMPARE(Named<QComboBox>(*records, "ModeChoice")->currentText(), QStringLiteral("每日一题"));
+    QCOMPARE(Named<QLabel>(*records, "ModeFiguresText")->text(),
+             QStringLiteral("每日一题\n  玩过的天数：1\n  连续天数：1\n  今天：●○●●●"));
+    QVERIFY(!Results()->isVisible());
 }
 
 void ModeMenuTest::practiceWithoutMissedHandsSaysSo() {
