@@ -14,6 +14,7 @@
 #include "CommandLine.h"
 #include "StartupProbe.h"
 #include "Unit1.h"
+#include "components/AfterFirstFrame.h"
 #include "components/Application.h"
 #include "components/SvgIcon.h"
 #include "i18n/Language.h"
@@ -72,8 +73,11 @@ int main(int argc, char **argv) {
     Form1->show();
     // The records are opened once the window is up and painted: a damaged
     // store, or the text store of an earlier version to import, is dealt with
-    // and told at the start, and the first frame waits for none of it.
+    // and told at the start, and the first frame waits for none of it, nor
+    // for the thread that opens them, however slow the start.
     constexpr int kRecordsAfterMs = 250;
-    QTimer::singleShot(kRecordsAfterMs, Form1, [] { Form1->Session().OpenRecords(); });
+    constexpr int kRecordsBoundMs = 10000;
+    new TAfterFirstFrame(Form1, kRecordsAfterMs, kRecordsBoundMs,
+                         [] { Form1->Session().OpenRecords(); });
     return application.exec();
 }
