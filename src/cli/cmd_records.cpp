@@ -39,9 +39,7 @@ void PrintFigures(std::ostream &out, std::string_view prefix, const RecordFigure
 }
 
 // The modes' figures, for scripts the same in every language.
-void PrintModeFigures(std::ostream &out, std::span<const RoundRecord> rounds, std::int64_t now) {
-    const std::int64_t offset = LocalOffsetMs(now);
-    const ModeFigures f = ModeFiguresOf(rounds, LocalDateOf(now), DayNumber(now, offset), offset);
+void PrintModeFigures(std::ostream &out, const ModeFigures &f) {
     std::string recent;
     for (const std::int64_t score : f.recentChallenges)
         recent += (recent.empty() ? "" : " ") + std::to_string(score);
@@ -185,10 +183,11 @@ int RunRecords(Context &ctx) {
             problems);
     }
     std::optional<RecordSummary> summary;
-    std::vector<RoundRecord> rounds;
+    ModeFigures modes;
     if (form == Form::Summary) {
         summary = records.Summary(problems);
-        records.ForEachRound([&](const RoundRecord &round) { rounds.push_back(round); }, problems);
+        const std::int64_t now = ctx.env.epochNow();
+        modes = KeptModeFigures(records, now, LocalOffsetMs(now), true, problems);
     }
     for (const StoreProblem &problem : problems)
         PrintStoreProblem(ctx.err, problem, false);
@@ -201,7 +200,7 @@ int RunRecords(Context &ctx) {
         return kExitOk;
     for (const Band band : kBands)
         PrintFigures(ctx.out, std::string(BandKeyword(band)) + ' ', summary->Of(band));
-    PrintModeFigures(ctx.out, rounds, ctx.env.epochNow());
+    PrintModeFigures(ctx.out, modes);
     return kExitOk;
 }
 

@@ -318,4 +318,25 @@ ModeFigures ChallengeAndDailyFiguresOf(std::span<const RoundRecord> rounds,
     return figures;
 }
 
+PracticeList KeptPracticeList(RoundKeeper &keeper, std::int64_t offsetMs,
+                              std::vector<StoreProblem> &problems) {
+    // Straight from the store, without a copy of every round on the way.
+    PracticeListBuilder builder;
+    keeper.ForEachPlayedRound([&](const PlayedRound &round) { builder.Add(round); }, problems);
+    return builder.Build(offsetMs);
+}
+
+ModeFigures KeptModeFigures(RoundKeeper &keeper, std::int64_t nowMs, std::int64_t offsetMs,
+                            bool withPractice, std::vector<StoreProblem> &problems) {
+    std::vector<RoundRecord> few;
+    const auto keep = [&few](const RoundRecord &round) { few.push_back(round); };
+    keeper.ForEachRoundOf(ChallengeEndsQuery(), keep, problems);
+    keeper.ForEachRoundOf(DailyQuery(), keep, problems);
+    ModeFigures figures = ChallengeAndDailyFiguresOf(few, LocalDateOf(nowMs));
+    if (withPractice)
+        AddPracticeFigures(figures, KeptPracticeList(keeper, offsetMs, problems),
+                           DayNumber(nowMs, offsetMs));
+    return figures;
+}
+
 }  // namespace zumeko

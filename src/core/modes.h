@@ -155,5 +155,13 @@ void AddPracticeFigures(ModeFigures &figures, const PracticeList &list, std::int
 // daily hands' rounds (of one day; of all days when none).
 RoundQuery ChallengeEndsQuery(std::string_view settingsKey = {});
 RoundQuery DailyQuery(std::optional<std::string> day = std::nullopt);
+// The practice list of the rounds `keeper` holds, read a few columns a round.
+PracticeList KeptPracticeList(RoundKeeper &keeper, std::int64_t offsetMs,
+                              std::vector<StoreProblem> &problems);
+// The figures of the rounds `keeper` holds at `nowMs`, `offsetMs` east of
+// UTC: the challenges' and the days' from their few rounds, the practice
+// list's, which weigh every round, only `withPractice`.
+ModeFigures KeptModeFigures(RoundKeeper &keeper, std::int64_t nowMs, std::int64_t offsetMs,
+                            bool withPractice, std::vector<StoreProblem> &problems);
 
 }  // namespace zumeko

@@ -261,7 +261,6 @@ private:
     void KeepRecord(RoundRecord record, bool keepUntried);
     // The kept rounds `pick` answers true for, oldest first.
     std::vector<RoundRecord> KeptRoundsOf(const RoundQuery &query);
-    PracticeList KeptPracticeList(std::int64_t offsetMs);
     void StartDaily();
     void StartPractice();
     bool ChallengeOver() const;

@@ -71,7 +71,11 @@ void GameSession::StartPractice() {
     const std::int64_t today = DayNumber(now, offset);
     FPractice.clear();
     FPracticeNext = 0;
-    for (const PracticeHand &hand : KeptPracticeList(offset).hands)
+    std::vector<StoreProblem> problems;
+    const PracticeList list =
+        FKeeper ? KeptPracticeList(*FKeeper, offset, problems) : PracticeList{};
+    Tell(problems);
+    for (const PracticeHand &hand : list.hands)
         if (hand.dueDay <= today && HandOfValues(hand.values, FRules))
             FPractice.push_back(hand);
     FPracticeNone = FPractice.empty();
@@ -123,18 +127,6 @@ std::vector<RoundRecord> GameSession::KeptRoundsOf(const RoundQuery &query) {
         query, [&](const RoundRecord &round) { rounds.push_back(round); }, problems);
     Tell(problems);
     return rounds;
-}
-
-PracticeList GameSession::KeptPracticeList(std::int64_t offsetMs) {
-    // Straight from the store, without a copy of every round on the way.
-    PracticeListBuilder builder;
-    if (FKeeper) {
-        std::vector<StoreProblem> problems;
-        FKeeper->ForEachPlayedRound([&](const PlayedRound &round) { builder.Add(round); },
-                                    problems);
-        Tell(problems);
-    }
-    return builder.Build(offsetMs);
 }
 
 void GameSession::KeepRecord(RoundRecord record, bool keepUntried) {
@@ -205,16 +197,13 @@ void GameSession::NoteMissed() {
 }
 
 ModeFigures GameSession::ModeFiguresNow(bool withPractice) {
-    // The challenges' and the days' rounds are few and indexed; the
-    // practice list weighs every round, so it is read only when asked for.
-    std::vector<RoundRecord> kept = KeptRoundsOf(ChallengeEndsQuery());
-    const std::vector<RoundRecord> daily = KeptRoundsOf(DailyQuery());
-    kept.insert(kept.end(), daily.begin(), daily.end());
+    if (!FKeeper)
+        return {};
     const std::int64_t now = FEpoch();
-    const std::int64_t offset = LocalOffsetMs(now);
-    ModeFigures figures = ChallengeAndDailyFiguresOf(kept, LocalDateOf(now));
-    if (withPractice)
-        AddPracticeFigures(figures, KeptPracticeList(offset), DayNumber(now, offset));
+    std::vector<StoreProblem> problems;
+    ModeFigures figures =
+        KeptModeFigures(*FKeeper, now, LocalOffsetMs(now), withPractice, problems);
+    Tell(problems);
     return figures;
 }
 
