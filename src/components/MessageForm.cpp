@@ -25,7 +25,7 @@ TMessageForm::TMessageForm(TSkinData *skinData, QWidget *owner) : TForm(owner) {
     FText = new QLabel(Client());
     FText->setObjectName(QStringLiteral("MessageText"));
     FText->setWordWrap(true);
-    FText->setTextFormat(Qt::PlainText);
+    FText->setTextFormat(Qt::RichText);
     FText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Bound last, so that the skin reaches every control.
@@ -40,13 +40,21 @@ TMessageForm::TMessageForm(TSkinData *skinData, QWidget *owner) : TForm(owner) {
 TMessageForm::~TMessageForm() = default;
 
 void TMessageForm::SetText(const QString &text) {
-    FText->setText(text);
+    FPlainText = text;
+    // Escaped line by line, so nothing in the text is read as markup.
+    QStringList lines;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        lines << line.toHtmlEscaped();
+    }
+    FText->setText(QStringLiteral("<p style=\"line-height:%1%; white-space:pre-wrap\">%2</p>")
+                       .arg(kLineHeightPercent)
+                       .arg(lines.join(QStringLiteral("<br>"))));
     FText->setAccessibleName(text);
     Relayout();
 }
 
 QString TMessageForm::Text() const {
-    return FText->text();
+    return FPlainText;
 }
 
 void TMessageForm::SetButtons(const QStringList &captions, int defaultButton) {
@@ -71,17 +79,23 @@ void TMessageForm::SetButtons(const QStringList &captions, int defaultButton) {
 }
 
 void TMessageForm::Relayout() {
+    int longest = 0;
+    for (const QString &line : FPlainText.split(QLatin1Char('\n'))) {
+        longest = std::max(longest, FText->fontMetrics().horizontalAdvance(line));
+    }
+    // A little over the line's advance: the rich text's layout rounds its glyphs apart.
+    const int textWidth = std::clamp(longest + 4, kMinTextWidth, kMaxTextWidth);
     const int textHeight =
-        std::max(FText->fontMetrics().height(), FText->heightForWidth(kTextWidth));
-    FText->setGeometry(kMargin, kMargin, kTextWidth, textHeight);
+        std::max(FText->fontMetrics().height(), FText->heightForWidth(textWidth));
+    FText->setGeometry(kMargin, kMargin, textWidth, textHeight);
     const int top = kMargin + textHeight + kMargin;
-    int x = kMargin + kTextWidth;
+    int x = kMargin + textWidth;
     for (int k = int(FButtons.size()) - 1; k >= 0; --k) {
         x -= kButtonWidth;
         FButtons[k]->setGeometry(x, top, kButtonWidth, kButtonHeight);
         x -= kButtonGap;
     }
-    SetClientSize(kMargin + kTextWidth + kMargin,
+    SetClientSize(kMargin + textWidth + kMargin,
                   top + (FButtons.isEmpty() ? 0 : kButtonHeight + kMargin));
 }
 

@@ -39,8 +39,13 @@ public:
     // the button's index, or -1 when it was closed.
     int Ask();
 
-    // The width of the text, as laid out.
-    static constexpr int kTextWidth = 320;
+    // The width of the text, as laid out: its longest line's, within these bounds, so a
+    // short question stays a small box and a page of rules reads without breaking lines
+    // that would fit.
+    static constexpr int kMinTextWidth = 320;
+    static constexpr int kMaxTextWidth = 430;
+    // The lines' height against the face's own: a small face's lines would touch.
+    static constexpr int kLineHeightPercent = 125;
 
 signals:
     // A button was pressed; the window has closed.
@@ -54,6 +59,7 @@ private:
     void Relayout();
 
     QLabel *FText = nullptr;
+    QString FPlainText;  // as given; the label holds it as rich text, for the line height
     QList<TBitBtn *> FButtons;
     TWinSkinForm *FSkin = nullptr;
     int FAnswer = -1;

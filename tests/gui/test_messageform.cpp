@@ -21,8 +21,9 @@ private slots:
 
 void MessageFormTest::textAndButtonsFit() {
     TMessageForm box(nullptr);
-    box.SetText(
-        QStringLiteral("第一行\n第二行，长一些，长到要在这个窗口里折成两行才能放下的一句话。"));
+    box.SetText(QStringLiteral(
+        "第一行 <b>&amp;\n第二行，长一些，长到要在这个窗口里折成两行才能放下的一句话，"
+        "再加上这一段，就比窗口最宽的时候还要长了。"));
     box.SetButtons({QStringLiteral("是"), QStringLiteral("否")});
     auto *text = box.findChild<QLabel *>(QStringLiteral("MessageText"));
     QVERIFY(text);
@@ -35,7 +36,11 @@ void MessageFormTest::textAndButtonsFit() {
         QVERIFY(button->geometry().top() > text->geometry().bottom());
         QVERIFY(box.Client()->rect().contains(button->geometry()));
     }
-    QCOMPARE(box.Text(), text->text());
+    // The text is shown as written, markup characters and all, and read out so.
+    QVERIFY(box.Text().startsWith(QStringLiteral("第一行 <b>&amp;\n")));
+    QCOMPARE(text->accessibleName(), box.Text());
+    QVERIFY(text->text().contains(QStringLiteral("&lt;b&gt;&amp;amp;")));
+    QVERIFY(text->width() <= TMessageForm::kMaxTextWidth);
 }
 
 void MessageFormTest::answers_data() {
