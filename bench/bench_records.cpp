@@ -15,24 +15,11 @@
 #include "core/modes.h"
 #include "core/recordsdb.h"
 #include "core/session.h"
+#include "support/record_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-zumeko::RoundRecord Round(std::int64_t k) {
-    zumeko::RoundRecord round;
-    round.dealtAtMs = 1'766'000'000'000 + k * 61'000;
-    round.values = {static_cast<int>(k % 10) + 1, 3, 8, static_cast<int>(k % 7) + 1};
-    round.band = zumeko::kBands[static_cast<std::size_t>(k % 3)];
-    round.solved = k % 5 != 0;
-    if (round.solved)
-        round.solveMs = 3'000 + (k * 7919) % 120'000;
-    round.peeked = k % 11 == 0;
-    round.hints = k % 13 == 0 ? 2 : 0;
-    round.checks = round.solved ? 1 + static_cast<int>(k % 3) : static_cast<int>(k % 2);
-    return round;
-}
 
 fs::path TemporaryFolder() {
     std::string pattern = (fs::temp_directory_path() / "zumeko-bench-XXXXXX").string();
@@ -45,7 +32,9 @@ fs::path TemporaryFolder() {
 std::string TextStore(std::size_t rounds) {
     std::string text = "zumeko-records 1\n";
     for (std::size_t k = 0; k < rounds; ++k)
-        text += zumeko::FormatRecordLine(Round(static_cast<std::int64_t>(k))) + '\n';
+        text +=
+            zumeko::FormatRecordLine(zumeko::testing::VariedRound(static_cast<std::int64_t>(k))) +
+            '\n';
     return text;
 }
 
@@ -114,7 +103,7 @@ void BM_KeepOneRound(benchmark::State &state) {
     db.Open();
     std::int64_t k = kMillion;
     for (auto _ : state) {
-        if (!db.Keep(Round(k++)).empty() || db.Waiting() != 0)
+        if (!db.Keep(zumeko::testing::VariedRound(k++)).empty() || db.Waiting() != 0)
             state.SkipWithError("the round was not kept");
     }
 }
@@ -131,7 +120,7 @@ const FullStore &MillionWithModes() {
         db.Open();
         std::int64_t k = kMillion;
         for (int c = 0; c < 300; ++c) {
-            zumeko::RoundRecord round = Round(k++);
+            zumeko::RoundRecord round = zumeko::testing::VariedRound(k++);
             round.mode = "challenge";
             round.challengeId = std::string(kChallengeKeys[c % 3]) + "/" + std::to_string(c);
             round.challengeScore = (c * 7919) % 5000;
@@ -141,7 +130,7 @@ const FullStore &MillionWithModes() {
         for (int d = 0; d < 60; ++d) {
             const zumeko::CivilDate date{first + std::chrono::days(d)};
             for (const zumeko::DealtHand &hand : zumeko::DailyHands(date)) {
-                zumeko::RoundRecord round = Round(k++);
+                zumeko::RoundRecord round = zumeko::testing::VariedRound(k++);
                 round.mode = "daily";
                 round.day = zumeko::IsoDate(date);
                 round.values = hand.values;

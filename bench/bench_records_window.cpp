@@ -17,24 +17,12 @@
 #include "WindowBench.h"
 #include "core/recordsdb.h"
 #include "game/RecordsWindow.h"
+#include "support/record_files.h"
 #include "support/temp_home.h"
 
 namespace {
 
 constexpr std::size_t kRounds = 1'000'000;
-
-zumeko::RoundRecord Round(std::int64_t k) {
-    zumeko::RoundRecord round;
-    round.dealtAtMs = 1'766'000'000'000 + k * 61'000;
-    round.values = {static_cast<int>(k % 10) + 1, 3, 8, static_cast<int>(k % 7) + 1};
-    round.band = zumeko::kBands[static_cast<std::size_t>(k % 3)];
-    round.solved = k % 5 != 0;
-    if (round.solved)
-        round.solveMs = 3'000 + (k * 7919) % 120'000;
-    round.peeked = k % 11 == 0;
-    round.hints = k % 13 == 0 ? 2 : 0;
-    return round;
-}
 
 // A store of kRounds rounds in `folder`, made through the import.
 void MakeStore(const std::filesystem::path &folder) {
@@ -43,7 +31,9 @@ void MakeStore(const std::filesystem::path &folder) {
         std::ofstream text(folder / "records.txt", std::ios::binary);
         text << "zumeko-records 1\n";
         for (std::size_t k = 0; k < kRounds; ++k)
-            text << zumeko::FormatRecordLine(Round(static_cast<std::int64_t>(k))) << '\n';
+            text << zumeko::FormatRecordLine(
+                        zumeko::testing::VariedRound(static_cast<std::int64_t>(k)))
+                 << '\n';
     }
     zumeko::RecordsDb(folder).Open();
 }

@@ -55,6 +55,14 @@ struct Context {
         }
         return *form;
     }
+    // The window in the skin of menu item `item`; none: the window without skins.
+    TForm1 &SkinnedForm(const char *item) {
+        TForm1 &f = Form(item != nullptr);
+        if (item) {
+            Named<QAction>(f, item)->trigger();
+        }
+        return f;
+    }
     ~Context() {
         about.reset();
         Form1 = nullptr;
@@ -73,11 +81,8 @@ const SkinItem kSkins[] = {
 // The window in the skin of menu item `item` (none: the window without
 // skins), a round dealt and the focus in the entry.
 TForm1 &DealIn(Context &c, const char *item) {
-    TForm1 &f = c.Form(item != nullptr);
+    TForm1 &f = c.SkinnedForm(item);
     const Form1Controls w(f);
-    if (item) {
-        Named<QAction>(f, item)->trigger();
-    }
     w.BitBtn1->click();
     w.Edit1->setFocus();
     return f;
@@ -131,11 +136,8 @@ QImage GameMenuShot(Context &c, const char *item) {
 // Under rules other than the default (J Q K 11-13, target 30, no ^), a hand
 // dealt and the game menu's rules submenu open, the mouse on 目标点数….
 QImage RulesMenuShot(Context &c, const char *item) {
-    TForm1 &f = c.Form(item != nullptr);
+    TForm1 &f = c.SkinnedForm(item);
     const Form1Controls w(f);
-    if (item) {
-        Named<QAction>(f, item)->trigger();
-    }
     f.SetRules({zumeko::FaceValues::ElevenToThirteen, 30, false});
     w.BitBtn1->click();
     w.Edit1->setFocus();
@@ -153,10 +155,7 @@ QImage RulesMenuShot(Context &c, const char *item) {
 
 // The target dialog over the window, 30 typed in.
 QImage TargetDialogShot(Context &c, const char *item) {
-    TForm1 &f = c.Form(item != nullptr);
-    if (item) {
-        Named<QAction>(f, item)->trigger();
-    }
+    TForm1 &f = c.SkinnedForm(item);
     Named<QAction>(f, "TargetItem")->trigger();
     auto *dialog = Named<QWidget>(f, "TargetDialog");
     (void)QTest::qWaitForWindowExposed(dialog);
@@ -168,10 +167,7 @@ QImage TargetDialogShot(Context &c, const char *item) {
 
 // The rules F1 shows, over the window, in the skin chosen with `item`.
 QImage RulesShot(Context &c, const char *item) {
-    TForm1 &f = c.Form(item != nullptr);
-    if (item) {
-        Named<QAction>(f, item)->trigger();
-    }
+    TForm1 &f = c.SkinnedForm(item);
     // F1's shortcut, as the key would press it in the active window.
     emit Named<QShortcut>(f, "HelpShortcut")->activated();
     auto *rules = Named<QWidget>(f, "RulesBox");
@@ -182,10 +178,7 @@ QImage RulesShot(Context &c, const char *item) {
 
 // The question 清除记录 asks, over the statistics window, in the skin chosen with `item`.
 QImage ClearQuestionShot(Context &c, const char *item) {
-    TForm1 &f = c.Form(item != nullptr);
-    if (item) {
-        Named<QAction>(f, item)->trigger();
-    }
+    TForm1 &f = c.SkinnedForm(item);
     f.ShowRecords();
     TRecordsWindow *records = TForm1TestAccess::RecordsWindow(f);
     (void)QTest::qWaitForWindowExposed(records);

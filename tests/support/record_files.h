@@ -1,5 +1,6 @@
-// What the tests of the kept rounds share: a round told apart by when it was
-// dealt, and a file's bytes read and written as they are.
+// What the tests and benchmarks of the kept rounds share: a round told apart by
+// when it was dealt, a long varied history, and a file's bytes read and written
+// as they are.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,22 @@ inline RoundRecord KeptRound(std::int64_t dealtAtMs, std::optional<Band> band = 
     round.solveMs = solveMs;
     round.peeked = peeked;
     round.hints = hints;
+    return round;
+}
+
+// Round `k` of a long made-up history, for the benchmarks: the values, bands,
+// times, peeks, hints and checks vary with k, one round a minute.
+inline RoundRecord VariedRound(std::int64_t k) {
+    RoundRecord round;
+    round.dealtAtMs = 1'766'000'000'000 + k * 61'000;
+    round.values = {static_cast<int>(k % 10) + 1, 3, 8, static_cast<int>(k % 7) + 1};
+    round.band = kBands[static_cast<std::size_t>(k % 3)];
+    round.solved = k % 5 != 0;
+    if (round.solved)
+        round.solveMs = 3'000 + (k * 7919) % 120'000;
+    round.peeked = k % 11 == 0;
+    round.hints = k % 13 == 0 ? 2 : 0;
+    round.checks = round.solved ? 1 + static_cast<int>(k % 3) : static_cast<int>(k % 2);
     return round;
 }
 
