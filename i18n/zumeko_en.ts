@@ -1329,7 +1329,7 @@ Best with these settings: %2  Rank: %3 of %4</translation>
     </message>
     <message>
         <source>本规则：%1</source>
-        <translation>Rules in force: %1</translation>
+        <translation>Current rules: %1</translation>
     </message>
     <message>
         <source>全部规则</source>
@@ -1341,7 +1341,7 @@ Best with these settings: %2  Rank: %3 of %4</translation>
     </message>
     <message>
         <source>可用^</source>
-        <translation>^ allowed</translation>
+        <translation>with ^</translation>
     </message>
     <message>
         <source>不用^</source>
