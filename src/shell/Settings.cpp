@@ -17,6 +17,7 @@
 #include "components/skin/SkinData.h"
 #include "core/difficulty.h"
 #include "core/settings.h"
+#include "i18n/SystemReason.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ QString FaultText(const zumeko::SettingsFileCheck &check) {
                 return Tr(QT_TRANSLATE_NOOP("TSettings", "没有读取权限"));
             }
             return Tr(QT_TRANSLATE_NOOP("TSettings", "无法读取（%1）"))
-                .arg(QString::fromStdString(check.error.message()));
+                .arg(zumeko::i18n::SystemReason(check.error));
         case SettingsFault::None:
             break;
     }
