@@ -113,10 +113,10 @@ QList<Shot> Shots() {
         // congratulates.
         {"main-dealt-notice",
          [](ShotContext &c) {
-             TForm1 &f = c.Form();
+             TForm1 &f = c.FormOnManualTime();
              const Form1Controls w(f);
              w.BitBtn1->click();
-             QTest::qWait(1100);  // the clock shows a count
+             c.time.Advance(3'000);  // the clock shows a count
              Answer(f, QString::fromStdString(zumeko::SolveForTarget(
                            TForm1TestAccess::Round(f).Values(), zumeko::kTarget)));
              return Desktop({&f, w.suiMSNPopForm1});
@@ -261,11 +261,12 @@ QList<Shot> Shots() {
         // The day's five played: the line to share.
         {"mode-daily-results",
          [](ShotContext &c) {
-             TForm1 &f = c.Form();
+             TForm1 &f = c.FormOnManualTime();
              f.Session().SetEpochClock([] { return std::int64_t{1'798'880'000'000}; });
              f.findChild<QAction *>(QStringLiteral("ModeDaily"))->trigger();
              for (int k = 0; k < zumeko::kDailyHandCount; ++k) {
                  if (k != 3) {
+                     c.time.Advance(20'000);  // 20 s a hand
                      Answer(f, QString::fromStdString(
                                    TForm1TestAccess::Round(f).Solution().expression));
                  }
