@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "cli/text.h"
+#include "i18n/ErrnoTexts.h"
 #include "i18n/StoreReasons.h"
 
 namespace zumeko::cli {
@@ -17,6 +18,9 @@ namespace {
 std::string Reason(const std::error_code &error) {
     if (const char *reason = StoreReasonText(error)) {
         return Text("Records", reason);
+    }
+    if (const char *reason = ErrnoText(error)) {
+        return Text(kSystemReasonContext, reason);
     }
     return error.message();
 }

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QSocketNotifier>
+#include <QWindow>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -285,6 +286,17 @@ void TApplication::InstallAccessibility() {
     (void)installed;
 }
 
+void TApplication::ForgetStaleFocusTracking(QWindow *window) {
+    // Qt follows the focus inside the active window through a connection it
+    // makes each time a window becomes active, right after this event, and
+    // drops it when the next one does. A window that goes out of sight while
+    // active leaves no focus window behind, so its connection is never
+    // dropped, and a window shown and closed again and again (the statistics,
+    // a combo box's list) gathered one more each time. What a window still
+    // holds now is the stale one: only the coming connection is wanted.
+    QObject::disconnect(window, &QWindow::focusObjectChanged, qApp, nullptr);
+}
+
 bool TApplication::Headless(const QString &platform) {
     return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
@@ -331,6 +343,9 @@ void TApplication::UseFaceOfLanguage() {
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event) {
+    if (event->type() == QEvent::FocusIn && receiver->isWindowType()) {
+        ForgetStaleFocusTracking(static_cast<QWindow *>(receiver));
+    }
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {

@@ -15,6 +15,8 @@
 #include <type_traits>
 #include <utility>
 
+class QWindow;
+
 class TApplication : public QApplication {
     Q_OBJECT
 
@@ -118,7 +120,8 @@ public:
         };
     }
 
-    // The last line of defence for code not wired through Guarded.
+    // The last line of defence for code not wired through Guarded; and,
+    // as a window gains the focus, ForgetStaleFocusTracking.
     bool notify(QObject *receiver, QEvent *event) override;
 
     // The menus and message boxes read in the face of the texts' language: a catalogue
@@ -131,6 +134,10 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // Drops what Qt still follows of `window`'s focus from an earlier time it
+    // was active, which would otherwise pile up a connection each time the
+    // window is shown and closed while active.
+    static void ForgetStaleFocusTracking(QWindow *window);
     // Closes the windows and quits, once a signal's byte has arrived.
     void EndOnSignal();
 };

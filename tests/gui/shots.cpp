@@ -67,6 +67,8 @@ struct ShotContext {
         }
     }
 
+    // Made before the window, so that it outlives the window's clock.
+    TManualTime time;
     QString programDir;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TForm3> about;
@@ -86,6 +88,15 @@ struct ShotContext {
             }
         }
         return *form;
+    }
+
+    // The round's clock and the window's timers on `time`, which moves only
+    // by Advance: a clock in the picture shows the same second every run.
+    TForm1 &FormOnManualTime() {
+        TForm1 &f = Form();
+        f.Session().SetSteadyClock([this] { return time.Now(); });
+        Form1Controls(f).Timer1->SetTimeSource(&time);
+        return f;
     }
 };
 
@@ -199,28 +210,26 @@ QList<Shot> Shots() {
         // A timed challenge under way: the clock label tells the time left and the score.
         {"mode-challenge",
          [](ShotContext &c) {
-             TForm1 &f = c.Form();
+             TForm1 &f = c.FormOnManualTime();
              f.findChild<QAction *>(QStringLiteral("ModeChallenge"))->trigger();
+             c.time.Advance(2'000);
              Answer(f, QString::fromStdString(TForm1TestAccess::Round(f).Solution().expression));
              return Desktop({&f});
          }},
         // Its end: the results window over the main window.
         {"mode-challenge-results",
          [](ShotContext &c) {
-             TForm1 &f = c.Form();
-             std::int64_t now = 0;
-             f.Session().SetSteadyClock([&now] { return now; });
+             TForm1 &f = c.FormOnManualTime();
              f.findChild<QAction *>(QStringLiteral("ChallengeSeconds60"))->trigger();
              f.findChild<QAction *>(QStringLiteral("ModeChallenge"))->trigger();
              for (int k = 0; k < 3; ++k) {
-                 now += 9'000;
+                 c.time.Advance(9'000);
                  Answer(f,
                         QString::fromStdString(TForm1TestAccess::Round(f).Solution().expression));
              }
              Form1Controls(f).BitBtn1->click();  // skipped
-             now += 60'000;
+             c.time.Advance(60'000);             // the time is up
              f.ShowModeResults();
-             f.Session().SetSteadyClock(zumeko::SteadyNowMs);
              return Desktop({&f, f.findChild<TModeResultsWindow *>()});
          }},
         // The day's five played: the line to share.
