@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -231,6 +232,31 @@ QList<Shot> Shots() {
              c.time.Advance(60'000);             // the time is up
              f.ShowModeResults();
              return Desktop({&f, f.findChild<TModeResultsWindow *>()});
+         }},
+        // The error box of a card library the system will not open, over
+        // the window without its cards: the system's reason in the
+        // player's words.
+        {"error-cards-unreadable",
+         [](ShotContext &c) {
+             // A folder of a fixed name, for the same picture every run.
+             QDir folder(QDir::temp().filePath(QStringLiteral("zumeko-shots-cards")));
+             folder.removeRecursively();
+             folder.mkpath(QStringLiteral("."));
+             (void)QFile::link(QStringLiteral("cards.dll"), folder.filePath("cards.dll"));
+             QStringList told;
+             const TApplication::Reporter before = TApplication::SetReporter(
+                 [&told](const QString &, const QString &message) { told << message; });
+             c.programDir = folder.path();
+             TForm1 &f = c.Form();
+             Form1Controls(f).BitBtn1->click();
+             TApplication::SetReporter(before);
+             const std::unique_ptr<QMessageBox> box = TApplication::MessageBox(
+                 QMessageBox::Critical, TApplication::Title(), told.value(0));
+             box->show();
+             (void)QTest::qWaitForWindowExposed(box.get());
+             const QImage shot = Desktop({&f, box.get()});
+             folder.removeRecursively();
+             return shot;
          }},
         // The day's five played: the line to share.
         {"mode-daily-results",
