@@ -536,6 +536,14 @@
         <source>那是别的程序的数据库</source>
         <translation>it is another program&apos;s database</translation>
     </message>
+    <message>
+        <source>无法载入 SQLite 程序库</source>
+        <translation>the SQLite library cannot be loaded</translation>
+    </message>
+    <message>
+        <source>无法载入 SQLite 程序库 %1：%2</source>
+        <translation>the SQLite library %1 cannot be loaded: %2</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -1401,7 +1409,7 @@ Best with these settings: %2  Rank: %3 of %4</translation>
     </message>
     <message>
         <source>显示哪种玩法的成绩</source>
-        <translation>Which mode's figures to show</translation>
+        <translation>Which mode&apos;s figures to show</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,8 @@ inline const char *StoreReasonText(const std::error_code &error) {
         return QT_TRANSLATE_NOOP("Records", "文件太大");
     if (error == S::NotOurs)
         return QT_TRANSLATE_NOOP("Records", "那是别的程序的数据库");
+    if (error == S::NoLibrary)
+        return QT_TRANSLATE_NOOP("Records", "无法载入 SQLite 程序库");
     if (error == E::permission_denied || error == E::operation_not_permitted)
         return QT_TRANSLATE_NOOP("Records", "没有访问权限");
     if (error == E::no_space_on_device)
@@ -48,6 +50,12 @@ inline const char *StoreReasonText(const std::error_code &error) {
     if (error == E::io_error)
         return QT_TRANSLATE_NOOP("Records", "读写磁盘出错");
     return nullptr;
+}
+
+// The source text for a library that could not be loaded, when the problem
+// names it: %1 the library, %2 the system loader's reason, as it gives it.
+inline const char *StoreLibraryText() {
+    return QT_TRANSLATE_NOOP("Records", "无法载入 SQLite 程序库 %1：%2");
 }
 
 }  // namespace zumeko
