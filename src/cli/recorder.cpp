@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "cli/text.h"
+#include "i18n/ErrnoTexts.h"
 #include "i18n/StoreReasons.h"
 
 namespace zumeko::cli {
@@ -21,6 +22,9 @@ std::string Reason(const StoreProblem &problem) {
     }
     if (const char *reason = StoreReasonText(error)) {
         return Text("Records", reason);
+    }
+    if (const char *reason = ErrnoText(error)) {
+        return Text(kSystemReasonContext, reason);
     }
     return error.message();
 }

@@ -465,6 +465,10 @@ bool RecordsDb::Write(std::vector<StoreProblem> &problems, int waitMs) {
         rc = db::Commit(db);
     if (rc == SQLITE_OK) {
         pending_.clear();
+        // The pages just written would stay in the connection's cache, which
+        // then grows with every round up to its bound of a few megabytes; the
+        // next round reads the few it needs again from the system's cache.
+        sql::Api().db_release_memory(db);
         return true;
     }
     db::Rollback(db);

@@ -44,6 +44,25 @@ struct SettingsFileCheck {
 // no link and opening nothing.
 SettingsFileCheck CheckSettingsFile(const std::filesystem::path &file);
 
+// The settings file's bytes, for the program's own reader of them. The file
+// is checked as CheckSettingsFile does and then opened, from its folder
+// opened the same way, without following a link and without waiting, and
+// looked at and read through that one descriptor: whatever is put in the
+// file's place after the check is refused, never read.
+struct SettingsFileBytes {
+    SettingsFileCheck check;  // a fault: nothing was read
+    bool exists = false;      // false: no file yet, which is no fault
+    std::string bytes;
+};
+SettingsFileBytes ReadSettingsFile(const std::filesystem::path &file);
+
+// Puts `bytes` in the settings file's place at once, readable by the player
+// alone: written to a new file in its folder (opened without following a
+// link), synced, and renamed over the file. Whatever stands in the file's
+// place then, a link planted since the check included, is replaced, never
+// followed or written through. Nothing changes when it fails.
+std::error_code ReplaceSettingsFile(const std::filesystem::path &file, std::string_view bytes);
+
 // Makes each folder on the way to `folder` that does not exist yet, readable
 // and writable by its owner alone. Folders already there are left as they are.
 std::error_code MakePrivateFolders(const std::filesystem::path &folder);

@@ -21,8 +21,9 @@ extern const char *const kLibraryName;
 #define ZUMEKO_SQLITE_FUNCTIONS(F)                                             \
     F(bind_int64) F(bind_null) F(bind_text) F(busy_handler) F(clear_bindings) \
     F(close) F(close_v2) F(column_bytes) F(column_int64) F(column_text)       \
-    F(column_type) F(errstr) F(exec) F(extended_result_codes) F(finalize)     \
-    F(open_v2) F(prepare_v2) F(reset) F(step) F(system_errno)
+    F(column_type) F(db_release_memory) F(errstr) F(exec)                     \
+    F(extended_result_codes) F(finalize) F(open_v2) F(prepare_v2) F(reset)    \
+    F(step) F(system_errno)
 // clang-format on
 
 struct Library {

@@ -18,6 +18,7 @@
 #include "core/recordsdb.h"
 #include "game/RecordsWindow.h"
 #include "i18n/StoreReasons.h"
+#include "i18n/SystemReason.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ QString Reason(const zumeko::StoreProblem &problem) {
     if (const char *reason = zumeko::StoreReasonText(error)) {
         return QCoreApplication::translate("Records", reason);
     }
-    return QString::fromLocal8Bit(error.message().c_str());
+    return zumeko::i18n::SystemReason(error);
 }
 
 QString NewerMessage(const std::filesystem::path &file, int version) {

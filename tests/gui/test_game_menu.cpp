@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,6 +93,7 @@ private slots:
     void refusedSettingsFileIsLeftAlone_data();
     void refusedSettingsFileIsLeftAlone();
     void settingsFolderIsPrivate();
+    void settingsSwappedWhileOpenAreNotFollowed();
 
 private:
     // A window over `programDir` (the build's folder by default) whose
@@ -821,6 +823,49 @@ void GameMenuTest::settingsFolderIsPrivate() {
     QCOMPARE(QFileInfo(folder).permissions() &
                  (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther),
              QFile::Permissions());
+}
+
+// A link or a pipe put in the settings file's place after it was checked
+// and opened is never followed: what is read is what was checked, and the
+// changes replace whatever stands there.
+void GameMenuTest::settingsSwappedWhileOpenAreNotFollowed() {
+    const QString file = TSettings::FilePath();
+    TSettings::SetValue(TSettings::kFortuneSpeed, QStringLiteral("slow"));
+    QTemporaryDir elsewhere;
+    const QString theirs = elsewhere.filePath(QStringLiteral("theirs.conf"));
+    {
+        QFile other(theirs);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("[fortune]\nspeed=medium\n");
+    }
+    {
+        const std::unique_ptr<QSettings> reading = TSettings::Open();
+        QVERIFY(reading);
+        QVERIFY(QFile::remove(file));
+        // Opened by QSettings, a pipe nobody writes to would hang its next look.
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        QCOMPARE(TSettings::Value(reading.get(), TSettings::kFortuneSpeed), QStringLiteral("slow"));
+        reading->sync();
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::copy(theirs, file));
+    }
+    {
+        const std::unique_ptr<QSettings> writing = TSettings::OpenForWriting();
+        QVERIFY(writing);
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::link(theirs, file));
+        writing->setValue(QLatin1String(TSettings::kDifficulty), QStringLiteral("hard"));
+    }
+    // The link was replaced by the settings, theirs left as it was.
+    QVERIFY(!QFileInfo(file).isSymLink());
+    QCOMPARE(TSettings::Value(TSettings::kDifficulty), QStringLiteral("hard"));
+    QCOMPARE(TSettings::Value(TSettings::kFortuneSpeed), QStringLiteral("medium"));
+    QFile other(theirs);
+    QVERIFY(other.open(QIODevice::ReadOnly));
+    QCOMPARE(other.readAll(), QByteArray("[fortune]\nspeed=medium\n"));
+    QCOMPARE(
+        QDir(QFileInfo(file).absolutePath()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+        QStringList{QStringLiteral("zumeko.conf")});
 }
 
 QTEST_MAIN(GameMenuTest)
