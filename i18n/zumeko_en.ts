@@ -1497,10 +1497,6 @@ Best with these settings: %2  Rank: %3 of %4</translation>
         <source>设置文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</source>
         <translation>The settings file &quot;%1&quot; %2. It was not opened and will not be changed; the game starts on the default settings this time, and changes will not be remembered.</translation>
     </message>
-    <message>
-        <source>设置文件的锁文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</source>
-        <translation>The settings file&apos;s lock &quot;%1&quot; %2. It was not opened and will not be changed; the game starts on the default settings this time, and changes will not be remembered.</translation>
-    </message>
 </context>
 <context>
     <name>TSkinData</name>

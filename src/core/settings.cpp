@@ -50,14 +50,6 @@ SettingsFileCheck CheckSettingsFile(const std::filesystem::path &file) {
             return check;
         }
     }
-    // The lock file QSettings takes beside it: a pipe there (or a link to one)
-    // would hang its reading of the lock.
-    const std::filesystem::path lock = std::filesystem::path(file) += ".lock";
-    if (::lstat(lock.c_str(), &st) == 0 && KindFault(st.st_mode) != SettingsFault::None) {
-        check.fault = KindFault(st.st_mode);
-        check.where = lock;
-        return check;
-    }
     check.where = file;
     if (::lstat(file.c_str(), &st) != 0) {
         if (errno != ENOENT && errno != ENOTDIR) {

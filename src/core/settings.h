@@ -34,14 +34,15 @@ enum class SettingsFault {
 
 struct SettingsFileCheck {
     SettingsFault fault = SettingsFault::None;
-    std::filesystem::path where;  // the refused path: the file, its folder or its lock
+    std::filesystem::path where;  // the refused path: the file or its folder
     std::uint64_t size = 0;       // TooLarge: the file's size
     std::error_code error;        // Unreachable: why
 };
 
-// Looks at the settings `file`, the folder holding it and the lock file
-// beside it ("zumeko.conf.lock", taken while the file is written), following
-// no link and opening nothing.
+// Looks at the settings `file` and the folder holding it, following no link
+// and opening nothing. Nothing takes a lock file beside it: what reads and
+// writes the settings works on a copy of its own (ReadSettingsFile,
+// ReplaceSettingsFile).
 SettingsFileCheck CheckSettingsFile(const std::filesystem::path &file);
 
 // The settings file's bytes, for the program's own reader of them. The file

@@ -73,17 +73,13 @@ QString RefusalText(const zumeko::SettingsFileCheck &check) {
         QFile::decodeName(QByteArray::fromStdString(check.where.string())));
     const std::filesystem::path file = FileSystemPath(TSettings::FilePath());
     const char *sentence =
-        check.where == file
-            ? QT_TRANSLATE_NOOP("TSettings",
-                                "设置文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，"
-                                "改动的设置不会记住。")
-        : check.where == file.parent_path()
+        check.where == file.parent_path()
             ? QT_TRANSLATE_NOOP("TSettings",
                                 "设置文件夹“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，"
                                 "改动的设置不会记住。")
             : QT_TRANSLATE_NOOP("TSettings",
-                                "设置文件的锁文件“%1”%2，没有打开它，也不会改动它；这次按默认设置"
-                                "开始，改动的设置不会记住。");
+                                "设置文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，"
+                                "改动的设置不会记住。");
     return Tr(sentence).arg(where, FaultText(check));
 }
 

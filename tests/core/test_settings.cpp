@@ -103,18 +103,13 @@ TEST_F(SettingsFileTest, RefusesWhatIsNotItsOwnRegularFile) {
              std::ofstream(file.parent_path()) << "x";
          },
          SettingsFault::NotAFolder, "folder"},
-        // QSettings reads the lock it takes beside the file: a pipe there would hang it.
-        {"a FIFO as its lock",
+        // No lock is ever taken beside the file, so nothing there is opened.
+        {"a FIFO where a lock would be",
          [](const fs::path &file, const fs::path &) {
              std::ofstream(file) << "[game]\n";
              ::mkfifo((fs::path(file) += ".lock").c_str(), 0600);
          },
-         SettingsFault::Pipe, "lock"},
-        {"a link as its lock, with no file yet",
-         [](const fs::path &file, const fs::path &other) {
-             fs::create_symlink(other / "zumeko.conf", fs::path(file) += ".lock");
-         },
-         SettingsFault::Link, "lock"},
+         SettingsFault::None, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,9 +120,7 @@ TEST_F(SettingsFileTest, RefusesWhatIsNotItsOwnRegularFile) {
         EXPECT_EQ(check.fault, c.fault);
         if (c.fault != SettingsFault::None) {
             const std::string_view refused = c.refused;
-            EXPECT_EQ(check.where, refused == "folder" ? File().parent_path()
-                                   : refused == "lock" ? fs::path(File()) += ".lock"
-                                                       : File());
+            EXPECT_EQ(check.where, refused == "folder" ? File().parent_path() : File());
         }
         fs::remove_all(FDir / "zumeko");
     }

@@ -719,7 +719,7 @@ void GameMenuTest::unusableSettingsFallBackSilently() {
 void GameMenuTest::refusedSettingsFileIsLeftAlone_data() {
     QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("reason");   // the words the message gives
-    QTest::addColumn<QString>("refused");  // the path named: "file", "folder" or "lock"
+    QTest::addColumn<QString>("refused");  // the path named: "file" or "folder"
     QTest::newRow("a FIFO") << "fifo"
                             << "是一个管道（FIFO）"
                             << "file";
@@ -738,9 +738,6 @@ void GameMenuTest::refusedSettingsFileIsLeftAlone_data() {
     QTest::newRow("its folder a link") << "folder link"
                                        << "是一个符号链接"
                                        << "folder";
-    QTest::newRow("a FIFO as its lock") << "fifo lock"
-                                        << "是一个管道（FIFO）"
-                                        << "lock";
 }
 
 // Nothing in the settings file's place that is not its own regular file is
@@ -762,8 +759,6 @@ void GameMenuTest::refusedSettingsFileIsLeftAlone() {
     QVERIFY(QDir().mkpath(what == "folder link" ? QFileInfo(folder).absolutePath() : folder));
     if (what == "fifo") {
         QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
-    } else if (what == "fifo lock") {
-        QCOMPARE(::mkfifo(QFile::encodeName(file + ".lock").constData(), 0600), 0);
     } else if (what == "folder") {
         QVERIFY(QDir().mkpath(file));
     } else if (what == "link") {
@@ -783,9 +778,7 @@ void GameMenuTest::refusedSettingsFileIsLeftAlone() {
     MakeForm();
     VerifyFirstStartSettings();
     QCOMPARE(FMessages.size(), 1);
-    const QString shown = QDir::toNativeSeparators(refused == "folder" ? folder
-                                                   : refused == "lock" ? file + ".lock"
-                                                                       : file);
+    const QString shown = QDir::toNativeSeparators(refused == "folder" ? folder : file);
     QVERIFY2(FMessages[0].contains(QStringLiteral("“") + shown + QStringLiteral("”") + reason),
              qPrintable(FMessages[0]));
 
@@ -808,7 +801,6 @@ void GameMenuTest::refusedSettingsFileIsLeftAlone() {
     QFile other(elsewhere.filePath("zumeko.conf"));
     QVERIFY(other.open(QIODevice::ReadOnly));
     QCOMPARE(other.readAll(), kept);
-    QFile::remove(file + ".lock");
     QFile::remove(file);
     QFile::remove(folder);
 }
@@ -830,7 +822,12 @@ void GameMenuTest::settingsFolderIsPrivate() {
 // changes replace whatever stands there.
 void GameMenuTest::settingsSwappedWhileOpenAreNotFollowed() {
     const QString file = TSettings::FilePath();
+    // Nothing takes a lock beside the file: a pipe where QSettings would
+    // take it hangs nothing.
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QCOMPARE(::mkfifo(QFile::encodeName(file + ".lock").constData(), 0600), 0);
     TSettings::SetValue(TSettings::kFortuneSpeed, QStringLiteral("slow"));
+    QVERIFY(QFile::remove(file + ".lock"));
     QTemporaryDir elsewhere;
     const QString theirs = elsewhere.filePath(QStringLiteral("theirs.conf"));
     {
