@@ -512,6 +512,14 @@
         <source>那是别的程序的数据库</source>
         <translation>it is another program&apos;s database</translation>
     </message>
+    <message>
+        <source>无法载入 SQLite 程序库</source>
+        <translation>the SQLite library cannot be loaded</translation>
+    </message>
+    <message>
+        <source>无法载入 SQLite 程序库 %1：%2</source>
+        <translation>the SQLite library %1 cannot be loaded: %2</translation>
+    </message>
 </context>
 <context>
     <name>SystemReasons</name>

@@ -512,6 +512,14 @@
         <source>那是别的程序的数据库</source>
         <translation>那是别的程序的数据库</translation>
     </message>
+    <message>
+        <source>无法载入 SQLite 程序库</source>
+        <translation>无法载入 SQLite 程序库</translation>
+    </message>
+    <message>
+        <source>无法载入 SQLite 程序库 %1：%2</source>
+        <translation>无法载入 SQLite 程序库 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>SystemReasons</name>

@@ -33,11 +33,19 @@ inline const char *StoreReasonText(const std::error_code &error) {
         return QT_TRANSLATE_NOOP("Records", "文件太大");
     if (error == S::NotOurs)
         return QT_TRANSLATE_NOOP("Records", "那是别的程序的数据库");
+    if (error == S::NoLibrary)
+        return QT_TRANSLATE_NOOP("Records", "无法载入 SQLite 程序库");
     // Where the records go is a folder; the other reasons are the system's
     // (i18n/ErrnoTexts.h).
     if (error == E::no_such_file_or_directory)
         return QT_TRANSLATE_NOOP("Records", "找不到文件夹");
     return nullptr;
+}
+
+// The source text for a library that could not be loaded, when the problem
+// names it: %1 the library, %2 the system loader's reason, as it gives it.
+inline const char *StoreLibraryText() {
+    return QT_TRANSLATE_NOOP("Records", "无法载入 SQLite 程序库 %1：%2");
 }
 
 }  // namespace zumeko
