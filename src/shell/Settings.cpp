@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -221,6 +222,16 @@ void TForm1::RestoreSettings() {
         TSettings::Value(settings, TSettings::kDifficulty).toStdString());
     if (difficulty && *difficulty) {
         SetDifficulty(*difficulty);
+    }
+
+    // The challenge's length, read here with the rest rather than opening
+    // the settings again as its menu is made.
+    FSession.SetChallengeSeconds(TSettings::Value(settings, TSettings::kChallengeSeconds).toInt());
+    const QString shown = QStringLiteral("ChallengeSeconds%1").arg(FSession.ChallengeSeconds());
+    for (QAction *item : ModeMenu->findChildren<QAction *>()) {
+        if (item->objectName().startsWith(QLatin1String("ChallengeSeconds"))) {
+            item->setChecked(item->objectName() == shown);
+        }
     }
 
     const zumeko::Rules rules =
