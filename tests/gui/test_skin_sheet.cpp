@@ -50,8 +50,6 @@ private slots:
     void eachKindTakesItsColours();
     void everyKindGivesWholeRules();
     void ownerCaptionColourWins();
-    void entrySheetKeepsTheEntryRulesAlone();
-    void gradientsRunAlongTheControl();
     void brushFollowsTheFill();
 };
 
@@ -63,8 +61,6 @@ void SkinSheetTest::eachKindTakesItsColours_data() {
     QTest::newRow("bit button") << TWinSkinForm::xcBitBtn << "QPushButton:hover {";
     QTest::newRow("speed button") << TWinSkinForm::xcSpeedButton << "QToolButton { background";
     QTest::newRow("edit") << TWinSkinForm::xcEdit << "QLineEdit { background: #202020;";
-    QTest::newRow("memo") << TWinSkinForm::xcEdit << "QPlainTextEdit { background: #202020;";
-    QTest::newRow("list") << TWinSkinForm::xcEdit << "QAbstractItemView { background: #212121;";
     QTest::newRow("combo") << TWinSkinForm::xcCombo << "QComboBox { background: #202020;";
     QTest::newRow("round mark")
         << TWinSkinForm::xcRadioButton
@@ -73,7 +69,6 @@ void SkinSheetTest::eachKindTakesItsColours_data() {
     QTest::newRow("square mark") << TWinSkinForm::xcCheckBox
                                  << "QCheckBox::indicator:checked { background: #303030; }";
     QTest::newRow("menu") << TWinSkinForm::xcPopupMenu << "QMenu { background: #606060;";
-    QTest::newRow("plain panels only") << TWinSkinForm::xcPanel << ".QFrame { background: #707070;";
 }
 
 void SkinSheetTest::eachKindTakesItsColours() {
@@ -83,31 +78,17 @@ void SkinSheetTest::eachKindTakesItsColours() {
     QVERIFY2(sheet.contains(rule), qPrintable(sheet));
 }
 
+// Every kind the skin's style does not draw gets a sheet of whole rules.
 void SkinSheetTest::everyKindGivesWholeRules() {
+    const int drawnByTheStyle =
+        TWinSkinForm::xcScrollbar | TWinSkinForm::xcPanel | TWinSkinForm::xcGroupBox;
     for (int bit = 0; (1 << bit) <= TWinSkinForm::kAllControls; ++bit) {
         const auto kind = TWinSkinForm::SkinControl(1 << bit);
         const QString sheet = SkinControlSheet(kind, DistinctSkin());
-        QVERIFY2(!sheet.isEmpty(), qPrintable(QString::number(bit)));
+        QCOMPARE(sheet.isEmpty(), bool(kind & drawnByTheStyle));
         QVERIFY2(BracesBalance(sheet), qPrintable(sheet));
         QVERIFY2(!sheet.contains(QLatin1Char('%')), qPrintable(sheet));  // no argument left out
     }
-}
-
-// An entry gets the edit sheet's entry rules, every one of them as they are
-// (a rule lost or changed would change its look), and none of the others.
-void SkinSheetTest::entrySheetKeepsTheEntryRulesAlone() {
-    const QStringList entry =
-        SkinEntrySheet(DistinctSkin()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    const QStringList edit = SkinControlSheet(TWinSkinForm::xcEdit, DistinctSkin())
-                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QStringList entryRules;
-    for (const QString &rule : edit) {
-        if (rule.startsWith(QLatin1String("QLineEdit"))) {
-            entryRules << rule;
-        }
-    }
-    QVERIFY(!entryRules.isEmpty());
-    QCOMPARE(entry, entryRules);
 }
 
 void SkinSheetTest::ownerCaptionColourWins() {
@@ -117,17 +98,6 @@ void SkinSheetTest::ownerCaptionColourWins() {
     for (const char *skinText : {"#111111", "#121212", "#131313"}) {
         QVERIFY2(!sheet.contains(skinText), skinText);
     }
-}
-
-void SkinSheetTest::gradientsRunAlongTheControl() {
-    const QString sheet = SkinControlSheet(TWinSkinForm::xcScrollbar, DistinctSkin());
-    // A thumb drawn top to bottom on the upright bar turns on the lying one.
-    QVERIFY2(sheet.contains("QScrollBar::handle:vertical { background: "
-                            "qlineargradient(y2:1,stop:0 #404040,stop:1 #505050)"),
-             qPrintable(sheet));
-    QVERIFY2(sheet.contains("QScrollBar::handle:horizontal { background: "
-                            "qlineargradient(x2:1,stop:0 #404040,stop:1 #505050)"),
-             qPrintable(sheet));
 }
 
 void SkinSheetTest::brushFollowsTheFill() {

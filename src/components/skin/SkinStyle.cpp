@@ -12,6 +12,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include "components/skin/SkinStyleViews.h"
+
 using zumeko::Fill;
 using zumeko::Rgb;
 
@@ -46,14 +48,7 @@ QColor Between(Rgb a, Rgb b) {
     return QColor(mixed.red(), mixed.green(), mixed.blue());
 }
 
-// One control's box in one state: its fill, caption colour and border.
-struct Box {
-    QBrush fill;
-    QColor text;
-    int border = 1;
-    QColor edge;
-    int radius = 0;
-};
+using Box = SkinBox;
 
 // The space between a box's outer edge and its contents: border and
 // padding, the same in every state (a thicker focus border takes the
@@ -229,8 +224,9 @@ bool TSkinStyle::Draws(const QWidget *widget) {
     }
     // The entry of a spin box or a combo box is drawn by its box.
     const QWidget *parent = widget->parentWidget();
-    return IsEntry(widget) && !qobject_cast<const QAbstractSpinBox *>(parent) &&
-           !qobject_cast<const QComboBox *>(parent);
+    return (IsEntry(widget) && !qobject_cast<const QAbstractSpinBox *>(parent) &&
+            !qobject_cast<const QComboBox *>(parent)) ||
+           IsSkinView(widget);
 }
 
 bool TSkinStyle::DrawnBy(const QWidget *widget) {
@@ -246,23 +242,32 @@ void TSkinStyle::SetSkin(const zumeko::Skin &skin) {
 }
 
 bool TSkinStyle::Dress(QWidget *widget, const QColor &ownText) {
+    // Known as dressed before the style comes: a control asks for its
+    // metrics and lays itself out again as it takes the style.
+    const bool fresh = !FDressed.contains(widget);
+    if (fresh) {
+        FDressed.insert(widget, Dressed{widget->palette(), ownText});
+    }
     if (!DrawnBy(widget)) {
         widget->setStyle(this);
         // Under a parent with a style sheet, a control that took the
         // parent's sheet style before it was given this one keeps that
         // one's base.
         if (!DrawnBy(widget)) {
+            FDressed.remove(widget);
             return false;
         }
     }
     auto it = FDressed.find(widget);
-    if (it == FDressed.end()) {
-        it = FDressed.insert(widget, Dressed{widget->palette(), ownText});
+    if (fresh) {
+        it->own = widget->palette();
         connect(widget, &QObject::destroyed, this,
                 [this](QObject *gone) { FDressed.remove(static_cast<QWidget *>(gone)); });
     }
     it->ownText = ownText;
-    if (!IsEntry(widget)) {
+    if (IsSkinView(widget)) {
+        PrepareSkinView(widget, this);
+    } else if (!IsEntry(widget)) {
         // A button follows the pointer, so that it shows as hovered only
         // while the pointer is over its face.
         widget->setAttribute(Qt::WA_Hover);
@@ -284,6 +289,12 @@ void TSkinStyle::GiveColours(QWidget *widget) const {
 // (and half of it for the placeholder), and an entry's selection colours.
 void TSkinStyle::SetPalette(QWidget *widget, const Dressed &dressed) const {
     QPalette palette = dressed.own;
+    if (IsSkinView(widget)) {
+        if (SkinViewPalette(FSkin, widget, palette)) {
+            widget->setPalette(palette);
+        }
+        return;
+    }
     const bool entry = IsEntry(widget);
     const struct {
         QPalette::ColorGroup group;
@@ -329,6 +340,9 @@ void TSkinStyle::DrawButton(const QStyleOption *option, QPainter *painter,
 
 void TSkinStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                              const QWidget *widget) const {
+    if (Skinned(widget) && Views().DrawControl(element, option, painter, widget)) {
+        return;
+    }
     const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
     if (!button || !Skinned(widget)) {
         QProxyStyle::drawControl(element, option, painter, widget);
@@ -363,6 +377,9 @@ void TSkinStyle::drawControl(ControlElement element, const QStyleOption *option,
 
 void TSkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                QPainter *painter, const QWidget *widget) const {
+    if (Skinned(widget) && Views().DrawPrimitive(element, option, painter, widget)) {
+        return;
+    }
     if (element == PE_PanelLineEdit && IsEntry(widget) && Skinned(widget)) {
         DrawBox(painter, option->rect, EntryBox(FSkin, option->state));
         return;
@@ -373,6 +390,9 @@ void TSkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
 QRect TSkinStyle::subElementRect(SubElement element, const QStyleOption *option,
                                  const QWidget *widget) const {
     if (Skinned(widget)) {
+        if (const auto rect = Views().SubElementRect(element, option, widget)) {
+            return *rect;
+        }
         switch (element) {
             case SE_PushButtonContents:
             case SE_PushButtonFocusRect:
@@ -396,6 +416,9 @@ int TSkinStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
         return kProbeAnswer;
     }
     if (Skinned(widget)) {
+        if (const auto answer = Views().PixelMetric(metric, option, widget)) {
+            return *answer;
+        }
         switch (metric) {
             case PM_ButtonShiftHorizontal:
             case PM_ButtonShiftVertical:
@@ -417,6 +440,9 @@ int TSkinStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
 QSize TSkinStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
                                    const QWidget *widget) const {
     if (Skinned(widget)) {
+        if (const auto grown = Views().SizeFromContents(type, option, size, widget)) {
+            return *grown;
+        }
         if (type == CT_PushButton) {
             return size.grownBy(kButtonContents);
         }
@@ -425,4 +451,34 @@ QSize TSkinStyle::sizeFromContents(ContentsType type, const QStyleOption *option
         }
     }
     return QProxyStyle::sizeFromContents(type, option, size, widget);
+}
+
+void TSkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                    QPainter *painter, const QWidget *widget) const {
+    if (Skinned(widget) && Views().DrawComplexControl(control, option, painter, widget)) {
+        return;
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+QRect TSkinStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
+                                 SubControl part, const QWidget *widget) const {
+    if (Skinned(widget)) {
+        if (const auto rect = Views().SubControlRect(control, option, part, widget)) {
+            return *rect;
+        }
+    }
+    return QProxyStyle::subControlRect(control, option, part, widget);
+}
+
+TSkinViews TSkinStyle::Views() const {
+    return TSkinViews{this, FSkin};
+}
+
+QBrush SkinFillBrush(const Fill &fill) {
+    return FillBrush(fill);
+}
+
+void DrawSkinBox(QPainter *painter, const QRect &rect, const SkinBox &box) {
+    DrawBox(painter, rect, box);
 }

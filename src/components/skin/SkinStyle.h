@@ -12,6 +12,8 @@
 
 #include "core/skinfile.h"
 
+struct TSkinViews;
+
 class TSkinStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -20,8 +22,9 @@ public:
     TSkinStyle();
     ~TSkinStyle() override;
 
-    // Whether the style draws `widget`: a push button, or a one-line entry
-    // of its own (not a spin box's or a combo box's).
+    // Whether the style draws `widget`: a push button, a one-line entry of
+    // its own (not a spin box's or a combo box's), a list, memo or text box,
+    // a scroll bar, a plain panel or a group box.
     static bool Draws(const QWidget *widget);
     // Whether `widget` is drawn through a skin style, directly or under a
     // parent's style sheet.
@@ -51,6 +54,10 @@ public:
                     const QWidget *widget) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
                            const QWidget *widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+                         const QWidget *widget) const override;
 
 private:
     // What the style knows of each control it dressed, for as long as the
@@ -63,6 +70,8 @@ private:
     bool Skinned(const QWidget *widget) const;
     void SetPalette(QWidget *widget, const Dressed &dressed) const;
     void DrawButton(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
+    // The lists, memos, scroll bars, panels and group boxes it dressed.
+    TSkinViews Views() const;
 
     zumeko::Skin FSkin;
     QHash<const QWidget *, Dressed> FDressed;

@@ -15,18 +15,16 @@ QString Css(const QColor &c) {
     return c.name(QColor::HexRgb);
 }
 
-// A fill as a style-sheet brush; `turned` swaps its direction, for the
-// horizontal twin of a vertical control.
-QString Css(const Fill &fill, bool turned = false) {
+// A fill as a style-sheet brush.
+QString Css(const Fill &fill) {
     if (fill.stops.size() < 2) {
         return Css(fill.stops.empty() ? Rgb{} : fill.stops.front());
     }
     // Written short: every control's sheet is read character by character
     // as the window is made. A coordinate left out is 0, and a stop's
     // position reads the same with its trailing zeros dropped.
-    const bool horizontal = fill.horizontal != turned;
-    QString out = horizontal ? QStringLiteral("qlineargradient(x2:1")
-                             : QStringLiteral("qlineargradient(y2:1");
+    QString out = fill.horizontal ? QStringLiteral("qlineargradient(x2:1")
+                                  : QStringLiteral("qlineargradient(y2:1");
     const int last = static_cast<int>(fill.stops.size()) - 1;
     for (int i = 0; i <= last; ++i) {
         QString at = QString::number(double(i) / last, 'f', 3);
@@ -80,18 +78,6 @@ QString EditSheet(const Skin &s, const QString &sel) {
              Css(e.disabledText));
 }
 
-QString ListSheet(const Skin &s) {
-    const auto &l = s.list;
-    // The frame shows the focus, as an entry's does.
-    return QStringLiteral(
-               "QAbstractItemView { background: %1; color: %2; border: 1px solid %3;"
-               " selection-background-color: %4; selection-color: %5; outline: 0; }\n"
-               "QAbstractItemView:focus { border-color: %6; }\n"
-               "QAbstractItemView::item:selected { background: %4; color: %5; }\n")
-        .arg(Css(l.background), Css(l.text), Css(l.border), Css(l.selection), Css(l.selectionText),
-             Css(s.edit.focusBorder));
-}
-
 QString IndicatorSheet(const Skin &s, const QString &sel, bool round) {
     const auto &r = s.radioButton;
     const QString checked =
@@ -113,32 +99,6 @@ QString IndicatorSheet(const Skin &s, const QString &sel, bool round) {
                "%1::indicator:checked { background: %8; }\n")
         .arg(sel, Css(r.text), Css(r.disabledText), Css(r.indicatorBorder), Css(r.indicator),
              round ? QStringLiteral("6") : QStringLiteral("2"), Css(r.hoverBorder), checked);
-}
-
-QString ScrollBarSheet(const Skin &s) {
-    const auto &b = s.scrollBar;
-    QString out;
-    for (const bool vertical : {true, false}) {
-        const QString sel = vertical ? QStringLiteral("QScrollBar:vertical")
-                                     : QStringLiteral("QScrollBar:horizontal");
-        const QString handle = vertical ? QStringLiteral("QScrollBar::handle:vertical")
-                                        : QStringLiteral("QScrollBar::handle:horizontal");
-        out += QStringLiteral(
-                   "%1 { background: %2; border: 1px solid %3; %4: %5px; margin: 0px; }\n"
-                   "%6 { background: %7; border-radius: 3px; margin: 2px; %8: 18px; }\n"
-                   "%6:hover { background: %9; }\n")
-                   .arg(sel, Css(b.track), Css(b.border),
-                        vertical ? QStringLiteral("width") : QStringLiteral("height"),
-                        QString::number(b.width), handle, Css(b.thumb, !vertical),
-                        vertical ? QStringLiteral("min-height") : QStringLiteral("min-width"),
-                        Css(b.thumbHover, !vertical)) +
-               QStringLiteral("%1:pressed { background: %2; }\n")
-                   .arg(handle, Css(b.thumbPressed, !vertical));
-    }
-    return out + QStringLiteral(
-                     "QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px;"
-                     " border: none; background: none; }\n"
-                     "QScrollBar::add-page, QScrollBar::sub-page { background: none; }\n");
 }
 
 QString MenuSheet(const Skin &s) {
@@ -190,27 +150,26 @@ QString SkinControlSheet(TWinSkinForm::SkinControl kind, const Skin &s, const QC
         case TWinSkinForm::xcSpeedButton:
             return ButtonSheet(s, QStringLiteral("QToolButton"), ownText);
         case TWinSkinForm::xcEdit:
-            return EditSheet(s, QStringLiteral("QLineEdit")) +
-                   EditSheet(s, QStringLiteral("QPlainTextEdit")) +
-                   EditSheet(s, QStringLiteral("QTextEdit")) + ListSheet(s);
+            return SkinEntrySheet(s);
         case TWinSkinForm::xcCombo:
             return EditSheet(s, QStringLiteral("QComboBox"));
         case TWinSkinForm::xcRadioButton:
             return IndicatorSheet(s, QStringLiteral("QRadioButton"), true);
         case TWinSkinForm::xcCheckBox:
             return IndicatorSheet(s, QStringLiteral("QCheckBox"), false);
-        case TWinSkinForm::xcScrollbar:
-            return ScrollBarSheet(s);
         case TWinSkinForm::xcPopupMenu:
             return MenuSheet(s);
+        case TWinSkinForm::xcScrollbar:
+        case TWinSkinForm::xcPanel:
+        case TWinSkinForm::xcGroupBox:
+            // Drawn by the skin's style (SkinStyleViews.cpp).
+            break;
         case TWinSkinForm::xcMainMenu:
             return QStringLiteral(
                        "QMenuBar { background: %1; color: %2; }\n"
                        "QMenuBar::item:selected { background: %3; color: %4; }\n")
                 .arg(Css(s.panel.background), Css(s.panel.text), Css(s.menu.selection),
                      Css(s.menu.selectionText));
-        case TWinSkinForm::xcPanel:
-            return BarSheet(s, QStringLiteral(".QFrame"));
         case TWinSkinForm::xcToolbar:
             return BarSheet(s, QStringLiteral("QToolBar"));
         case TWinSkinForm::xcStatusBar:
@@ -219,13 +178,6 @@ QString SkinControlSheet(TWinSkinForm::SkinControl kind, const Skin &s, const QC
             return QStringLiteral(
                        "QDockWidget { color: %1; }\nQDockWidget::title { background: %2; }\n")
                 .arg(Css(s.panel.text), Css(s.panel.background));
-        case TWinSkinForm::xcGroupBox:
-            return QStringLiteral(
-                       "QGroupBox { color: %1; background: transparent; border: 1px solid %2;"
-                       " border-radius: 2px; margin-top: 0px; }\n"
-                       "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 2px; "
-                       "}\n")
-                .arg(Css(s.panel.text), Css(s.panel.shadow));
         case TWinSkinForm::xcProgress:
             return QStringLiteral(
                        "QProgressBar { background: %1; color: %2; border: 1px solid %3;"
