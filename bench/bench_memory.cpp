@@ -5,7 +5,8 @@
 // the heap holds and the resident set must not grow with the count. Each
 // benchmark reports the growth from the end of its warm-up to its end, and
 // per step, beside the time of a step. Run it offscreen or under an X server
-// (QT_QPA_PLATFORM=xcb), as bench/run_deal_frame.sh does for the deal.
+// (QT_QPA_PLATFORM=xcb), as bench/run_deal_frame.sh does for the deal. The
+// statistics are opened after the deals, so their window shows those rounds.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -13,6 +14,8 @@
 #include <QTest>
 #include <QWidget>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -116,9 +119,22 @@ void BM_StatisticsOpens(benchmark::State &state) {
 BENCHMARK(BM_Deals)->Unit(benchmark::kMillisecond)->Iterations(5000);
 BENCHMARK(BM_SkinChanges)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_StatisticsOpens)->Unit(benchmark::kMillisecond)->Iterations(150);
+// Four times as many opens: a little kept by each shows here as growth that
+// keeps its rate, where a cache filling once does not.
+BENCHMARK(BM_StatisticsOpens)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 
 int main(int argc, char **argv) {
+    // glibc keeps up to seven freed blocks of each small size in a cache of
+    // each thread's and counts them in use; that cache fills over the first
+    // thousand steps or so and would read as growth. Without it the heap's
+    // figure is what the program holds, so the benchmark runs itself again
+    // with the cache off, unless told how to run already.
+    if (!std::getenv("GLIBC_TUNABLES")) {
+        setenv("GLIBC_TUNABLES", "glibc.malloc.tcache_count=0", 1);
+        execv("/proc/self/exe", argv);
+        std::perror("bench_memory: running again without the thread cache");
+    }
     return RunWindowBenchmarks(argc, argv);
 }

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QSocketNotifier>
+#include <QWindow>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -285,6 +286,17 @@ void TApplication::InstallAccessibility() {
     (void)installed;
 }
 
+void TApplication::ForgetStaleFocusTracking(QWindow *window) {
+    // Qt follows the focus inside the active window through a connection it
+    // makes each time a window becomes active, right after this event, and
+    // drops it when the next one does. A window that goes out of sight while
+    // active leaves no focus window behind, so its connection is never
+    // dropped, and a window shown and closed again and again (the statistics,
+    // a combo box's list) gathered one more each time. What a window still
+    // holds now is the stale one: only the coming connection is wanted.
+    QObject::disconnect(window, &QWindow::focusObjectChanged, qApp, nullptr);
+}
+
 bool TApplication::Headless(const QString &platform) {
     return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
@@ -296,12 +308,19 @@ void TApplication::Tell(QMessageBox::Icon icon, const QString &caption, const QS
         std::fflush(stderr);
         return;
     }
-    QMessageBox box(icon, caption, message, QMessageBox::Ok, QApplication::activeWindow());
-    box.setObjectName(icon == QMessageBox::Critical ? QStringLiteral("ErrorBox")
-                                                    : QStringLiteral("WarningBox"));
+    MessageBox(icon, caption, message)->exec();
+}
+
+std::unique_ptr<QMessageBox> TApplication::MessageBox(QMessageBox::Icon icon,
+                                                      const QString &caption,
+                                                      const QString &message) {
+    auto box = std::make_unique<QMessageBox>(icon, caption, message, QMessageBox::Ok,
+                                             QApplication::activeWindow());
+    box->setObjectName(icon == QMessageBox::Critical ? QStringLiteral("ErrorBox")
+                                                     : QStringLiteral("WarningBox"));
     // Qt's own caption would stay English in the Chinese window.
-    box.button(QMessageBox::Ok)->setText(tr("确定"));
-    box.exec();
+    box->button(QMessageBox::Ok)->setText(tr("确定"));
+    return box;
 }
 
 bool TApplication::event(QEvent *event) {
@@ -331,6 +350,9 @@ void TApplication::UseFaceOfLanguage() {
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event) {
+    if (event->type() == QEvent::FocusIn && receiver->isWindowType()) {
+        ForgetStaleFocusTracking(static_cast<QWindow *>(receiver));
+    }
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {

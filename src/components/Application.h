@@ -11,9 +11,12 @@
 #include <QUrl>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
+
+class QWindow;
 
 class TApplication : public QApplication {
     Q_OBJECT
@@ -96,6 +99,9 @@ public:
     // box and the program would wait for ever, a line on standard error.
     static void Tell(QMessageBox::Icon icon, const QString &caption, const QString &message,
                      const QString &platform = QGuiApplication::platformName());
+    // The box Tell shows, not shown yet (for a picture of it, say).
+    static std::unique_ptr<QMessageBox> MessageBox(QMessageBox::Icon icon, const QString &caption,
+                                                   const QString &message);
     static bool Headless(const QString &platform);
 
     // Wraps a handler so that any exception it raises is reported and goes
@@ -118,7 +124,8 @@ public:
         };
     }
 
-    // The last line of defence for code not wired through Guarded.
+    // The last line of defence for code not wired through Guarded; and,
+    // as a window gains the focus, ForgetStaleFocusTracking.
     bool notify(QObject *receiver, QEvent *event) override;
 
     // The menus and message boxes read in the face of the texts' language: a catalogue
@@ -131,6 +138,10 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // Drops what Qt still follows of `window`'s focus from an earlier time it
+    // was active, which would otherwise pile up a connection each time the
+    // window is shown and closed while active.
+    static void ForgetStaleFocusTracking(QWindow *window);
     // Closes the windows and quits, once a signal's byte has arrived.
     void EndOnSignal();
 };

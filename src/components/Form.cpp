@@ -152,6 +152,9 @@ TForm::TForm(QWidget *parent) : QWidget(parent, kDialogFlags) {
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, [this] {
+        if (FEscapeFirst && FEscapeFirst()) {
+            return;
+        }
         if (!PressCancelButton() && FEscapeCloses) {
             close();
         }

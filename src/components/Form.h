@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 class QAccessibleInterface;
 class TBitBtn;
@@ -60,6 +62,10 @@ public:
     // default).
     void SetEscapeCloses(bool on) { FEscapeCloses = on; }
     bool EscapeCloses() const { return FEscapeCloses; }
+    // Asked first when Esc is pressed, for a window whose own state gives
+    // the key a meaning before the cancel button's (a choice to take back);
+    // true when it took the key, and then nothing is pressed.
+    void SetEscapeFirst(std::function<bool()> first) { FEscapeFirst = std::move(first); }
 
     // The windows' font, "宋体" at the given pixel size. Where that face is
     // missing (any Linux desktop) a Song/Ming face of the same design takes
@@ -98,5 +104,6 @@ private:
     QSize FClientSize;
     bool FDesktopCenter = true;
     bool FEscapeCloses = false;
+    std::function<bool()> FEscapeFirst;
     bool FPlaced = false;
 };

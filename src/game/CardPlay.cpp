@@ -204,6 +204,16 @@ void TCardPlay::Pick(int slot) {
     Show();
 }
 
+bool TCardPlay::TakeBackChoice() {
+    if (FChosen < 0) {
+        return false;
+    }
+    FChosen = -1;
+    FOperator = QChar();
+    Show();
+    return true;
+}
+
 void TCardPlay::ChooseOperator(QChar op) {
     if (FChosen < 0) {
         return;

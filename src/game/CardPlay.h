@@ -51,6 +51,9 @@ public:
     // What a click on a slot's card does: chooses it, takes the choice back,
     // or with an operator chosen combines the chosen card into this one.
     void Pick(int slot);
+    // Takes back the chosen card and its operator, the steps made staying;
+    // false when no card was chosen.
+    bool TakeBackChoice();
     // Chooses the operator for the chosen card; ignored without one.
     void ChooseOperator(QChar op);
     // Takes the last step back; false when there was none.

@@ -1,8 +1,8 @@
 // The window's side of playing with the mouse (game/CardPlay.h): the card
 // play made over the game panel, its keys (Alt+1 to Alt+4 choose a card,
-// Ctrl+Backspace and 重来 in the game menu start over; Ctrl+Z on a card is
-// the card play's own), and the played-out hand checked as a typed answer
-// is, the round marked as answered with the mouse when that was its first
+// Ctrl+Backspace and 重来 in the game menu start over; Esc takes back the
+// chosen card before it deals; Ctrl+Z on a card is the card play's own), and the played-out hand
+// checked as a typed answer is, the round marked as answered with the mouse when that was its first
 // right answer. The keys are the game panel's, live while it shows; in the
 // entry Ctrl+Backspace keeps its editing meaning.
 #include <QAction>
@@ -23,6 +23,9 @@ void TForm1::CreateCardPlay() {
         ShowNotice(title, message);
     };
     CardPlay1->OnFinished = [this] { CheckAnswer(zumeko::AnswerInput::Cards); };
+    // A card chosen by mistake is let go as a menu is closed, by Esc; the
+    // next Esc deals, as Esc does with nothing chosen.
+    SetEscapeFirst([this] { return FlatPanel3->isVisible() && CardPlay1->TakeBackChoice(); });
 
     auto panelKey = [this](const char *name, const QKeySequence &key, auto handler) {
         auto *action = new QAction(FlatPanel3);

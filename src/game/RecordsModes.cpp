@@ -102,11 +102,16 @@ void TRecordsWindow::FillModeChoice() {
 }
 
 void TRecordsWindow::PlaceChoices() {
-    // The mode's choice takes the left of the room between the buttons,
-    // the rules' choice the rest; alone, either has all of it.
-    const bool modes = FModeChoice->isVisibleTo(this);
-    FModeChoice->setGeometry(103, 380, 76, 25);
-    FRulesChoice->setGeometry(modes ? 185 : 103, 380, modes ? 168 : 250, 25);
+    // Each choice has the whole room between the buttons, where its longest
+    // text shows whole in either language. With both, the rules' choice
+    // takes a row of its own under the buttons, the window growing by it
+    // (also while a mode's view hides that choice, so the window keeps its
+    // size as the player goes through the views); the buttons stay.
+    const bool both = FModeChoice->isVisibleTo(this) && RulesOffered();
+    FModeChoice->setGeometry(kChoiceLeft, kChoiceTop, kChoiceWidth, kChoiceHeight);
+    FRulesChoice->setGeometry(kChoiceLeft, both ? kChoiceTop + kChoiceHeight + 6 : kChoiceTop,
+                              kChoiceWidth, kChoiceHeight);
+    SetClientSize(kClientWidth, both ? kClientHeight + kChoiceHeight + 6 : kClientHeight);
 }
 
 void TRecordsWindow::ShowChosenMode() {
@@ -124,7 +129,7 @@ void TRecordsWindow::ShowChosenMode() {
     }
     FModePanel->setVisible(!classic);
     // The modes' figures are of every set of rules.
-    FRulesChoice->setVisible(classic && (FChoices.size() > 2 || !FRulesInForce.IsDefault()));
+    FRulesChoice->setVisible(classic && RulesOffered());
     PlaceChoices();
     if (classic) {
         return;

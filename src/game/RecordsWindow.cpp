@@ -99,7 +99,7 @@ TRecordsWindow::TRecordsWindow(Loader load, Clearer clear, TSkinData *skinData, 
     setAttribute(Qt::WA_QuitOnClose, false);
     SetCaption(tr("成绩"));
     setAccessibleName(tr("成绩"));
-    SetClientSize(456, 415);
+    SetClientSize(kClientWidth, kClientHeight);
 
     FFigures = new TFlatPanel(Client());
     FFigures->setObjectName(QStringLiteral("FiguresPanel"));
@@ -155,7 +155,7 @@ TRecordsWindow::TRecordsWindow(Loader load, Clearer clear, TSkinData *skinData, 
     FCloseButton->SetCancel(true);
     FRulesChoice = new QComboBox(Client());
     FRulesChoice->setObjectName(QStringLiteral("RulesChoice"));
-    FRulesChoice->setGeometry(103, 380, 250, 25);
+    FRulesChoice->setGeometry(kChoiceLeft, kChoiceTop, kChoiceWidth, kChoiceHeight);
     FRulesChoice->setAccessibleName(tr("显示哪种规则的成绩"));
     FRulesChoice->hide();
     connect(FRulesChoice, &QComboBox::activated, this,
@@ -246,8 +246,12 @@ void TRecordsWindow::FillRulesChoice() {
     }
     const auto again = std::find(FChoices.begin(), FChoices.end(), shown);
     FRulesChoice->setCurrentIndex(again == FChoices.end() ? 0 : int(again - FChoices.begin()));
+    FRulesChoice->setVisible(RulesOffered());
+}
+
+bool TRecordsWindow::RulesOffered() const {
     // Nothing to tell or to choose: the default rules and no other rounds.
-    FRulesChoice->setVisible(FChoices.size() > 2 || !FRulesInForce.IsDefault());
+    return FLoadRules && (FChoices.size() > 2 || !FRulesInForce.IsDefault());
 }
 
 void TRecordsWindow::ShowChosenRules() {

@@ -97,6 +97,14 @@ private:
     void FillModeChoice();
     void ShowChosenMode();
     void PlaceChoices();
+    // Whether the rules' choice has something to tell or to choose: rules
+    // other than the default in force, or other rules kept.
+    bool RulesOffered() const;
+
+    // The window's room, and where the choices go between the buttons.
+    static constexpr int kClientWidth = 456, kClientHeight = 415;
+    static constexpr int kChoiceLeft = 103, kChoiceTop = 380, kChoiceWidth = 250,
+                         kChoiceHeight = 25;
 
     Loader FLoad;
     Clearer FClear;

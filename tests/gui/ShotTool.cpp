@@ -1,5 +1,6 @@
 #include "ShotTool.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -61,6 +62,9 @@ ShotOptions ReadShotOptions(const char *tool, const QStringList &args, const QSt
         return options;
     }
     QCoreApplication::installTranslator(&catalogue);
+    // A caret that blinks would be in or out of a picture by the moment it
+    // is taken; kept still, two runs give the same pictures.
+    QApplication::setCursorFlashTime(0);
     QDir().mkpath(options.out);
     return options;
 }

@@ -32,8 +32,9 @@ struct ShotOptions {
     // printed the usage, or --lang named no language the program has.
     std::optional<int> done;
 };
-// The options of `args` (without the program's name), the out folder made
-// and the language's catalogue installed, under `tool`'s name.
+// The options of `args` (without the program's name), the out folder made,
+// the language's catalogue installed and the entries' caret kept from
+// blinking, under `tool`'s name.
 ShotOptions ReadShotOptions(const char *tool, const QStringList &args, const QString &usage);
 
 // Saves `image` as `path` and prints the path; says so on standard error,

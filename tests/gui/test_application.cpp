@@ -1,7 +1,10 @@
 // The exception guard: a handler that throws is reported and stops, and
-// signal arguments reach the guarded handler.
+// signal arguments reach the guarded handler; a window shown and closed again
+// and again has its focus followed once, not once for each time.
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <stdexcept>
 
@@ -16,6 +19,7 @@ private slots:
 
     void guardedReportsAndStops();
     void guardedPassesSignalArguments();
+    void focusOfAWindowShownAgainIsToldOnce();
 
 private:
     QStringList FReports;
@@ -61,6 +65,34 @@ void ApplicationTest::guardedPassesSignalArguments() {
     button.click();
     QVERIFY(seen);
     QCOMPARE(calls, 1);
+}
+
+void ApplicationTest::focusOfAWindowShownAgainIsToldOnce() {
+    QWidget main;
+    main.resize(200, 100);
+    main.show();
+    QWidget second;
+    second.resize(200, 100);
+    auto *first = new QLineEdit(&second);
+    auto *other = new QLineEdit(&second);
+    other->move(0, 40);
+    // Closed while active, as the statistics window is with Esc.
+    for (int k = 0; k < 5; ++k) {
+        second.show();
+        second.activateWindow();
+        QApplication::processEvents();
+        QVERIFY(second.isActiveWindow());
+        second.close();
+        QApplication::processEvents();
+    }
+    second.show();
+    second.activateWindow();
+    QApplication::processEvents();
+    first->setFocus();
+    QSignalSpy told(qApp, &QGuiApplication::focusObjectChanged);
+    other->setFocus();
+    QCOMPARE(QGuiApplication::focusObject(), other);
+    QCOMPARE(told.count(), 1);
 }
 
 int main(int argc, char **argv) {

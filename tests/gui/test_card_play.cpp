@@ -46,6 +46,8 @@ private slots:
     void theRecordsTellHowARoundWasAnswered();
     void aRefusedDivisionChangesNothing();
     void choosingAndTakingBackTheChoice();
+    void escTakesBackTheChoiceBeforeItDeals_data();
+    void escTakesBackTheChoiceBeforeItDeals();
     void undoAndStartOver();
     void typingTakesOver_data();
     void typingTakesOver();
@@ -363,6 +365,44 @@ void CardPlayTest::choosingAndTakingBackTheChoice() {
         QVERIFY(!strip.intersects(card->geometry()));
     }
     QVERIFY(strip.right() < FControls->Image4->x() && strip.left() > FControls->Image3->x());
+}
+
+void CardPlayTest::escTakesBackTheChoiceBeforeItDeals_data() {
+    QTest::addColumn<QString>("play");  // clicks: a slot's number or an operator
+    QTest::addColumn<QString>("afterEsc");
+    QTest::newRow("nothing chosen: deals at once") << ""
+                                                   << "";
+    QTest::newRow("a card") << "3"
+                            << "3 3 8 8";
+    QTest::newRow("a card and an operator") << "3/"
+                                            << "3 3 8 8";
+    QTest::newRow("after a step: the steps stay") << "3/2"
+                                                  << "3 [8/3] . 8";
+}
+
+void CardPlayTest::escTakesBackTheChoiceBeforeItDeals() {
+    QFETCH(QString, play);
+    QFETCH(QString, afterEsc);
+    Deal("3 3 8 8");
+    for (const QChar click : play) {
+        if (click.isDigit()) {
+            ClickCard(click.digitValue() - 1);
+        } else {
+            ClickOperator(click);
+        }
+    }
+    FWindow->GiveHands({"1 2 3 4"});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    if (!afterEsc.isEmpty()) {
+        QCOMPARE(Slots(), afterEsc);
+        QCOMPARE(Play().Operator(), QChar());
+        QVERIFY(!Strip()->isVisible());
+        // Nothing chosen any more: the next Esc deals, from the entry too.
+        FControls->Edit1->setFocus();
+        QTest::keyClick(FControls->Edit1, Qt::Key_Escape);
+    }
+    QCOMPARE(Slots(), "1 2 3 4");
+    QVERIFY(!Play().IsActive());
 }
 
 void CardPlayTest::undoAndStartOver() {

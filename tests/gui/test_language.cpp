@@ -3,6 +3,7 @@
 // fixed layout (this program runs once at scale 1 and once at scale 2).
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSet>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTranslator>
 #include <memory>
@@ -28,6 +30,7 @@
 #include "fortune/FortuneTexts.h"
 #include "game/RecordsWindow.h"
 #include "i18n/Language.h"
+#include "i18n/SystemReason.h"
 
 using zumeko::i18n::Language;
 Q_DECLARE_METATYPE(Language)
@@ -87,6 +90,51 @@ QStringList Misfits(const QWidget &root) {
                            QStringLiteral(" needs %1 of %2").arg(needed).arg(button->width());
     }
     return misfits;
+}
+
+// Every item of a choice whose text would not show whole in its field, the
+// item shown or not.
+QStringList ChoiceMisfits(const QWidget &root) {
+    QStringList misfits;
+    for (const QComboBox *choice : root.findChildren<QComboBox *>()) {
+        QStyleOptionComboBox option;
+        option.initFrom(choice);
+        option.frame = choice->hasFrame();
+        // The style draws the text a pixel in from the field's edges.
+        const int room =
+            choice->style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, choice)
+                .width() -
+            2;
+        for (int item = 0; item < choice->count(); ++item) {
+            const QString text = choice->itemText(item);
+            const int wide = choice->fontMetrics().horizontalAdvance(text);
+            if (wide > room)
+                misfits << Describe(choice, text) +
+                               QStringLiteral(" is %1 wide in %2").arg(wide).arg(room);
+        }
+    }
+    return misfits;
+}
+
+// The choices and buttons shown in `root` that cover each other.
+QStringList ShownOverlaps(const QWidget &root) {
+    QList<const QWidget *> shown;
+    for (const QWidget *widget : root.findChildren<QWidget *>()) {
+        if ((qobject_cast<const QComboBox *>(widget) ||
+             qobject_cast<const QAbstractButton *>(widget)) &&
+            widget->isVisibleTo(&root))
+            shown << widget;
+    }
+    QStringList overlaps;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        for (qsizetype j = i + 1; j < shown.size(); ++j) {
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                overlaps << shown[i]->objectName() + QStringLiteral(" and ") +
+                                shown[j]->objectName();
+        }
+    }
+    return overlaps;
 }
 
 // The texts a chart draws that do not fit it: its scale line, its text for
@@ -202,6 +250,8 @@ private slots:
     void rulesBoxButton();
     void entryMenu_data();
     void entryMenu();
+    void systemReasons_data();
+    void systemReasons();
 
 private:
     void Use(Language language);
@@ -302,6 +352,23 @@ void LanguageTest::textsFitTheLayout() {
     full.Refresh();
     TRecordsWindow empty([] { return std::optional<zumeko::RecordSummary>(); }, [] {}, nullptr);
     empty.Refresh();
+    // And with both its choices, a mode played and the widest rules in force.
+    TRecordsWindow choices(
+        records, [] {}, nullptr);
+    choices.SetRulesSources([&records](const zumeko::Rules &) { return records(); },
+                            [] {
+                                return std::vector<zumeko::Rules>{
+                                    {}, {zumeko::FaceValues::ElevenToThirteen, 100, false}};
+                            });
+    choices.SetModesSource([](bool) {
+        zumeko::ModeFigures figures;
+        figures.challenges = 1;
+        return std::optional(figures);
+    });
+    choices.SetRulesInForce({zumeko::FaceValues::ElevenToThirteen, 100, true});
+    choices.Refresh();
+    QVERIFY(Named<QComboBox>(choices, "ModeChoice")->isVisibleTo(&choices));
+    QVERIFY(Named<QComboBox>(choices, "RulesChoice")->isVisibleTo(&choices));
     TForm1 form(QStringLiteral(ZUMEKO_BIN_DIR));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -315,10 +382,12 @@ void LanguageTest::textsFitTheLayout() {
 
     QStringList misfits =
         Misfits(form) + Misfits(*about) + Taller(form, chinese) + Taller(*about, chinese);
-    for (const TRecordsWindow *window : {&full, &empty})
+    for (const TRecordsWindow *window : {&full, &empty, &choices})
         misfits += Misfits(*window) + ChartMisfits(*window) + Taller(*window, chinese);
+    misfits += ChoiceMisfits(choices);
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
-    const QStringList overlaps = Overlaps(form) + Overlaps(*about) + Overlaps(full);
+    const QStringList overlaps =
+        Overlaps(form) + Overlaps(*about) + Overlaps(full) + ShownOverlaps(choices);
     QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QLatin1Char('\n'))));
     // The skin menu's items carry the translated names, the files keep theirs.
     QCOMPARE(c.PopupMenu1->actions().size(), 6);
@@ -557,6 +626,33 @@ void LanguageTest::fortuneTexts() {
     QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QLatin1Char('\n'))));
     QCOMPARE(distinct.size(), zumeko::kFortuneCards);
     QCOMPARE(FortuneText(zumeko::kBlankFortuneLine), QString());
+}
+
+void LanguageTest::systemReasons_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("Chinese, a loop of links")
+        << Language::Chinese << ELOOP << QStringLiteral("路径上的符号链接太多，或者绕成了圈");
+    QTest::newRow("English, a loop of links")
+        << Language::English << ELOOP
+        << QStringLiteral("too many symbolic links on the way, or a loop of them");
+    QTest::newRow("English, a full disk")
+        << Language::English << ENOSPC << QStringLiteral("the disk is full");
+    // A rare reason keeps the system's words, in either language.
+    QTest::newRow("Chinese, a rare one")
+        << Language::Chinese << EXDEV
+        << QString::fromStdString(std::generic_category().message(EXDEV));
+}
+
+// Why the system refused a file, as the messages about the records, the
+// settings, the skins and the card library give it.
+void LanguageTest::systemReasons() {
+    QFETCH(Language, language);
+    QFETCH(int, error);
+    QFETCH(QString, reason);
+    Use(language);
+    QCOMPARE(zumeko::i18n::SystemReason({error, std::generic_category()}), reason);
 }
 
 int main(int argc, char **argv) {

@@ -49,6 +49,9 @@ struct Window {
             }
             return std::optional(figures);
         });
+        window.SetRulesSources(
+            [](const zumeko::Rules &) { return std::optional(zumeko::RecordSummary{}); },
+            [] { return std::vector<zumeko::Rules>{}; });
     }
     QComboBox *Choice() { return Named<QComboBox>(window, "ModeChoice"); }
     QString Text() { return Named<QLabel>(window, "ModeFiguresText")->text(); }
@@ -99,14 +102,21 @@ private slots:
         auto *rules = Named<QComboBox>(w.window, "RulesChoice");
         QVERIFY(choice->isVisible() && rules->isVisible());
         QVERIFY(!choice->geometry().intersects(rules->geometry()));
+        // The buttons stay where they always were; the window grows by the
+        // rules' choice.
+        QCOMPARE(Named<QWidget>(w.window, "ClearButton")->geometry(), QRect(8, 380, 89, 25));
+        QCOMPARE(Named<QWidget>(w.window, "CloseButton")->geometry(), QRect(359, 380, 89, 25));
+        QVERIFY(w.window.Client()->rect().contains(rules->geometry()));
         QVERIFY(!choice->accessibleName().isEmpty());
         QCOMPARE(choice->currentText(), QStringLiteral("经典"));
         QVERIFY(w.Classic());
+        const QSize classicSize = w.window.ClientSize();
 
         choice->setFocus();
         QTest::keyClick(choice, Qt::Key_Down);
         QCOMPARE(choice->currentText(), QStringLiteral("限时挑战"));
         QVERIFY(!w.Classic() && !rules->isVisible());
+        QCOMPARE(w.window.ClientSize(), classicSize);  // no jump between the views
         QCOMPARE(w.Text(),
                  QStringLiteral("限时挑战\n  挑战次数：2\n  最好得分：900\n  最近得分：900、300"));
         QTest::keyClick(choice, Qt::Key_Down);

@@ -59,16 +59,7 @@ void SkinSheetTest::eachKindTakesItsColours_data() {
     QTest::newRow("button") << TWinSkinForm::xcButton
                             << "QPushButton { background: #101010; color: #111111;";
     QTest::newRow("bit button") << TWinSkinForm::xcBitBtn << "QPushButton:hover {";
-    QTest::newRow("speed button") << TWinSkinForm::xcSpeedButton << "QToolButton { background";
     QTest::newRow("edit") << TWinSkinForm::xcEdit << "QLineEdit { background: #202020;";
-    QTest::newRow("combo") << TWinSkinForm::xcCombo << "QComboBox { background: #202020;";
-    QTest::newRow("round mark")
-        << TWinSkinForm::xcRadioButton
-        << "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, "
-           "radius:0.5, fx:0.5, fy:0.5, stop:0 #303030";
-    QTest::newRow("square mark") << TWinSkinForm::xcCheckBox
-                                 << "QCheckBox::indicator:checked { background: #303030; }";
-    QTest::newRow("menu") << TWinSkinForm::xcPopupMenu << "QMenu { background: #606060;";
 }
 
 void SkinSheetTest::eachKindTakesItsColours() {
@@ -78,14 +69,17 @@ void SkinSheetTest::eachKindTakesItsColours() {
     QVERIFY2(sheet.contains(rule), qPrintable(sheet));
 }
 
-// Every kind the skin's style does not draw gets a sheet of whole rules.
+// The kinds the skin's style draws have no sheet; every other kind has one.
 void SkinSheetTest::everyKindGivesWholeRules() {
-    const int drawnByTheStyle =
+    const int drawn =
+        TWinSkinForm::xcSpeedButton | TWinSkinForm::xcCombo | TWinSkinForm::xcRadioButton |
+        TWinSkinForm::xcCheckBox | TWinSkinForm::xcPopupMenu | TWinSkinForm::xcMainMenu |
+        TWinSkinForm::xcToolbar | TWinSkinForm::xcStatusBar | TWinSkinForm::xcControlbar |
         TWinSkinForm::xcScrollbar | TWinSkinForm::xcPanel | TWinSkinForm::xcGroupBox;
     for (int bit = 0; (1 << bit) <= TWinSkinForm::kAllControls; ++bit) {
         const auto kind = TWinSkinForm::SkinControl(1 << bit);
         const QString sheet = SkinControlSheet(kind, DistinctSkin());
-        QCOMPARE(sheet.isEmpty(), bool(kind & drawnByTheStyle));
+        QCOMPARE(sheet.isEmpty(), bool(drawn & kind));
         QVERIFY2(BracesBalance(sheet), qPrintable(sheet));
         QVERIFY2(!sheet.contains(QLatin1Char('%')), qPrintable(sheet));  // no argument left out
     }

@@ -1,5 +1,7 @@
 #include "components/skin/SkinStyle.h"
 
+#include "components/skin/SkinStylePaint.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -12,12 +14,10 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-#include "components/skin/SkinStyleViews.h"
-
 using zumeko::Fill;
 using zumeko::Rgb;
 
-namespace {
+namespace skinpaint {
 
 QColor Colour(Rgb c) {
     return QColor(c.r, c.g, c.b);
@@ -39,6 +39,12 @@ QBrush FillBrush(const Fill &fill) {
     return QBrush(gradient);
 }
 
+}  // namespace skinpaint
+
+namespace {
+
+using namespace skinpaint;
+
 // The colour half way between a button's border and its disabled fill, to
 // the 8-bit channel.
 QColor Between(Rgb a, Rgb b) {
@@ -48,13 +54,9 @@ QColor Between(Rgb a, Rgb b) {
     return QColor(mixed.red(), mixed.green(), mixed.blue());
 }
 
-using Box = SkinBox;
+}  // namespace
 
-// The space between a box's outer edge and its contents: border and
-// padding, the same in every state (a thicker focus border takes the
-// padding's place).
-constexpr QMargins kButtonContents(7, 2, 7, 2);
-constexpr QMargins kEntryContents(4, 2, 4, 2);
+namespace skinpaint {
 
 Box ButtonBox(const zumeko::Skin &skin, QStyle::State state, const QColor &ownText) {
     const auto &b = skin.button;
@@ -82,6 +84,10 @@ Box ButtonBox(const zumeko::Skin &skin, QStyle::State state, const QColor &ownTe
     }
     return box;
 }
+
+}  // namespace skinpaint
+
+namespace {
 
 Box EntryBox(const zumeko::Skin &skin, QStyle::State state) {
     const auto &e = skin.edit;
@@ -169,6 +175,10 @@ void DrawCorners(QPainter *p, const QRectF &band, Side side, int radius, const Q
     p->restore();
 }
 
+}  // namespace
+
+namespace skinpaint {
+
 // The box: its fill inside the border, then the border's four sides, the
 // bottom first, each with its rounded ends.
 void DrawBox(QPainter *p, const QRect &rect, const Box &box) {
@@ -204,6 +214,12 @@ void DrawBox(QPainter *p, const QRect &rect, const Box &box) {
     p->setRenderHint(QPainter::Antialiasing, smooth);
 }
 
+}  // namespace skinpaint
+
+namespace {
+
+using namespace skinpaint;
+
 // A metric no style knows, answered by this one alone.
 constexpr auto kProbe = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x5a6b);
 constexpr int kProbeAnswer = 0x5a6b;
@@ -219,14 +235,14 @@ TSkinStyle::TSkinStyle() : QProxyStyle(QStyleFactory::create(QApplication::style
 TSkinStyle::~TSkinStyle() = default;
 
 bool TSkinStyle::Draws(const QWidget *widget) {
-    if (qobject_cast<const QPushButton *>(widget)) {
+    if (qobject_cast<const QPushButton *>(widget) ||
+        skinkinds::KindOf(widget) != skinkinds::Kind::None) {
         return true;
     }
     // The entry of a spin box or a combo box is drawn by its box.
     const QWidget *parent = widget->parentWidget();
-    return (IsEntry(widget) && !qobject_cast<const QAbstractSpinBox *>(parent) &&
-            !qobject_cast<const QComboBox *>(parent)) ||
-           IsSkinView(widget);
+    return IsEntry(widget) && !qobject_cast<const QAbstractSpinBox *>(parent) &&
+           !qobject_cast<const QComboBox *>(parent);
 }
 
 bool TSkinStyle::DrawnBy(const QWidget *widget) {
@@ -237,16 +253,26 @@ bool TSkinStyle::Skinned(const QWidget *widget) const {
     return widget && FDressed.contains(widget);
 }
 
+std::optional<skinkinds::Call> TSkinStyle::KindCall(const QWidget *widget) const {
+    const auto it = widget ? FDressed.constFind(widget) : FDressed.cend();
+    if (it == FDressed.cend() || it->kind == skinkinds::Kind::None) {
+        return std::nullopt;
+    }
+    return skinkinds::Call{*this, FSkin, it->kind, it->ownText};
+}
+
 void TSkinStyle::SetSkin(const zumeko::Skin &skin) {
     FSkin = skin;
 }
 
 bool TSkinStyle::Dress(QWidget *widget, const QColor &ownText) {
-    // Known as dressed before the style comes: a control asks for its
-    // metrics and lays itself out again as it takes the style.
-    const bool fresh = !FDressed.contains(widget);
-    if (fresh) {
-        FDressed.insert(widget, Dressed{widget->palette(), ownText});
+    // Known before it takes the style: the polish and the layout that follow
+    // it ask this style for the control's metrics.
+    const bool known = FDressed.contains(widget);
+    if (!known) {
+        FDressed.insert(widget, Dressed{widget->palette(), ownText, skinkinds::KindOf(widget)});
+        connect(widget, &QObject::destroyed, this,
+                [this](QObject *gone) { FDressed.remove(static_cast<QWidget *>(gone)); });
     }
     if (!DrawnBy(widget)) {
         widget->setStyle(this);
@@ -254,24 +280,28 @@ bool TSkinStyle::Dress(QWidget *widget, const QColor &ownText) {
         // parent's sheet style before it was given this one keeps that
         // one's base.
         if (!DrawnBy(widget)) {
-            FDressed.remove(widget);
+            if (!known) {
+                FDressed.remove(widget);
+            }
             return false;
         }
     }
-    auto it = FDressed.find(widget);
-    if (fresh) {
-        it->own = widget->palette();
-        connect(widget, &QObject::destroyed, this,
-                [this](QObject *gone) { FDressed.remove(static_cast<QWidget *>(gone)); });
-    }
-    it->ownText = ownText;
-    if (IsSkinView(widget)) {
-        PrepareSkinView(widget, this);
-    } else if (!IsEntry(widget)) {
+    Dressed &dressed = FDressed[widget];
+    dressed.ownText = ownText;
+    if (qobject_cast<const QPushButton *>(widget)) {
         // A button follows the pointer, so that it shows as hovered only
         // while the pointer is over its face.
         widget->setAttribute(Qt::WA_Hover);
         widget->setMouseTracking(true);
+    }
+    skinkinds::Prepare(dressed.kind, widget);
+    if (dressed.kind == skinkinds::Kind::List) {
+        // The entry a list opens to edit an item is drawn as the list's.
+        skinkinds::detail::DressEditorsOf(widget, [this](QWidget *entry) {
+            if (Draws(entry) && Dress(entry, QColor())) {
+                GiveColours(entry);
+            }
+        });
     }
     return true;
 }
@@ -288,13 +318,12 @@ void TSkinStyle::GiveColours(QWidget *widget) const {
 // box's fill as the background roles, its caption colour as the text roles
 // (and half of it for the placeholder), and an entry's selection colours.
 void TSkinStyle::SetPalette(QWidget *widget, const Dressed &dressed) const {
-    QPalette palette = dressed.own;
-    if (IsSkinView(widget)) {
-        if (SkinViewPalette(FSkin, widget, palette)) {
-            widget->setPalette(palette);
-        }
+    if (dressed.kind != skinkinds::Kind::None) {
+        widget->setPalette(
+            skinkinds::Palette(dressed.kind, FSkin, widget, dressed.own, dressed.ownText));
         return;
     }
+    QPalette palette = dressed.own;
     const bool entry = IsEntry(widget);
     const struct {
         QPalette::ColorGroup group;
@@ -340,7 +369,8 @@ void TSkinStyle::DrawButton(const QStyleOption *option, QPainter *painter,
 
 void TSkinStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                              const QWidget *widget) const {
-    if (Skinned(widget) && Views().DrawControl(element, option, painter, widget)) {
+    if (const auto call = KindCall(widget);
+        call && skinkinds::DrawControl(*call, element, option, painter, widget)) {
         return;
     }
     const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
@@ -377,7 +407,8 @@ void TSkinStyle::drawControl(ControlElement element, const QStyleOption *option,
 
 void TSkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                QPainter *painter, const QWidget *widget) const {
-    if (Skinned(widget) && Views().DrawPrimitive(element, option, painter, widget)) {
+    if (const auto call = KindCall(widget);
+        call && skinkinds::DrawPrimitive(*call, element, option, painter, widget)) {
         return;
     }
     if (element == PE_PanelLineEdit && IsEntry(widget) && Skinned(widget)) {
@@ -389,10 +420,11 @@ void TSkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
 
 QRect TSkinStyle::subElementRect(SubElement element, const QStyleOption *option,
                                  const QWidget *widget) const {
-    if (Skinned(widget)) {
-        if (const auto rect = Views().SubElementRect(element, option, widget)) {
+    if (const auto call = KindCall(widget)) {
+        if (const auto rect = skinkinds::SubElementRect(*call, element, option, widget)) {
             return *rect;
         }
+    } else if (Skinned(widget)) {
         switch (element) {
             case SE_PushButtonContents:
             case SE_PushButtonFocusRect:
@@ -415,10 +447,12 @@ int TSkinStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
     if (metric == kProbe) {
         return kProbeAnswer;
     }
-    if (Skinned(widget)) {
-        if (const auto answer = Views().PixelMetric(metric, option, widget)) {
-            return *answer;
+    if (const auto call = KindCall(widget)) {
+        if (const auto value = skinkinds::PixelMetric(*call, metric, option, widget)) {
+            return *value;
         }
+    }
+    if (Skinned(widget)) {
         switch (metric) {
             case PM_ButtonShiftHorizontal:
             case PM_ButtonShiftVertical:
@@ -439,10 +473,11 @@ int TSkinStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
 
 QSize TSkinStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
                                    const QWidget *widget) const {
-    if (Skinned(widget)) {
-        if (const auto grown = Views().SizeFromContents(type, option, size, widget)) {
-            return *grown;
+    if (const auto call = KindCall(widget)) {
+        if (const auto value = skinkinds::SizeFromContents(*call, type, option, size, widget)) {
+            return *value;
         }
+    } else if (Skinned(widget)) {
         if (type == CT_PushButton) {
             return size.grownBy(kButtonContents);
         }
@@ -455,30 +490,31 @@ QSize TSkinStyle::sizeFromContents(ContentsType type, const QStyleOption *option
 
 void TSkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                                     QPainter *painter, const QWidget *widget) const {
-    if (Skinned(widget) && Views().DrawComplexControl(control, option, painter, widget)) {
+    if (const auto call = KindCall(widget);
+        call && skinkinds::DrawComplexControl(*call, control, option, painter, widget)) {
         return;
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
 QRect TSkinStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
-                                 SubControl part, const QWidget *widget) const {
-    if (Skinned(widget)) {
-        if (const auto rect = Views().SubControlRect(control, option, part, widget)) {
+                                 SubControl sub, const QWidget *widget) const {
+    if (const auto call = KindCall(widget)) {
+        if (const auto rect = skinkinds::SubControlRect(*call, control, option, sub, widget)) {
             return *rect;
         }
     }
-    return QProxyStyle::subControlRect(control, option, part, widget);
+    return QProxyStyle::subControlRect(control, option, sub, widget);
 }
 
-TSkinViews TSkinStyle::Views() const {
-    return TSkinViews{this, FSkin};
-}
-
-QBrush SkinFillBrush(const Fill &fill) {
-    return FillBrush(fill);
-}
-
-void DrawSkinBox(QPainter *painter, const QRect &rect, const SkinBox &box) {
-    DrawBox(painter, rect, box);
+QStyle::SubControl TSkinStyle::hitTestComplexControl(ComplexControl control,
+                                                     const QStyleOptionComplex *option,
+                                                     const QPoint &pos,
+                                                     const QWidget *widget) const {
+    if (const auto call = KindCall(widget)) {
+        if (const auto sub = skinkinds::HitTest(*call, control, option, pos, widget)) {
+            return *sub;
+        }
+    }
+    return QProxyStyle::hitTestComplexControl(control, option, pos, widget);
 }

@@ -10,9 +10,8 @@
 #include <QPalette>
 #include <QProxyStyle>
 
+#include "components/skin/SkinStyleKinds.h"
 #include "core/skinfile.h"
-
-struct TSkinViews;
 
 class TSkinStyle : public QProxyStyle {
     Q_OBJECT
@@ -22,9 +21,8 @@ public:
     TSkinStyle();
     ~TSkinStyle() override;
 
-    // Whether the style draws `widget`: a push button, a one-line entry of
-    // its own (not a spin box's or a combo box's), a list, memo or text box,
-    // a scroll bar, a plain panel or a group box.
+    // Whether the style draws `widget`: a push button, a one-line entry, or
+    // a control of one of the kinds in SkinStyleKinds.h.
     static bool Draws(const QWidget *widget);
     // Whether `widget` is drawn through a skin style, directly or under a
     // parent's style sheet.
@@ -56,8 +54,10 @@ public:
                            const QWidget *widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                             QPainter *painter, const QWidget *widget) const override;
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl sub,
                          const QWidget *widget) const override;
+    SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                     const QPoint &pos, const QWidget *widget) const override;
 
 private:
     // What the style knows of each control it dressed, for as long as the
@@ -66,12 +66,13 @@ private:
     struct Dressed {
         QPalette own;    // the palette it had before the skin
         QColor ownText;  // its owner's caption colour, if any
+        skinkinds::Kind kind = skinkinds::Kind::None;
     };
     bool Skinned(const QWidget *widget) const;
+    // The call for a dressed control of one of the other kinds, if it is one.
+    std::optional<skinkinds::Call> KindCall(const QWidget *widget) const;
     void SetPalette(QWidget *widget, const Dressed &dressed) const;
     void DrawButton(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
-    // The lists, memos, scroll bars, panels and group boxes it dressed.
-    TSkinViews Views() const;
 
     zumeko::Skin FSkin;
     QHash<const QWidget *, Dressed> FDressed;

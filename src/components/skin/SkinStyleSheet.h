@@ -16,12 +16,8 @@ QColor SkinColor(zumeko::Rgb colour);
 // A fill spread over `area`: a plain colour, or a gradient along it.
 QBrush SkinBrush(const zumeko::Fill &fill, const QRectF &area);
 
-// The style sheet the skin gives a control of `kind`, or none for the kinds
-// the skin's style draws (scroll bars, plain panels, group boxes). `ownText`
-// is the caption colour its owner chose, kept over the skin's when valid.
+// The style sheet the skin gives a control of `kind`, none for the kinds the
+// skin's style draws. `ownText` is the caption colour its owner chose, kept
+// over the skin's when valid.
 QString SkinControlSheet(TWinSkinForm::SkinControl kind, const zumeko::Skin &skin,
                          const QColor &ownText = QColor());
-// The sheet of a one-line entry the skin's style cannot draw (the entry of a
-// spin box or a combo box): the xcEdit sheet. Memos, text boxes and lists
-// are drawn by the style.
-QString SkinEntrySheet(const zumeko::Skin &skin);

@@ -1,7 +1,6 @@
-#include "components/skin/SkinStyleViews.h"
-
+// Lists, memos and text boxes, scroll bars, plain panels and group boxes
+// as the skin draws them.
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QChildEvent>
 #include <QEvent>
 #include <QGroupBox>
@@ -12,44 +11,18 @@
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QTextEdit>
-#include <array>
 
-#include "components/skin/SkinStyle.h"
+#include "components/skin/SkinStyleKinds.h"
+#include "components/skin/SkinStylePaint.h"
 
 using zumeko::Fill;
-using zumeko::Rgb;
 using zumeko::Skin;
+
+namespace skinkinds::detail {
 
 namespace {
 
-enum class View { None, List, Memo, ScrollBar, Panel, GroupBox };
-
-View ViewOf(const QWidget *w) {
-    if (!w) {
-        return View::None;
-    }
-    if (qobject_cast<const QScrollBar *>(w)) {
-        return View::ScrollBar;
-    }
-    if (qobject_cast<const QAbstractItemView *>(w)) {
-        return View::List;
-    }
-    if (qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w)) {
-        return View::Memo;
-    }
-    if (qobject_cast<const QGroupBox *>(w)) {
-        return View::GroupBox;
-    }
-    // Plain panels only: labels, lists and memos are frames too.
-    if (w->metaObject() == &QFrame::staticMetaObject) {
-        return View::Panel;
-    }
-    return View::None;
-}
-
-QColor Colour(Rgb c) {
-    return QColor(c.r, c.g, c.b);
-}
+using skinpaint::Colour;
 
 // The space between a frame's outer edge and its contents: the border, and
 // inside a memo the padding that keeps its text off the border.
@@ -65,98 +38,73 @@ constexpr int kHandleMargin = 2;
 constexpr int kHandleRadius = 3;
 constexpr int kHandleLeast = 18 + 2 * kHandleMargin;
 
-// A box whose four sides each have a colour of their own, square.
-struct Edges {
-    QBrush fill;
-    QColor top, right, bottom, left;
-};
-
-// The fill, then each side as a band a pixel wide along the whole side:
-// the bottom first, then the right, the left and the top, each over the
-// corners of those before it.
-void DrawEdges(QPainter *p, const QRect &rect, const Edges &edges) {
-    p->fillRect(rect, edges.fill);
-    const bool smooth = p->testRenderHint(QPainter::Antialiasing);
-    p->setRenderHint(QPainter::Antialiasing);
-    p->save();
-    p->setPen(Qt::NoPen);
-    const QRectF all(rect);
-    const qreal left = all.x(), top = all.y(), right = all.x() + all.width(),
-                bottom = all.y() + all.height();
-    const std::array<std::pair<QRectF, QColor>, 4> bands = {{
-        {QRectF(QPointF(left, bottom - 1), QPointF(right, bottom)), edges.bottom},
-        {QRectF(QPointF(right - 1, top), QPointF(right, bottom)), edges.right},
-        {QRectF(QPointF(left, top), QPointF(left + 1, bottom)), edges.left},
-        {QRectF(QPointF(left, top), QPointF(right, top + 1)), edges.top},
-    }};
-    for (const auto &[band, colour] : bands) {
-        p->setBrush(colour);
-        p->drawRect(band);
-    }
-    p->restore();
-    p->setRenderHint(QPainter::Antialiasing, smooth);
-}
-
 // The box of a list or a memo: its frame shows the focus.
-SkinBox FrameBox(const Skin &s, View view, QStyle::State state) {
+skinpaint::Box FrameBox(const Skin &s, Kind kind, QStyle::State state) {
     const bool focused = state & QStyle::State_HasFocus;
-    if (view == View::List) {
+    if (kind == Kind::List) {
         const auto &l = s.list;
-        return SkinBox{Colour(l.background), Colour(l.text), 1,
-                       Colour(focused ? s.edit.focusBorder : l.border), 0};
+        return {Colour(l.background), Colour(l.text), 1,
+                Colour(focused ? s.edit.focusBorder : l.border), 0};
     }
     const auto &e = s.edit;
     const bool enabled = state & QStyle::State_Enabled;
-    return SkinBox{Colour(enabled ? e.background : e.disabledBackground),
-                   Colour(enabled ? e.text : e.disabledText), 1,
-                   Colour(focused ? e.focusBorder : e.border), 2};
+    return {Colour(enabled ? e.background : e.disabledBackground),
+            Colour(enabled ? e.text : e.disabledText), 1,
+            Colour(focused ? e.focusBorder : e.border), 2};
 }
 
-// The colours a view gives its palette in one state.
-struct Colours {
-    QBrush fill;
-    QColor text, selection, selectionText;
-};
-
-std::optional<Colours> ColoursOf(const Skin &s, View view, bool enabled) {
-    switch (view) {
-        case View::List:
-            return Colours{Colour(s.list.background), Colour(s.list.text), Colour(s.list.selection),
-                           Colour(s.list.selectionText)};
-        case View::Memo: {
-            const SkinBox box =
-                FrameBox(s, view, enabled ? QStyle::State_Enabled : QStyle::State_None);
-            return Colours{box.fill, box.text, Colour(s.edit.selection),
-                           Colour(s.edit.selectionText)};
+// A view's colours in one state, as its palette wears them.
+Look ColourLook(const Skin &s, Kind kind, QStyle::State state) {
+    Look look;
+    switch (kind) {
+        case Kind::List:
+        case Kind::Memo: {
+            const skinpaint::Box box = FrameBox(s, kind, state);
+            look.background = box.fill;
+            look.text = box.text;
+            const bool list = kind == Kind::List;
+            look.selection = Colour(list ? s.list.selection : s.edit.selection);
+            look.selectionText = Colour(list ? s.list.selectionText : s.edit.selectionText);
+            break;
         }
-        case View::ScrollBar:
-            return Colours{Colour(s.scrollBar.track), {}, {}, {}};
+        case Kind::ScrollBar:
+            look.background = Colour(s.scrollBar.track);
+            break;
+        case Kind::Panel:
+            look.background = skinpaint::FillBrush(s.panel.background);
+            look.text = Colour(s.panel.text);
+            break;
+        case Kind::GroupBox:
+            look.background = QColor(Qt::transparent);
+            look.text = Colour(s.panel.text);
+            break;
         default:
-            return std::nullopt;
+            break;
     }
+    return look;
 }
 
-// An entry opened in a list to edit an item: the list's style dresses it
-// as its own entries, before it is shown.
+// An entry opened in a list to edit an item, dressed before it shows.
 class TEditorDresser : public QObject {
 public:
     static constexpr char kName[] = "zumekoEditorDresser";
-    TEditorDresser(QAbstractItemView *view, TSkinStyle *style) : QObject(view), FStyle(style) {
+    TEditorDresser(QAbstractItemView *view, std::function<void(QWidget *)> dress)
+        : QObject(view), FDress(std::move(dress)) {
         setObjectName(QLatin1String(kName));
         view->viewport()->installEventFilter(this);
     }
     bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() == QEvent::ChildPolished) {
-            auto *entry = qobject_cast<QLineEdit *>(static_cast<QChildEvent *>(event)->child());
-            if (entry && TSkinStyle::Draws(entry) && FStyle->Dress(entry, QColor())) {
-                FStyle->GiveColours(entry);
+            if (auto *entry =
+                    qobject_cast<QLineEdit *>(static_cast<QChildEvent *>(event)->child())) {
+                FDress(entry);
             }
         }
         return false;
     }
 
 private:
-    TSkinStyle *FStyle;
+    std::function<void(QWidget *)> FDress;
 };
 
 bool Horizontal(const QWidget *w, const QStyleOption *option) {
@@ -165,136 +113,6 @@ bool Horizontal(const QWidget *w, const QStyleOption *option) {
     }
     return option && (option->state & QStyle::State_Horizontal);
 }
-
-}  // namespace
-
-bool IsSkinView(const QWidget *widget) {
-    return ViewOf(widget) != View::None;
-}
-
-void PrepareSkinView(QWidget *widget, TSkinStyle *style) {
-    const View view = ViewOf(widget);
-    if (view == View::ScrollBar) {
-        widget->setAttribute(Qt::WA_Hover);
-    }
-    // The box is drawn over what lies behind it, which is painted first:
-    // nothing behind it fills itself.
-    if (view == View::List || view == View::Memo) {
-        widget->setAttribute(Qt::WA_StyledBackground);
-        static_cast<QAbstractScrollArea *>(widget)->viewport()->setAutoFillBackground(false);
-    }
-    if (view == View::Panel) {
-        widget->setAutoFillBackground(false);
-    }
-    if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
-        if (!view->findChild<QObject *>(QLatin1String(TEditorDresser::kName),
-                                        Qt::FindDirectChildrenOnly)) {
-            new TEditorDresser(view, style);
-        }
-    }
-}
-
-bool SkinViewPalette(const Skin &skin, const QWidget *widget, QPalette &palette) {
-    const View view = ViewOf(widget);
-    if (view == View::Panel || view == View::GroupBox) {
-        // A panel or a group box paints itself from the skin, and the
-        // controls inside it that have no colours of their own take the
-        // application's, not the window's, as under a skin they always
-        // have: every colour of the application's palette, set as the
-        // container's own, so that none of the window's passes through.
-        palette = QApplication::palette(widget);
-        for (const QPalette::ColorGroup group :
-             {QPalette::Active, QPalette::Disabled, QPalette::Inactive}) {
-            for (int role = 0; role < QPalette::NColorRoles; ++role) {
-                const auto r = QPalette::ColorRole(role);
-                palette.setBrush(group, r, palette.brush(group, r));
-            }
-        }
-        return true;
-    }
-    if (!ColoursOf(skin, view, true)) {
-        return false;
-    }
-    // A scroll area's colours are its viewport's, which shows its contents.
-    const QWidget *shown = widget;
-    if (const auto *area = qobject_cast<const QAbstractScrollArea *>(widget)) {
-        shown = area->viewport();
-    }
-    for (const auto &[group, enabled] :
-         {std::pair{QPalette::Active, true}, std::pair{QPalette::Disabled, false},
-          std::pair{QPalette::Inactive, true}}) {
-        const Colours c = *ColoursOf(skin, view, enabled);
-        for (QPalette::ColorRole role :
-             {QPalette::Base, QPalette::Button, shown->backgroundRole(), QPalette::Window}) {
-            palette.setBrush(group, role, c.fill);
-        }
-        if (c.text.isValid()) {
-            for (QPalette::ColorRole role : {QPalette::ButtonText, shown->foregroundRole(),
-                                             QPalette::WindowText, QPalette::Text}) {
-                palette.setBrush(group, role, c.text);
-            }
-            QColor placeholder = c.text;
-            placeholder.setAlpha((placeholder.alpha() + 1) / 2);
-            palette.setBrush(group, QPalette::PlaceholderText, placeholder);
-        }
-        if (c.selection.isValid()) {
-            palette.setBrush(group, QPalette::Highlight, c.selection);
-            palette.setBrush(group, QPalette::HighlightedText, c.selectionText);
-        }
-    }
-    return true;
-}
-
-bool TSkinViews::DrawPrimitive(QStyle::PrimitiveElement element, const QStyleOption *option,
-                               QPainter *painter, const QWidget *widget) const {
-    const View view = ViewOf(widget);
-    if (element == QStyle::PE_Widget && (view == View::List || view == View::Memo)) {
-        // The box of a list or a memo is its background, under the corner
-        // between its scroll bars.
-        DrawSkinBox(painter, option->rect, FrameBox(skin, view, option->state));
-        return true;
-    }
-    if (view != View::List || !(option->state & QStyle::State_Selected)) {
-        return false;
-    }
-    switch (element) {
-        case QStyle::PE_PanelItemViewItem:
-            // A chosen item is the selection's colour from edge to edge.
-            painter->fillRect(option->rect, Colour(skin.list.selection));
-            return true;
-        case QStyle::PE_FrameFocusRect:
-            // The list's frame shows the focus; a chosen item needs no
-            // dotted frame besides.
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool TSkinViews::DrawControl(QStyle::ControlElement element, const QStyleOption *option,
-                             QPainter *painter, const QWidget *widget) const {
-    if (element != QStyle::CE_ShapedFrame) {
-        return false;
-    }
-    const View view = ViewOf(widget);
-    switch (view) {
-        case View::List:
-        case View::Memo:
-            // Drawn with the background.
-            return true;
-        case View::Panel: {
-            const auto &p = skin.panel;
-            DrawEdges(painter, option->rect,
-                      Edges{SkinFillBrush(p.background), Colour(p.light), Colour(p.shadow),
-                            Colour(p.shadow), Colour(p.light)});
-            return true;
-        }
-        default:
-            return false;
-    }
-}
-
-namespace {
 
 // The handle in the colours of its state: pressed, under the pointer, or at
 // rest. A gradient runs across an upright bar and along a lying one.
@@ -307,137 +125,98 @@ void DrawHandle(QPainter *painter, const QRect &rect, const zumeko::SkinScrollBa
         fill.horizontal = !fill.horizontal;
     }
     const int m = kHandleMargin;
-    DrawSkinBox(painter, rect.adjusted(m, m, -m, -m),
-                SkinBox{SkinFillBrush(fill), {}, 0, QColor(Qt::transparent), kHandleRadius});
+    skinpaint::DrawBox(painter, rect.adjusted(m, m, -m, -m),
+                       {skinpaint::FillBrush(fill), {}, 0, QColor(Qt::transparent), kHandleRadius});
 }
 
-}  // namespace
-
-bool TSkinViews::DrawComplexControl(QStyle::ComplexControl control,
-                                    const QStyleOptionComplex *option, QPainter *painter,
-                                    const QWidget *widget) const {
-    const View view = ViewOf(widget);
-    if (control == QStyle::CC_ScrollBar && view == View::ScrollBar) {
-        const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
-        if (!bar) {
-            return false;
-        }
-        const auto &b = skin.scrollBar;
-        DrawSkinBox(painter, option->rect, SkinBox{Colour(b.track), {}, 1, Colour(b.border), 0});
-        // No arrows, and the track shows through the pages.
-        if (!(bar->subControls & QStyle::SC_ScrollBarSlider)) {
-            return true;
-        }
-        QStyleOptionSlider handle = *bar;
-        handle.rect = style->subControlRect(control, bar, QStyle::SC_ScrollBarSlider, widget);
-        if (!handle.rect.isValid()) {
-            return true;
-        }
-        if (!(bar->activeSubControls & QStyle::SC_ScrollBarSlider)) {
-            handle.state &= ~(QStyle::State_Sunken | QStyle::State_MouseOver);
-        }
-        DrawHandle(painter, handle.rect, b, handle.state, Horizontal(widget, option));
-        if (bar->state & QStyle::State_HasFocus) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(handle);
-            focus.rect.setRect(handle.rect.x() + 2, handle.rect.y() + 2, handle.rect.width() - 5,
-                               handle.rect.height() - 5);
-            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
-        }
-        return true;
+void DrawScrollBar(const Call &call, const QStyleOptionSlider *bar, QPainter *painter,
+                   const QWidget *widget) {
+    const auto &b = call.skin.scrollBar;
+    skinpaint::DrawBox(painter, bar->rect, {Colour(b.track), {}, 1, Colour(b.border), 0});
+    // No arrows, and the track shows through the pages.
+    if (!(bar->subControls & QStyle::SC_ScrollBarSlider)) {
+        return;
     }
-    if (control == QStyle::CC_GroupBox && view == View::GroupBox) {
-        const auto *group = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
-        if (!group) {
-            return false;
-        }
-        DrawGroupBox(group, painter, widget);
-        return true;
+    QStyleOptionSlider handle = *bar;
+    handle.rect =
+        call.style.subControlRect(QStyle::CC_ScrollBar, bar, QStyle::SC_ScrollBarSlider, widget);
+    if (!handle.rect.isValid()) {
+        return;
     }
-    return false;
+    if (!(bar->activeSubControls & QStyle::SC_ScrollBarSlider)) {
+        handle.state &= ~(QStyle::State_Sunken | QStyle::State_MouseOver);
+    }
+    DrawHandle(painter, handle.rect, b, handle.state, Horizontal(widget, bar));
+    if (bar->state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(handle);
+        focus.rect.setRect(handle.rect.x() + 2, handle.rect.y() + 2, handle.rect.width() - 5,
+                           handle.rect.height() - 5);
+        call.style.drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    }
 }
 
-// The frame, broken where the title stands on it, the check box of a
-// group one can switch off, and the title.
-void TSkinViews::DrawGroupBox(const QStyleOptionGroupBox *group, QPainter *painter,
-                              const QWidget *widget) const {
+// The frame, broken where the title stands on it, the check box of a group
+// one can switch off, and the title.
+void DrawGroupBox(const Call &call, const QStyleOptionGroupBox *group, QPainter *painter,
+                  const QWidget *widget) {
+    const QStyle &style = call.style;
     const bool checkable = group->subControls & QStyle::SC_GroupBoxCheckBox;
-    const bool titled = checkable || !group->text.isEmpty();
     QRect label, check;
     painter->save();
-    if (titled) {
-        label = style->subControlRect(QStyle::CC_GroupBox, group, QStyle::SC_GroupBoxLabel, widget);
+    if (checkable || !group->text.isEmpty()) {
+        label = style.subControlRect(QStyle::CC_GroupBox, group, QStyle::SC_GroupBoxLabel, widget);
         // The title is drawn at least as wide as the common style's, the
         // text and a space after it.
-        const int ih = style->pixelMetric(QStyle::PM_IndicatorHeight, group, widget);
+        const int ih = style.pixelMetric(QStyle::PM_IndicatorHeight, group, widget);
         const QSize common(
             group->fontMetrics.size(Qt::TextShowMnemonic, group->text + QLatin1Char(' ')).width(),
             std::max(group->fontMetrics.height(), checkable ? ih : 0));
         label.setSize(label.size().expandedTo(common));
         QRect title = label;
         if (checkable) {
-            check = style->subControlRect(QStyle::CC_GroupBox, group, QStyle::SC_GroupBoxCheckBox,
-                                          widget);
+            check = style.subControlRect(QStyle::CC_GroupBox, group, QStyle::SC_GroupBoxCheckBox,
+                                         widget);
             title = check.united(label);
         }
         title.adjust(-kTitlePadding, 0, kTitlePadding, 0);
         painter->setClipRegion(QRegion(group->rect) - title);
     }
     const QRect frame =
-        style->subControlRect(QStyle::CC_GroupBox, group, QStyle::SC_GroupBoxFrame, widget);
-    DrawSkinBox(painter, frame, SkinBox{QBrush(), {}, 1, Colour(skin.panel.shadow), 2});
+        style.subControlRect(QStyle::CC_GroupBox, group, QStyle::SC_GroupBoxFrame, widget);
+    skinpaint::DrawBox(painter, frame, {QBrush(), {}, 1, Colour(call.skin.panel.shadow), 2});
     painter->restore();
     if (checkable) {
         QStyleOptionButton box;
         box.QStyleOption::operator=(*group);
         box.rect = check;
-        style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, widget);
+        style.drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, widget);
     }
     if (group->text.isEmpty()) {
         return;
     }
     int alignment = int(Qt::AlignCenter | Qt::TextShowMnemonic);
-    if (!style->styleHint(QStyle::SH_UnderlineShortcut, group, widget)) {
+    if (!style.styleHint(QStyle::SH_UnderlineShortcut, group, widget)) {
         alignment |= Qt::TextHideMnemonic;
     }
-    // The skin's colour in every state: the group box's palette is the
-    // application's, for the controls inside it.
+    // The skin's colour in every state.
     QPalette palette = group->palette;
-    palette.setColor(QPalette::WindowText, Colour(skin.panel.text));
-    style->drawItemText(painter, label, alignment, palette, group->state & QStyle::State_Enabled,
-                        group->text, QPalette::WindowText);
+    palette.setColor(QPalette::WindowText, Colour(call.skin.panel.text));
+    style.drawItemText(painter, label, alignment, palette, group->state & QStyle::State_Enabled,
+                       group->text, QPalette::WindowText);
     if (group->state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(*group);
         focus.rect = label;
-        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        style.drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
     }
-}
-
-std::optional<QRect> TSkinViews::SubControlRect(QStyle::ComplexControl control,
-                                                const QStyleOptionComplex *option,
-                                                QStyle::SubControl part,
-                                                const QWidget *widget) const {
-    const View view = ViewOf(widget);
-    if (control == QStyle::CC_ScrollBar && view == View::ScrollBar) {
-        if (const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
-            return ScrollBarPart(bar, part, widget);
-        }
-    }
-    if (control == QStyle::CC_GroupBox && view == View::GroupBox) {
-        if (const auto *group = qstyleoption_cast<const QStyleOptionGroupBox *>(option)) {
-            return GroupBoxPart(group, part, widget);
-        }
-    }
-    return std::nullopt;
 }
 
 // The track inside the border holds the handle, at least kHandleLeast long
 // and as long as the share of the range one page is; the pages are the
 // track on either side of it. There are no arrow buttons.
-std::optional<QRect> TSkinViews::ScrollBarPart(const QStyleOptionSlider *bar,
-                                               QStyle::SubControl part,
-                                               const QWidget *widget) const {
+std::optional<QRect> ScrollBarPart(const Call &call, const QStyleOptionSlider *bar,
+                                   QStyle::SubControl part, const QWidget *widget) {
     const QRect track = bar->rect.marginsRemoved(kFrameContents);
     const bool horizontal = bar->orientation == Qt::Horizontal;
     switch (part) {
@@ -459,7 +238,7 @@ std::optional<QRect> TSkinViews::ScrollBarPart(const QStyleOptionSlider *bar,
     if (bar->maximum != bar->minimum) {
         const uint range = bar->maximum - bar->minimum;
         length = int((qint64(bar->pageStep) * room) / (range + bar->pageStep));
-        const int least = style->pixelMetric(QStyle::PM_ScrollBarSliderMin, bar, widget);
+        const int least = call.style.pixelMetric(QStyle::PM_ScrollBarSliderMin, bar, widget);
         if (length < least || range > INT_MAX / 2) {
             length = least;
         }
@@ -483,9 +262,8 @@ std::optional<QRect> TSkinViews::ScrollBarPart(const QStyleOptionSlider *bar,
 // The frame is the whole box and the contents lie inside its border; the
 // title stands on the frame kTitleIndent from the left, and a check box
 // comes before its text.
-std::optional<QRect> TSkinViews::GroupBoxPart(const QStyleOptionGroupBox *group,
-                                              QStyle::SubControl part,
-                                              const QWidget *widget) const {
+std::optional<QRect> GroupBoxPart(const Call &call, const QStyleOptionGroupBox *group,
+                                  QStyle::SubControl part, const QWidget *widget) {
     switch (part) {
         case QStyle::SC_GroupBoxFrame:
             return group->rect;
@@ -499,18 +277,18 @@ std::optional<QRect> TSkinViews::GroupBoxPart(const QStyleOptionGroupBox *group,
     }
     const QFontMetrics &metrics = group->fontMetrics;
     const bool checkable = group->subControls & QStyle::SC_GroupBoxCheckBox;
-    const int spacing = style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, group, widget);
-    const int iw = style->pixelMetric(QStyle::PM_IndicatorWidth, group, widget);
-    const int ih = style->pixelMetric(QStyle::PM_IndicatorHeight, group, widget);
+    const int spacing = call.style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing, group, widget);
+    const int iw = call.style.pixelMetric(QStyle::PM_IndicatorWidth, group, widget);
+    const int ih = call.style.pixelMetric(QStyle::PM_IndicatorHeight, group, widget);
     int tw = metrics.horizontalAdvance(group->text);
     int th = metrics.height();
     if (checkable) {
         tw += iw + spacing;
         th = std::max(th, ih);
     }
-    const int left = kTitleIndent + kTitlePadding;
     const QRect title = QStyle::visualRect(
-        group->direction, group->rect, QRect(group->rect.left() + left, group->rect.top(), tw, th));
+        group->direction, group->rect,
+        QRect(group->rect.left() + kTitleIndent + kTitlePadding, group->rect.top(), tw, th));
     if (part == QStyle::SC_GroupBoxCheckBox) {
         return QRect(title.left(), title.center().y() - ih / 2, iw, ih);
     }
@@ -522,17 +300,163 @@ std::optional<QRect> TSkinViews::GroupBoxPart(const QStyleOptionGroupBox *group,
     return label;
 }
 
-std::optional<QRect> TSkinViews::SubElementRect(QStyle::SubElement element,
-                                                const QStyleOption *option,
-                                                const QWidget *widget) const {
+}  // namespace
+
+Kind ViewKindOf(const QWidget *widget) {
+    if (qobject_cast<const QScrollBar *>(widget)) {
+        return Kind::ScrollBar;
+    }
+    if (qobject_cast<const QAbstractItemView *>(widget)) {
+        return Kind::List;
+    }
+    if (qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QTextEdit *>(widget)) {
+        return Kind::Memo;
+    }
+    if (qobject_cast<const QGroupBox *>(widget)) {
+        return Kind::GroupBox;
+    }
+    // Plain panels only: labels, lists and memos are frames too.
+    if (widget && widget->metaObject() == &QFrame::staticMetaObject) {
+        return Kind::Panel;
+    }
+    return Kind::None;
+}
+
+bool IsView(Kind kind) {
+    return kind == Kind::List || kind == Kind::Memo || kind == Kind::ScrollBar ||
+           kind == Kind::Panel || kind == Kind::GroupBox;
+}
+
+QPalette ViewPalette(Kind kind, const Skin &skin, const QWidget *widget, const QPalette &own) {
+    QPalette palette = own;
+    for (const auto &[group, state] : kGroups) {
+        SetGroup(palette, group, ColourLook(skin, kind, state), widget, own);
+    }
+    return palette;
+}
+
+void PrepareView(Kind kind, QWidget *widget) {
+    switch (kind) {
+        case Kind::ScrollBar:
+            // The handle shows the pointer over it.
+            widget->setAttribute(Qt::WA_Hover);
+            break;
+        case Kind::List:
+        case Kind::Memo:
+            // The box is the background, drawn under the viewport, which
+            // no longer fills itself, and under the corner between the
+            // scroll bars.
+            widget->setAttribute(Qt::WA_StyledBackground);
+            static_cast<QAbstractScrollArea *>(widget)->viewport()->setAutoFillBackground(false);
+            break;
+        case Kind::Panel:
+            // Its box covers it whole.
+            widget->setAutoFillBackground(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void DressEditorsOf(QWidget *list, std::function<void(QWidget *)> dress) {
+    auto *view = qobject_cast<QAbstractItemView *>(list);
+    if (view && !view->findChild<QObject *>(QLatin1String(TEditorDresser::kName),
+                                            Qt::FindDirectChildrenOnly)) {
+        new TEditorDresser(view, std::move(dress));
+    }
+}
+
+bool DrawViewPrimitive(const Call &call, QStyle::PrimitiveElement element,
+                       const QStyleOption *option, QPainter *painter, const QWidget *) {
+    if (element == QStyle::PE_Widget && (call.kind == Kind::List || call.kind == Kind::Memo)) {
+        skinpaint::DrawBox(painter, option->rect, FrameBox(call.skin, call.kind, option->state));
+        return true;
+    }
+    if (call.kind != Kind::List || !(option->state & QStyle::State_Selected)) {
+        return false;
+    }
+    switch (element) {
+        case QStyle::PE_PanelItemViewItem:
+            // A chosen item is the selection's colour from edge to edge.
+            painter->fillRect(option->rect, Colour(call.skin.list.selection));
+            return true;
+        case QStyle::PE_FrameFocusRect:
+            // The list's frame shows the focus; a chosen item needs no
+            // dotted frame besides.
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool DrawViewControl(const Call &call, QStyle::ControlElement element, const QStyleOption *option,
+                     QPainter *painter, const QWidget *) {
+    if (element != QStyle::CE_ShapedFrame) {
+        return false;
+    }
+    switch (call.kind) {
+        case Kind::List:
+        case Kind::Memo:
+            return true;  // drawn with the background
+        case Kind::Panel: {
+            const auto &p = call.skin.panel;
+            Look look;
+            look.background = skinpaint::FillBrush(p.background);
+            look.border = 1;
+            look.edges[0] = look.edges[3] = Colour(p.light);
+            look.edges[1] = look.edges[2] = Colour(p.shadow);
+            Paint(painter, option->rect, look);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool DrawViewComplexControl(const Call &call, QStyle::ComplexControl control,
+                            const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) {
+    if (control == QStyle::CC_ScrollBar && call.kind == Kind::ScrollBar) {
+        if (const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
+            DrawScrollBar(call, bar, painter, widget);
+            return true;
+        }
+    }
+    if (control == QStyle::CC_GroupBox && call.kind == Kind::GroupBox) {
+        if (const auto *group = qstyleoption_cast<const QStyleOptionGroupBox *>(option)) {
+            DrawGroupBox(call, group, painter, widget);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<QRect> ViewSubControlRect(const Call &call, QStyle::ComplexControl control,
+                                        const QStyleOptionComplex *option, QStyle::SubControl sub,
+                                        const QWidget *widget) {
+    if (control == QStyle::CC_ScrollBar && call.kind == Kind::ScrollBar) {
+        if (const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
+            return ScrollBarPart(call, bar, sub, widget);
+        }
+    }
+    if (control == QStyle::CC_GroupBox && call.kind == Kind::GroupBox) {
+        if (const auto *group = qstyleoption_cast<const QStyleOptionGroupBox *>(option)) {
+            return GroupBoxPart(call, group, sub, widget);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QRect> ViewSubElementRect(const Call &call, QStyle::SubElement element,
+                                        const QStyleOption *option, const QWidget *) {
     if (element != QStyle::SE_ShapedFrameContents && element != QStyle::SE_FrameContents) {
         return std::nullopt;
     }
-    switch (ViewOf(widget)) {
-        case View::List:
-        case View::Panel:
+    switch (call.kind) {
+        case Kind::List:
+        case Kind::Panel:
             return option->rect.marginsRemoved(kFrameContents);
-        case View::Memo:
+        case Kind::Memo:
             return QStyle::visualRect(option->direction, option->rect,
                                       option->rect.marginsRemoved(kMemoContents));
         default:
@@ -540,29 +464,25 @@ std::optional<QRect> TSkinViews::SubElementRect(QStyle::SubElement element,
     }
 }
 
-std::optional<int> TSkinViews::PixelMetric(QStyle::PixelMetric metric, const QStyleOption *,
-                                           const QWidget *widget) const {
-    const View view = ViewOf(widget);
+std::optional<int> ViewPixelMetric(const Call &call, QStyle::PixelMetric metric,
+                                   const QStyleOption *, const QWidget *) {
     switch (metric) {
         case QStyle::PM_DefaultFrameWidth:
             // Every view's border is a pixel wide.
-            if (view != View::None) {
-                return kFrameContents.left();
-            }
-            break;
+            return kFrameContents.left();
         case QStyle::PM_ScrollView_ScrollBarSpacing:
-            if (view == View::List || view == View::Memo) {
+            if (call.kind == Kind::List || call.kind == Kind::Memo) {
                 return 0;
             }
             break;
         case QStyle::PM_ScrollBarExtent:
             // The track's width and its border.
-            if (view == View::ScrollBar) {
-                return skin.scrollBar.width + 2 * kFrameContents.left();
+            if (call.kind == Kind::ScrollBar) {
+                return call.skin.scrollBar.width + 2 * kFrameContents.left();
             }
             break;
         case QStyle::PM_ScrollBarSliderMin:
-            if (view == View::ScrollBar) {
+            if (call.kind == Kind::ScrollBar) {
                 return kHandleLeast;
             }
             break;
@@ -572,22 +492,23 @@ std::optional<int> TSkinViews::PixelMetric(QStyle::PixelMetric metric, const QSt
     return std::nullopt;
 }
 
-std::optional<QSize> TSkinViews::SizeFromContents(QStyle::ContentsType type,
-                                                  const QStyleOption *option, const QSize &size,
-                                                  const QWidget *widget) const {
-    const View view = ViewOf(widget);
-    if (type == QStyle::CT_ScrollBar && view == View::ScrollBar) {
+std::optional<QSize> ViewSizeFromContents(const Call &call, QStyle::ContentsType type,
+                                          const QStyleOption *option, const QSize &size,
+                                          const QWidget *widget) {
+    if (type == QStyle::CT_ScrollBar && call.kind == Kind::ScrollBar) {
         // As thick as the skin's width, border and all.
         QSize thick = size;
         if (Horizontal(widget, option)) {
-            thick.setHeight(skin.scrollBar.width);
+            thick.setHeight(call.skin.scrollBar.width);
         } else {
-            thick.setWidth(skin.scrollBar.width);
+            thick.setWidth(call.skin.scrollBar.width);
         }
         return thick;
     }
-    if (type == QStyle::CT_GroupBox && view == View::GroupBox) {
+    if (type == QStyle::CT_GroupBox && call.kind == Kind::GroupBox) {
         return size.grownBy(kFrameContents);
     }
     return std::nullopt;
 }
+
+}  // namespace skinkinds::detail
