@@ -481,32 +481,8 @@
 <context>
     <name>Records</name>
     <message>
-        <source>没有访问权限</source>
-        <translation>permission denied</translation>
-    </message>
-    <message>
-        <source>磁盘空间已满</source>
-        <translation>the disk is full</translation>
-    </message>
-    <message>
-        <source>磁盘只能读、不能写</source>
-        <translation>the disk is read-only</translation>
-    </message>
-    <message>
-        <source>路径上有一个同名文件挡住了文件夹</source>
-        <translation>a file stands where a folder should be</translation>
-    </message>
-    <message>
-        <source>那里是一个同名的文件夹</source>
-        <translation>a folder stands where the file should be</translation>
-    </message>
-    <message>
         <source>找不到文件夹</source>
         <translation>the folder is missing</translation>
-    </message>
-    <message>
-        <source>读写磁盘出错</source>
-        <translation>the disk could not be read or written</translation>
     </message>
     <message>
         <source>那里是一个符号链接，为安全起见不跟随它</source>
@@ -535,6 +511,77 @@
     <message>
         <source>那是别的程序的数据库</source>
         <translation>it is another program&apos;s database</translation>
+    </message>
+    <message>
+        <source>无法载入 SQLite 程序库</source>
+        <translation>the SQLite library cannot be loaded</translation>
+    </message>
+    <message>
+        <source>无法载入 SQLite 程序库 %1：%2</source>
+        <translation>the SQLite library %1 cannot be loaded: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReasons</name>
+    <message>
+        <source>没有访问权限</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>找不到这个文件或文件夹</source>
+        <translation>there is no such file or folder</translation>
+    </message>
+    <message>
+        <source>那里是一个同名的文件夹</source>
+        <translation>a folder stands where the file should be</translation>
+    </message>
+    <message>
+        <source>路径上有一个同名文件挡住了文件夹</source>
+        <translation>a file stands where a folder should be</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>磁盘只能读、不能写</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>路径上的符号链接太多，或者绕成了圈</source>
+        <translation>too many symbolic links on the way, or a loop of them</translation>
+    </message>
+    <message>
+        <source>链接太多</source>
+        <translation>too many links</translation>
+    </message>
+    <message>
+        <source>文件太大</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>读写磁盘出错</source>
+        <translation>the disk could not be read or written</translation>
+    </message>
+    <message>
+        <source>文件名或路径太长</source>
+        <translation>the name or the path is too long</translation>
+    </message>
+    <message>
+        <source>文件正被占用</source>
+        <translation>the file is busy</translation>
+    </message>
+    <message>
+        <source>文件被锁住了</source>
+        <translation>the file is locked</translation>
+    </message>
+    <message>
+        <source>同时打开的文件太多</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>out of memory</translation>
     </message>
 </context>
 <context>
@@ -1401,7 +1448,7 @@ Best with these settings: %2  Rank: %3 of %4</translation>
     </message>
     <message>
         <source>显示哪种玩法的成绩</source>
-        <translation>Which mode's figures to show</translation>
+        <translation>Which mode&apos;s figures to show</translation>
     </message>
 </context>
 <context>
@@ -1450,10 +1497,6 @@ Best with these settings: %2  Rank: %3 of %4</translation>
         <source>设置文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</source>
         <translation>The settings file &quot;%1&quot; %2. It was not opened and will not be changed; the game starts on the default settings this time, and changes will not be remembered.</translation>
     </message>
-    <message>
-        <source>设置文件的锁文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</source>
-        <translation>The settings file&apos;s lock &quot;%1&quot; %2. It was not opened and will not be changed; the game starts on the default settings this time, and changes will not be remembered.</translation>
-    </message>
 </context>
 <context>
     <name>TSkinData</name>
@@ -1478,10 +1521,6 @@ Best with these settings: %2  Rank: %3 of %4</translation>
 Please update to new version !</source>
         <translation>This skin file is too old.
 Please update it to the new version!</translation>
-    </message>
-    <message>
-        <source>无法读取皮肤文件“%1”。</source>
-        <translation>The skin file &quot;%1&quot; cannot be read.</translation>
     </message>
     <message>
         <source>第 %1 行：%2</source>
@@ -1774,6 +1813,10 @@ Please update it to the new version!</translation>
     <message>
         <source>它用到的图片合起来解码后超过了一个皮肤最多 %1 MB。</source>
         <translation>The pictures it names take more than the %1 MB a skin&apos;s pictures may take together once decoded.</translation>
+    </message>
+    <message>
+        <source>无法读取皮肤文件“%1”（%2）。</source>
+        <translation>The skin file &quot;%1&quot; cannot be read (%2).</translation>
     </message>
 </context>
 <context>

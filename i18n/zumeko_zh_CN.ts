@@ -481,32 +481,8 @@
 <context>
     <name>Records</name>
     <message>
-        <source>没有访问权限</source>
-        <translation>没有访问权限</translation>
-    </message>
-    <message>
-        <source>磁盘空间已满</source>
-        <translation>磁盘空间已满</translation>
-    </message>
-    <message>
-        <source>磁盘只能读、不能写</source>
-        <translation>磁盘只能读、不能写</translation>
-    </message>
-    <message>
-        <source>路径上有一个同名文件挡住了文件夹</source>
-        <translation>路径上有一个同名文件挡住了文件夹</translation>
-    </message>
-    <message>
-        <source>那里是一个同名的文件夹</source>
-        <translation>那里是一个同名的文件夹</translation>
-    </message>
-    <message>
         <source>找不到文件夹</source>
         <translation>找不到文件夹</translation>
-    </message>
-    <message>
-        <source>读写磁盘出错</source>
-        <translation>读写磁盘出错</translation>
     </message>
     <message>
         <source>那里是一个符号链接，为安全起见不跟随它</source>
@@ -535,6 +511,77 @@
     <message>
         <source>那是别的程序的数据库</source>
         <translation>那是别的程序的数据库</translation>
+    </message>
+    <message>
+        <source>无法载入 SQLite 程序库</source>
+        <translation>无法载入 SQLite 程序库</translation>
+    </message>
+    <message>
+        <source>无法载入 SQLite 程序库 %1：%2</source>
+        <translation>无法载入 SQLite 程序库 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReasons</name>
+    <message>
+        <source>没有访问权限</source>
+        <translation>没有访问权限</translation>
+    </message>
+    <message>
+        <source>找不到这个文件或文件夹</source>
+        <translation>找不到这个文件或文件夹</translation>
+    </message>
+    <message>
+        <source>那里是一个同名的文件夹</source>
+        <translation>那里是一个同名的文件夹</translation>
+    </message>
+    <message>
+        <source>路径上有一个同名文件挡住了文件夹</source>
+        <translation>路径上有一个同名文件挡住了文件夹</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>磁盘空间已满</translation>
+    </message>
+    <message>
+        <source>磁盘只能读、不能写</source>
+        <translation>磁盘只能读、不能写</translation>
+    </message>
+    <message>
+        <source>路径上的符号链接太多，或者绕成了圈</source>
+        <translation>路径上的符号链接太多，或者绕成了圈</translation>
+    </message>
+    <message>
+        <source>链接太多</source>
+        <translation>链接太多</translation>
+    </message>
+    <message>
+        <source>文件太大</source>
+        <translation>文件太大</translation>
+    </message>
+    <message>
+        <source>读写磁盘出错</source>
+        <translation>读写磁盘出错</translation>
+    </message>
+    <message>
+        <source>文件名或路径太长</source>
+        <translation>文件名或路径太长</translation>
+    </message>
+    <message>
+        <source>文件正被占用</source>
+        <translation>文件正被占用</translation>
+    </message>
+    <message>
+        <source>文件被锁住了</source>
+        <translation>文件被锁住了</translation>
+    </message>
+    <message>
+        <source>同时打开的文件太多</source>
+        <translation>同时打开的文件太多</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>内存不足</translation>
     </message>
 </context>
 <context>
@@ -1450,10 +1497,6 @@
         <source>设置文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</source>
         <translation>设置文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</translation>
     </message>
-    <message>
-        <source>设置文件的锁文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</source>
-        <translation>设置文件的锁文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，改动的设置不会记住。</translation>
-    </message>
 </context>
 <context>
     <name>TSkinData</name>
@@ -1478,10 +1521,6 @@
 Please update to new version !</source>
         <translation>This is Older Skin File
 Please update to new version !</translation>
-    </message>
-    <message>
-        <source>无法读取皮肤文件“%1”。</source>
-        <translation>无法读取皮肤文件“%1”。</translation>
     </message>
     <message>
         <source>第 %1 行：%2</source>
@@ -1774,6 +1813,10 @@ Please update to new version !</translation>
     <message>
         <source>它用到的图片合起来解码后超过了一个皮肤最多 %1 MB。</source>
         <translation>它用到的图片合起来解码后超过了一个皮肤最多 %1 MB。</translation>
+    </message>
+    <message>
+        <source>无法读取皮肤文件“%1”（%2）。</source>
+        <translation>无法读取皮肤文件“%1”（%2）。</translation>
     </message>
 </context>
 <context>

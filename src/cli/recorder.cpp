@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "cli/text.h"
+#include "i18n/ErrnoTexts.h"
 #include "i18n/StoreReasons.h"
 
 namespace zumeko::cli {
@@ -14,9 +15,16 @@ namespace {
 
 // Why the records could not be used, in the game's words where the reason is
 // a usual one; the system's own otherwise.
-std::string Reason(const std::error_code &error) {
+std::string Reason(const StoreProblem &problem) {
+    const std::error_code &error = problem.error;
+    if (error == StoreErrc::NoLibrary && !problem.library.empty()) {
+        return Fill(Text("Records", StoreLibraryText()), {problem.library, problem.libraryError});
+    }
     if (const char *reason = StoreReasonText(error)) {
         return Text("Records", reason);
+    }
+    if (const char *reason = ErrnoText(error)) {
+        return Text(kSystemReasonContext, reason);
     }
     return error.message();
 }
@@ -39,18 +47,18 @@ std::optional<std::string> StoreSentence(const StoreProblem &problem, bool whenP
                     ? Text(QT_TRANSLATE_NOOP(
                           "zumeko-cli", "无法使用 %1 中的成绩记录（%2），现在玩的局不会保存。"))
                     : Text(QT_TRANSLATE_NOOP("zumeko-cli", "无法使用 %1 中的成绩记录（%2）。")),
-                {where, Reason(problem.error)});
+                {where, Reason(problem)});
         case Kind::MovedAside:
-            return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli",
-                                               "成绩记录文件 %1 已损坏（%2），已改名为 %3 保存；"
-                                               "能读出的 %4 局已存入新的记录文件。")),
-                        {where, Reason(problem.error), problem.movedTo.string(),
-                         std::to_string(problem.rounds)});
+            return Fill(
+                Text(QT_TRANSLATE_NOOP("zumeko-cli",
+                                       "成绩记录文件 %1 已损坏（%2），已改名为 %3 保存；"
+                                       "能读出的 %4 局已存入新的记录文件。")),
+                {where, Reason(problem), problem.movedTo.string(), std::to_string(problem.rounds)});
         case Kind::NotSetAside:
             return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli",
                                                "成绩记录文件 %1 已损坏，但无法改名保存（%2），"
                                                "文件原样留着；成绩不会保存。")),
-                        {where, Reason(problem.error)});
+                        {where, Reason(problem)});
         case Kind::OrphanSetAside:
             return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli",
                                                "成绩记录的日志文件 %1 没有对应的记录文件，"
@@ -81,9 +89,9 @@ std::optional<std::string> Sentence(const StoreProblem &problem, bool whenPlayin
                                                "内存里，等它空出来再写入，最迟在退出时。")),
                         {where});
         case Kind::NotKept:
-            return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli", "有 %1 局无法保存到 %2（%3）。")),
-                        {std::to_string(std::max<std::size_t>(problem.rounds, 1)), where,
-                         Reason(problem.error)});
+            return Fill(
+                Text(QT_TRANSLATE_NOOP("zumeko-cli", "有 %1 局无法保存到 %2（%3）。")),
+                {std::to_string(std::max<std::size_t>(problem.rounds, 1)), where, Reason(problem)});
         case Kind::Imported:
             if (problem.skippedLines == 0 && !problem.tornTail && !problem.error)
                 return std::nullopt;  // a sound import is news to nobody
@@ -98,10 +106,10 @@ std::optional<std::string> Sentence(const StoreProblem &problem, bool whenPlayin
                 return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli",
                                                    "旧的成绩记录 %1 无法导入（%2），已改名为 %3 "
                                                    "保存。")),
-                            {where, Reason(problem.error), problem.movedTo.string()});
+                            {where, Reason(problem), problem.movedTo.string()});
             return Fill(Text(QT_TRANSLATE_NOOP("zumeko-cli",
                                                "旧的成绩记录 %1 无法导入（%2），文件原样留着。")),
-                        {where, Reason(problem.error)});
+                        {where, Reason(problem)});
         case Kind::NotCleared:
             return std::nullopt;  // zumeko-cli never clears the records
         default:

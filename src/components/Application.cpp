@@ -308,12 +308,19 @@ void TApplication::Tell(QMessageBox::Icon icon, const QString &caption, const QS
         std::fflush(stderr);
         return;
     }
-    QMessageBox box(icon, caption, message, QMessageBox::Ok, QApplication::activeWindow());
-    box.setObjectName(icon == QMessageBox::Critical ? QStringLiteral("ErrorBox")
-                                                    : QStringLiteral("WarningBox"));
+    MessageBox(icon, caption, message)->exec();
+}
+
+std::unique_ptr<QMessageBox> TApplication::MessageBox(QMessageBox::Icon icon,
+                                                      const QString &caption,
+                                                      const QString &message) {
+    auto box = std::make_unique<QMessageBox>(icon, caption, message, QMessageBox::Ok,
+                                             QApplication::activeWindow());
+    box->setObjectName(icon == QMessageBox::Critical ? QStringLiteral("ErrorBox")
+                                                     : QStringLiteral("WarningBox"));
     // Qt's own caption would stay English in the Chinese window.
-    box.button(QMessageBox::Ok)->setText(tr("确定"));
-    box.exec();
+    box->button(QMessageBox::Ok)->setText(tr("确定"));
+    return box;
 }
 
 bool TApplication::event(QEvent *event) {

@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -98,6 +99,9 @@ public:
     // box and the program would wait for ever, a line on standard error.
     static void Tell(QMessageBox::Icon icon, const QString &caption, const QString &message,
                      const QString &platform = QGuiApplication::platformName());
+    // The box Tell shows, not shown yet (for a picture of it, say).
+    static std::unique_ptr<QMessageBox> MessageBox(QMessageBox::Icon icon, const QString &caption,
+                                                   const QString &message);
     static bool Headless(const QString &platform);
 
     // Wraps a handler so that any exception it raises is reported and goes

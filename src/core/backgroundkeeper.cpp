@@ -5,9 +5,6 @@
 
 namespace zumeko {
 
-// One call to make on the real keeper, on the worker's thread.
-using KeeperTask = std::function<std::vector<StoreProblem>(RoundKeeper &)>;
-
 struct BackgroundKeeper::Shared {
     explicit Shared(std::unique_ptr<RoundKeeper> keeper, std::function<void()> wakeUp)
         : inner(std::move(keeper)), wake(std::move(wakeUp)) {}
@@ -15,8 +12,8 @@ struct BackgroundKeeper::Shared {
     std::mutex mutex;
     std::condition_variable changed;
     std::unique_ptr<RoundKeeper> inner;
-    std::function<void()> wake;  // emptied by Close()
-    std::deque<KeeperTask> queue;
+    std::function<void()> wake;      // emptied by Close()
+    std::deque<Task> queue;          // calls to make on the real keeper, in order
     std::vector<StoreProblem> news;  // found by the worker, for the front end
     std::size_t rounds = 0;          // rounds queued or being written
     bool working = false;            // the worker is in the real keeper
@@ -29,7 +26,7 @@ struct BackgroundKeeper::Shared {
             changed.wait(lock, [this] { return !queue.empty() || stop; });
             if (queue.empty())
                 break;
-            KeeperTask task = std::move(queue.front());
+            Task task = std::move(queue.front());
             queue.pop_front();
             working = true;
             lock.unlock();
@@ -55,15 +52,13 @@ BackgroundKeeper::BackgroundKeeper(std::unique_ptr<RoundKeeper> inner, std::file
                                    std::function<void()> wake, Bounds bounds)
     : shared_(std::make_shared<Shared>(std::move(inner), std::move(wake))),
       where_(std::move(where)),
-      bounds_(bounds) {
-    // The worker holds what it shares, so that one stuck past the end's
-    // bound can be left behind safely.
-    worker_ = std::thread([shared = shared_] { shared->Work(); });
-}
+      bounds_(bounds) {}
 
 BackgroundKeeper::~BackgroundKeeper() {
     if (!closed_)
         Close();
+    if (!worker_.joinable())
+        return;
     std::unique_lock lock(shared_->mutex);
     const bool done = shared_->done;
     lock.unlock();
@@ -71,6 +66,16 @@ BackgroundKeeper::~BackgroundKeeper() {
         worker_.join();
     else
         worker_.detach();
+}
+
+void BackgroundKeeper::Post(Task task) {
+    shared_->queue.push_back(std::move(task));
+    shared_->changed.notify_all();
+    if (!worker_.joinable()) {
+        // The worker holds what it shares, so that one stuck past the end's
+        // bound can be left behind safely.
+        worker_ = std::thread([shared = shared_] { shared->Work(); });
+    }
 }
 
 void BackgroundKeeper::Collect(std::vector<StoreProblem> &to) {
@@ -89,10 +94,8 @@ std::vector<StoreProblem> BackgroundKeeper::Open() {
     // too, and what it finds comes as news.
     std::vector<StoreProblem> problems;
     std::unique_lock lock(shared_->mutex);
-    if (!shared_->stop) {
-        shared_->queue.push_back([](RoundKeeper &keeper) { return keeper.Open(); });
-        shared_->changed.notify_all();
-    }
+    if (!shared_->stop)
+        Post([](RoundKeeper &keeper) { return keeper.Open(); });
     Collect(problems);
     return problems;
 }
@@ -111,13 +114,12 @@ std::vector<StoreProblem> BackgroundKeeper::Keep(const RoundRecord &round) {
         return problems;
     }
     ++s.rounds;
-    s.queue.push_back([&s, round](RoundKeeper &keeper) {
+    Post([&s, round](RoundKeeper &keeper) {
         std::vector<StoreProblem> found = keeper.Keep(round);
         std::lock_guard counted(s.mutex);
         --s.rounds;
         return found;
     });
-    s.changed.notify_all();
     Collect(problems);
     return problems;
 }
@@ -197,8 +199,7 @@ std::vector<StoreProblem> BackgroundKeeper::Clear() {
     std::unique_lock lock(shared_->mutex);
     Shared &s = *shared_;
     if (!s.stop) {
-        s.queue.push_back([](RoundKeeper &keeper) { return keeper.Clear(); });
-        s.changed.notify_all();
+        Post([](RoundKeeper &keeper) { return keeper.Clear(); });
         Drained(lock);
     } else if (s.done) {
         std::vector<StoreProblem> found = s.inner->Clear();
@@ -212,7 +213,15 @@ std::vector<StoreProblem> BackgroundKeeper::Close() {
     std::vector<StoreProblem> problems;
     std::unique_lock lock(shared_->mutex);
     Shared &s = *shared_;
-    if (!closed_) {
+    if (!closed_ && !worker_.joinable()) {
+        // Never given a call: the store is closed here, with no worker.
+        closed_ = true;
+        s.stop = true;
+        s.done = true;
+        s.wake = nullptr;
+        std::vector<StoreProblem> found = s.inner->Close();
+        problems.insert(problems.end(), found.begin(), found.end());
+    } else if (!closed_) {
         closed_ = true;
         s.queue.push_back([](RoundKeeper &keeper) { return keeper.Close(); });
         s.stop = true;

@@ -8,6 +8,10 @@
 // bound and names what could not be written. The problems the worker meets
 // are handed back by the next call from the front end, or fetched with
 // News() when the front end is woken; each once, as the real keeper says it.
+// The worker starts with the first call it is given (Open(), a round, a
+// clearing): a process with a second thread pays for it in every allocation
+// and every shared count, so a program that has not opened its records yet,
+// as at start-up, runs on one.
 //
 // Every call is made from one thread (the front end's); only the worker and
 // that thread ever touch the real keeper, never at once.
@@ -80,8 +84,12 @@ public:
     std::size_t Queued();
 
     struct Shared;  // what the worker and the front end share
+    using Task = std::function<std::vector<StoreProblem>(RoundKeeper &)>;
 
 private:
+    // Queues `task` for the worker, starting it with the first; the caller
+    // holds the shared lock.
+    void Post(Task task);
     // Waits, within the drain bound, for the worker to be idle with nothing
     // queued; true when it is (and the real keeper may then be called).
     bool Drained(std::unique_lock<std::mutex> &lock);

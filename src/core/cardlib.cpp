@@ -54,20 +54,22 @@ struct DirEntry {
     std::uint64_t at;  // file offset of the entry, for messages
 };
 
-[[noreturn]] void CannotOpen(const std::string &why) {
-    throw CardLibError(Kind::CannotOpen, why);
+[[noreturn]] void CannotOpen(const std::string &why, std::error_code error = {}) {
+    throw CardLibError(Kind::CannotOpen, why, {}, 0, 0, CardLibError::OpenProblem::None, error);
 }
 
 [[noreturn]] void RefuseToOpen(const std::string &why, CardLibError::OpenProblem problem,
-                               std::uint64_t size = 0) {
-    throw CardLibError(Kind::CannotOpen, why, {}, size, 0, problem);
+                               std::uint64_t size = 0, std::error_code error = {}) {
+    throw CardLibError(Kind::CannotOpen, why, {}, size, 0, problem, error);
 }
 
 // Reads up to `length` bytes at `at`; fewer only at the end of the file.
 std::size_t ReadAt(int fd, std::uint64_t at, std::size_t length, std::uint8_t *out) {
     const ssize_t got = posix::ReadAt(fd, out, length, at);
-    if (got < 0)
-        CannotOpen(std::string("cannot be read (") + std::strerror(errno) + ")");
+    if (got < 0) {
+        const std::error_code error = posix::LastError();
+        CannotOpen("cannot be read (" + error.message() + ")", error);
+    }
     return std::size_t(got);
 }
 
@@ -408,15 +410,21 @@ CardLibrary CardLibrary::Open(const std::string &path) {
     // itself is then checked, so nothing can change between the check and the reading.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        if (errno == ENOENT)
+        const std::error_code error = posix::LastError();
+        if (error == std::errc::no_such_file_or_directory)
             throw CardLibError(Kind::NotFound, "file not found");
-        const Problem problem = errno == EACCES   ? Problem::Permission
-                                : errno == EISDIR ? Problem::Folder
-                                                  : Problem::Other;
-        RefuseToOpen(std::string("cannot be opened (") + std::strerror(errno) + ")", problem);
+        const Problem problem = error == std::errc::permission_denied ? Problem::Permission
+                                : error == std::errc::is_a_directory  ? Problem::Folder
+                                                                      : Problem::Other;
+        RefuseToOpen("cannot be opened (" + error.message() + ")", problem, 0, error);
     }
     struct stat opened {};
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    if (::fstat(fd, &opened) != 0) {
+        const std::error_code error = posix::LastError();
+        ::close(fd);
+        RefuseToOpen("cannot be read (" + error.message() + ")", Problem::Other, 0, error);
+    }
+    if (!S_ISREG(opened.st_mode)) {
         ::close(fd);
         const mode_t mode = opened.st_mode;
         if (S_ISDIR(mode))

@@ -8,6 +8,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -34,13 +35,15 @@ public:
     enum class OpenProblem { None, Folder, Pipe, Device, Socket, TooLarge, Permission, Other };
 
     CardLibError(Kind kind, const std::string &message, std::string detail = {},
-                 std::uint64_t offset = 0, int number = 0, OpenProblem problem = OpenProblem::None)
+                 std::uint64_t offset = 0, int number = 0, OpenProblem problem = OpenProblem::None,
+                 std::error_code systemError = {})
         : std::runtime_error(message),
           FKind(kind),
           FDetail(detail.empty() ? message : std::move(detail)),
           FOffset(offset),
           FNumber(number),
-          FProblem(problem) {}
+          FProblem(problem),
+          FSystemError(systemError) {}
     Kind kind() const { return FKind; }
     OpenProblem openProblem() const { return FProblem; }
     // The diagnostic without the words that only name the kind ("the file is empty" where
@@ -51,6 +54,9 @@ public:
     std::uint64_t offset() const { return FOffset; }
     // NoSuchPicture and BadPicture: the picture's number; 0 for the other kinds.
     int number() const { return FNumber; }
+    // CannotOpen: the system's error (errno) when it would not open or read
+    // the file; none otherwise.
+    std::error_code systemError() const { return FSystemError; }
 
 private:
     Kind FKind;
@@ -58,6 +64,7 @@ private:
     std::uint64_t FOffset;
     int FNumber;
     OpenProblem FProblem;
+    std::error_code FSystemError;
 };
 
 // A real card library is a few hundred kilobytes; a file far beyond that is not one, and is

@@ -49,6 +49,9 @@ struct StoreProblem {
     std::size_t skippedLines = 0;
     bool tornTail = false;  // Imported: the last line was cut short
     std::error_code error;
+    // The database library that could not be loaded (StoreErrc::NoLibrary),
+    // and the system loader's own words why.
+    std::string library, libraryError;
     friend bool operator==(const StoreProblem &, const StoreProblem &) = default;
 };
 

@@ -48,6 +48,8 @@ public:
                 return "the file is too large";
             case StoreErrc::NotOurs:
                 return "a database of another program";
+            case StoreErrc::NoLibrary:
+                return "the SQLite library cannot be loaded";
         }
         return "records error";
     }
@@ -56,7 +58,10 @@ public:
 class SqliteCategory : public std::error_category {
 public:
     const char *name() const noexcept override { return "sqlite"; }
-    std::string message(int value) const override { return sqlite3_errstr(value); }
+    std::string message(int value) const override {
+        // Only SQLite's own answers carry this category, so it is loaded.
+        return sql::Api().errstr(value);
+    }
 };
 
 const SqliteCategory &Sqlite() {
@@ -171,14 +176,15 @@ std::error_code db::Error(sqlite3 *db, int rc) {
         return StoreErrc::Link;
     if ((rc & 0xff) == SQLITE_FULL)
         return std::make_error_code(std::errc::no_space_on_device);
-    if (const int system = db ? sqlite3_system_errno(db) : 0)
+    if (const int system = db ? sql::Api().system_errno(db) : 0)
         return {system, std::generic_category()};
     if ((rc & 0xff) == SQLITE_READONLY || (rc & 0xff) == SQLITE_PERM)
         return std::make_error_code(std::errc::permission_denied);
     return {rc, Sqlite()};
 }
 
-RecordsDb::RecordsDb(std::optional<fs::path> folder) : folder_(std::move(folder)) {}
+RecordsDb::RecordsDb(std::optional<fs::path> folder, SqliteLoader sqlite)
+    : folder_(std::move(folder)), sqlite_(sqlite) {}
 
 RecordsDb::~RecordsDb() {
     Flush(kEndWaitMs, true);
@@ -200,10 +206,14 @@ void RecordsDb::Report(std::vector<StoreProblem> &to, StoreProblem problem) {
 
 void RecordsDb::Off(std::vector<StoreProblem> &problems, Kind kind, const fs::path &file,
                     std::error_code error) {
+    Off(problems, db::Problem(kind, file, error));
+}
+
+void RecordsDb::Off(std::vector<StoreProblem> &problems, StoreProblem problem) {
     db_.reset();
     state_ = State::Off;
-    offWhy_ = error;
-    Report(problems, db::Problem(kind, file, error));
+    offWhy_ = problem.error;
+    Report(problems, std::move(problem));
 }
 
 void RecordsDb::Start(std::vector<StoreProblem> &problems, int waitMs) {
@@ -212,6 +222,15 @@ void RecordsDb::Start(std::vector<StoreProblem> &problems, int waitMs) {
         return;
     if (!folder_) {
         Off(problems, Kind::NoFolder, {}, {});
+        return;
+    }
+    // Without the library nothing can be read or kept: said like any store
+    // that cannot be used, naming the library, and the game goes on.
+    if (const sql::Load &sqlite = sqlite_(); !sqlite.api) {
+        StoreProblem problem = db::Problem(Kind::Unavailable, FilePath(), StoreErrc::NoLibrary);
+        problem.library = sqlite.name;
+        problem.libraryError = sqlite.error;
+        Off(problems, std::move(problem));
         return;
     }
     if (const std::error_code error = MakeFolders(*folder_)) {
@@ -256,15 +275,15 @@ void RecordsDb::Start(std::vector<StoreProblem> &problems, int waitMs) {
 void RecordsDb::Connect(std::vector<StoreProblem> &problems, int attempt) {
     const fs::path file = FilePath();
     auto c = std::make_unique<Connection>();
-    int rc =
-        sqlite3_open_v2(file.c_str(), &c->db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    int rc = sql::Api().open_v2(file.c_str(), &c->db,
+                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                                nullptr);
     if (rc != SQLITE_OK) {
         Off(problems, Kind::Unavailable, file, db::Error(c->db, rc));
         return;
     }
-    sqlite3_extended_result_codes(c->db, 1);
-    sqlite3_busy_handler(c->db, &BusyWait, &deadline_);
+    sql::Api().extended_result_codes(c->db, 1);
+    sql::Api().busy_handler(c->db, &BusyWait, &deadline_);
     int version = 0;
     bool sound = true;
     rc = db::Check(c->db, version, sound);
@@ -449,7 +468,7 @@ bool RecordsDb::Write(std::vector<StoreProblem> &problems, int waitMs) {
         // The pages just written would stay in the connection's cache, which
         // then grows with every round up to its bound of a few megabytes; the
         // next round reads the few it needs again from the system's cache.
-        sqlite3_db_release_memory(db);
+        sql::Api().db_release_memory(db);
         return true;
     }
     db::Rollback(db);

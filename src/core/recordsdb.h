@@ -47,13 +47,14 @@ inline constexpr std::size_t kMostPending = 100'000;
 
 // Why a file of the records could not be used, beyond the system's errors.
 enum class StoreErrc {
-    Link = 1,  // a symbolic link where the file should be: never followed
-    Fifo,      // a named pipe where the file should be
-    Device,    // a device or socket where the file should be
-    Busy,      // another program holds the store
-    Damaged,   // not a database, or one that fails its check
-    TooLarge,  // past the bound of what is read
-    NotOurs,   // a database of another program
+    Link = 1,   // a symbolic link where the file should be: never followed
+    Fifo,       // a named pipe where the file should be
+    Device,     // a device or socket where the file should be
+    Busy,       // another program holds the store
+    Damaged,    // not a database, or one that fails its check
+    TooLarge,   // past the bound of what is read
+    NotOurs,    // a database of another program
+    NoLibrary,  // the SQLite library cannot be loaded, or lacks a function
 };
 const std::error_category &StoreCategory();
 std::error_code make_error_code(StoreErrc errc);
@@ -65,10 +66,20 @@ struct MissedHand {
     std::size_t times = 0;  // how often it went unsolved
 };
 
+namespace sql {
+struct Load;
+const Load &Sqlite();
+}  // namespace sql
+
 class RecordsDb : public RoundKeeper {
 public:
+    // What gives the SQLite library, asked when the store first opens and
+    // not before: the program's own, or in tests one that failed to load.
+    using SqliteLoader = const sql::Load &(*)();
+
     // folder: where the records live; none (no HOME) keeps nothing.
-    explicit RecordsDb(std::optional<std::filesystem::path> folder);
+    explicit RecordsDb(std::optional<std::filesystem::path> folder,
+                       SqliteLoader sqlite = &sql::Sqlite);
     // Writes what waits, within kEndWaitMs.
     ~RecordsDb() override;
     RecordsDb(const RecordsDb &) = delete;
@@ -128,6 +139,7 @@ private:
     void Report(std::vector<StoreProblem> &to, StoreProblem problem);
     void Off(std::vector<StoreProblem> &problems, StoreProblem::Kind kind,
              const std::filesystem::path &file, std::error_code error);
+    void Off(std::vector<StoreProblem> &problems, StoreProblem problem);
     // Readies the store (when closed), every wait ending within waitMs.
     void Start(std::vector<StoreProblem> &problems, int waitMs);
     void Connect(std::vector<StoreProblem> &problems, int attempt);
@@ -138,6 +150,7 @@ private:
     bool Write(std::vector<StoreProblem> &problems, int waitMs);
 
     std::optional<std::filesystem::path> folder_;
+    SqliteLoader sqlite_;
     std::unique_ptr<Connection> db_;
     State state_ = State::Closed;
     std::vector<RoundRecord> pending_;

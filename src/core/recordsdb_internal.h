@@ -2,8 +2,6 @@
 // schema, adding a round with its figures, and SQLite's answers as errors.
 #pragma once
 
-#include <sqlite3.h>
-
 #include <array>
 #include <memory>
 #include <optional>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "core/recordsdb.h"
+#include "core/sqlitelib.h"
 #include "core/sqlitestmt.h"
 
 namespace zumeko {
@@ -29,7 +28,8 @@ struct RecordsDb::Connection {
     }
     ~Connection() {
         Finalize();
-        sqlite3_close_v2(db);
+        if (db)
+            sql::Api().close_v2(db);
     }
 };
 

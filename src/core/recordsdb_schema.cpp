@@ -283,9 +283,9 @@ std::error_code BuildFresh(const std::filesystem::path &damaged, const std::file
             return posix::LastError();
     }
     RecordsDb::Connection out;
-    int rc =
-        sqlite3_open_v2(fresh.c_str(), &out.db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    int rc = sql::Api().open_v2(fresh.c_str(), &out.db,
+                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                                nullptr);
     if (rc == SQLITE_OK)
         rc = sql::Exec(out.db, "PRAGMA synchronous = FULL");
     if (rc == SQLITE_OK)
@@ -297,8 +297,8 @@ std::error_code BuildFresh(const std::filesystem::path &damaged, const std::file
     {
         // Whatever can be read, in order, up to the first damage.
         RecordsDb::Connection in;
-        if (sqlite3_open_v2(damaged.c_str(), &in.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW,
-                            nullptr) == SQLITE_OK) {
+        if (sql::Api().open_v2(damaged.c_str(), &in.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW,
+                               nullptr) == SQLITE_OK) {
             Stmt rows(in.db, std::string("SELECT ") + kRoundColumns + " FROM rounds ORDER BY id");
             BulkAddition bulk(out.db);
             RoundBatch batch(out);
@@ -318,7 +318,7 @@ std::error_code BuildFresh(const std::filesystem::path &damaged, const std::file
     if (rc != SQLITE_OK)
         return Error(out.db, rc);
     out.Finalize();
-    if ((rc = sqlite3_close(out.db)) != SQLITE_OK)
+    if ((rc = sql::Api().close(out.db)) != SQLITE_OK)
         return Error(nullptr, rc);
     out.db = nullptr;
     posix::Fd fd(::open(fresh.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));

@@ -1,12 +1,16 @@
 #include "core/settings.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <string>
 #include <vector>
+
+#include "core/posixfile.h"
 
 namespace zumeko {
 
@@ -46,14 +50,6 @@ SettingsFileCheck CheckSettingsFile(const std::filesystem::path &file) {
             return check;
         }
     }
-    // The lock file QSettings takes beside it: a pipe there (or a link to one)
-    // would hang its reading of the lock.
-    const std::filesystem::path lock = std::filesystem::path(file) += ".lock";
-    if (::lstat(lock.c_str(), &st) == 0 && KindFault(st.st_mode) != SettingsFault::None) {
-        check.fault = KindFault(st.st_mode);
-        check.where = lock;
-        return check;
-    }
     check.where = file;
     if (::lstat(file.c_str(), &st) != 0) {
         if (errno != ENOENT && errno != ENOTDIR) {
@@ -75,6 +71,106 @@ SettingsFileCheck CheckSettingsFile(const std::filesystem::path &file) {
         check.error = LastError();
     }
     return check;
+}
+
+namespace {
+
+// The settings folder, opened without following a link in its place.
+posix::Fd OpenFolder(const std::filesystem::path &file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    return posix::Fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+// What a failed open of the settings file or its folder means: a link put
+// in its place since the check, or a reason of the system's.
+void RefuseOpening(SettingsFileCheck &check, const std::filesystem::path &where) {
+    check.where = where;
+    if (errno == ELOOP || errno == ENOTDIR) {
+        // A link opened with O_DIRECTORY | O_NOFOLLOW fails as not a folder.
+        struct stat st {};
+        check.fault = errno == ENOTDIR && ::lstat(where.c_str(), &st) == 0 && !S_ISLNK(st.st_mode)
+                          ? SettingsFault::NotAFolder
+                          : SettingsFault::Link;
+    } else {
+        check.fault = SettingsFault::Unreachable;
+        check.error = LastError();
+    }
+}
+
+}  // namespace
+
+SettingsFileBytes ReadSettingsFile(const std::filesystem::path &file) {
+    SettingsFileBytes read;
+    read.check = CheckSettingsFile(file);
+    if (read.check.fault != SettingsFault::None)
+        return read;
+    const posix::Fd folder = OpenFolder(file);
+    if (!folder.ok()) {
+        if (errno != ENOENT)
+            RefuseOpening(read.check, file.parent_path());
+        return read;
+    }
+    const posix::Fd fd(::openat(folder.get(), file.filename().c_str(),
+                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.ok()) {
+        if (errno != ENOENT)
+            RefuseOpening(read.check, file);
+        return read;
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        RefuseOpening(read.check, file);
+        return read;
+    }
+    read.check.fault = S_ISREG(st.st_mode) ? SettingsFault::None : KindFault(st.st_mode);
+    if (read.check.fault != SettingsFault::None)
+        return read;
+    // One byte past the bound tells a file that grew since the check.
+    read.bytes.resize(std::size_t(kMaxSettingsBytes) + 1);
+    const ssize_t got = posix::ReadAt(fd.get(), read.bytes.data(), read.bytes.size(), 0);
+    if (got < 0) {
+        RefuseOpening(read.check, file);
+        read.bytes.clear();
+        return read;
+    }
+    read.bytes.resize(std::size_t(got));
+    if (read.bytes.size() > kMaxSettingsBytes) {
+        read.check.fault = SettingsFault::TooLarge;
+        read.check.size = read.bytes.size();
+        read.bytes.clear();
+        return read;
+    }
+    read.exists = true;
+    return read;
+}
+
+std::error_code ReplaceSettingsFile(const std::filesystem::path &file, std::string_view bytes) {
+    const posix::Fd folder = OpenFolder(file);
+    if (!folder.ok())
+        return LastError();
+    const std::string name = file.filename().string();
+    // A name of this process's own, and another if one is left from before.
+    std::string fresh;
+    int made = -1;
+    for (int attempt = 0; attempt < 100 && made < 0; ++attempt) {
+        fresh = name + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        made = ::openat(folder.get(), fresh.c_str(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (made < 0 && errno != EEXIST)
+            return LastError();
+    }
+    if (made < 0)
+        return std::make_error_code(std::errc::file_exists);
+    const posix::Fd out(made);
+    if (!posix::WriteAll(out.get(), bytes) || ::fsync(out.get()) != 0 ||
+        ::renameat(folder.get(), fresh.c_str(), folder.get(), name.c_str()) != 0) {
+        const std::error_code error = LastError();
+        ::unlinkat(folder.get(), fresh.c_str(), 0);
+        return error;
+    }
+    // The rename itself kept when the system stops.
+    ::fsync(folder.get());
+    return {};
 }
 
 std::error_code MakePrivateFolders(const std::filesystem::path &folder) {

@@ -34,15 +34,35 @@ enum class SettingsFault {
 
 struct SettingsFileCheck {
     SettingsFault fault = SettingsFault::None;
-    std::filesystem::path where;  // the refused path: the file, its folder or its lock
+    std::filesystem::path where;  // the refused path: the file or its folder
     std::uint64_t size = 0;       // TooLarge: the file's size
     std::error_code error;        // Unreachable: why
 };
 
-// Looks at the settings `file`, the folder holding it and the lock file
-// beside it ("zumeko.conf.lock", taken while the file is written), following
-// no link and opening nothing.
+// Looks at the settings `file` and the folder holding it, following no link
+// and opening nothing. Nothing takes a lock file beside it: what reads and
+// writes the settings works on a copy of its own (ReadSettingsFile,
+// ReplaceSettingsFile).
 SettingsFileCheck CheckSettingsFile(const std::filesystem::path &file);
+
+// The settings file's bytes, for the program's own reader of them. The file
+// is checked as CheckSettingsFile does and then opened, from its folder
+// opened the same way, without following a link and without waiting, and
+// looked at and read through that one descriptor: whatever is put in the
+// file's place after the check is refused, never read.
+struct SettingsFileBytes {
+    SettingsFileCheck check;  // a fault: nothing was read
+    bool exists = false;      // false: no file yet, which is no fault
+    std::string bytes;
+};
+SettingsFileBytes ReadSettingsFile(const std::filesystem::path &file);
+
+// Puts `bytes` in the settings file's place at once, readable by the player
+// alone: written to a new file in its folder (opened without following a
+// link), synced, and renamed over the file. Whatever stands in the file's
+// place then, a link planted since the check included, is replaced, never
+// followed or written through. Nothing changes when it fails.
+std::error_code ReplaceSettingsFile(const std::filesystem::path &file, std::string_view bytes);
 
 // Makes each folder on the way to `folder` that does not exist yet, readable
 // and writable by its owner alone. Folders already there are left as they are.

@@ -504,14 +504,16 @@ Skin ParseSkin(std::string_view bytes, std::string_view fileName) {
 Skin ReadSkinFile(const std::filesystem::path &path) {
     const std::u8string u8name = path.filename().u8string();
     const std::string name(u8name.begin(), u8name.end());
-    const auto unreadable = [&name] {
-        return SkinFileError(SkinFileError::Kind::Unreadable,
-                             "The skin file \"" + name + "\" cannot be read.", name);
-    };
     // One byte more than allowed tells a too-large file from a full one.
     const posix::FileBytes file = posix::ReadWhole(path, kMaxSkinFileBytes);
-    if (!file.exists || file.error)
-        throw unreadable();
+    if (!file.exists || file.error) {
+        const std::error_code error =
+            file.exists ? file.error : std::make_error_code(std::errc::no_such_file_or_directory);
+        throw SkinFileError(
+            SkinFileError::Kind::Unreadable,
+            "The skin file \"" + name + "\" cannot be read (" + error.message() + ").", name, 0, {},
+            error);
+    }
     return ParseSkin(file.bytes, name);
 }
 

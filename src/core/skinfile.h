@@ -38,6 +38,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "core/stylesheet.h"
@@ -197,23 +198,27 @@ class SkinFileError : public std::runtime_error {
 public:
     enum class Kind { Older, Damaged, Unreadable };
     SkinFileError(Kind kind, const std::string &message, std::string fileName = {}, int line = 0,
-                  SkinFault fault = {})
+                  SkinFault fault = {}, std::error_code systemError = {})
         : std::runtime_error(message),
           FKind(kind),
           FFileName(std::move(fileName)),
           FLine(line),
-          FFault(std::move(fault)) {}
+          FFault(std::move(fault)),
+          FSystemError(systemError) {}
     Kind kind() const { return FKind; }
     const std::string &fileName() const { return FFileName; }
     int line() const { return FLine; }
     // What is wrong, for a damaged file.
     const SkinFault &fault() const { return FFault; }
+    // Unreadable: why the system would not read the file (errno).
+    std::error_code systemError() const { return FSystemError; }
 
 private:
     Kind FKind;
     std::string FFileName;
     int FLine;
     SkinFault FFault;
+    std::error_code FSystemError;
 };
 
 // Checks and reads the bytes of a skin file. `fileName` only names the file in

@@ -18,6 +18,7 @@
 #include "core/recordsdb.h"
 #include "game/RecordsWindow.h"
 #include "i18n/StoreReasons.h"
+#include "i18n/SystemReason.h"
 
 namespace {
 
@@ -26,11 +27,17 @@ QString PathText(const std::filesystem::path &path) {
 }
 
 // Why a file could not be used, in the player's language.
-QString Reason(const std::error_code &error) {
+QString Reason(const zumeko::StoreProblem &problem) {
+    const std::error_code &error = problem.error;
+    if (error == zumeko::StoreErrc::NoLibrary && !problem.library.empty()) {
+        return QCoreApplication::translate("Records", zumeko::StoreLibraryText())
+            .arg(QString::fromStdString(problem.library),
+                 QString::fromLocal8Bit(problem.libraryError.c_str()));
+    }
     if (const char *reason = zumeko::StoreReasonText(error)) {
         return QCoreApplication::translate("Records", reason);
     }
-    return QString::fromLocal8Bit(error.message().c_str());
+    return zumeko::i18n::SystemReason(error);
 }
 
 QString NewerMessage(const std::filesystem::path &file, int version) {
@@ -75,18 +82,18 @@ std::optional<QString> StoreMessage(const zumeko::StoreProblem &problem) {
             return TForm1::tr("找不到保存成绩的文件夹（没有设置 HOME），本次游戏的成绩不会保存。");
         case Kind::Unavailable:
             return TForm1::tr("无法使用“%1”中的成绩记录（%2），本次游戏的成绩不会保存。")
-                .arg(where, Reason(problem.error));
+                .arg(where, Reason(problem));
         case Kind::MovedAside:
             return TForm1::tr(
                        "成绩记录文件“%1”已损坏（%2），已改名为“%3”保存；"
                        "能读出的 %4 局已存入新的记录文件。")
-                .arg(where, Reason(problem.error), PathText(problem.movedTo))
+                .arg(where, Reason(problem), PathText(problem.movedTo))
                 .arg(problem.rounds);
         case Kind::NotSetAside:
             return TForm1::tr(
                        "成绩记录文件“%1”已损坏，但无法改名保存（%2），文件原样留着；"
                        "本次游戏的成绩不会保存。")
-                .arg(where, Reason(problem.error));
+                .arg(where, Reason(problem));
         case Kind::OrphanSetAside:
             return TForm1::tr("成绩记录的日志文件“%1”没有对应的记录文件，已改名为“%2”保存。")
                 .arg(where, PathText(problem.movedTo));
@@ -110,7 +117,7 @@ std::optional<QString> UseMessage(const zumeko::StoreProblem &problem) {
         case Kind::NotKept:
             return TForm1::tr("有 %1 局的成绩无法保存到“%2”（%3）。")
                 .arg(std::max<std::size_t>(problem.rounds, 1))
-                .arg(where, Reason(problem.error));
+                .arg(where, Reason(problem));
         case Kind::Imported:
             // A sound import is news to nobody; a damaged one says what it lost.
             if (problem.skippedLines == 0 && !problem.tornTail && !problem.error) {
@@ -126,16 +133,16 @@ std::optional<QString> UseMessage(const zumeko::StoreProblem &problem) {
         case Kind::ImportRefused:
             if (!problem.movedTo.empty()) {
                 return TForm1::tr("旧的成绩记录“%1”无法导入（%2），已改名为“%3”保存。")
-                    .arg(where, Reason(problem.error), PathText(problem.movedTo));
+                    .arg(where, Reason(problem), PathText(problem.movedTo));
             }
             return TForm1::tr("旧的成绩记录“%1”无法导入（%2），文件原样留着。")
-                .arg(where, Reason(problem.error));
+                .arg(where, Reason(problem));
         case Kind::NotCleared:
             if (problem.version > 0) {
                 return TForm1::tr("成绩记录文件“%1”是较新版本的 Zumeko 写的，本程序不能清除它。")
                     .arg(where);
             }
-            return TForm1::tr("成绩记录无法清除（%1）。").arg(Reason(problem.error));
+            return TForm1::tr("成绩记录无法清除（%1）。").arg(Reason(problem));
         default:
             return StoreMessage(problem);
     }

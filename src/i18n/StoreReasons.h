@@ -1,5 +1,5 @@
 // Why one of the player's files (the records, their folder) could not be
-// used, in plain words where the reason is a usual one. The game and
+// used, in plain words where the reason is the store's own. The game and
 // zumeko-cli both word these reasons, so they stand here once, as source
 // texts of the "Records" context for each front end to translate its own way.
 #pragma once
@@ -14,8 +14,8 @@
 
 namespace zumeko {
 
-// The source text for a usual reason; nullptr for any other, which the front
-// ends give in the system's own words.
+// The source text for a reason of the store's own; nullptr for any other,
+// which the front ends give as the system's reason (i18n/SystemReason.h).
 inline const char *StoreReasonText(const std::error_code &error) {
     using E = std::errc;
     using S = StoreErrc;
@@ -33,21 +33,19 @@ inline const char *StoreReasonText(const std::error_code &error) {
         return QT_TRANSLATE_NOOP("Records", "文件太大");
     if (error == S::NotOurs)
         return QT_TRANSLATE_NOOP("Records", "那是别的程序的数据库");
-    if (error == E::permission_denied || error == E::operation_not_permitted)
-        return QT_TRANSLATE_NOOP("Records", "没有访问权限");
-    if (error == E::no_space_on_device)
-        return QT_TRANSLATE_NOOP("Records", "磁盘空间已满");
-    if (error == E::read_only_file_system)
-        return QT_TRANSLATE_NOOP("Records", "磁盘只能读、不能写");
-    if (error == E::not_a_directory)
-        return QT_TRANSLATE_NOOP("Records", "路径上有一个同名文件挡住了文件夹");
-    if (error == E::is_a_directory)
-        return QT_TRANSLATE_NOOP("Records", "那里是一个同名的文件夹");
+    if (error == S::NoLibrary)
+        return QT_TRANSLATE_NOOP("Records", "无法载入 SQLite 程序库");
+    // Where the records go is a folder; the other reasons are the system's
+    // (i18n/ErrnoTexts.h).
     if (error == E::no_such_file_or_directory)
         return QT_TRANSLATE_NOOP("Records", "找不到文件夹");
-    if (error == E::io_error)
-        return QT_TRANSLATE_NOOP("Records", "读写磁盘出错");
     return nullptr;
+}
+
+// The source text for a library that could not be loaded, when the problem
+// names it: %1 the library, %2 the system loader's reason, as it gives it.
+inline const char *StoreLibraryText() {
+    return QT_TRANSLATE_NOOP("Records", "无法载入 SQLite 程序库 %1：%2");
 }
 
 }  // namespace zumeko

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "i18n/SystemReason.h"
+
 namespace {
 
 using zumeko::CardLibError;
@@ -36,8 +38,11 @@ QString OpenReason(const CardLibError &error) {
         case Problem::Permission:
             return Tr(QT_TRANSLATE_NOOP("TCardsLib", "没有读取权限"));
         default:
+            // The system's reason in the player's words; what stands there
+            // otherwise, in the reader's.
             return Tr(QT_TRANSLATE_NOOP("TCardsLib", "无法读取这个文件（%1）"))
-                .arg(QString::fromStdString(error.detail()));
+                .arg(error.systemError() ? zumeko::i18n::SystemReason(error.systemError())
+                                         : QString::fromStdString(error.detail()));
     }
 }
 

@@ -7,9 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "Unit1.h"
 #include "components/Application.h"
@@ -17,6 +22,7 @@
 #include "components/skin/SkinData.h"
 #include "core/difficulty.h"
 #include "core/settings.h"
+#include "i18n/SystemReason.h"
 
 namespace {
 
@@ -56,7 +62,7 @@ QString FaultText(const zumeko::SettingsFileCheck &check) {
                 return Tr(QT_TRANSLATE_NOOP("TSettings", "没有读取权限"));
             }
             return Tr(QT_TRANSLATE_NOOP("TSettings", "无法读取（%1）"))
-                .arg(QString::fromStdString(check.error.message()));
+                .arg(zumeko::i18n::SystemReason(check.error));
         case SettingsFault::None:
             break;
     }
@@ -68,17 +74,13 @@ QString RefusalText(const zumeko::SettingsFileCheck &check) {
         QFile::decodeName(QByteArray::fromStdString(check.where.string())));
     const std::filesystem::path file = FileSystemPath(TSettings::FilePath());
     const char *sentence =
-        check.where == file
-            ? QT_TRANSLATE_NOOP("TSettings",
-                                "设置文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，"
-                                "改动的设置不会记住。")
-        : check.where == file.parent_path()
+        check.where == file.parent_path()
             ? QT_TRANSLATE_NOOP("TSettings",
                                 "设置文件夹“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，"
                                 "改动的设置不会记住。")
             : QT_TRANSLATE_NOOP("TSettings",
-                                "设置文件的锁文件“%1”%2，没有打开它，也不会改动它；这次按默认设置"
-                                "开始，改动的设置不会记住。");
+                                "设置文件“%1”%2，没有打开它，也不会改动它；这次按默认设置开始，"
+                                "改动的设置不会记住。");
     return Tr(sentence).arg(where, FaultText(check));
 }
 
@@ -94,10 +96,61 @@ QString TSettings::Refusal() {
     return check.fault == zumeko::SettingsFault::None ? QString() : RefusalText(check);
 }
 
+namespace {
+
+// The bytes read from the settings file, in a file of this run's own (a
+// temporary file only its owner can read) for QSettings to read by name:
+// what it reads is what was checked, whatever is put in the settings file's
+// place meanwhile. Made before the QSettings over it, and removed after. A
+// file rather than a folder of its own: a folder's making and its removal,
+// which lists it, were most of the cost of reading the settings at start.
+class TPrivateCopy {
+protected:
+    explicit TPrivateCopy(const std::string &bytes) {
+        if (FCopy.open()) {
+            FCopy.write(bytes.data(), qint64(bytes.size()));
+            FCopy.flush();
+            FPath = FCopy.fileName();
+        }
+    }
+    QTemporaryFile FCopy;
+    QString FPath;
+};
+
+// The settings as QSettings reads and changes them, over the private copy.
+// Opened for writing, the copy takes the changes and replaces the settings
+// file at the end, in one step that follows no link.
+class TKeptSettings : private TPrivateCopy, public QSettings {
+public:
+    TKeptSettings(const std::string &bytes, std::filesystem::path keepIn)
+        : TPrivateCopy(bytes), QSettings(FPath, QSettings::IniFormat), FKeepIn(std::move(keepIn)) {}
+    ~TKeptSettings() override {
+        if (FKeepIn.empty()) {
+            return;
+        }
+        sync();
+        QFile copy(FPath);
+        // A file it could not make sense of is written over as QSettings
+        // writes one, with the values it holds now.
+        if (status() != QSettings::AccessError && copy.open(QIODevice::ReadOnly)) {
+            // Not kept when it fails: the choice is simply not remembered.
+            (void)zumeko::ReplaceSettingsFile(FKeepIn, copy.readAll().toStdString());
+        }
+    }
+
+private:
+    std::filesystem::path FKeepIn;  // empty: only read
+};
+
+}  // namespace
+
 std::unique_ptr<QSettings> TSettings::Open() {
-    // QSettings reads the file as it is made.
-    return Refusal().isEmpty() ? std::make_unique<QSettings>(FilePath(), QSettings::IniFormat)
-                               : nullptr;
+    const zumeko::SettingsFileBytes read = zumeko::ReadSettingsFile(FileSystemPath(FilePath()));
+    // Nothing kept yet, as on a first start, reads as nothing set.
+    if (read.check.fault != zumeko::SettingsFault::None || !read.exists) {
+        return nullptr;
+    }
+    return std::make_unique<TKeptSettings>(read.bytes, std::filesystem::path());
 }
 
 QString TSettings::Value(const char *key) {
@@ -113,14 +166,20 @@ QString TSettings::Value(const QSettings *settings, const char *key) {
 }
 
 std::unique_ptr<QSettings> TSettings::OpenForWriting() {
-    if (!Refusal().isEmpty()) {
+    const std::filesystem::path file = FileSystemPath(FilePath());
+    if (zumeko::CheckSettingsFile(file).fault != zumeko::SettingsFault::None) {
         return nullptr;
     }
     // QSettings would make a missing folder readable by everyone.
-    if (zumeko::MakePrivateFolders(FileSystemPath(QFileInfo(FilePath()).absolutePath()))) {
+    if (zumeko::MakePrivateFolders(file.parent_path())) {
         return nullptr;
     }
-    return std::make_unique<QSettings>(FilePath(), QSettings::IniFormat);
+    // The values kept now, which the changes join.
+    const zumeko::SettingsFileBytes read = zumeko::ReadSettingsFile(file);
+    if (read.check.fault != zumeko::SettingsFault::None) {
+        return nullptr;
+    }
+    return std::make_unique<TKeptSettings>(read.bytes, file);
 }
 
 void TSettings::SetValue(const char *key, const QString &value) {
@@ -165,6 +224,16 @@ void TForm1::RestoreSettings() {
         TSettings::Value(settings, TSettings::kDifficulty).toStdString());
     if (difficulty && *difficulty) {
         SetDifficulty(*difficulty);
+    }
+
+    // The challenge's length, read here with the rest rather than opening
+    // the settings again as its menu is made.
+    FSession.SetChallengeSeconds(TSettings::Value(settings, TSettings::kChallengeSeconds).toInt());
+    const QString shown = QStringLiteral("ChallengeSeconds%1").arg(FSession.ChallengeSeconds());
+    for (QAction *item : ModeMenu->findChildren<QAction *>()) {
+        if (item->objectName().startsWith(QLatin1String("ChallengeSeconds"))) {
+            item->setChecked(item->objectName() == shown);
+        }
     }
 
     const zumeko::Rules rules =

@@ -6,6 +6,9 @@
 // A settings file that is not a regular file, is a link or is over its
 // bound is never opened: it is left as it is, the player is told at the
 // start, and the game goes on with the defaults, remembering nothing.
+// QSettings reads and writes a private copy of the bytes checked and read
+// (core/settings.h), and a change replaces the file in one rename, so a
+// link or pipe put in its place after the check is never read or followed.
 #pragma once
 
 #include <QString>

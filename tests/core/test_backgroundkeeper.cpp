@@ -259,3 +259,16 @@ TEST(BackgroundKeeper, OpensTheStoreInTheBackgroundBeforeTheRounds) {
 }
 
 }  // namespace
+
+// The worker starts with the first call it is given. A keeper given none, as
+// a program ended before its records opened, still reads and closes the store
+// (itself: with the end's bound this short, waiting for a worker would have
+// named the store's closing as not done) and writes a late round.
+TEST(BackgroundKeeper, AKeeperNeverGivenACallStillReadsAndClosesTheStore) {
+    Fixture f({milliseconds(60'000), milliseconds(1)});
+    std::vector<StoreProblem> problems;
+    EXPECT_TRUE(f.keeper->Summary(problems).has_value());
+    EXPECT_TRUE(f.keeper->Close().empty());
+    EXPECT_TRUE(f.keeper->Keep(Round(1)).empty());
+    EXPECT_EQ(f.inner->Calls(), (std::vector<std::string>{"summary", "close", "keep 1"}));
+}

@@ -647,6 +647,23 @@ TEST_F(CardLibOpen, SaysWhenAFileCannotBeRead) {
         FAIL();
     } catch (const CardLibError &e) {
         EXPECT_EQ(e.openProblem(), CardLibError::OpenProblem::Permission);
+        EXPECT_EQ(e.systemError(), std::errc::permission_denied);
+    }
+}
+
+// The system's reason comes as its error, for the windows to word; what() keeps its text for
+// developers.
+TEST_F(CardLibOpen, GivesTheSystemsReasonAsAValue) {
+    const auto path = FDir / "loop.dll";
+    std::filesystem::create_symlink("loop.dll", path);
+    try {
+        CardLibrary::Open(path.string());
+        FAIL();
+    } catch (const CardLibError &e) {
+        EXPECT_EQ(e.kind(), CardLibError::Kind::CannotOpen);
+        EXPECT_EQ(e.openProblem(), CardLibError::OpenProblem::Other);
+        EXPECT_EQ(e.systemError(), std::errc::too_many_symbolic_link_levels);
+        EXPECT_NE(std::string(e.what()).find(e.systemError().message()), std::string::npos);
     }
 }
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +12,7 @@
 
 #include "cli/cli.h"
 #include "cli/lines.h"
+#include "cli/recorder.h"
 #include "cli/text.h"
 #include "core/deal.h"
 #include "core/difficulty.h"
@@ -834,10 +834,8 @@ TEST_F(CliRecords, ADamagedTextStoreIsImportedOnceAndToldSo) {
 
 TEST_F(CliRecords, ANewerVersionsStoreIsReadAndNotWritten) {
     Add(9, zumeko::Band::Easy, 1000);
-    sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open((folder / "records.sqlite3").c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "PRAGMA user_version = 2", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
+    ASSERT_EQ(zumeko::testing::RunSql(folder / "records.sqlite3", "PRAGMA user_version = 2"),
+              SQLITE_OK);
     const Outcome records = RunCommand({"records"});
     EXPECT_TRUE(records.out.starts_with("rounds: 1\n"));
     EXPECT_NE(records.err.find("较新版本的 Zumeko 写的（格式 2）"), std::string::npos);
@@ -845,6 +843,29 @@ TEST_F(CliRecords, ANewerVersionsStoreIsReadAndNotWritten) {
     EXPECT_EQ(play.status, 0);
     EXPECT_NE(play.err.find("现在玩的局不会保存"), std::string::npos) << play.err;
     EXPECT_EQ(Stored().size(), 1u);
+}
+
+// A store that cannot open for want of its library names the library and the
+// loader's reason; a problem that does not name the library still says what
+// is missing.
+TEST(CliStoreProblem, AMissingLibraryIsNamedWithTheLoadersReason) {
+    zumeko::StoreProblem problem;
+    problem.kind = zumeko::StoreProblem::Kind::Unavailable;
+    problem.where = "/data/zumeko/records.sqlite3";
+    problem.error = zumeko::StoreErrc::NoLibrary;
+    problem.library = "libsqlite3.so.0";
+    problem.libraryError = "libsqlite3.so.0: cannot open shared object file";
+    std::ostringstream err;
+    zumeko::cli::PrintStoreProblem(err, problem, true);
+    EXPECT_EQ(err.str(),
+              "zumeko-cli: 无法使用 /data/zumeko/records.sqlite3 中的成绩记录（无法载入 SQLite "
+              "程序库 "
+              "libsqlite3.so.0：libsqlite3.so.0: cannot open shared object file），"
+              "现在玩的局不会保存。\n");
+    problem.library.clear();
+    err.str("");
+    zumeko::cli::PrintStoreProblem(err, problem, false);
+    EXPECT_NE(err.str().find("（无法载入 SQLite 程序库）"), std::string::npos) << err.str();
 }
 
 TEST_F(CliRecords, PlayTellsOnceWhenRoundsCannotBeKept) {

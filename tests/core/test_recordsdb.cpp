@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +18,7 @@
 
 #include "core/backgroundkeeper.h"
 #include "core/modes.h"
+#include "core/sqlitestmt.h"
 #include "support/child_process.h"
 #include "support/record_files.h"
 #include "support/temp_home.h"
@@ -84,24 +84,21 @@ std::vector<std::string> Named(const fs::path &folder, std::string_view prefix,
 
 // Runs SQL on a database file directly, as another program would.
 void RunSql(const fs::path &file, const char *text) {
-    sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char *error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, text, nullptr, nullptr, &error), SQLITE_OK) << error;
-    sqlite3_free(error);
-    sqlite3_close(db);
+    const int rc = zumeko::testing::RunSql(file, text);
+    EXPECT_EQ(rc, SQLITE_OK) << zumeko::sql::Api().errstr(rc);
 }
 
 // How many indexes a database file has.
 std::int64_t IndexCount(const fs::path &file) {
     sqlite3 *db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt *q = nullptr;
-    sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'index'", -1, &q,
-                       nullptr);
-    const std::int64_t n = sqlite3_step(q) == SQLITE_ROW ? sqlite3_column_int64(q, 0) : -1;
-    sqlite3_finalize(q);
-    sqlite3_close(db);
+    zumeko::sql::Api().open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::int64_t n = -1;
+    {
+        zumeko::sql::Stmt q(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'index'");
+        if (q.Step() == SQLITE_ROW)
+            n = q.Int(0);
+    }
+    zumeko::sql::Api().close_v2(db);
     return n;
 }
 
@@ -821,15 +818,16 @@ protected:
         ASSERT_EQ(pipe(release_), 0);
         { RecordsDb(folder).Open(); }
         holder_.emplace([this] {
+            const zumeko::sql::Library &sqlite = zumeko::sql::Api();
             sqlite3 *db = nullptr;
-            sqlite3_open(file.c_str(), &db);
-            const bool held = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == 0;
+            sqlite.open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            const bool held = zumeko::sql::Exec(db, "BEGIN IMMEDIATE") == SQLITE_OK;
             char c = held ? 'h' : 'x';
             if (write(ready_[1], &c, 1) != 1)
                 return false;
             const bool told = read(release_[0], &c, 1) >= 0;
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            sqlite3_close(db);
+            zumeko::sql::Exec(db, "ROLLBACK");
+            sqlite.close_v2(db);
             return told;
         });
         char c = 0;

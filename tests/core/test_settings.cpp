@@ -10,7 +10,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "core/posixfile.h"
 #include "core/settings.h"
@@ -100,18 +103,13 @@ TEST_F(SettingsFileTest, RefusesWhatIsNotItsOwnRegularFile) {
              std::ofstream(file.parent_path()) << "x";
          },
          SettingsFault::NotAFolder, "folder"},
-        // QSettings reads the lock it takes beside the file: a pipe there would hang it.
-        {"a FIFO as its lock",
+        // No lock is ever taken beside the file, so nothing there is opened.
+        {"a FIFO where a lock would be",
          [](const fs::path &file, const fs::path &) {
              std::ofstream(file) << "[game]\n";
              ::mkfifo((fs::path(file) += ".lock").c_str(), 0600);
          },
-         SettingsFault::Pipe, "lock"},
-        {"a link as its lock, with no file yet",
-         [](const fs::path &file, const fs::path &other) {
-             fs::create_symlink(other / "zumeko.conf", fs::path(file) += ".lock");
-         },
-         SettingsFault::Link, "lock"},
+         SettingsFault::None, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,9 +120,7 @@ TEST_F(SettingsFileTest, RefusesWhatIsNotItsOwnRegularFile) {
         EXPECT_EQ(check.fault, c.fault);
         if (c.fault != SettingsFault::None) {
             const std::string_view refused = c.refused;
-            EXPECT_EQ(check.where, refused == "folder" ? File().parent_path()
-                                   : refused == "lock" ? fs::path(File()) += ".lock"
-                                                       : File());
+            EXPECT_EQ(check.where, refused == "folder" ? File().parent_path() : File());
         }
         fs::remove_all(FDir / "zumeko");
     }
@@ -165,6 +161,63 @@ TEST_F(SettingsFileTest, RefusesAFileItCannotRead) {
     const SettingsFileCheck check = CheckSettingsFile(File());
     EXPECT_EQ(check.fault, SettingsFault::Unreachable);
     EXPECT_EQ(check.error, std::errc::permission_denied);
+}
+
+TEST_F(SettingsFileTest, ReadsTheCheckedFileThroughOneDescriptor) {
+    // No file yet is no fault.
+    SettingsFileBytes read = ReadSettingsFile(File());
+    EXPECT_EQ(read.check.fault, SettingsFault::None);
+    EXPECT_FALSE(read.exists);
+    std::ofstream(File()) << "[game]\ndifficulty=hard\n";
+    read = ReadSettingsFile(File());
+    EXPECT_EQ(read.check.fault, SettingsFault::None);
+    EXPECT_TRUE(read.exists);
+    EXPECT_EQ(read.bytes, "[game]\ndifficulty=hard\n");
+    // What the check refuses is not read.
+    fs::remove(File());
+    ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+    read = ReadSettingsFile(File());
+    EXPECT_EQ(read.check.fault, SettingsFault::Pipe);
+    EXPECT_FALSE(read.exists);
+    EXPECT_TRUE(read.bytes.empty());
+}
+
+// Whatever stands in the file's place when it is written is replaced: a link
+// put there after the check leads nothing elsewhere.
+TEST_F(SettingsFileTest, ReplacesWhatStandsInTheFilesPlaceWithoutFollowingIt) {
+    const fs::path elsewhere = FDir / "elsewhere.conf";
+    std::ofstream(elsewhere) << "theirs";
+    const std::pair<const char *, std::function<void()>> places[] = {
+        {"nothing", [] {}},
+        {"a file", [this] { std::ofstream(File()) << "[game]\ndifficulty=easy\n"; }},
+        {"a link", [&] { fs::create_symlink(elsewhere, File()); }},
+        {"a dangling link", [this] { fs::create_symlink(FDir / "made.conf", File()); }},
+    };
+    for (const auto &[place, make] : places) {
+        SCOPED_TRACE(place);
+        fs::remove(File());
+        make();
+        EXPECT_FALSE(ReplaceSettingsFile(File(), "[game]\ndifficulty=hard\n"));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File())));
+        EXPECT_EQ(ReadSettingsFile(File()).bytes, "[game]\ndifficulty=hard\n");
+        EXPECT_EQ(fs::status(File()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_FALSE(fs::exists(FDir / "made.conf"));
+        // Only the file itself: nothing half-written is left beside it.
+        EXPECT_EQ(std::distance(fs::directory_iterator(FDir / "zumeko"), fs::directory_iterator()),
+                  1);
+    }
+    std::ifstream theirs(elsewhere);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(theirs), {}), "theirs");
+}
+
+TEST_F(SettingsFileTest, WritesNothingThroughAFolderLink) {
+    const fs::path other = FDir / "other";
+    fs::create_directories(other);
+    fs::remove_all(FDir / "zumeko");
+    fs::create_directory_symlink(other, FDir / "zumeko");
+    EXPECT_TRUE(ReplaceSettingsFile(File(), "[game]\n"));
+    EXPECT_EQ(ReadSettingsFile(File()).check.fault, SettingsFault::Link);
+    EXPECT_TRUE(fs::is_empty(other));
 }
 
 TEST_F(SettingsFileTest, MakesTheMissingFoldersPrivate) {

@@ -577,12 +577,18 @@ TEST_F(SkinFileOnDisk, RefusesWhatCannotBeRead) {
     // A pipe in a skin's place has no writer: opening it to read must not wait for one.
     const auto pipe = FDir / "pipe.skn";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    for (const auto &path : {FDir / "missing.skn", FDir, pipe}) {
+    // Each with the system's reason, for the windows to word.
+    const std::pair<std::filesystem::path, std::errc> cases[] = {
+        {FDir / "missing.skn", std::errc::no_such_file_or_directory},
+        {FDir, std::errc::is_a_directory},
+        {pipe, std::errc::invalid_argument}};
+    for (const auto &[path, reason] : cases) {
         try {
             zumeko::ReadSkinFile(path);
             ADD_FAILURE() << path;
         } catch (const SkinFileError &error) {
             EXPECT_EQ(error.kind(), SkinFileError::Kind::Unreadable) << path;
+            EXPECT_EQ(error.systemError(), reason) << path;
             EXPECT_NE(std::string(error.what()).find("cannot be read"), std::string::npos);
         }
     }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -112,10 +113,10 @@ QList<Shot> Shots() {
         // congratulates.
         {"main-dealt-notice",
          [](ShotContext &c) {
-             TForm1 &f = c.Form();
+             TForm1 &f = c.FormOnManualTime();
              const Form1Controls w(f);
              w.BitBtn1->click();
-             QTest::qWait(1100);  // the clock shows a count
+             c.time.Advance(3'000);  // the clock shows a count
              Answer(f, QString::fromStdString(zumeko::SolveForTarget(
                            TForm1TestAccess::Round(f).Values(), zumeko::kTarget)));
              return Desktop({&f, w.suiMSNPopForm1});
@@ -232,14 +233,40 @@ QList<Shot> Shots() {
              f.ShowModeResults();
              return Desktop({&f, f.findChild<TModeResultsWindow *>()});
          }},
+        // The error box of a card library the system will not open, over
+        // the window without its cards: the system's reason in the
+        // player's words.
+        {"error-cards-unreadable",
+         [](ShotContext &c) {
+             // A folder of a fixed name, for the same picture every run.
+             QDir folder(QDir::temp().filePath(QStringLiteral("zumeko-shots-cards")));
+             folder.removeRecursively();
+             folder.mkpath(QStringLiteral("."));
+             (void)QFile::link(QStringLiteral("cards.dll"), folder.filePath("cards.dll"));
+             QStringList told;
+             const TApplication::Reporter before = TApplication::SetReporter(
+                 [&told](const QString &, const QString &message) { told << message; });
+             c.programDir = folder.path();
+             TForm1 &f = c.Form();
+             Form1Controls(f).BitBtn1->click();
+             TApplication::SetReporter(before);
+             const std::unique_ptr<QMessageBox> box = TApplication::MessageBox(
+                 QMessageBox::Critical, TApplication::Title(), told.value(0));
+             box->show();
+             (void)QTest::qWaitForWindowExposed(box.get());
+             const QImage shot = Desktop({&f, box.get()});
+             folder.removeRecursively();
+             return shot;
+         }},
         // The day's five played: the line to share.
         {"mode-daily-results",
          [](ShotContext &c) {
-             TForm1 &f = c.Form();
+             TForm1 &f = c.FormOnManualTime();
              f.Session().SetEpochClock([] { return std::int64_t{1'798'880'000'000}; });
              f.findChild<QAction *>(QStringLiteral("ModeDaily"))->trigger();
              for (int k = 0; k < zumeko::kDailyHandCount; ++k) {
                  if (k != 3) {
+                     c.time.Advance(20'000);  // 20 s a hand
                      Answer(f, QString::fromStdString(
                                    TForm1TestAccess::Round(f).Solution().expression));
                  }

@@ -209,8 +209,9 @@ QImage HintShot(Context &c, const char *item, int hints = 2) {
 
 // Playing the cards with the mouse: `steps` steps made (third card ÷
 // second, first − that, fourth × that), then the next card and operator
-// chosen; after the last step the verdict's notice.
-QImage CardPlayShot(Context &c, const char *item, int steps) {
+// chosen; after the last step the verdict's notice. With `thenEsc`, Esc
+// takes that choice back and the steps stay.
+QImage CardPlayShot(Context &c, const char *item, int steps, bool thenEsc = false) {
     TForm1 &f = DealIn(c, item);
     const Form1Controls w(f);
     TImage *const cards[] = {w.Image1, w.Image2, w.Image3, w.Image4};
@@ -226,6 +227,9 @@ QImage CardPlayShot(Context &c, const char *item, int steps) {
         if (k < steps) {
             QTest::mouseClick(cards[into], Qt::LeftButton);
         }
+    }
+    if (thenEsc) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     }
     QTest::qWait(30);
     if (steps < 3) {
@@ -319,6 +323,7 @@ QList<Shot> Shots() {
                           [item, steps](Context &c) { return CardPlayShot(c, item, steps); }});
         }
     }
+    shots.append({"cards-esc", [](Context &c) { return CardPlayShot(c, "N2", 1, true); }});
     shots.append({"cards-refused", [](Context &c) { return CardRefusedShot(c, "N2"); }});
     shots.append({"hint-whole", [](Context &c) { return HintShot(c, "N2", 3); }});
     shots.append({"skin-plain", [](Context &c) { return Desktop({&c.Form(false)}); }});

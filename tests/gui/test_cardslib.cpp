@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "Form1Access.h"
 #include "Unit1.h"
@@ -56,7 +57,9 @@ private slots:
 };
 
 void CardsLibTest::ReportsWhyTheLibraryCannotBeLoaded_data() {
-    QTest::addColumn<int>("kind");  // 0 none, 1 content, 2 a folder, 3 a FIFO, 4 sparse 2 GB
+    // 0 none, 1 content, 2 a folder, 3 a FIFO, 4 sparse 2 GB, 5 a link to itself, 6 a name
+    // longer than the system takes
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("reason");
     std::vector<std::uint8_t> cut =
@@ -68,6 +71,12 @@ void CardsLibTest::ReportsWhyTheLibraryCannotBeLoaded_data() {
     QTest::newRow("too large") << 4 << QByteArray()
                                << QStringLiteral(
                                       "文件太大（2147483648 字节，纸牌图片库最多 67108864 字节）");
+    // What the system says, in the player's words.
+    QTest::newRow("a link to itself")
+        << 5 << QByteArray()
+        << QStringLiteral("无法读取这个文件（路径上的符号链接太多，或者绕成了圈）");
+    QTest::newRow("a name too long")
+        << 6 << QByteArray() << QStringLiteral("无法读取这个文件（文件名或路径太长）");
     QTest::newRow("empty") << 1 << QByteArray()
                            << QStringLiteral("这不是纸牌图片库（the file is empty）");
     QTest::newRow("text") << 1 << QByteArray("[cards]\nace=1\n")
@@ -82,7 +91,10 @@ void CardsLibTest::ReportsWhyTheLibraryCannotBeLoaded() {
     QFETCH(QByteArray, content);
     QFETCH(QString, reason);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("cards.dll"));
+    const QString path =
+        dir.filePath(kind == 6 ? QString(300, QLatin1Char('c')) : QStringLiteral("cards.dll"));
+    if (kind == 5)
+        QCOMPARE(::symlink("cards.dll", QFile::encodeName(path).constData()), 0);
     if (kind == 1)
         WriteFile(path, content);
     if (kind == 2)

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,6 +93,7 @@ private slots:
     void refusedSettingsFileIsLeftAlone_data();
     void refusedSettingsFileIsLeftAlone();
     void settingsFolderIsPrivate();
+    void settingsSwappedWhileOpenAreNotFollowed();
 
 private:
     // A window over `programDir` (the build's folder by default) whose
@@ -717,7 +719,7 @@ void GameMenuTest::unusableSettingsFallBackSilently() {
 void GameMenuTest::refusedSettingsFileIsLeftAlone_data() {
     QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("reason");   // the words the message gives
-    QTest::addColumn<QString>("refused");  // the path named: "file", "folder" or "lock"
+    QTest::addColumn<QString>("refused");  // the path named: "file" or "folder"
     QTest::newRow("a FIFO") << "fifo"
                             << "是一个管道（FIFO）"
                             << "file";
@@ -736,9 +738,6 @@ void GameMenuTest::refusedSettingsFileIsLeftAlone_data() {
     QTest::newRow("its folder a link") << "folder link"
                                        << "是一个符号链接"
                                        << "folder";
-    QTest::newRow("a FIFO as its lock") << "fifo lock"
-                                        << "是一个管道（FIFO）"
-                                        << "lock";
 }
 
 // Nothing in the settings file's place that is not its own regular file is
@@ -760,8 +759,6 @@ void GameMenuTest::refusedSettingsFileIsLeftAlone() {
     QVERIFY(QDir().mkpath(what == "folder link" ? QFileInfo(folder).absolutePath() : folder));
     if (what == "fifo") {
         QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
-    } else if (what == "fifo lock") {
-        QCOMPARE(::mkfifo(QFile::encodeName(file + ".lock").constData(), 0600), 0);
     } else if (what == "folder") {
         QVERIFY(QDir().mkpath(file));
     } else if (what == "link") {
@@ -781,9 +778,7 @@ void GameMenuTest::refusedSettingsFileIsLeftAlone() {
     MakeForm();
     VerifyFirstStartSettings();
     QCOMPARE(FMessages.size(), 1);
-    const QString shown = QDir::toNativeSeparators(refused == "folder" ? folder
-                                                   : refused == "lock" ? file + ".lock"
-                                                                       : file);
+    const QString shown = QDir::toNativeSeparators(refused == "folder" ? folder : file);
     QVERIFY2(FMessages[0].contains(QStringLiteral("“") + shown + QStringLiteral("”") + reason),
              qPrintable(FMessages[0]));
 
@@ -806,7 +801,6 @@ void GameMenuTest::refusedSettingsFileIsLeftAlone() {
     QFile other(elsewhere.filePath("zumeko.conf"));
     QVERIFY(other.open(QIODevice::ReadOnly));
     QCOMPARE(other.readAll(), kept);
-    QFile::remove(file + ".lock");
     QFile::remove(file);
     QFile::remove(folder);
 }
@@ -821,6 +815,54 @@ void GameMenuTest::settingsFolderIsPrivate() {
     QCOMPARE(QFileInfo(folder).permissions() &
                  (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther),
              QFile::Permissions());
+}
+
+// A link or a pipe put in the settings file's place after it was checked
+// and opened is never followed: what is read is what was checked, and the
+// changes replace whatever stands there.
+void GameMenuTest::settingsSwappedWhileOpenAreNotFollowed() {
+    const QString file = TSettings::FilePath();
+    // Nothing takes a lock beside the file: a pipe where QSettings would
+    // take it hangs nothing.
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QCOMPARE(::mkfifo(QFile::encodeName(file + ".lock").constData(), 0600), 0);
+    TSettings::SetValue(TSettings::kFortuneSpeed, QStringLiteral("slow"));
+    QVERIFY(QFile::remove(file + ".lock"));
+    QTemporaryDir elsewhere;
+    const QString theirs = elsewhere.filePath(QStringLiteral("theirs.conf"));
+    {
+        QFile other(theirs);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("[fortune]\nspeed=medium\n");
+    }
+    {
+        const std::unique_ptr<QSettings> reading = TSettings::Open();
+        QVERIFY(reading);
+        QVERIFY(QFile::remove(file));
+        // Opened by QSettings, a pipe nobody writes to would hang its next look.
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        QCOMPARE(TSettings::Value(reading.get(), TSettings::kFortuneSpeed), QStringLiteral("slow"));
+        reading->sync();
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::copy(theirs, file));
+    }
+    {
+        const std::unique_ptr<QSettings> writing = TSettings::OpenForWriting();
+        QVERIFY(writing);
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::link(theirs, file));
+        writing->setValue(QLatin1String(TSettings::kDifficulty), QStringLiteral("hard"));
+    }
+    // The link was replaced by the settings, theirs left as it was.
+    QVERIFY(!QFileInfo(file).isSymLink());
+    QCOMPARE(TSettings::Value(TSettings::kDifficulty), QStringLiteral("hard"));
+    QCOMPARE(TSettings::Value(TSettings::kFortuneSpeed), QStringLiteral("medium"));
+    QFile other(theirs);
+    QVERIFY(other.open(QIODevice::ReadOnly));
+    QCOMPARE(other.readAll(), QByteArray("[fortune]\nspeed=medium\n"));
+    QCOMPARE(
+        QDir(QFileInfo(file).absolutePath()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+        QStringList{QStringLiteral("zumeko.conf")});
 }
 
 QTEST_MAIN(GameMenuTest)

@@ -30,6 +30,7 @@
 #include "fortune/FortuneTexts.h"
 #include "game/RecordsWindow.h"
 #include "i18n/Language.h"
+#include "i18n/SystemReason.h"
 
 using zumeko::i18n::Language;
 Q_DECLARE_METATYPE(Language)
@@ -249,6 +250,8 @@ private slots:
     void rulesBoxButton();
     void entryMenu_data();
     void entryMenu();
+    void systemReasons_data();
+    void systemReasons();
 
 private:
     void Use(Language language);
@@ -623,6 +626,33 @@ void LanguageTest::fortuneTexts() {
     QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QLatin1Char('\n'))));
     QCOMPARE(distinct.size(), zumeko::kFortuneCards);
     QCOMPARE(FortuneText(zumeko::kBlankFortuneLine), QString());
+}
+
+void LanguageTest::systemReasons_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("Chinese, a loop of links")
+        << Language::Chinese << ELOOP << QStringLiteral("路径上的符号链接太多，或者绕成了圈");
+    QTest::newRow("English, a loop of links")
+        << Language::English << ELOOP
+        << QStringLiteral("too many symbolic links on the way, or a loop of them");
+    QTest::newRow("English, a full disk")
+        << Language::English << ENOSPC << QStringLiteral("the disk is full");
+    // A rare reason keeps the system's words, in either language.
+    QTest::newRow("Chinese, a rare one")
+        << Language::Chinese << EXDEV
+        << QString::fromStdString(std::generic_category().message(EXDEV));
+}
+
+// Why the system refused a file, as the messages about the records, the
+// settings, the skins and the card library give it.
+void LanguageTest::systemReasons() {
+    QFETCH(Language, language);
+    QFETCH(int, error);
+    QFETCH(QString, reason);
+    Use(language);
+    QCOMPARE(zumeko::i18n::SystemReason({error, std::generic_category()}), reason);
 }
 
 int main(int argc, char **argv) {

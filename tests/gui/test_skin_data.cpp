@@ -159,7 +159,9 @@ void SkinDataTest::damagedFileIsRefused_data() {
     QTest::newRow("picture linked from elsewhere")
         << sheet + "QPushButton { border-image: url(link.png); }\n"
         << QStringLiteral("link") << "它用到的图片“link.png”不在";
-    QTest::newRow("a folder, not a file") << QByteArray() << QStringLiteral("folder") << "无法读取";
+    // The system's reason in the player's words, not its own English.
+    QTest::newRow("a folder, not a file") << QByteArray() << QStringLiteral("folder")
+                                          << "无法读取皮肤文件“坏.skn”（那里是一个同名的文件夹）。";
     // Opening a pipe nobody writes to would wait for ever.
     QTest::newRow("a named pipe") << QByteArray() << QStringLiteral("pipe") << "是管道或设备";
     QTest::newRow("too large") << good + QByteArray(70 * 1024, ';') << QString() << "文件太大";

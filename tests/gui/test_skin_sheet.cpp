@@ -50,7 +50,6 @@ private slots:
     void eachKindTakesItsColours();
     void everyKindGivesWholeRules();
     void ownerCaptionColourWins();
-    void entrySheetKeepsTheEntryRulesAlone();
     void gradientsRunAlongTheControl();
     void brushFollowsTheFill();
 };
@@ -61,18 +60,9 @@ void SkinSheetTest::eachKindTakesItsColours_data() {
     QTest::newRow("button") << TWinSkinForm::xcButton
                             << "QPushButton { background: #101010; color: #111111;";
     QTest::newRow("bit button") << TWinSkinForm::xcBitBtn << "QPushButton:hover {";
-    QTest::newRow("speed button") << TWinSkinForm::xcSpeedButton << "QToolButton { background";
     QTest::newRow("edit") << TWinSkinForm::xcEdit << "QLineEdit { background: #202020;";
     QTest::newRow("memo") << TWinSkinForm::xcEdit << "QPlainTextEdit { background: #202020;";
     QTest::newRow("list") << TWinSkinForm::xcEdit << "QAbstractItemView { background: #212121;";
-    QTest::newRow("combo") << TWinSkinForm::xcCombo << "QComboBox { background: #202020;";
-    QTest::newRow("round mark")
-        << TWinSkinForm::xcRadioButton
-        << "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, "
-           "radius:0.5, fx:0.5, fy:0.5, stop:0 #303030";
-    QTest::newRow("square mark") << TWinSkinForm::xcCheckBox
-                                 << "QCheckBox::indicator:checked { background: #303030; }";
-    QTest::newRow("menu") << TWinSkinForm::xcPopupMenu << "QMenu { background: #606060;";
     QTest::newRow("plain panels only") << TWinSkinForm::xcPanel << ".QFrame { background: #707070;";
 }
 
@@ -83,31 +73,19 @@ void SkinSheetTest::eachKindTakesItsColours() {
     QVERIFY2(sheet.contains(rule), qPrintable(sheet));
 }
 
+// The kinds the skin's style draws have no sheet; every other kind has one.
 void SkinSheetTest::everyKindGivesWholeRules() {
+    const int drawn =
+        TWinSkinForm::xcSpeedButton | TWinSkinForm::xcCombo | TWinSkinForm::xcRadioButton |
+        TWinSkinForm::xcCheckBox | TWinSkinForm::xcPopupMenu | TWinSkinForm::xcMainMenu |
+        TWinSkinForm::xcToolbar | TWinSkinForm::xcStatusBar | TWinSkinForm::xcControlbar;
     for (int bit = 0; (1 << bit) <= TWinSkinForm::kAllControls; ++bit) {
         const auto kind = TWinSkinForm::SkinControl(1 << bit);
         const QString sheet = SkinControlSheet(kind, DistinctSkin());
-        QVERIFY2(!sheet.isEmpty(), qPrintable(QString::number(bit)));
+        QCOMPARE(sheet.isEmpty(), bool(drawn & kind));
         QVERIFY2(BracesBalance(sheet), qPrintable(sheet));
         QVERIFY2(!sheet.contains(QLatin1Char('%')), qPrintable(sheet));  // no argument left out
     }
-}
-
-// An entry gets the edit sheet's entry rules, every one of them as they are
-// (a rule lost or changed would change its look), and none of the others.
-void SkinSheetTest::entrySheetKeepsTheEntryRulesAlone() {
-    const QStringList entry =
-        SkinEntrySheet(DistinctSkin()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    const QStringList edit = SkinControlSheet(TWinSkinForm::xcEdit, DistinctSkin())
-                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QStringList entryRules;
-    for (const QString &rule : edit) {
-        if (rule.startsWith(QLatin1String("QLineEdit"))) {
-            entryRules << rule;
-        }
-    }
-    QVERIFY(!entryRules.isEmpty());
-    QCOMPARE(entry, entryRules);
 }
 
 void SkinSheetTest::ownerCaptionColourWins() {

@@ -36,6 +36,7 @@ private slots:
     void initTestCase();
     void cutDrawsAsTheWholeFace_data();
     void cutDrawsAsTheWholeFace();
+    void cutIsALatinFace();
 };
 
 void WindowFaceTest::initTestCase() {
@@ -57,6 +58,8 @@ void WindowFaceTest::cutDrawsAsTheWholeFace_data() {
     const QString own = QStringLiteral("请在下面输入你的计算式子 计算用时：0 秒 重新发牌 (3+5)*4");
     // Characters no text of the program holds, as a skin's or a file's name may.
     const QString outside = QStringLiteral("皮肤：龘靐齉 鸞 (x).skn");
+    // The accented letters the cut holds so that it counts as a Latin face.
+    const QString accented = QStringLiteral("Àçcéntèd Ñaïve Øre Üß ÿ");
     for (const qreal ratio : {1.0, 2.0}) {
         // Smoothed on a screen of twice the density, as the windows draw.
         const bool smooth = ratio > 1.5;
@@ -68,6 +71,8 @@ void WindowFaceTest::cutDrawsAsTheWholeFace_data() {
         }
         QTest::addRow("text from outside, at %g", ratio)
             << outside << 13 << false << smooth << ratio;
+        QTest::addRow("accented letters, at %g", ratio)
+            << accented << 13 << false << smooth << ratio;
     }
     QTest::addRow("own text, smoothed at 1") << own << 13 << false << true << 1.0;
 }
@@ -84,6 +89,15 @@ void WindowFaceTest::cutDrawsAsTheWholeFace() {
     QFont whole = cut;
     whole.setFamilies({QLatin1String(kWholeFace)});
     QCOMPARE(Drawn(cut, text, ratio), Drawn(whole, text, ratio));
+}
+
+// Qt shares one engine of a face and size among scripts only for a face that
+// writes Latin, which fontconfig grants for the whole of English's letters:
+// without them the window set up each of its engines twice, once for its
+// Latin text and once for its ideographs.
+void WindowFaceTest::cutIsALatinFace() {
+    QVERIFY(QFontDatabase::writingSystems(QStringLiteral("AR PL UMing Zumeko"))
+                .contains(QFontDatabase::Latin));
 }
 
 int main(int argc, char **argv) {

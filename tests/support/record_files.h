@@ -1,6 +1,6 @@
 // What the tests and benchmarks of the kept rounds share: a round told apart by
-// when it was dealt, a long varied history, and a file's bytes read and written
-// as they are.
+// when it was dealt, a long varied history, a file's bytes read and written
+// as they are, and SQL run on a store from outside.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/records.h"
+#include "core/sqlitestmt.h"
 
 namespace zumeko::testing {
 
@@ -57,6 +58,21 @@ inline std::string ReadBytes(const std::filesystem::path &path) {
 inline void WriteBytes(const std::filesystem::path &path, const std::string &bytes) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Runs SQL on a database file directly, as another program would, through
+// the program's SQLite: SQLITE_OK, or why not.
+inline int RunSql(const std::filesystem::path &file, const char *text) {
+    const sql::Load &sqlite = sql::Sqlite();
+    if (!sqlite.api)
+        return SQLITE_CANTOPEN;
+    sqlite3 *db = nullptr;
+    int rc =
+        sqlite.api->open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sql::Exec(db, text);
+    sqlite.api->close_v2(db);
+    return rc;
 }
 
 }  // namespace zumeko::testing

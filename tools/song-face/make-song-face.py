@@ -33,10 +33,15 @@ BLUE_ZONES = (
     "里開雷露面顾个为人以大個有主些因它想意生當看着者自著裡过还进進過道還田囗"
 )
 
+# The accented letters fontconfig counts as English besides A to Z: with them
+# the cut is a Latin face to fontconfig and to Qt, so Qt keeps one engine of a
+# size for every script instead of a second one for the ideographs.
+LATIN_LETTERS = "".join(chr(c) for c in range(0xC0, 0x100) if c not in (0xD7, 0xF7))
+
 
 def main():
     source, out, texts = sys.argv[1], sys.argv[2], sys.argv[3:]
-    chars = {chr(c) for c in range(0x20, 0x7F)} | set(BLUE_ZONES)
+    chars = {chr(c) for c in range(0x20, 0x7F)} | set(LATIN_LETTERS) | set(BLUE_ZONES)
     for name in texts:
         with open(name, encoding="utf-8", errors="ignore") as f:
             chars |= {c for c in f.read() if ord(c) > 0x7F}

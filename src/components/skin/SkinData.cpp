@@ -12,6 +12,7 @@
 #include "components/skin/SkinFaultText.h"
 #include "components/skin/SkinStyle.h"
 #include "core/stylesheet.h"
+#include "i18n/SystemReason.h"
 
 namespace {
 
@@ -83,7 +84,13 @@ QString Refusal(const zumeko::SkinFileError &error) {
         case zumeko::SkinFileError::Kind::Older:
             return TSkinData::tr("This is Older Skin File\nPlease update to new version !");
         case zumeko::SkinFileError::Kind::Unreadable:
-            return TSkinData::tr("无法读取皮肤文件“%1”。").arg(name);
+            if (error.systemError() == std::errc::invalid_argument) {
+                // What the reader says of a pipe or device put there after
+                // the file was looked at.
+                return TSkinData::tr("皮肤文件“%1”是管道或设备，不是文件。").arg(name);
+            }
+            return TSkinData::tr("无法读取皮肤文件“%1”（%2）。")
+                .arg(name, zumeko::i18n::SystemReason(error.systemError()));
         case zumeko::SkinFileError::Kind::Damaged:
             break;
     }

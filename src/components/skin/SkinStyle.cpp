@@ -1,5 +1,7 @@
 #include "components/skin/SkinStyle.h"
 
+#include "components/skin/SkinStylePaint.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -15,7 +17,7 @@
 using zumeko::Fill;
 using zumeko::Rgb;
 
-namespace {
+namespace skinpaint {
 
 QColor Colour(Rgb c) {
     return QColor(c.r, c.g, c.b);
@@ -37,6 +39,12 @@ QBrush FillBrush(const Fill &fill) {
     return QBrush(gradient);
 }
 
+}  // namespace skinpaint
+
+namespace {
+
+using namespace skinpaint;
+
 // The colour half way between a button's border and its disabled fill, to
 // the 8-bit channel.
 QColor Between(Rgb a, Rgb b) {
@@ -46,20 +54,9 @@ QColor Between(Rgb a, Rgb b) {
     return QColor(mixed.red(), mixed.green(), mixed.blue());
 }
 
-// One control's box in one state: its fill, caption colour and border.
-struct Box {
-    QBrush fill;
-    QColor text;
-    int border = 1;
-    QColor edge;
-    int radius = 0;
-};
+}  // namespace
 
-// The space between a box's outer edge and its contents: border and
-// padding, the same in every state (a thicker focus border takes the
-// padding's place).
-constexpr QMargins kButtonContents(7, 2, 7, 2);
-constexpr QMargins kEntryContents(4, 2, 4, 2);
+namespace skinpaint {
 
 Box ButtonBox(const zumeko::Skin &skin, QStyle::State state, const QColor &ownText) {
     const auto &b = skin.button;
@@ -87,6 +84,10 @@ Box ButtonBox(const zumeko::Skin &skin, QStyle::State state, const QColor &ownTe
     }
     return box;
 }
+
+}  // namespace skinpaint
+
+namespace {
 
 Box EntryBox(const zumeko::Skin &skin, QStyle::State state) {
     const auto &e = skin.edit;
@@ -174,6 +175,10 @@ void DrawCorners(QPainter *p, const QRectF &band, Side side, int radius, const Q
     p->restore();
 }
 
+}  // namespace
+
+namespace skinpaint {
+
 // The box: its fill inside the border, then the border's four sides, the
 // bottom first, each with its rounded ends.
 void DrawBox(QPainter *p, const QRect &rect, const Box &box) {
@@ -209,6 +214,12 @@ void DrawBox(QPainter *p, const QRect &rect, const Box &box) {
     p->setRenderHint(QPainter::Antialiasing, smooth);
 }
 
+}  // namespace skinpaint
+
+namespace {
+
+using namespace skinpaint;
+
 // A metric no style knows, answered by this one alone.
 constexpr auto kProbe = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x5a6b);
 constexpr int kProbeAnswer = 0x5a6b;
@@ -224,7 +235,8 @@ TSkinStyle::TSkinStyle() : QProxyStyle(QStyleFactory::create(QApplication::style
 TSkinStyle::~TSkinStyle() = default;
 
 bool TSkinStyle::Draws(const QWidget *widget) {
-    if (qobject_cast<const QPushButton *>(widget)) {
+    if (qobject_cast<const QPushButton *>(widget) ||
+        skinkinds::KindOf(widget) != skinkinds::Kind::None) {
         return true;
     }
     // The entry of a spin box or a combo box is drawn by its box.
@@ -241,33 +253,48 @@ bool TSkinStyle::Skinned(const QWidget *widget) const {
     return widget && FDressed.contains(widget);
 }
 
+std::optional<skinkinds::Call> TSkinStyle::KindCall(const QWidget *widget) const {
+    const auto it = widget ? FDressed.constFind(widget) : FDressed.cend();
+    if (it == FDressed.cend() || it->kind == skinkinds::Kind::None) {
+        return std::nullopt;
+    }
+    return skinkinds::Call{*this, FSkin, it->kind, it->ownText};
+}
+
 void TSkinStyle::SetSkin(const zumeko::Skin &skin) {
     FSkin = skin;
 }
 
 bool TSkinStyle::Dress(QWidget *widget, const QColor &ownText) {
+    // Known before it takes the style: the polish and the layout that follow
+    // it ask this style for the control's metrics.
+    const bool known = FDressed.contains(widget);
+    if (!known) {
+        FDressed.insert(widget, Dressed{widget->palette(), ownText, skinkinds::KindOf(widget)});
+        connect(widget, &QObject::destroyed, this,
+                [this](QObject *gone) { FDressed.remove(static_cast<QWidget *>(gone)); });
+    }
     if (!DrawnBy(widget)) {
         widget->setStyle(this);
         // Under a parent with a style sheet, a control that took the
         // parent's sheet style before it was given this one keeps that
         // one's base.
         if (!DrawnBy(widget)) {
+            if (!known) {
+                FDressed.remove(widget);
+            }
             return false;
         }
     }
-    auto it = FDressed.find(widget);
-    if (it == FDressed.end()) {
-        it = FDressed.insert(widget, Dressed{widget->palette(), ownText});
-        connect(widget, &QObject::destroyed, this,
-                [this](QObject *gone) { FDressed.remove(static_cast<QWidget *>(gone)); });
-    }
-    it->ownText = ownText;
-    if (!IsEntry(widget)) {
+    Dressed &dressed = FDressed[widget];
+    dressed.ownText = ownText;
+    if (qobject_cast<const QPushButton *>(widget)) {
         // A button follows the pointer, so that it shows as hovered only
         // while the pointer is over its face.
         widget->setAttribute(Qt::WA_Hover);
         widget->setMouseTracking(true);
     }
+    skinkinds::Prepare(dressed.kind, widget);
     return true;
 }
 
@@ -283,6 +310,11 @@ void TSkinStyle::GiveColours(QWidget *widget) const {
 // box's fill as the background roles, its caption colour as the text roles
 // (and half of it for the placeholder), and an entry's selection colours.
 void TSkinStyle::SetPalette(QWidget *widget, const Dressed &dressed) const {
+    if (dressed.kind != skinkinds::Kind::None) {
+        widget->setPalette(
+            skinkinds::Palette(dressed.kind, FSkin, widget, dressed.own, dressed.ownText));
+        return;
+    }
     QPalette palette = dressed.own;
     const bool entry = IsEntry(widget);
     const struct {
@@ -329,6 +361,10 @@ void TSkinStyle::DrawButton(const QStyleOption *option, QPainter *painter,
 
 void TSkinStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                              const QWidget *widget) const {
+    if (const auto call = KindCall(widget);
+        call && skinkinds::DrawControl(*call, element, option, painter, widget)) {
+        return;
+    }
     const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
     if (!button || !Skinned(widget)) {
         QProxyStyle::drawControl(element, option, painter, widget);
@@ -363,6 +399,10 @@ void TSkinStyle::drawControl(ControlElement element, const QStyleOption *option,
 
 void TSkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                QPainter *painter, const QWidget *widget) const {
+    if (const auto call = KindCall(widget);
+        call && skinkinds::DrawPrimitive(*call, element, option, painter, widget)) {
+        return;
+    }
     if (element == PE_PanelLineEdit && IsEntry(widget) && Skinned(widget)) {
         DrawBox(painter, option->rect, EntryBox(FSkin, option->state));
         return;
@@ -372,7 +412,11 @@ void TSkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
 
 QRect TSkinStyle::subElementRect(SubElement element, const QStyleOption *option,
                                  const QWidget *widget) const {
-    if (Skinned(widget)) {
+    if (const auto call = KindCall(widget)) {
+        if (const auto rect = skinkinds::SubElementRect(*call, element, option, widget)) {
+            return *rect;
+        }
+    } else if (Skinned(widget)) {
         switch (element) {
             case SE_PushButtonContents:
             case SE_PushButtonFocusRect:
@@ -395,6 +439,11 @@ int TSkinStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
     if (metric == kProbe) {
         return kProbeAnswer;
     }
+    if (const auto call = KindCall(widget)) {
+        if (const auto value = skinkinds::PixelMetric(*call, metric, option, widget)) {
+            return *value;
+        }
+    }
     if (Skinned(widget)) {
         switch (metric) {
             case PM_ButtonShiftHorizontal:
@@ -416,7 +465,11 @@ int TSkinStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
 
 QSize TSkinStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
                                    const QWidget *widget) const {
-    if (Skinned(widget)) {
+    if (const auto call = KindCall(widget)) {
+        if (const auto value = skinkinds::SizeFromContents(*call, type, option, size, widget)) {
+            return *value;
+        }
+    } else if (Skinned(widget)) {
         if (type == CT_PushButton) {
             return size.grownBy(kButtonContents);
         }
@@ -425,4 +478,35 @@ QSize TSkinStyle::sizeFromContents(ContentsType type, const QStyleOption *option
         }
     }
     return QProxyStyle::sizeFromContents(type, option, size, widget);
+}
+
+void TSkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                    QPainter *painter, const QWidget *widget) const {
+    if (const auto call = KindCall(widget);
+        call && skinkinds::DrawComplexControl(*call, control, option, painter, widget)) {
+        return;
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+QRect TSkinStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
+                                 SubControl sub, const QWidget *widget) const {
+    if (const auto call = KindCall(widget)) {
+        if (const auto rect = skinkinds::SubControlRect(*call, control, option, sub, widget)) {
+            return *rect;
+        }
+    }
+    return QProxyStyle::subControlRect(control, option, sub, widget);
+}
+
+QStyle::SubControl TSkinStyle::hitTestComplexControl(ComplexControl control,
+                                                     const QStyleOptionComplex *option,
+                                                     const QPoint &pos,
+                                                     const QWidget *widget) const {
+    if (const auto call = KindCall(widget)) {
+        if (const auto sub = skinkinds::HitTest(*call, control, option, pos, widget)) {
+            return *sub;
+        }
+    }
+    return QProxyStyle::hitTestComplexControl(control, option, pos, widget);
 }

@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QProxyStyle>
 
+#include "components/skin/SkinStyleKinds.h"
 #include "core/skinfile.h"
 
 class TSkinStyle : public QProxyStyle {
@@ -20,8 +21,8 @@ public:
     TSkinStyle();
     ~TSkinStyle() override;
 
-    // Whether the style draws `widget`: a push button, or a one-line entry
-    // of its own (not a spin box's or a combo box's).
+    // Whether the style draws `widget`: a push button, a one-line entry, or
+    // a control of one of the kinds in SkinStyleKinds.h.
     static bool Draws(const QWidget *widget);
     // Whether `widget` is drawn through a skin style, directly or under a
     // parent's style sheet.
@@ -51,6 +52,12 @@ public:
                     const QWidget *widget) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
                            const QWidget *widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl sub,
+                         const QWidget *widget) const override;
+    SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                     const QPoint &pos, const QWidget *widget) const override;
 
 private:
     // What the style knows of each control it dressed, for as long as the
@@ -59,8 +66,11 @@ private:
     struct Dressed {
         QPalette own;    // the palette it had before the skin
         QColor ownText;  // its owner's caption colour, if any
+        skinkinds::Kind kind = skinkinds::Kind::None;
     };
     bool Skinned(const QWidget *widget) const;
+    // The call for a dressed control of one of the other kinds, if it is one.
+    std::optional<skinkinds::Call> KindCall(const QWidget *widget) const;
     void SetPalette(QWidget *widget, const Dressed &dressed) const;
     void DrawButton(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
 

@@ -92,29 +92,6 @@ QString ListSheet(const Skin &s) {
              Css(s.edit.focusBorder));
 }
 
-QString IndicatorSheet(const Skin &s, const QString &sel, bool round) {
-    const auto &r = s.radioButton;
-    const QString checked =
-        round ? QStringLiteral(
-                    "qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 %1,"
-                    " stop:0.42 %1, stop:0.55 %2, stop:1 %2)")
-                    .arg(Css(r.mark), Css(r.indicator))
-              : Css(r.mark);
-    // A dotted frame marks the focus; unfocused the frame is there but
-    // clear, so the focus does not shift the caption.
-    return QStringLiteral(
-               "%1 { color: %2; background: transparent; spacing: 4px;"
-               " border: 1px solid transparent; }\n"
-               "%1:focus { border: 1px dotted %2; }\n"
-               "%1:disabled { color: %3; }\n"
-               "%1::indicator { width: 11px; height: 11px; border: 1px solid %4; background: %5;"
-               " border-radius: %6px; }\n"
-               "%1::indicator:hover { border-color: %7; }\n"
-               "%1::indicator:checked { background: %8; }\n")
-        .arg(sel, Css(r.text), Css(r.disabledText), Css(r.indicatorBorder), Css(r.indicator),
-             round ? QStringLiteral("6") : QStringLiteral("2"), Css(r.hoverBorder), checked);
-}
-
 QString ScrollBarSheet(const Skin &s) {
     const auto &b = s.scrollBar;
     QString out;
@@ -139,18 +116,6 @@ QString ScrollBarSheet(const Skin &s) {
                      "QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px;"
                      " border: none; background: none; }\n"
                      "QScrollBar::add-page, QScrollBar::sub-page { background: none; }\n");
-}
-
-QString MenuSheet(const Skin &s) {
-    const auto &m = s.menu;
-    return QStringLiteral(
-               "QMenu { background: %1; color: %2; border: 1px solid %3; padding: 2px; }\n"
-               "QMenu::item { padding: 3px 18px 3px 22px; background: transparent; }\n"
-               "QMenu::item:selected { background: %4; color: %5; }\n"
-               "QMenu::item:disabled { color: %6; }\n"
-               "QMenu::separator { height: 1px; background: %6; margin: 3px 6px; }\n")
-        .arg(Css(m.background), Css(m.text), Css(m.border), Css(m.selection), Css(m.selectionText),
-             Css(m.separator));
 }
 
 QString BarSheet(const Skin &s, const QString &sel) {
@@ -178,47 +143,29 @@ QBrush SkinBrush(const Fill &fill, const QRectF &area) {
     return QBrush(gradient);
 }
 
-QString SkinEntrySheet(const Skin &s) {
-    return EditSheet(s, QStringLiteral("QLineEdit"));
-}
-
 QString SkinControlSheet(TWinSkinForm::SkinControl kind, const Skin &s, const QColor &ownText) {
     switch (kind) {
+        case TWinSkinForm::xcSpeedButton:
+        case TWinSkinForm::xcCombo:
+        case TWinSkinForm::xcRadioButton:
+        case TWinSkinForm::xcCheckBox:
+        case TWinSkinForm::xcPopupMenu:
+        case TWinSkinForm::xcMainMenu:
+        case TWinSkinForm::xcToolbar:
+        case TWinSkinForm::xcStatusBar:
+        case TWinSkinForm::xcControlbar:
+            return QString();  // drawn by the skin's style
         case TWinSkinForm::xcButton:
         case TWinSkinForm::xcBitBtn:
             return ButtonSheet(s, QStringLiteral("QPushButton"), ownText);
-        case TWinSkinForm::xcSpeedButton:
-            return ButtonSheet(s, QStringLiteral("QToolButton"), ownText);
         case TWinSkinForm::xcEdit:
             return EditSheet(s, QStringLiteral("QLineEdit")) +
                    EditSheet(s, QStringLiteral("QPlainTextEdit")) +
                    EditSheet(s, QStringLiteral("QTextEdit")) + ListSheet(s);
-        case TWinSkinForm::xcCombo:
-            return EditSheet(s, QStringLiteral("QComboBox"));
-        case TWinSkinForm::xcRadioButton:
-            return IndicatorSheet(s, QStringLiteral("QRadioButton"), true);
-        case TWinSkinForm::xcCheckBox:
-            return IndicatorSheet(s, QStringLiteral("QCheckBox"), false);
         case TWinSkinForm::xcScrollbar:
             return ScrollBarSheet(s);
-        case TWinSkinForm::xcPopupMenu:
-            return MenuSheet(s);
-        case TWinSkinForm::xcMainMenu:
-            return QStringLiteral(
-                       "QMenuBar { background: %1; color: %2; }\n"
-                       "QMenuBar::item:selected { background: %3; color: %4; }\n")
-                .arg(Css(s.panel.background), Css(s.panel.text), Css(s.menu.selection),
-                     Css(s.menu.selectionText));
         case TWinSkinForm::xcPanel:
             return BarSheet(s, QStringLiteral(".QFrame"));
-        case TWinSkinForm::xcToolbar:
-            return BarSheet(s, QStringLiteral("QToolBar"));
-        case TWinSkinForm::xcStatusBar:
-            return BarSheet(s, QStringLiteral("QStatusBar"));
-        case TWinSkinForm::xcControlbar:
-            return QStringLiteral(
-                       "QDockWidget { color: %1; }\nQDockWidget::title { background: %2; }\n")
-                .arg(Css(s.panel.text), Css(s.panel.background));
         case TWinSkinForm::xcGroupBox:
             return QStringLiteral(
                        "QGroupBox { color: %1; background: transparent; border: 1px solid %2;"

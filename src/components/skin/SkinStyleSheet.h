@@ -16,11 +16,8 @@ QColor SkinColor(zumeko::Rgb colour);
 // A fill spread over `area`: a plain colour, or a gradient along it.
 QBrush SkinBrush(const zumeko::Fill &fill, const QRectF &area);
 
-// The style sheet the skin gives a control of `kind`. `ownText` is the
-// caption colour its owner chose, kept over the skin's when valid.
+// The style sheet the skin gives a control of `kind`, none for the kinds the
+// skin's style draws. `ownText` is the caption colour its owner chose, kept
+// over the skin's when valid.
 QString SkinControlSheet(TWinSkinForm::SkinControl kind, const zumeko::Skin &skin,
                          const QColor &ownText = QColor());
-// The sheet of a one-line entry: the entry rules of the xcEdit sheet alone.
-// An entry holds no memo, text box or list for the others to reach, and each
-// rule left out is one less to parse and match while the window is made.
-QString SkinEntrySheet(const zumeko::Skin &skin);

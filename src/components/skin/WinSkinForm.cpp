@@ -243,9 +243,9 @@ void TWinSkinForm::RestyleControls(bool onlyNew) {
     const Skin &skin = FData->Skin();
     const QString fragment = FData->StyleSheetFragment();
     const auto targets = Targets(onlyNew);
-    // Buttons and one-line entries are drawn by the skin's style, dressed
-    // before any sheet comes to their parents: a control under a parent's
-    // sheet takes a new style only if it had it before the sheet.
+    // The kinds the skin's style draws are dressed before any sheet comes to
+    // their parents: a control under a parent's sheet takes a new style only
+    // if it had it before the sheet.
     std::vector<bool> drawn(targets.size(), false);
     for (std::size_t i = 0; i < targets.size(); ++i) {
         QWidget *w = targets[i].first;
@@ -258,7 +258,6 @@ void TWinSkinForm::RestyleControls(bool onlyNew) {
     // caption colour share: built once.
     struct MadeSheet {
         Kind kind;
-        bool entry;
         QColor ownText;
         QString sheet;
     };
@@ -273,15 +272,12 @@ void TWinSkinForm::RestyleControls(bool onlyNew) {
         };
         if (!drawn[i]) {
             const QColor ownText = OwnTextColor(w);
-            const bool entry = kind == xcEdit && qobject_cast<QLineEdit *>(w);
             auto made = std::find_if(madeSheets.begin(), madeSheets.end(), [&](const MadeSheet &m) {
-                return m.kind == kind && m.entry == entry && m.ownText == ownText;
+                return m.kind == kind && m.ownText == ownText;
             });
             if (made == madeSheets.end()) {
-                made = madeSheets.insert(
-                    madeSheets.end(),
-                    {kind, entry, ownText,
-                     entry ? SkinEntrySheet(skin) : SkinControlSheet(kind, skin, ownText)});
+                made = madeSheets.insert(madeSheets.end(),
+                                         {kind, ownText, SkinControlSheet(kind, skin, ownText)});
             }
             append(made->sheet);
         }
