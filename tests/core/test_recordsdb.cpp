@@ -1076,16 +1076,16 @@ TEST_F(RecordsDbTest, ThePracticeListOfTheLatestRoundsIsTheOneOfEveryRound) {
     }
 
     const auto hasIndex = [&] {
-        std::int64_t found = -1;
         sqlite3 *sql = nullptr;
-        sqlite3_open_v2(file.c_str(), &sql, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt *q = nullptr;
-        sqlite3_prepare_v2(sql, "SELECT count(*) FROM sqlite_schema WHERE name = 'rounds_hand'", -1,
-                           &q, nullptr);
-        if (sqlite3_step(q) == SQLITE_ROW)
-            found = sqlite3_column_int64(q, 0);
-        sqlite3_finalize(q);
-        sqlite3_close(sql);
+        zumeko::sql::Api().open_v2(file.c_str(), &sql, SQLITE_OPEN_READONLY, nullptr);
+        std::int64_t found = -1;
+        {
+            zumeko::sql::Stmt q(sql,
+                                "SELECT count(*) FROM sqlite_schema WHERE name = 'rounds_hand'");
+            if (q.Step() == SQLITE_ROW)
+                found = q.Int(0);
+        }
+        zumeko::sql::Api().close_v2(sql);
         return found == 1;
     };
     ASSERT_TRUE(hasIndex());
