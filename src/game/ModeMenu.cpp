@@ -60,8 +60,8 @@ void TForm1::CreateModeMenu() {
     ModeMenu->addSeparator();
     auto *times = new QActionGroup(ModeMenu);
     times->setExclusive(true);
-    const int kept = TSettings::Value(TSettings::kChallengeSeconds).toInt();
-    FSession.SetChallengeSeconds(kept);
+    // The kept length is read with the other settings (RestoreSettings),
+    // which checks its item then.
     for (const int seconds : zumeko::kChallengeSeconds) {
         auto *action = new QAction(tr("挑战 %1 分钟").arg(seconds / 60), times);
         action->setObjectName(QStringLiteral("ChallengeSeconds%1").arg(seconds));

@@ -7,9 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -97,20 +98,22 @@ QString TSettings::Refusal() {
 
 namespace {
 
-// The bytes read from the settings file, in a file of this run's own
-// (a private temporary folder) for QSettings to read by name: what it
-// reads is what was checked, whatever is put in the settings file's place
-// meanwhile. Made before the QSettings over it, and removed after.
+// The bytes read from the settings file, in a file of this run's own (a
+// temporary file only its owner can read) for QSettings to read by name:
+// what it reads is what was checked, whatever is put in the settings file's
+// place meanwhile. Made before the QSettings over it, and removed after. A
+// file rather than a folder of its own: a folder's making and its removal,
+// which lists it, were most of the cost of reading the settings at start.
 class TPrivateCopy {
 protected:
     explicit TPrivateCopy(const std::string &bytes) {
-        FPath = FFolder.filePath(QStringLiteral("zumeko.conf"));
-        QFile copy(FPath);
-        if (FFolder.isValid() && copy.open(QIODevice::WriteOnly)) {
-            copy.write(bytes.data(), qint64(bytes.size()));
+        if (FCopy.open()) {
+            FCopy.write(bytes.data(), qint64(bytes.size()));
+            FCopy.flush();
+            FPath = FCopy.fileName();
         }
     }
-    QTemporaryDir FFolder;
+    QTemporaryFile FCopy;
     QString FPath;
 };
 
@@ -221,6 +224,16 @@ void TForm1::RestoreSettings() {
         TSettings::Value(settings, TSettings::kDifficulty).toStdString());
     if (difficulty && *difficulty) {
         SetDifficulty(*difficulty);
+    }
+
+    // The challenge's length, read here with the rest rather than opening
+    // the settings again as its menu is made.
+    FSession.SetChallengeSeconds(TSettings::Value(settings, TSettings::kChallengeSeconds).toInt());
+    const QString shown = QStringLiteral("ChallengeSeconds%1").arg(FSession.ChallengeSeconds());
+    for (QAction *item : ModeMenu->findChildren<QAction *>()) {
+        if (item->objectName().startsWith(QLatin1String("ChallengeSeconds"))) {
+            item->setChecked(item->objectName() == shown);
+        }
     }
 
     const zumeko::Rules rules =

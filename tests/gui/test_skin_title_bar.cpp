@@ -63,6 +63,11 @@ void SkinTitleBarTest::captionFaceDrawsAsTheWholeFace_data() {
         << QStringLiteral("关于软件 Zumeko") << true << true;
     QTest::newRow("latin punctuation")
         << QStringLiteral("Options (1/2): [x] ~ 100%") << false << true;
+    // The accented letters the cut holds so that it counts as a Latin face.
+    QTest::newRow("accented letters")
+        << QStringLiteral("Réglages — Zumeko Ñ Ü ç") << false << false;
+    QTest::newRow("accented letters alone")
+        << QStringLiteral("Réglages Zumeko Ñ Ü ç") << false << true;
     // Characters the cut lacks come from the whole face, in the same caption.
     QTest::newRow("characters beyond the cut")
         << QStringLiteral("统计 Zumeko 关于") << false << false;

@@ -22,9 +22,14 @@ SOURCE = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"
 FACE = "Noto Sans CJK SC"
 # The new face's name: the licence keeps the originals' names for the originals.
 FAMILY = "Zumeko Caption"
-# Printable ASCII (Latin captions), the ellipsis of a caption cut short, and the
-# Chinese of the windows' captions.
-TEXT = "".join(chr(c) for c in range(0x20, 0x7F)) + "\u2026" + "关于软件"
+# Printable ASCII (Latin captions), the accented letters fontconfig counts as
+# English besides (with them the cut is a Latin face to fontconfig and Qt, which
+# then keep one engine of a size for every script: the main window's Latin
+# caption and the about window's Chinese one), the ellipsis of a caption cut
+# short, and the Chinese of the windows' captions.
+TEXT = ("".join(chr(c) for c in range(0x20, 0x7F))
+        + "".join(chr(c) for c in range(0xC0, 0x100) if c not in (0xD7, 0xF7))
+        + "\u2026" + "关于软件")
 
 here = os.path.dirname(os.path.abspath(__file__))
 out = os.path.join(here, "..", "..", "resources", "fonts", "ZumekoCaption-Bold.otf")

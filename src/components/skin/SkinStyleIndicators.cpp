@@ -26,10 +26,6 @@ namespace {
 using detail::Paint;
 using detail::SetRoles;
 
-QCommonStyle *Common(const Call &call) {
-    return qobject_cast<QCommonStyle *>(call.Base());
-}
-
 // --- Radio buttons and check boxes ---------------------------------------
 
 // The mark's box, its border and the space between it and the caption.
@@ -148,7 +144,7 @@ bool DrawChoiceControl(const Call &call, QStyle::ControlElement element, const Q
             QStyleOptionButton label = *qstyleoption_cast<const QStyleOptionButton *>(option);
             SetRoles(label.palette, ChoiceLook(call.skin, option->state), QPalette::ButtonText,
                      QPalette::Button);
-            Common(call)->QCommonStyle::drawControl(element, &label, p, w);
+            detail::DrawCommon(call, element, &label, p, w);
             return true;
         }
         default:
@@ -410,7 +406,7 @@ bool DrawControl(const Call &call, QStyle::ControlElement element, const QStyleO
             return false;
         case Kind::ToolButton:
             if (element == QStyle::CE_ToolButtonLabel) {
-                Common(call)->QCommonStyle::drawControl(element, option, painter, widget);
+                detail::DrawCommon(call, element, option, painter, widget);
                 return true;
             }
             return false;
@@ -531,7 +527,10 @@ std::optional<QStyle::SubControl> HitTest(const Call &call, QStyle::ComplexContr
         return std::nullopt;
     }
     // Found among the parts this style places.
-    return Common(call)->QCommonStyle::hitTestComplexControl(control, option, pos, widget);
+    if (auto *common = qobject_cast<QCommonStyle *>(call.Base())) {
+        return common->QCommonStyle::hitTestComplexControl(control, option, pos, widget);
+    }
+    return std::nullopt;
 }
 
 std::optional<int> PixelMetric(const Call &call, QStyle::PixelMetric metric,

@@ -121,6 +121,11 @@ void SetRoles(QPalette &palette, const Look &look, QPalette::ColorRole foregroun
 // placeholder, and the selection colours.
 void SetGroup(QPalette &palette, QPalette::ColorGroup group, const Look &look,
               const QWidget *widget, const QPalette &own);
+// `element` laid out as the common style lays it out (a label beside its
+// mark, a caption not moved when pressed), whatever the application style
+// does with it; its own questions go to the skin's style.
+void DrawCommon(const Call &call, QStyle::ControlElement element, const QStyleOption *option,
+                QPainter *p, const QWidget *w);
 // A metric that follows from a control's own look: its border, padding,
 // margins and spacing. None when the application style's stands.
 std::optional<int> LookMetric(const Look &look, QStyle::PixelMetric metric);
