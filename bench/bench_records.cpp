@@ -1,8 +1,9 @@
 // The player's records: the statistics of a store of 1,000,000 rounds (the
 // figures kept up to date, read at once), opening that store, keeping one
-// round as it ends, synced as the store always is, and the first start's
-// import of an earlier version's text store of 100,000 and 1,000,000 rounds. Everything happens in
-// a temporary folder on the machine's disk, never in the real data folder.
+// round as it ends, synced as the store always is, the modes' figures and
+// choosing practice over it, and the first start's import of an earlier
+// version's text store of 100,000 and 1,000,000 rounds. Everything happens
+// in a temporary folder on the machine's disk, never in the real data folder.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -28,13 +29,18 @@ fs::path TemporaryFolder() {
     return pattern;
 }
 
-// The text store of an earlier version holding `rounds` rounds.
-std::string TextStore(std::size_t rounds) {
+using Remake = void (*)(zumeko::RoundRecord &round, std::int64_t k);
+
+// The text store of an earlier version holding `rounds` rounds, each made
+// over by `remake` when given.
+std::string TextStore(std::size_t rounds, Remake remake = nullptr) {
     std::string text = "zumeko-records 1\n";
-    for (std::size_t k = 0; k < rounds; ++k)
-        text +=
-            zumeko::FormatRecordLine(zumeko::testing::VariedRound(static_cast<std::int64_t>(k))) +
-            '\n';
+    for (std::size_t k = 0; k < rounds; ++k) {
+        zumeko::RoundRecord round = zumeko::testing::VariedRound(static_cast<std::int64_t>(k));
+        if (remake)
+            remake(round, static_cast<std::int64_t>(k));
+        text += zumeko::FormatRecordLine(round) + '\n';
+    }
     return text;
 }
 
@@ -47,8 +53,8 @@ void WriteTextStore(const fs::path &folder, const std::string &text) {
 // import) and removed at the end of the program.
 class FullStore {
 public:
-    explicit FullStore(std::size_t rounds) : folder_(TemporaryFolder()) {
-        WriteTextStore(folder_, TextStore(rounds));
+    explicit FullStore(std::size_t rounds, Remake remake = nullptr) : folder_(TemporaryFolder()) {
+        WriteTextStore(folder_, TextStore(rounds, remake));
         zumeko::RecordsDb db(folder_);
         db.Open();
     }
@@ -157,6 +163,66 @@ void BM_ModeFiguresOfAMillionRounds(benchmark::State &state) {
 }
 BENCHMARK(BM_ModeFiguresOfAMillionRounds)
     ->ArgName("practice")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+// A million rounds spread over every hand of the thirteen ranks, in any
+// order of the values: the most hands a practice list has to look at.
+const FullStore &MillionOfEveryHand() {
+    static const FullStore store(kMillion, [](zumeko::RoundRecord &round, std::int64_t k) {
+        std::uint64_t mixed = static_cast<std::uint64_t>(k) * 0x9E3779B97F4A7C15ull;
+        for (int &value : round.values) {
+            value = static_cast<int>((mixed >> 59) % 13) + 1;
+            mixed *= 0xBF58476D1CE4E5B9ull;
+        }
+    });
+    return store;
+}
+
+// Goal: 16 ms from choosing practice to its first hand, over a million
+// rounds of some seventy hands, and of every hand: the hands due, from each
+// hand's latest rounds and the median the figures keep, and the first of
+// them dealt.
+void BM_ChoosePracticeOfAMillionRounds(benchmark::State &state) {
+    zumeko::GameSession session;
+    session.SetKeeper(std::make_shared<zumeko::RecordsDb>(
+        (state.range(0) ? MillionOfEveryHand() : MillionWithModes()).Folder()));
+    // A month after the last round, when every hand on the list is due.
+    const std::int64_t now =
+        zumeko::testing::VariedRound(kMillion + 1'000).dealtAtMs + 30 * 86'400'000LL;
+    session.SetEpochClock([now] { return now; });
+    for (auto _ : state) {
+        session.StartMode(zumeko::Mode::Practice);
+        if (session.Status().practiceNone) {
+            state.SkipWithError("no hand was due");
+            break;
+        }
+        state.PauseTiming();
+        session.StartMode(zumeko::Mode::Classic);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ChoosePracticeOfAMillionRounds)
+    ->ArgName("everyHand")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The list alone, without the hand dealt from it.
+void BM_PracticeListOfAMillionRounds(benchmark::State &state) {
+    zumeko::RecordsDb db((state.range(0) ? MillionOfEveryHand() : MillionWithModes()).Folder());
+    db.Open();
+    std::vector<zumeko::StoreProblem> problems;
+    for (auto _ : state) {
+        const zumeko::PracticeList list = zumeko::KeptPracticeList(db, 0, problems);
+        if (list.hands.empty())
+            state.SkipWithError("no hand was on the list");
+        benchmark::DoNotOptimize(list);
+    }
+}
+BENCHMARK(BM_PracticeListOfAMillionRounds)
+    ->ArgName("everyHand")
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);

@@ -134,6 +134,15 @@ std::optional<RecordSummary> BackgroundKeeper::Summary(std::vector<StoreProblem>
     return summary;
 }
 
+std::optional<std::int64_t> BackgroundKeeper::UnaidedMedianMs(std::vector<StoreProblem> &problems) {
+    std::unique_lock lock(shared_->mutex);
+    std::optional<std::int64_t> median;
+    if (Drained(lock))
+        median = shared_->inner->UnaidedMedianMs(problems);
+    Collect(problems);
+    return median;
+}
+
 std::vector<Rules> BackgroundKeeper::RuleSets(std::vector<StoreProblem> &problems) {
     std::unique_lock lock(shared_->mutex);
     std::vector<Rules> sets;
@@ -170,6 +179,16 @@ bool BackgroundKeeper::ForEachPlayedRound(const std::function<void(const PlayedR
     bool read = false;
     if (Drained(lock))
         read = shared_->inner->ForEachPlayedRound(visit, problems);
+    Collect(problems);
+    return read;
+}
+
+bool BackgroundKeeper::ForEachHandNewestFirst(const std::function<bool(const PlayedRound &)> &visit,
+                                              std::vector<StoreProblem> &problems) {
+    std::unique_lock lock(shared_->mutex);
+    bool read = false;
+    if (Drained(lock))
+        read = shared_->inner->ForEachHandNewestFirst(visit, problems);
     Collect(problems);
     return read;
 }

@@ -73,6 +73,9 @@ public:
                         std::vector<StoreProblem> &problems) override;
     bool ForEachPlayedRound(const std::function<void(const PlayedRound &)> &visit,
                             std::vector<StoreProblem> &problems) override;
+    std::optional<std::int64_t> UnaidedMedianMs(std::vector<StoreProblem> &problems) override;
+    bool ForEachHandNewestFirst(const std::function<bool(const PlayedRound &)> &visit,
+                                std::vector<StoreProblem> &problems) override;
     std::vector<StoreProblem> Clear() override;
     std::vector<StoreProblem> Close() override;
     std::vector<StoreProblem> News() override;

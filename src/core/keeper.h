@@ -120,6 +120,19 @@ public:
             },
             problems);
     }
+    // The median time of every unaided solve kept, as the figures have it;
+    // none without one, or when the rounds cannot be read.
+    virtual std::optional<std::int64_t> UnaidedMedianMs(std::vector<StoreProblem> &problems) {
+        const std::optional<RecordSummary> summary = Summary(problems);
+        return summary ? summary->overall.medianMs : std::nullopt;
+    }
+    // The rounds played (not skipped) hand by hand, a hand being its four
+    // values in any order: each hand's rounds newest first for as long as
+    // `visit` returns true, then the next hand's; the hands in no set
+    // order. The practice list reads only each hand's latest rounds this
+    // way. This default reads every round.
+    virtual bool ForEachHandNewestFirst(const std::function<bool(const PlayedRound &)> &visit,
+                                        std::vector<StoreProblem> &problems);
     // Forgets every round (the player asked).
     virtual std::vector<StoreProblem> Clear() = 0;
     // The program ends: whatever waits is written, within a bound.

@@ -33,6 +33,20 @@ unsigned KeyOf(const std::array<int, 4> &values) {
     return (a << 12) | (b << 8) | (c << 4) | d;
 }
 
+// The hand of a key of KeyOf, its values ascending.
+std::array<int, 4> ValuesOfKey(unsigned key) {
+    std::array<int, 4> values{};
+    for (int k = 3; k >= 0; --k)
+        values[static_cast<std::size_t>(k)] = static_cast<int>((key >> (4 * (3 - k))) & 15u);
+    return values;
+}
+
+// From which time an unaided solve counts as slow: over twice the player's
+// own median; never without one.
+std::int64_t SlowFrom(const std::optional<std::int64_t> &median) {
+    return median ? 2 * *median + 1 : std::numeric_limits<std::int64_t>::max();
+}
+
 std::string_view SettingsOfId(std::string_view id) {
     const std::size_t slash = id.rfind('/');
     return slash == std::string_view::npos ? id : id.substr(0, slash);
@@ -210,8 +224,7 @@ PracticeList PracticeListBuilder::Build(std::int64_t offsetMs) {
         if (times.size() % 2 == 0)
             median = (*std::max_element(times.begin(), middle) + *median) / 2;
     }
-    const std::int64_t slowFrom =
-        median ? 2 * *median + 1 : std::numeric_limits<std::int64_t>::max();
+    const std::int64_t slowFrom = SlowFrom(median);
     struct Entry {
         bool listed = false;
         int stage = 0;
@@ -245,8 +258,7 @@ PracticeList PracticeListBuilder::Build(std::int64_t offsetMs) {
         if (!entries[key].listed)
             continue;
         PracticeHand hand;
-        for (int k = 3; k >= 0; --k)
-            hand.values[k] = static_cast<int>((key >> (4 * (3 - k))) & 15u);
+        hand.values = ValuesOfKey(key);
         hand.dueDay = entries[key].due;
         hand.solves = entries[key].solves;
         list.hands.push_back(hand);
@@ -318,12 +330,69 @@ ModeFigures ChallengeAndDailyFiguresOf(std::span<const RoundRecord> rounds,
     return figures;
 }
 
+bool RoundKeeper::ForEachHandNewestFirst(const std::function<bool(const PlayedRound &)> &visit,
+                                         std::vector<StoreProblem> &problems) {
+    std::map<unsigned, std::vector<PlayedRound>> hands;
+    if (!ForEachPlayedRound(
+            [&](const PlayedRound &round) { hands[KeyOf(round.values)].push_back(round); },
+            problems))
+        return false;
+    for (const auto &[key, rounds] : hands)
+        for (auto round = rounds.rbegin(); round != rounds.rend() && visit(*round); ++round) {
+        }
+    return true;
+}
+
 PracticeList KeptPracticeList(RoundKeeper &keeper, std::int64_t offsetMs,
                               std::vector<StoreProblem> &problems) {
-    // Straight from the store, without a copy of every round on the way.
-    PracticeListBuilder builder;
-    keeper.ForEachPlayedRound([&](const PlayedRound &round) { builder.Add(round); }, problems);
-    return builder.Build(offsetMs);
+    // The list keeps a hand from its last miss on and lets it go once it is
+    // solved on two different days, so a hand is on it only when all its
+    // rounds since its last miss fell on one day. Read newest first, those
+    // are the hand's rounds on the day of its latest one, in a row, and the
+    // round before them: its last miss is among them, or the hand is not on
+    // the list, and no earlier round is read. Whether a solve was slow rests
+    // on the median of every unaided time, which the store's figures keep.
+    const std::int64_t slowFrom = SlowFrom(keeper.UnaidedMedianMs(problems));
+    std::vector<std::pair<unsigned, PracticeHand>> listed;
+    std::optional<unsigned> hand;
+    std::int64_t lastDay = 0;
+    int since = 0;  // the hand's rounds of lastDay not missed, newest first
+    keeper.ForEachHandNewestFirst(
+        [&](const PlayedRound &round) {
+            const unsigned key = KeyOf(round.values);
+            const std::int64_t day = DayNumber(round.dealtAtMs, offsetMs);
+            if (key != hand) {
+                hand = key;
+                lastDay = day;
+                since = 0;
+            }
+            const bool missed = !round.unaided || round.solveMs.value_or(-1) >= slowFrom;
+            if (!missed && day == lastDay) {
+                ++since;
+                return true;
+            }
+            if (missed) {
+                // Missed, then solved `since` times on lastDay: one day of
+                // solves, and a step further on the schedule for each.
+                const int stage =
+                    std::min(since, static_cast<int>(kPracticeIntervalDays.size()) - 1);
+                listed.push_back(
+                    {key, PracticeHand{ValuesOfKey(key), lastDay + kPracticeIntervalDays[stage],
+                                       since > 0 ? 1 : 0}});
+            }
+            return false;  // on the list, or solved on two days since any miss
+        },
+        problems);
+    // In the order the whole pass gives: by hand, then soonest due first.
+    std::sort(listed.begin(), listed.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    PracticeList list;
+    for (const auto &[key, practice] : listed)
+        list.hands.push_back(practice);
+    std::stable_sort(
+        list.hands.begin(), list.hands.end(),
+        [](const PracticeHand &a, const PracticeHand &b) { return a.dueDay < b.dueDay; });
+    return list;
 }
 
 ModeFigures KeptModeFigures(RoundKeeper &keeper, std::int64_t nowMs, std::int64_t offsetMs,

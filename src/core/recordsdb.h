@@ -117,6 +117,11 @@ public:
     // Every round played, only the columns the practice list reads.
     bool ForEachPlayedRound(const std::function<void(const PlayedRound &)> &visit,
                             std::vector<StoreProblem> &problems) override;
+    // From the figures: the times of every unaided solve per tenth of a second.
+    std::optional<std::int64_t> UnaidedMedianMs(std::vector<StoreProblem> &problems) override;
+    // Each hand's rounds played, newest first, through an index of the hands.
+    bool ForEachHandNewestFirst(const std::function<bool(const PlayedRound &)> &visit,
+                                std::vector<StoreProblem> &problems) override;
     // The hands left unsolved under `rules`, the latest first, at most `most`.
     std::vector<MissedHand> MissedHands(const Rules &rules, std::size_t most);
     // Forgets every round (the player asked).

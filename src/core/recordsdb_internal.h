@@ -53,6 +53,17 @@ bool IsDamage(int rc);
 // Creates the tables of schema version kSchemaVersion in an empty database
 // (inside the caller's transaction).
 int CreateSchema(sqlite3 *db);
+// A round's hand whatever the order of its values, as the practice list
+// tells hands apart: how many of each value (modulo 16) it holds, three bits
+// for each. rounds_hand orders the rounds played by it; a query reads that
+// index only when it names the hand in these very words.
+inline constexpr const char *kHandKey =
+    "((1 << 3 * (value1 & 15)) + (1 << 3 * (value2 & 15)) + (1 << 3 * (value3 & 15)) + "
+    "(1 << 3 * (value4 & 15)))";
+// Adds rounds_hand to a store of this version made before it, when it can;
+// without it the practice list reads every round.
+void AddHandIndex(sqlite3 *db);
+bool HasHandIndex(sqlite3 *db);
 // Reads the schema version, and checks the store (quick_check) unless it
 // is of a newer version. `sound` false: damaged, or another program's.
 int Check(sqlite3 *db, int &version, bool &sound);

@@ -2,6 +2,7 @@
 // figures, and the readers (the summary, every round, the missed hands).
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -471,6 +472,63 @@ bool RecordsDb::ForEachPlayedRound(const std::function<void(const PlayedRound &)
     if (rc != SQLITE_DONE) {
         Report(problems,
                db::Problem(StoreProblem::Kind::Unavailable, FilePath(), db::Error(db_->db, rc)));
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::int64_t> RecordsDb::UnaidedMedianMs(std::vector<StoreProblem> &problems) {
+    Start(problems, kKeepWaitMs);
+    if (!db_)
+        return std::nullopt;
+    sql::Exec(db_->db, "BEGIN");  // the counts and the times of the same moment
+    const std::optional<std::int64_t> median =
+        MedianTime(db_->db, std::string(kAllScope), std::nullopt, kAllBands);
+    sql::Exec(db_->db, "COMMIT");
+    return median;
+}
+
+bool RecordsDb::ForEachHandNewestFirst(const std::function<bool(const PlayedRound &)> &visit,
+                                       std::vector<StoreProblem> &problems) {
+    Start(problems, kKeepWaitMs);
+    if (!db_)
+        return false;
+    sqlite3 *db = db_->db;
+    if (!db::HasHandIndex(db))
+        // A newer store, or one another program held when it was opened.
+        return RoundKeeper::ForEachHandNewestFirst(visit, problems);
+    // One read transaction, so that every hand is of the same moment. The
+    // hands walk down rounds_hand; a hand its visitor is done with is left
+    // by looking up the next one below it, not by reading its other rounds.
+    sql::Exec(db, "BEGIN");
+    const std::string hand = db::kHandKey;
+    Stmt rows(db, "SELECT " + hand + ", dealt_at_ms, solve_ms, value1, value2, value3, value4, " +
+                      kUnaided + " FROM rounds WHERE outcome != 'skipped' AND " + hand +
+                      " < ?1 ORDER BY " + hand + " DESC, id DESC");
+    std::int64_t below = std::numeric_limits<std::int64_t>::max();
+    int rc = SQLITE_OK;
+    PlayedRound round;
+    for (bool next = true; next;) {
+        rows.Reset();
+        rows.Bind(1, below);
+        next = false;
+        while ((rc = rows.Step()) == SQLITE_ROW) {
+            below = rows.Int(0);
+            round.dealtAtMs = rows.Int(1);
+            round.solveMs = rows.MaybeInt(2);
+            for (int k = 0; k < 4; ++k)
+                round.values[static_cast<std::size_t>(k)] = static_cast<int>(rows.Int(3 + k));
+            round.unaided = rows.Int(7) != 0;
+            if (!visit(round)) {
+                next = true;
+                break;
+            }
+        }
+    }
+    sql::Exec(db, "COMMIT");
+    if (rc != SQLITE_DONE) {
+        Report(problems,
+               db::Problem(StoreProblem::Kind::Unavailable, FilePath(), db::Error(db, rc)));
         return false;
     }
     return true;

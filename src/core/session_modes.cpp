@@ -8,9 +8,9 @@
 namespace zumeko {
 namespace {
 
-// The hand of `values` (ascending) as cards, one of each suit, under `rules`;
-// none when the rules do not allow its values or it cannot make their target.
-std::optional<DealtHand> HandOfValues(const std::array<int, 4> &values, const Rules &rules) {
+// The cards of `values` (ascending), one of each suit, under `rules`,
+// without a solution or a rating; none when the rules do not allow them.
+std::optional<DealtHand> CardsOfValues(const std::array<int, 4> &values, const Rules &rules) {
     DealtHand hand{};
     for (int slot = 0; slot < 4; ++slot) {
         if (!rules.AllowsValue(values[slot]))
@@ -18,12 +18,28 @@ std::optional<DealtHand> HandOfValues(const std::array<int, 4> &values, const Ru
         hand.cardIds[slot] = CardIdOf(slot, values[slot] - 1);
         hand.values[slot] = PointValue(hand.cardIds[slot], rules);
     }
-    hand.solution = SolveForTarget(hand.values, rules.target);
-    if (hand.solution.empty())
+    return hand;
+}
+
+// Whether HandOfValues would deal the hand, without rating it: the practice
+// list asks it of every hand due.
+bool Dealable(const std::array<int, 4> &values, const Rules &rules) {
+    const std::optional<DealtHand> hand = CardsOfValues(values, rules);
+    return hand && !SolveForTarget(hand->values, rules.target).empty();
+}
+
+// The hand of `values` as dealt; none when the rules do not allow its values
+// or it cannot make their target.
+std::optional<DealtHand> HandOfValues(const std::array<int, 4> &values, const Rules &rules) {
+    std::optional<DealtHand> hand = CardsOfValues(values, rules);
+    if (!hand)
         return std::nullopt;
-    hand.draws = 1;
-    hand.seed = 0;
-    hand.rating = RateHand(hand.values, rules);
+    hand->solution = SolveForTarget(hand->values, rules.target);
+    if (hand->solution.empty())
+        return std::nullopt;
+    hand->draws = 1;
+    hand->seed = 0;
+    hand->rating = RateHand(hand->values, rules);
     return hand;
 }
 
@@ -76,7 +92,7 @@ void GameSession::StartPractice() {
         FKeeper ? KeptPracticeList(*FKeeper, offset, problems) : PracticeList{};
     Tell(problems);
     for (const PracticeHand &hand : list.hands)
-        if (hand.dueDay <= today && HandOfValues(hand.values, FRules))
+        if (hand.dueDay <= today && Dealable(hand.values, FRules))
             FPractice.push_back(hand);
     FPracticeNone = FPractice.empty();
 }

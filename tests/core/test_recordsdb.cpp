@@ -6,10 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/backgroundkeeper.h"
@@ -961,6 +965,138 @@ TEST_F(RecordsDbTest, TheModesQueriesGiveTheFiguresOfThePassOverEveryRound) {
     for (std::size_t k = 0; k < all.hands.size(); ++k)
         EXPECT_EQ(std::tie(some.hands[k].values, some.hands[k].dueDay, some.hands[k].solves),
                   std::tie(all.hands[k].values, all.hands[k].dueDay, all.hands[k].solves));
+}
+
+// --- the practice list from each hand's latest rounds ------------------------------
+
+// A keeper of rounds in memory, which reads the hands through every round.
+class RoundsInMemory : public zumeko::RoundKeeper {
+public:
+    explicit RoundsInMemory(std::vector<RoundRecord> rounds) : rounds_(std::move(rounds)) {}
+    std::vector<StoreProblem> Open() override { return {}; }
+    std::vector<StoreProblem> Keep(const RoundRecord &round) override {
+        rounds_.push_back(round);
+        return {};
+    }
+    std::optional<zumeko::RecordSummary> Summary(std::vector<StoreProblem> &,
+                                                 std::optional<zumeko::Rules>) override {
+        return zumeko::Summarize(rounds_);
+    }
+    bool ForEachRound(const std::function<void(const RoundRecord &)> &visit,
+                      std::vector<StoreProblem> &) override {
+        for (const RoundRecord &round : rounds_)
+            visit(round);
+        return true;
+    }
+    std::vector<StoreProblem> Clear() override { return {}; }
+    std::vector<StoreProblem> Close() override { return {}; }
+
+private:
+    std::vector<RoundRecord> rounds_;
+};
+
+// A long made-up history of a few hands, two of them dealt in either order
+// of their values, each missed (given up, a peek, a hint, more than twice
+// the median) more or less often: gaps of minutes to days, so that a day
+// holds runs of a hand's rounds; skips; solves on the day of a miss and on
+// later ones.
+std::vector<RoundRecord> PracticeHistory() {
+    const std::array<std::array<int, 4>, 8> hands = {{{1, 2, 3, 4},
+                                                      {4, 3, 2, 1},
+                                                      {3, 3, 8, 8},
+                                                      {8, 3, 8, 3},
+                                                      {13, 12, 1, 1},
+                                                      {5, 5, 5, 5},
+                                                      {2, 7, 9, 10},
+                                                      {6, 6, 1, 4}}};
+    std::vector<RoundRecord> rounds;
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1'103'515'245u + 12'345u;
+        return (seed >> 8) % below;
+    };
+    std::int64_t at = 1'767'000'000'000;
+    for (int k = 0; k < 2'500; ++k) {
+        at += next(4) == 0 ? std::int64_t{next(3 * 24)} * 3'600'000 : next(40) * 60'000;
+        const std::uint32_t h = next(static_cast<std::uint32_t>(hands.size()));
+        const std::uint32_t kind = next(100), often = 2 + h;  // in a hundred, for each miss
+        const std::optional<std::int64_t> time =
+            kind < 6 + often ? std::nullopt
+                             : std::optional<std::int64_t>(next(10) == 0 ? 15'000 + next(60'000)
+                                                                         : 2'000 + next(20'000));
+        RoundRecord round =
+            kind < 6 ? Skipped(at)
+                     : Played(at, Band::Medium, time, 1, kind >= 6 + often && kind < 6 + 2 * often,
+                              kind >= 6 + 2 * often && kind < 6 + 3 * often ? 1 : 0);
+        round.values = hands[h];
+        if (round.values[0] == 13)
+            round.rules.faces = zumeko::FaceValues::ElevenToThirteen;
+        rounds.push_back(round);
+    }
+    return rounds;
+}
+
+void ExpectSameList(const zumeko::PracticeList &some, const zumeko::PracticeList &all,
+                    const std::string &where) {
+    ASSERT_EQ(some.hands.size(), all.hands.size()) << where;
+    for (std::size_t k = 0; k < all.hands.size(); ++k)
+        EXPECT_EQ(std::tie(some.hands[k].values, some.hands[k].dueDay, some.hands[k].solves),
+                  std::tie(all.hands[k].values, all.hands[k].dueDay, all.hands[k].solves))
+            << where << ", hand " << k;
+}
+
+// The list from each hand's latest rounds, as the store reads them, is the
+// list from every round, whatever the days are cut at; so it is from a
+// store made before its index of the hands, which it gets at the next start.
+TEST_F(RecordsDbTest, ThePracticeListOfTheLatestRoundsIsTheOneOfEveryRound) {
+    // Imported in one go: kept one at a time, each synced, they take seconds.
+    std::string text = "zumeko-records 1\n";
+    for (const RoundRecord &round : PracticeHistory())
+        text += zumeko::FormatRecordLine(round) + '\n';
+    WriteBytes(folder / "records.txt", text);
+    RecordsDb db(folder);
+    ASSERT_EQ(Kinds(db.Open()), std::vector<Kind>{Kind::Imported});
+    const std::vector<RoundRecord> table = AllRounds(db);
+    ASSERT_EQ(table.size(), 2'500u);
+    RoundsInMemory memory(table);
+    for (const std::int64_t offset : {0LL, 8 * 3'600'000LL, -11 * 3'600'000LL}) {
+        const zumeko::PracticeList all = zumeko::BuildPracticeList(table, offset);
+        for (auto &h : all.hands)
+            fprintf(stderr, "DBG %d %d %d %d due %lld solves %d\n", h.values[0], h.values[1],
+                    h.values[2], h.values[3], (long long)h.dueDay, h.solves);
+        // Of the six hands some have left the list; one waits for its first
+        // solve, another was solved since its miss.
+        ASSERT_LT(all.hands.size(), 6u);
+        ASSERT_TRUE(std::ranges::any_of(all.hands, [](const auto &h) { return h.solves == 0; }));
+        ASSERT_TRUE(std::ranges::any_of(all.hands, [](const auto &h) { return h.solves == 1; }));
+        std::vector<StoreProblem> problems;
+        ExpectSameList(zumeko::KeptPracticeList(db, offset, problems), all, "the store");
+        ExpectSameList(zumeko::KeptPracticeList(memory, offset, problems), all, "in memory");
+        EXPECT_TRUE(problems.empty());
+    }
+
+    const auto hasIndex = [&] {
+        sqlite3 *sql = nullptr;
+        zumeko::sql::Api().open_v2(file.c_str(), &sql, SQLITE_OPEN_READONLY, nullptr);
+        std::int64_t found = -1;
+        {
+            zumeko::sql::Stmt q(sql,
+                                "SELECT count(*) FROM sqlite_schema WHERE name = 'rounds_hand'");
+            if (q.Step() == SQLITE_ROW)
+                found = q.Int(0);
+        }
+        zumeko::sql::Api().close_v2(sql);
+        return found == 1;
+    };
+    ASSERT_TRUE(hasIndex());
+    RunSql(file, "DROP INDEX rounds_hand");
+    std::vector<StoreProblem> problems;
+    ExpectSameList(zumeko::KeptPracticeList(db, 0, problems), zumeko::BuildPracticeList(table, 0),
+                   "without the index");
+    EXPECT_TRUE(problems.empty());
+    RecordsDb later(folder);
+    EXPECT_TRUE(later.Open().empty());
+    EXPECT_TRUE(hasIndex());
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // Tool buttons, menus, menu bars, tool and status bars and dock widgets as
 // the skin draws them.
-#include <QCommonStyle>
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -264,8 +263,7 @@ void DrawMenuBarItem(const Call &call, const QStyleOptionMenuItem *m, QPainter *
         selected.text = Colour(call.skin.menu.selectionText);
         SetRoles(item.palette, selected, QPalette::ButtonText, QPalette::Button);
         Paint(p, m->rect, selected);
-        qobject_cast<QCommonStyle *>(call.Base())
-            ->QCommonStyle::drawControl(QStyle::CE_MenuBarItem, &item, p, w);
+        DrawCommon(call, QStyle::CE_MenuBarItem, &item, p, w);
         return;
     }
     // The bar's background shows through.
