@@ -331,11 +331,17 @@ Kind KindOf(const QWidget *widget) {
     if (qobject_cast<const QToolButton *>(widget)) {
         return Kind::ToolButton;
     }
+    if (const Kind view = detail::ViewKindOf(widget); view != Kind::None) {
+        return view;
+    }
     return detail::BarKindOf(widget);
 }
 
 QPalette Palette(Kind kind, const zumeko::Skin &skin, const QWidget *widget, const QPalette &own,
                  const QColor &ownText) {
+    if (detail::IsView(kind)) {
+        return detail::ViewPalette(kind, skin, widget, own);
+    }
     QPalette palette = own;
     for (const auto &[group, state] : detail::kGroups) {
         switch (kind) {
@@ -375,12 +381,16 @@ void Prepare(Kind kind, QWidget *widget) {
             widget->setAttribute(Qt::WA_StyledBackground);
             break;
         default:
+            detail::PrepareView(kind, widget);
             break;
     }
 }
 
 bool DrawControl(const Call &call, QStyle::ControlElement element, const QStyleOption *option,
                  QPainter *painter, const QWidget *widget) {
+    if (detail::IsView(call.kind)) {
+        return detail::DrawViewControl(call, element, option, painter, widget);
+    }
     switch (call.kind) {
         case Kind::Radio:
         case Kind::Check:
@@ -411,6 +421,9 @@ bool DrawControl(const Call &call, QStyle::ControlElement element, const QStyleO
 
 bool DrawPrimitive(const Call &call, QStyle::PrimitiveElement element, const QStyleOption *option,
                    QPainter *painter, const QWidget *widget) {
+    if (detail::IsView(call.kind)) {
+        return detail::DrawViewPrimitive(call, element, option, painter, widget);
+    }
     switch (call.kind) {
         case Kind::Radio:
         case Kind::Check:
@@ -438,6 +451,9 @@ bool DrawPrimitive(const Call &call, QStyle::PrimitiveElement element, const QSt
 bool DrawComplexControl(const Call &call, QStyle::ComplexControl control,
                         const QStyleOptionComplex *option, QPainter *painter,
                         const QWidget *widget) {
+    if (detail::IsView(call.kind)) {
+        return detail::DrawViewComplexControl(call, control, option, painter, widget);
+    }
     if (call.kind == Kind::Combo && control == QStyle::CC_ComboBox) {
         const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option);
         if (!combo) {
@@ -463,7 +479,10 @@ bool DrawComplexControl(const Call &call, QStyle::ComplexControl control,
 }
 
 std::optional<QRect> SubElementRect(const Call &call, QStyle::SubElement element,
-                                    const QStyleOption *option, const QWidget *) {
+                                    const QStyleOption *option, const QWidget *widget) {
+    if (detail::IsView(call.kind)) {
+        return detail::ViewSubElementRect(call, element, option, widget);
+    }
     switch (call.kind) {
         case Kind::Radio:
         case Kind::Check:
@@ -482,6 +501,9 @@ std::optional<QRect> SubElementRect(const Call &call, QStyle::SubElement element
 std::optional<QRect> SubControlRect(const Call &call, QStyle::ComplexControl control,
                                     const QStyleOptionComplex *option, QStyle::SubControl sub,
                                     const QWidget *widget) {
+    if (detail::IsView(call.kind)) {
+        return detail::ViewSubControlRect(call, control, option, sub, widget);
+    }
     if (call.kind == Kind::Combo && control == QStyle::CC_ComboBox) {
         switch (sub) {
             case QStyle::SC_ComboBoxFrame:
@@ -517,6 +539,9 @@ std::optional<QStyle::SubControl> HitTest(const Call &call, QStyle::ComplexContr
 
 std::optional<int> PixelMetric(const Call &call, QStyle::PixelMetric metric,
                                const QStyleOption *option, const QWidget *widget) {
+    if (detail::IsView(call.kind)) {
+        return detail::ViewPixelMetric(call, metric, option, widget);
+    }
     const QStyle::State state = option ? option->state : QStyle::State_None;
     const bool choice = call.kind == Kind::Radio || call.kind == Kind::Check;
     switch (metric) {
@@ -558,6 +583,9 @@ std::optional<int> PixelMetric(const Call &call, QStyle::PixelMetric metric,
 std::optional<QSize> SizeFromContents(const Call &call, QStyle::ContentsType type,
                                       const QStyleOption *option, const QSize &size,
                                       const QWidget *widget) {
+    if (detail::IsView(call.kind)) {
+        return detail::ViewSizeFromContents(call, type, option, size, widget);
+    }
     switch (call.kind) {
         case Kind::Radio:
         case Kind::Check:

@@ -1,13 +1,15 @@
 // The controls the skin's style draws besides push buttons and one-line
 // entries, each kind drawn exactly as its style sheet used to draw it: radio
 // buttons and check boxes, combo boxes and the entry inside a combo or spin
-// box, tool buttons, menus, menu bars, tool and status bars, dock widgets.
+// box, tool buttons, menus, menu bars, tool and status bars, dock widgets,
+// lists, memos and text boxes, scroll bars, plain panels and group boxes.
 // TSkinStyle hands each call for a control it dressed to these first.
 #pragma once
 
 #include <QColor>
 #include <QPalette>
 #include <QProxyStyle>
+#include <functional>
 #include <optional>
 
 #include "core/skinfile.h"
@@ -16,7 +18,23 @@ class QStyleOptionToolButton;
 
 namespace skinkinds {
 
-enum class Kind { None, Radio, Check, Combo, InnerEntry, ToolButton, Menu, MenuBar, Bar, Dock };
+enum class Kind {
+    None,
+    Radio,
+    Check,
+    Combo,
+    InnerEntry,
+    ToolButton,
+    Menu,
+    MenuBar,
+    Bar,
+    Dock,
+    List,
+    Memo,
+    ScrollBar,
+    Panel,
+    GroupBox,
+};
 
 // The kind `widget` is drawn as, or None for the others.
 Kind KindOf(const QWidget *widget);
@@ -142,6 +160,35 @@ Look BarLook(const zumeko::Skin &skin, Kind kind);
 std::optional<QSize> BarSizeFromContents(const Call &call, QStyle::ContentsType type,
                                          const QStyleOption *option, const QSize &size,
                                          const QWidget *widget);
+
+// The views' kinds (SkinStyleViews.cpp): lists, memos and text boxes,
+// scroll bars, plain panels and group boxes. Each answers for its kinds
+// alone.
+Kind ViewKindOf(const QWidget *widget);
+bool IsView(Kind kind);
+QPalette ViewPalette(Kind kind, const zumeko::Skin &skin, const QWidget *widget,
+                     const QPalette &own);
+void PrepareView(Kind kind, QWidget *widget);
+// Has `dress` called for each entry `list` opens to edit an item, before it
+// shows: an item view's editor is made while the player works.
+void DressEditorsOf(QWidget *list, std::function<void(QWidget *)> dress);
+bool DrawViewControl(const Call &call, QStyle::ControlElement element, const QStyleOption *option,
+                     QPainter *painter, const QWidget *widget);
+bool DrawViewPrimitive(const Call &call, QStyle::PrimitiveElement element,
+                       const QStyleOption *option, QPainter *painter, const QWidget *widget);
+bool DrawViewComplexControl(const Call &call, QStyle::ComplexControl control,
+                            const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget);
+std::optional<QRect> ViewSubElementRect(const Call &call, QStyle::SubElement element,
+                                        const QStyleOption *option, const QWidget *widget);
+std::optional<QRect> ViewSubControlRect(const Call &call, QStyle::ComplexControl control,
+                                        const QStyleOptionComplex *option, QStyle::SubControl sub,
+                                        const QWidget *widget);
+std::optional<int> ViewPixelMetric(const Call &call, QStyle::PixelMetric metric,
+                                   const QStyleOption *option, const QWidget *widget);
+std::optional<QSize> ViewSizeFromContents(const Call &call, QStyle::ContentsType type,
+                                          const QStyleOption *option, const QSize &size,
+                                          const QWidget *widget);
 
 }  // namespace detail
 
