@@ -50,7 +50,6 @@ private slots:
     void eachKindTakesItsColours();
     void everyKindGivesWholeRules();
     void ownerCaptionColourWins();
-    void gradientsRunAlongTheControl();
     void brushFollowsTheFill();
 };
 
@@ -61,9 +60,6 @@ void SkinSheetTest::eachKindTakesItsColours_data() {
                             << "QPushButton { background: #101010; color: #111111;";
     QTest::newRow("bit button") << TWinSkinForm::xcBitBtn << "QPushButton:hover {";
     QTest::newRow("edit") << TWinSkinForm::xcEdit << "QLineEdit { background: #202020;";
-    QTest::newRow("memo") << TWinSkinForm::xcEdit << "QPlainTextEdit { background: #202020;";
-    QTest::newRow("list") << TWinSkinForm::xcEdit << "QAbstractItemView { background: #212121;";
-    QTest::newRow("plain panels only") << TWinSkinForm::xcPanel << ".QFrame { background: #707070;";
 }
 
 void SkinSheetTest::eachKindTakesItsColours() {
@@ -78,7 +74,8 @@ void SkinSheetTest::everyKindGivesWholeRules() {
     const int drawn =
         TWinSkinForm::xcSpeedButton | TWinSkinForm::xcCombo | TWinSkinForm::xcRadioButton |
         TWinSkinForm::xcCheckBox | TWinSkinForm::xcPopupMenu | TWinSkinForm::xcMainMenu |
-        TWinSkinForm::xcToolbar | TWinSkinForm::xcStatusBar | TWinSkinForm::xcControlbar;
+        TWinSkinForm::xcToolbar | TWinSkinForm::xcStatusBar | TWinSkinForm::xcControlbar |
+        TWinSkinForm::xcScrollbar | TWinSkinForm::xcPanel | TWinSkinForm::xcGroupBox;
     for (int bit = 0; (1 << bit) <= TWinSkinForm::kAllControls; ++bit) {
         const auto kind = TWinSkinForm::SkinControl(1 << bit);
         const QString sheet = SkinControlSheet(kind, DistinctSkin());
@@ -95,17 +92,6 @@ void SkinSheetTest::ownerCaptionColourWins() {
     for (const char *skinText : {"#111111", "#121212", "#131313"}) {
         QVERIFY2(!sheet.contains(skinText), skinText);
     }
-}
-
-void SkinSheetTest::gradientsRunAlongTheControl() {
-    const QString sheet = SkinControlSheet(TWinSkinForm::xcScrollbar, DistinctSkin());
-    // A thumb drawn top to bottom on the upright bar turns on the lying one.
-    QVERIFY2(sheet.contains("QScrollBar::handle:vertical { background: "
-                            "qlineargradient(y2:1,stop:0 #404040,stop:1 #505050)"),
-             qPrintable(sheet));
-    QVERIFY2(sheet.contains("QScrollBar::handle:horizontal { background: "
-                            "qlineargradient(x2:1,stop:0 #404040,stop:1 #505050)"),
-             qPrintable(sheet));
 }
 
 void SkinSheetTest::brushFollowsTheFill() {

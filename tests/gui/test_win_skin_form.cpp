@@ -1,15 +1,19 @@
 // A window bound to the skin engine: restyled shown or hidden, built after
 // a load, a panel skinned when it shows, the controls left alone, and the
 // gradients of the skin's look.
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 
 #include "SkinTestTools.h"
 #include "components/Form.h"
 #include "components/RadioGroup.h"
 #include "components/skin/SkinData.h"
+#include "components/skin/SkinStyle.h"
 #include "components/skin/SkinStyleSheet.h"
 #include "components/skin/WinSkinForm.h"
 #include "core/skinfile.h"
@@ -26,6 +30,7 @@ private slots:
     void exclusion();
     void shortGradientsDrawAsSpeltOut_data();
     void shortGradientsDrawAsSpeltOut();
+    void scrollBarHandleShadesAcrossTheBar();
 };
 
 void WinSkinFormTest::restylesShownAndHiddenWindowsAtOnce() {
@@ -121,14 +126,26 @@ void WinSkinFormTest::hiddenPanelIsSkinnedWhenItShows() {
     QCOMPARE(group->Button(0)->geometry(), referenceGroup->Button(0)->geometry());
 }
 
-// A button and an entry inside a panel that wears a sheet of its own are
-// drawn by the skin's style and take each new skin's colours: the panel's
-// sheet, set after them, must not put back the colours of the skin before.
+// Controls inside a panel that wears a sheet of its own are drawn by the
+// skin's style and take each new skin's colours: the panel's sheet, set
+// after them, must not put back the colours of the skin before. A list's
+// chosen item, its frame and its scroll bar, and a group box's title, show
+// the skin's colours and measures.
 void WinSkinFormTest::controlsUnderAPanelFollowEachSkin() {
     BoundMock mock;
     auto &[form, data, binding] = mock;
+    form.Panel->setStyleSheet(QStringLiteral("QFrame { margin: 0px; }"));
     auto *button = new QPushButton(QStringLiteral("按钮"), form.Panel);
     auto *entry = new QLineEdit(form.Panel);
+    auto *list = new QListWidget(form.Panel);
+    list->setGeometry(2, 2, 56, 36);
+    for (int i = 0; i < 6; ++i) {
+        list->addItem(QString::number(i));
+    }
+    list->setCurrentRow(0);
+    auto *group = new QGroupBox(QStringLiteral("速度"), form.Panel);
+    group->setGeometry(0, 0, 60, 40);
+    group->lower();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     for (const QString &name : {QStringLiteral("古色古香"), QStringLiteral("海洋之心")}) {
@@ -142,6 +159,25 @@ void WinSkinFormTest::controlsUnderAPanelFollowEachSkin() {
         QCOMPARE(entry->palette().color(QPalette::Active, QPalette::Text), ToColor(skin.edit.text));
         QCOMPARE(entry->palette().color(QPalette::Disabled, QPalette::Base),
                  ToColor(skin.edit.disabledBackground));
+
+        QVERIFY(WearsTheSkin(list) && list->styleSheet().isEmpty());
+        const QImage look = Look(list);
+        QCOMPARE(look.pixelColor(0, look.height() / 2), ToColor(skin.list.border));
+        const QPoint chosen =
+            list->viewport()->pos() + list->visualItemRect(list->item(0)).topRight();
+        QCOMPARE(look.pixelColor(chosen - QPoint(1, 0)), ToColor(skin.list.selection));
+        QVERIFY(WearsTheSkin(list->verticalScrollBar()));
+        QCOMPARE(list->verticalScrollBar()->sizeHint().width(), skin.scrollBar.width);
+
+        QVERIFY(WearsTheSkin(group) && group->styleSheet().isEmpty());
+        const QImage titled = Look(group);
+        bool titleInSkinColour = false;
+        for (int x = 10; x < titled.width() && !titleInSkinColour; ++x) {
+            for (int y = 0; y < titled.height() / 2 && !titleInSkinColour; ++y) {
+                titleInSkinColour = titled.pixelColor(x, y) == ToColor(skin.panel.text);
+            }
+        }
+        QVERIFY(titleInSkinColour);
     }
 }
 
@@ -225,6 +261,50 @@ void WinSkinFormTest::shortGradientsDrawAsSpeltOut() {
         return Look(&button);
     };
     QCOMPARE(drawn(sheet), drawn(full));
+}
+
+// A handle's gradient runs across the bar, upright or lying, and shows the
+// handle's state: at rest, under the pointer, pressed.
+void WinSkinFormTest::scrollBarHandleShadesAcrossTheBar() {
+    const zumeko::Rgb dark{0x10, 0x10, 0x10}, light{0xf0, 0xf0, 0xf0}, hover{0x20, 0x80, 0x20},
+        pressed{0x80, 0x20, 0x20};
+    zumeko::Skin skin;
+    skin.scrollBar.width = 16;
+    skin.scrollBar.thumb = zumeko::Fill{{dark, light}, true};
+    skin.scrollBar.thumbHover = zumeko::Fill{{hover}};
+    skin.scrollBar.thumbPressed = zumeko::Fill{{pressed}};
+    TSkinStyle style;
+    style.SetSkin(skin);
+    for (const Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
+        QScrollBar bar(orientation);
+        bar.setRange(0, 1);
+        bar.setPageStep(100);  // the handle fills the track
+        bar.resize(orientation == Qt::Vertical ? QSize(18, 120) : QSize(120, 18));
+        QVERIFY(style.Dress(&bar, QColor()));
+        style.GiveColours(&bar);
+        QCOMPARE(orientation == Qt::Vertical ? bar.sizeHint().width() : bar.sizeHint().height(),
+                 16);
+        const QRect handle =
+            bar.rect().adjusted(3, 3, -3, -3);  // inside the border and the handle's margin
+        const QImage look = Look(&bar);
+        const QPoint first = handle.topLeft() + QPoint(1, 1);
+        const QPoint across = orientation == Qt::Vertical ? QPoint(handle.right() - 1, first.y())
+                                                          : QPoint(first.x(), handle.bottom() - 1);
+        const QPoint along = orientation == Qt::Vertical ? QPoint(first.x(), handle.bottom() - 3)
+                                                         : QPoint(handle.right() - 3, first.y());
+        QVERIFY2(look.pixelColor(first).red() < look.pixelColor(across).red() - 100,
+                 orientation == Qt::Vertical ? "upright" : "lying");
+        QCOMPARE(look.pixelColor(along), look.pixelColor(first));
+
+        const QPoint middle = handle.center();
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QTest::mouseMove(&bar, middle);
+        QCOMPARE(Look(&bar).pixelColor(middle), ToColor(hover));
+        QTest::mousePress(&bar, Qt::LeftButton, {}, middle);
+        QCOMPARE(Look(&bar).pixelColor(middle), ToColor(pressed));
+        QTest::mouseRelease(&bar, Qt::LeftButton, {}, middle);
+    }
 }
 
 QTEST_MAIN(WinSkinFormTest)

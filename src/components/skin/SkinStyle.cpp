@@ -295,6 +295,14 @@ bool TSkinStyle::Dress(QWidget *widget, const QColor &ownText) {
         widget->setMouseTracking(true);
     }
     skinkinds::Prepare(dressed.kind, widget);
+    if (dressed.kind == skinkinds::Kind::List) {
+        // The entry a list opens to edit an item is drawn as the list's.
+        skinkinds::detail::DressEditorsOf(widget, [this](QWidget *entry) {
+            if (Draws(entry) && Dress(entry, QColor())) {
+                GiveColours(entry);
+            }
+        });
+    }
     return true;
 }
 

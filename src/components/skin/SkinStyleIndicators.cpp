@@ -26,10 +26,6 @@ namespace {
 using detail::Paint;
 using detail::SetRoles;
 
-QCommonStyle *Common(const Call &call) {
-    return qobject_cast<QCommonStyle *>(call.Base());
-}
-
 // --- Radio buttons and check boxes ---------------------------------------
 
 // The mark's box, its border and the space between it and the caption.
@@ -146,9 +142,10 @@ bool DrawChoiceControl(const Call &call, QStyle::ControlElement element, const Q
         case QStyle::CE_RadioButtonLabel:
         case QStyle::CE_CheckBoxLabel: {
             QStyleOptionButton label = *qstyleoption_cast<const QStyleOptionButton *>(option);
-            SetRoles(label.palette, ChoiceLook(call.skin, option->state), QPalette::ButtonText,
-                     QPalette::Button);
-            Common(call)->QCommonStyle::drawControl(element, &label, p, w);
+            Look look = ChoiceLook(call.skin, option->state);
+            look.text = detail::Caption(label.palette, w, QPalette::WindowText, look.text);
+            SetRoles(label.palette, look, QPalette::ButtonText, QPalette::Button);
+            detail::DrawCommon(call, element, &label, p, w);
             return true;
         }
         default:
@@ -245,7 +242,8 @@ void DrawDropDown(const Call &call, const QStyleOptionComboBox *combo, QPainter 
     call.style.drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, p, w);
 }
 
-void DrawComboLabel(const Call &call, const QStyleOptionComboBox *combo, QPainter *p) {
+void DrawComboLabel(const Call &call, const QStyleOptionComboBox *combo, QPainter *p,
+                    const QWidget *w) {
     QRect field = EditFieldRect(combo);
     p->save();
     p->setClipRect(field);
@@ -264,7 +262,9 @@ void DrawComboLabel(const Call &call, const QStyleOptionComboBox *combo, QPainte
     }
     if (!combo->currentText.isEmpty() && !combo->editable) {
         QPalette palette(combo->palette);
-        SetRoles(palette, EntryLook(call.skin, combo->state), QPalette::Text, QPalette::Base);
+        Look look = EntryLook(call.skin, combo->state);
+        look.text = detail::Caption(palette, w, QPalette::Text, look.text);
+        SetRoles(palette, look, QPalette::Text, QPalette::Base);
         call.style.drawItemText(p, field, int(combo->textAlignment), palette,
                                 combo->state & QStyle::State_Enabled, combo->currentText,
                                 QPalette::Text);
@@ -331,11 +331,17 @@ Kind KindOf(const QWidget *widget) {
     if (qobject_cast<const QToolButton *>(widget)) {
         return Kind::ToolButton;
     }
+    if (const Kind view = detail::ViewKindOf(widget); view != Kind::None) {
+        return view;
+    }
     return detail::BarKindOf(widget);
 }
 
 QPalette Palette(Kind kind, const zumeko::Skin &skin, const QWidget *widget, const QPalette &own,
                  const QColor &ownText) {
+    if (detail::IsView(kind)) {
+        return detail::ViewPalette(kind, skin, widget, own);
+    }
     QPalette palette = own;
     for (const auto &[group, state] : detail::kGroups) {
         switch (kind) {
@@ -375,12 +381,16 @@ void Prepare(Kind kind, QWidget *widget) {
             widget->setAttribute(Qt::WA_StyledBackground);
             break;
         default:
+            detail::PrepareView(kind, widget);
             break;
     }
 }
 
 bool DrawControl(const Call &call, QStyle::ControlElement element, const QStyleOption *option,
                  QPainter *painter, const QWidget *widget) {
+    if (detail::IsView(call.kind)) {
+        return detail::DrawViewControl(call, element, option, painter, widget);
+    }
     switch (call.kind) {
         case Kind::Radio:
         case Kind::Check:
@@ -388,7 +398,7 @@ bool DrawControl(const Call &call, QStyle::ControlElement element, const QStyleO
         case Kind::Combo:
             if (element == QStyle::CE_ComboBoxLabel) {
                 if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option)) {
-                    DrawComboLabel(call, combo, painter);
+                    DrawComboLabel(call, combo, painter, widget);
                     return true;
                 }
             }
@@ -400,7 +410,7 @@ bool DrawControl(const Call &call, QStyle::ControlElement element, const QStyleO
             return false;
         case Kind::ToolButton:
             if (element == QStyle::CE_ToolButtonLabel) {
-                Common(call)->QCommonStyle::drawControl(element, option, painter, widget);
+                detail::DrawCommon(call, element, option, painter, widget);
                 return true;
             }
             return false;
@@ -411,6 +421,9 @@ bool DrawControl(const Call &call, QStyle::ControlElement element, const QStyleO
 
 bool DrawPrimitive(const Call &call, QStyle::PrimitiveElement element, const QStyleOption *option,
                    QPainter *painter, const QWidget *widget) {
+    if (detail::IsView(call.kind)) {
+        return detail::DrawViewPrimitive(call, element, option, painter, widget);
+    }
     switch (call.kind) {
         case Kind::Radio:
         case Kind::Check:
@@ -438,6 +451,9 @@ bool DrawPrimitive(const Call &call, QStyle::PrimitiveElement element, const QSt
 bool DrawComplexControl(const Call &call, QStyle::ComplexControl control,
                         const QStyleOptionComplex *option, QPainter *painter,
                         const QWidget *widget) {
+    if (detail::IsView(call.kind)) {
+        return detail::DrawViewComplexControl(call, control, option, painter, widget);
+    }
     if (call.kind == Kind::Combo && control == QStyle::CC_ComboBox) {
         const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option);
         if (!combo) {
@@ -463,7 +479,10 @@ bool DrawComplexControl(const Call &call, QStyle::ComplexControl control,
 }
 
 std::optional<QRect> SubElementRect(const Call &call, QStyle::SubElement element,
-                                    const QStyleOption *option, const QWidget *) {
+                                    const QStyleOption *option, const QWidget *widget) {
+    if (detail::IsView(call.kind)) {
+        return detail::ViewSubElementRect(call, element, option, widget);
+    }
     switch (call.kind) {
         case Kind::Radio:
         case Kind::Check:
@@ -482,6 +501,9 @@ std::optional<QRect> SubElementRect(const Call &call, QStyle::SubElement element
 std::optional<QRect> SubControlRect(const Call &call, QStyle::ComplexControl control,
                                     const QStyleOptionComplex *option, QStyle::SubControl sub,
                                     const QWidget *widget) {
+    if (detail::IsView(call.kind)) {
+        return detail::ViewSubControlRect(call, control, option, sub, widget);
+    }
     if (call.kind == Kind::Combo && control == QStyle::CC_ComboBox) {
         switch (sub) {
             case QStyle::SC_ComboBoxFrame:
@@ -509,11 +531,17 @@ std::optional<QStyle::SubControl> HitTest(const Call &call, QStyle::ComplexContr
         return std::nullopt;
     }
     // Found among the parts this style places.
-    return Common(call)->QCommonStyle::hitTestComplexControl(control, option, pos, widget);
+    if (auto *common = qobject_cast<QCommonStyle *>(call.Base())) {
+        return common->QCommonStyle::hitTestComplexControl(control, option, pos, widget);
+    }
+    return std::nullopt;
 }
 
 std::optional<int> PixelMetric(const Call &call, QStyle::PixelMetric metric,
                                const QStyleOption *option, const QWidget *widget) {
+    if (detail::IsView(call.kind)) {
+        return detail::ViewPixelMetric(call, metric, option, widget);
+    }
     const QStyle::State state = option ? option->state : QStyle::State_None;
     const bool choice = call.kind == Kind::Radio || call.kind == Kind::Check;
     switch (metric) {
@@ -555,6 +583,9 @@ std::optional<int> PixelMetric(const Call &call, QStyle::PixelMetric metric,
 std::optional<QSize> SizeFromContents(const Call &call, QStyle::ContentsType type,
                                       const QStyleOption *option, const QSize &size,
                                       const QWidget *widget) {
+    if (detail::IsView(call.kind)) {
+        return detail::ViewSizeFromContents(call, type, option, size, widget);
+    }
     switch (call.kind) {
         case Kind::Radio:
         case Kind::Check:

@@ -1,13 +1,15 @@
 // The controls the skin's style draws besides push buttons and one-line
 // entries, each kind drawn exactly as its style sheet used to draw it: radio
 // buttons and check boxes, combo boxes and the entry inside a combo or spin
-// box, tool buttons, menus, menu bars, tool and status bars, dock widgets.
+// box, tool buttons, menus, menu bars, tool and status bars, dock widgets,
+// lists, memos and text boxes, scroll bars, plain panels and group boxes.
 // TSkinStyle hands each call for a control it dressed to these first.
 #pragma once
 
 #include <QColor>
 #include <QPalette>
 #include <QProxyStyle>
+#include <functional>
 #include <optional>
 
 #include "core/skinfile.h"
@@ -16,7 +18,23 @@ class QStyleOptionToolButton;
 
 namespace skinkinds {
 
-enum class Kind { None, Radio, Check, Combo, InnerEntry, ToolButton, Menu, MenuBar, Bar, Dock };
+enum class Kind {
+    None,
+    Radio,
+    Check,
+    Combo,
+    InnerEntry,
+    ToolButton,
+    Menu,
+    MenuBar,
+    Bar,
+    Dock,
+    List,
+    Memo,
+    ScrollBar,
+    Panel,
+    GroupBox,
+};
 
 // The kind `widget` is drawn as, or None for the others.
 Kind KindOf(const QWidget *widget);
@@ -103,6 +121,16 @@ void SetRoles(QPalette &palette, const Look &look, QPalette::ColorRole foregroun
 // placeholder, and the selection colours.
 void SetGroup(QPalette &palette, QPalette::ColorGroup group, const Look &look,
               const QWidget *widget, const QPalette &own);
+// The caption colour a control shows: the look's, unless a style sheet over
+// the skin's style (the skin file's own rules) gave the control another in
+// the palette it drew it with, `given`.
+QColor Caption(const QPalette &given, const QWidget *w, QPalette::ColorRole role,
+               const QColor &look);
+// `element` laid out as the common style lays it out (a label beside its
+// mark, a caption not moved when pressed), whatever the application style
+// does with it; its own questions go to the skin's style.
+void DrawCommon(const Call &call, QStyle::ControlElement element, const QStyleOption *option,
+                QPainter *p, const QWidget *w);
 // A metric that follows from a control's own look: its border, padding,
 // margins and spacing. None when the application style's stands.
 std::optional<int> LookMetric(const Look &look, QStyle::PixelMetric metric);
@@ -132,6 +160,35 @@ Look BarLook(const zumeko::Skin &skin, Kind kind);
 std::optional<QSize> BarSizeFromContents(const Call &call, QStyle::ContentsType type,
                                          const QStyleOption *option, const QSize &size,
                                          const QWidget *widget);
+
+// The views' kinds (SkinStyleViews.cpp): lists, memos and text boxes,
+// scroll bars, plain panels and group boxes. Each answers for its kinds
+// alone.
+Kind ViewKindOf(const QWidget *widget);
+bool IsView(Kind kind);
+QPalette ViewPalette(Kind kind, const zumeko::Skin &skin, const QWidget *widget,
+                     const QPalette &own);
+void PrepareView(Kind kind, QWidget *widget);
+// Has `dress` called for each entry `list` opens to edit an item, before it
+// shows: an item view's editor is made while the player works.
+void DressEditorsOf(QWidget *list, std::function<void(QWidget *)> dress);
+bool DrawViewControl(const Call &call, QStyle::ControlElement element, const QStyleOption *option,
+                     QPainter *painter, const QWidget *widget);
+bool DrawViewPrimitive(const Call &call, QStyle::PrimitiveElement element,
+                       const QStyleOption *option, QPainter *painter, const QWidget *widget);
+bool DrawViewComplexControl(const Call &call, QStyle::ComplexControl control,
+                            const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget);
+std::optional<QRect> ViewSubElementRect(const Call &call, QStyle::SubElement element,
+                                        const QStyleOption *option, const QWidget *widget);
+std::optional<QRect> ViewSubControlRect(const Call &call, QStyle::ComplexControl control,
+                                        const QStyleOptionComplex *option, QStyle::SubControl sub,
+                                        const QWidget *widget);
+std::optional<int> ViewPixelMetric(const Call &call, QStyle::PixelMetric metric,
+                                   const QStyleOption *option, const QWidget *widget);
+std::optional<QSize> ViewSizeFromContents(const Call &call, QStyle::ContentsType type,
+                                          const QStyleOption *option, const QSize &size,
+                                          const QWidget *widget);
 
 }  // namespace detail
 

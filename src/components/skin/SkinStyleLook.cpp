@@ -1,5 +1,6 @@
 // What the kinds the skin's style draws share: painting a look, putting it
 // in a palette, and the metrics that follow from it.
+#include <QCommonStyle>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -154,6 +155,21 @@ void SetGroup(QPalette &palette, QPalette::ColorGroup group, const Look &look,
     }
     if (look.selectionText.isValid()) {
         palette.setBrush(group, QPalette::HighlightedText, look.selectionText);
+    }
+}
+
+QColor Caption(const QPalette &given, const QWidget *w, QPalette::ColorRole role,
+               const QColor &look) {
+    const QColor colour = given.color(role);
+    return w && colour != w->palette().color(given.currentColorGroup(), role) ? colour : look;
+}
+
+void DrawCommon(const Call &call, QStyle::ControlElement element, const QStyleOption *option,
+                QPainter *p, const QWidget *w) {
+    if (auto *common = qobject_cast<QCommonStyle *>(call.Base())) {
+        common->QCommonStyle::drawControl(element, option, p, w);
+    } else {
+        call.Base()->drawControl(element, option, p, w);
     }
 }
 

@@ -15,18 +15,16 @@ QString Css(const QColor &c) {
     return c.name(QColor::HexRgb);
 }
 
-// A fill as a style-sheet brush; `turned` swaps its direction, for the
-// horizontal twin of a vertical control.
-QString Css(const Fill &fill, bool turned = false) {
+// A fill as a style-sheet brush.
+QString Css(const Fill &fill) {
     if (fill.stops.size() < 2) {
         return Css(fill.stops.empty() ? Rgb{} : fill.stops.front());
     }
     // Written short: every control's sheet is read character by character
     // as the window is made. A coordinate left out is 0, and a stop's
     // position reads the same with its trailing zeros dropped.
-    const bool horizontal = fill.horizontal != turned;
-    QString out = horizontal ? QStringLiteral("qlineargradient(x2:1")
-                             : QStringLiteral("qlineargradient(y2:1");
+    QString out = fill.horizontal ? QStringLiteral("qlineargradient(x2:1")
+                                  : QStringLiteral("qlineargradient(y2:1");
     const int last = static_cast<int>(fill.stops.size()) - 1;
     for (int i = 0; i <= last; ++i) {
         QString at = QString::number(double(i) / last, 'f', 3);
@@ -80,51 +78,6 @@ QString EditSheet(const Skin &s, const QString &sel) {
              Css(e.disabledText));
 }
 
-QString ListSheet(const Skin &s) {
-    const auto &l = s.list;
-    // The frame shows the focus, as an entry's does.
-    return QStringLiteral(
-               "QAbstractItemView { background: %1; color: %2; border: 1px solid %3;"
-               " selection-background-color: %4; selection-color: %5; outline: 0; }\n"
-               "QAbstractItemView:focus { border-color: %6; }\n"
-               "QAbstractItemView::item:selected { background: %4; color: %5; }\n")
-        .arg(Css(l.background), Css(l.text), Css(l.border), Css(l.selection), Css(l.selectionText),
-             Css(s.edit.focusBorder));
-}
-
-QString ScrollBarSheet(const Skin &s) {
-    const auto &b = s.scrollBar;
-    QString out;
-    for (const bool vertical : {true, false}) {
-        const QString sel = vertical ? QStringLiteral("QScrollBar:vertical")
-                                     : QStringLiteral("QScrollBar:horizontal");
-        const QString handle = vertical ? QStringLiteral("QScrollBar::handle:vertical")
-                                        : QStringLiteral("QScrollBar::handle:horizontal");
-        out += QStringLiteral(
-                   "%1 { background: %2; border: 1px solid %3; %4: %5px; margin: 0px; }\n"
-                   "%6 { background: %7; border-radius: 3px; margin: 2px; %8: 18px; }\n"
-                   "%6:hover { background: %9; }\n")
-                   .arg(sel, Css(b.track), Css(b.border),
-                        vertical ? QStringLiteral("width") : QStringLiteral("height"),
-                        QString::number(b.width), handle, Css(b.thumb, !vertical),
-                        vertical ? QStringLiteral("min-height") : QStringLiteral("min-width"),
-                        Css(b.thumbHover, !vertical)) +
-               QStringLiteral("%1:pressed { background: %2; }\n")
-                   .arg(handle, Css(b.thumbPressed, !vertical));
-    }
-    return out + QStringLiteral(
-                     "QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px;"
-                     " border: none; background: none; }\n"
-                     "QScrollBar::add-page, QScrollBar::sub-page { background: none; }\n");
-}
-
-QString BarSheet(const Skin &s, const QString &sel) {
-    const auto &p = s.panel;
-    return QStringLiteral(
-               "%1 { background: %2; color: %3; border: 1px solid; border-color: %4 %5 %5 %4; }\n")
-        .arg(sel, Css(p.background), Css(p.text), Css(p.light), Css(p.shadow));
-}
-
 }  // namespace
 
 QColor SkinColor(Rgb c) {
@@ -154,25 +107,17 @@ QString SkinControlSheet(TWinSkinForm::SkinControl kind, const Skin &s, const QC
         case TWinSkinForm::xcToolbar:
         case TWinSkinForm::xcStatusBar:
         case TWinSkinForm::xcControlbar:
+        case TWinSkinForm::xcScrollbar:
+        case TWinSkinForm::xcPanel:
+        case TWinSkinForm::xcGroupBox:
             return QString();  // drawn by the skin's style
         case TWinSkinForm::xcButton:
         case TWinSkinForm::xcBitBtn:
             return ButtonSheet(s, QStringLiteral("QPushButton"), ownText);
         case TWinSkinForm::xcEdit:
-            return EditSheet(s, QStringLiteral("QLineEdit")) +
-                   EditSheet(s, QStringLiteral("QPlainTextEdit")) +
-                   EditSheet(s, QStringLiteral("QTextEdit")) + ListSheet(s);
-        case TWinSkinForm::xcScrollbar:
-            return ScrollBarSheet(s);
-        case TWinSkinForm::xcPanel:
-            return BarSheet(s, QStringLiteral(".QFrame"));
-        case TWinSkinForm::xcGroupBox:
-            return QStringLiteral(
-                       "QGroupBox { color: %1; background: transparent; border: 1px solid %2;"
-                       " border-radius: 2px; margin-top: 0px; }\n"
-                       "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 2px; "
-                       "}\n")
-                .arg(Css(s.panel.text), Css(s.panel.shadow));
+            // An entry the style could not dress; memos, text boxes and
+            // lists are the style's.
+            return EditSheet(s, QStringLiteral("QLineEdit"));
         case TWinSkinForm::xcProgress:
             return QStringLiteral(
                        "QProgressBar { background: %1; color: %2; border: 1px solid %3;"
