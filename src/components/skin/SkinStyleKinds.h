@@ -123,6 +123,11 @@ void SetRoles(QPalette &palette, const Look &look, QPalette::ColorRole foregroun
 // placeholder, and the selection colours.
 void SetGroup(QPalette &palette, QPalette::ColorGroup group, const Look &look,
               const QWidget *widget, const QPalette &own);
+// The caption colour a control shows: the look's, unless a style sheet over
+// the skin's style (the skin file's own rules) gave the control another in
+// the palette it drew it with, `given`.
+QColor Caption(const QPalette &given, const QWidget *w, QPalette::ColorRole role,
+               const QColor &look);
 // `element` laid out as the common style lays it out (a label beside its
 // mark, a caption not moved when pressed), whatever the application style
 // does with it; its own questions go to the skin's style.
