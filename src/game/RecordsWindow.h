@@ -5,7 +5,9 @@
 // window). Skinned like the other windows; Esc closes it.
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWindow>
 #include <array>
 #include <functional>
 #include <optional>
@@ -83,6 +85,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Closing the window hides it and keeps its native window for the next
+    // opening (see KeepNativeWindow).
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void ClearClick();
@@ -106,6 +111,10 @@ private:
     static constexpr int kChoiceLeft = 103, kChoiceTop = 380, kChoiceWidth = 250,
                          kChoiceHeight = 25;
 
+    void KeepNativeWindow();
+
+    // The native window whose closing only hides this one.
+    QPointer<QWindow> FNativeWindow;
     Loader FLoad;
     Clearer FClear;
     Confirm FConfirm;
