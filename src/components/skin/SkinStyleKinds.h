@@ -2,7 +2,8 @@
 // entries, each kind drawn exactly as its style sheet used to draw it: radio
 // buttons and check boxes, combo boxes and the entry inside a combo or spin
 // box, tool buttons, menus, menu bars, tool and status bars, dock widgets,
-// lists, memos and text boxes, scroll bars, plain panels and group boxes.
+// lists, memos and text boxes, scroll bars, plain panels, group boxes and
+// progress bars.
 // TSkinStyle hands each call for a control it dressed to these first.
 #pragma once
 
@@ -34,6 +35,7 @@ enum class Kind {
     ScrollBar,
     Panel,
     GroupBox,
+    Progress,
 };
 
 // The kind `widget` is drawn as, or None for the others.
@@ -162,8 +164,8 @@ std::optional<QSize> BarSizeFromContents(const Call &call, QStyle::ContentsType 
                                          const QWidget *widget);
 
 // The views' kinds (SkinStyleViews.cpp): lists, memos and text boxes,
-// scroll bars, plain panels and group boxes. Each answers for its kinds
-// alone.
+// scroll bars, plain panels, group boxes and progress bars. Each answers for
+// its kinds alone.
 Kind ViewKindOf(const QWidget *widget);
 bool IsView(Kind kind);
 QPalette ViewPalette(Kind kind, const zumeko::Skin &skin, const QWidget *widget,
