@@ -97,6 +97,8 @@ TRecordsWindow::TRecordsWindow(Loader load, Clearer clear, TSkinData *skinData, 
     : TForm(parent), FLoad(std::move(load)), FClear(std::move(clear)) {
     setObjectName(QStringLiteral("RecordsWindow"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Opened again and again.
+    SetKeepsNativeWindow(true);
     SetCaption(tr("成绩"));
     setAccessibleName(tr("成绩"));
     SetClientSize(kClientWidth, kClientHeight);

@@ -116,6 +116,7 @@ private slots:
     void barChartDraws();
     void barCaptionsShrinkToFit();
     void escapeCloses();
+    void closedAndOpenedAgainKeepsItsNativeWindow();
 
 private:
     void MakeForm();
@@ -591,6 +592,21 @@ void RecordsTest::escapeCloses() {
     QTest::keyClick(Named<QPushButton>(*window, "ClearButton"), Qt::Key_Escape);
     QVERIFY(!window->isVisible());
     QVERIFY(FForm->isVisible());
+}
+
+void RecordsTest::closedAndOpenedAgainKeepsItsNativeWindow() {
+    MakeForm();
+    TRecordsWindow *window = OpenWindow();
+    const WId native = window->winId();
+    QVERIFY(window->close());
+    QVERIFY(!window->isVisible());
+    FForm->ShowRecords();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->winId(), native);
+    Named<QPushButton>(*window, "CloseButton")->click();
+    QVERIFY(!window->isVisible());
+    FForm->ShowRecords();
+    QCOMPARE(window->winId(), native);
 }
 
 QTEST_MAIN(RecordsTest)

@@ -71,11 +71,12 @@ void SkinSheetTest::eachKindTakesItsColours() {
 
 // The kinds the skin's style draws have no sheet; every other kind has one.
 void SkinSheetTest::everyKindGivesWholeRules() {
-    const int drawn =
-        TWinSkinForm::xcSpeedButton | TWinSkinForm::xcCombo | TWinSkinForm::xcRadioButton |
-        TWinSkinForm::xcCheckBox | TWinSkinForm::xcPopupMenu | TWinSkinForm::xcMainMenu |
-        TWinSkinForm::xcToolbar | TWinSkinForm::xcStatusBar | TWinSkinForm::xcControlbar |
-        TWinSkinForm::xcScrollbar | TWinSkinForm::xcPanel | TWinSkinForm::xcGroupBox;
+    const int drawn = TWinSkinForm::xcSpeedButton | TWinSkinForm::xcCombo |
+                      TWinSkinForm::xcRadioButton | TWinSkinForm::xcCheckBox |
+                      TWinSkinForm::xcPopupMenu | TWinSkinForm::xcMainMenu |
+                      TWinSkinForm::xcToolbar | TWinSkinForm::xcStatusBar |
+                      TWinSkinForm::xcControlbar | TWinSkinForm::xcScrollbar |
+                      TWinSkinForm::xcPanel | TWinSkinForm::xcGroupBox | TWinSkinForm::xcProgress;
     for (int bit = 0; (1 << bit) <= TWinSkinForm::kAllControls; ++bit) {
         const auto kind = TWinSkinForm::SkinControl(1 << bit);
         const QString sheet = SkinControlSheet(kind, DistinctSkin());

@@ -32,7 +32,9 @@ Look ToolLook(const zumeko::Skin &skin, const QColor &ownText, QStyle::State sta
 void DrawTool(const Call &call, const QStyleOptionToolButton *tool, QPainter *p, const QWidget *w) {
     QStyleOptionToolButton label(*tool);
     const Look look = ToolLook(call.skin, call.ownText, tool->state);
-    SetRoles(label.palette, look, QPalette::ButtonText, QPalette::Button);
+    Look caption = look;
+    caption.text = Caption(label.palette, w, QPalette::ButtonText, look.text);
+    SetRoles(label.palette, caption, QPalette::ButtonText, QPalette::Button);
     Paint(p, tool->rect, look);
     label.rect = tool->rect.marginsRemoved(skinpaint::kButtonContents);
     call.style.drawControl(QStyle::CE_ToolButtonLabel, &label, p, w);
@@ -176,10 +178,11 @@ void DrawItemText(const Call &call, const QStyleOptionMenuItem *m, QStyleOptionM
 void DrawMenuItem(const Call &call, const QStyleOptionMenuItem *m, QPainter *p, const QWidget *w) {
     QStyleOptionMenuItem item(*m);
     const bool separator = m->menuItemType == QStyleOptionMenuItem::Separator;
-    const Look menu = MenuLook(call.skin);
+    Look menu = MenuLook(call.skin);
+    menu.text = Caption(item.palette, w, QPalette::ButtonText, menu.text);
     const Look look = separator ? SeparatorLook(call.skin) : ItemLook(call.skin, m->state);
     item.rect = look.ContentsRect(m->rect);
-    for (const Look *l : {&menu, &look}) {
+    for (const Look *l : {static_cast<const Look *>(&menu), &look}) {
         SetRoles(item.palette, *l, QPalette::ButtonText, QPalette::Button);
         SetRoles(item.palette, *l, QPalette::HighlightedText, QPalette::Highlight);
     }
@@ -255,8 +258,9 @@ Look PanelLook(const zumeko::Skin &skin, Kind kind) {
 void DrawMenuBarItem(const Call &call, const QStyleOptionMenuItem *m, QPainter *p,
                      const QWidget *w) {
     QStyleOptionMenuItem item(*m);
-    SetRoles(item.palette, PanelLook(call.skin, Kind::MenuBar), QPalette::ButtonText,
-             QPalette::Button);
+    Look bar = PanelLook(call.skin, Kind::MenuBar);
+    bar.text = Caption(item.palette, w, QPalette::ButtonText, bar.text);
+    SetRoles(item.palette, bar, QPalette::ButtonText, QPalette::Button);
     if (m->state & QStyle::State_Selected) {
         Look selected;
         selected.background = QBrush(Colour(call.skin.menu.selection));

@@ -142,8 +142,9 @@ bool DrawChoiceControl(const Call &call, QStyle::ControlElement element, const Q
         case QStyle::CE_RadioButtonLabel:
         case QStyle::CE_CheckBoxLabel: {
             QStyleOptionButton label = *qstyleoption_cast<const QStyleOptionButton *>(option);
-            SetRoles(label.palette, ChoiceLook(call.skin, option->state), QPalette::ButtonText,
-                     QPalette::Button);
+            Look look = ChoiceLook(call.skin, option->state);
+            look.text = detail::Caption(label.palette, w, QPalette::WindowText, look.text);
+            SetRoles(label.palette, look, QPalette::ButtonText, QPalette::Button);
             detail::DrawCommon(call, element, &label, p, w);
             return true;
         }
@@ -241,7 +242,8 @@ void DrawDropDown(const Call &call, const QStyleOptionComboBox *combo, QPainter 
     call.style.drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, p, w);
 }
 
-void DrawComboLabel(const Call &call, const QStyleOptionComboBox *combo, QPainter *p) {
+void DrawComboLabel(const Call &call, const QStyleOptionComboBox *combo, QPainter *p,
+                    const QWidget *w) {
     QRect field = EditFieldRect(combo);
     p->save();
     p->setClipRect(field);
@@ -260,7 +262,9 @@ void DrawComboLabel(const Call &call, const QStyleOptionComboBox *combo, QPainte
     }
     if (!combo->currentText.isEmpty() && !combo->editable) {
         QPalette palette(combo->palette);
-        SetRoles(palette, EntryLook(call.skin, combo->state), QPalette::Text, QPalette::Base);
+        Look look = EntryLook(call.skin, combo->state);
+        look.text = detail::Caption(palette, w, QPalette::Text, look.text);
+        SetRoles(palette, look, QPalette::Text, QPalette::Base);
         call.style.drawItemText(p, field, int(combo->textAlignment), palette,
                                 combo->state & QStyle::State_Enabled, combo->currentText,
                                 QPalette::Text);
@@ -394,7 +398,7 @@ bool DrawControl(const Call &call, QStyle::ControlElement element, const QStyleO
         case Kind::Combo:
             if (element == QStyle::CE_ComboBoxLabel) {
                 if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option)) {
-                    DrawComboLabel(call, combo, painter);
+                    DrawComboLabel(call, combo, painter, widget);
                     return true;
                 }
             }

@@ -2,7 +2,8 @@
 // entries, each kind drawn exactly as its style sheet used to draw it: radio
 // buttons and check boxes, combo boxes and the entry inside a combo or spin
 // box, tool buttons, menus, menu bars, tool and status bars, dock widgets,
-// lists, memos and text boxes, scroll bars, plain panels and group boxes.
+// lists, memos and text boxes, scroll bars, plain panels, group boxes and
+// progress bars.
 // TSkinStyle hands each call for a control it dressed to these first.
 #pragma once
 
@@ -34,6 +35,7 @@ enum class Kind {
     ScrollBar,
     Panel,
     GroupBox,
+    Progress,
 };
 
 // The kind `widget` is drawn as, or None for the others.
@@ -121,6 +123,11 @@ void SetRoles(QPalette &palette, const Look &look, QPalette::ColorRole foregroun
 // placeholder, and the selection colours.
 void SetGroup(QPalette &palette, QPalette::ColorGroup group, const Look &look,
               const QWidget *widget, const QPalette &own);
+// The caption colour a control shows: the look's, unless a style sheet over
+// the skin's style (the skin file's own rules) gave the control another in
+// the palette it drew it with, `given`.
+QColor Caption(const QPalette &given, const QWidget *w, QPalette::ColorRole role,
+               const QColor &look);
 // `element` laid out as the common style lays it out (a label beside its
 // mark, a caption not moved when pressed), whatever the application style
 // does with it; its own questions go to the skin's style.
@@ -157,8 +164,8 @@ std::optional<QSize> BarSizeFromContents(const Call &call, QStyle::ContentsType 
                                          const QWidget *widget);
 
 // The views' kinds (SkinStyleViews.cpp): lists, memos and text boxes,
-// scroll bars, plain panels and group boxes. Each answers for its kinds
-// alone.
+// scroll bars, plain panels, group boxes and progress bars. Each answers for
+// its kinds alone.
 Kind ViewKindOf(const QWidget *widget);
 bool IsView(Kind kind);
 QPalette ViewPalette(Kind kind, const zumeko::Skin &skin, const QWidget *widget,

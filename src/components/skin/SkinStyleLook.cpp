@@ -158,6 +158,12 @@ void SetGroup(QPalette &palette, QPalette::ColorGroup group, const Look &look,
     }
 }
 
+QColor Caption(const QPalette &given, const QWidget *w, QPalette::ColorRole role,
+               const QColor &look) {
+    const QColor colour = given.color(role);
+    return w && colour != w->palette().color(given.currentColorGroup(), role) ? colour : look;
+}
+
 void DrawCommon(const Call &call, QStyle::ControlElement element, const QStyleOption *option,
                 QPainter *p, const QWidget *w) {
     if (auto *common = qobject_cast<QCommonStyle *>(call.Base())) {

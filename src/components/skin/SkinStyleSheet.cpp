@@ -110,6 +110,7 @@ QString SkinControlSheet(TWinSkinForm::SkinControl kind, const Skin &s, const QC
         case TWinSkinForm::xcScrollbar:
         case TWinSkinForm::xcPanel:
         case TWinSkinForm::xcGroupBox:
+        case TWinSkinForm::xcProgress:
             return QString();  // drawn by the skin's style
         case TWinSkinForm::xcButton:
         case TWinSkinForm::xcBitBtn:
@@ -118,13 +119,6 @@ QString SkinControlSheet(TWinSkinForm::SkinControl kind, const Skin &s, const QC
             // An entry the style could not dress; memos, text boxes and
             // lists are the style's.
             return EditSheet(s, QStringLiteral("QLineEdit"));
-        case TWinSkinForm::xcProgress:
-            return QStringLiteral(
-                       "QProgressBar { background: %1; color: %2; border: 1px solid %3;"
-                       " text-align: center; }\n"
-                       "QProgressBar::chunk { background: %4; }\n")
-                .arg(Css(s.edit.background), Css(s.edit.text), Css(s.edit.border),
-                     Css(s.button.pressed));
         case TWinSkinForm::xcTab:
             return QStringLiteral(
                        "QTabWidget::pane { border: 1px solid %1; }\n"

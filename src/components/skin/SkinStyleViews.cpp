@@ -1,5 +1,5 @@
-// Lists, memos and text boxes, scroll bars, plain panels and group boxes
-// as the skin draws them.
+// Lists, memos and text boxes, scroll bars, plain panels, group boxes and
+// progress bars as the skin draws them.
 #include <QAbstractItemView>
 #include <QChildEvent>
 #include <QEvent>
@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QRegion>
 #include <QScrollBar>
 #include <QStyleOption>
@@ -77,6 +78,10 @@ Look ColourLook(const Skin &s, Kind kind, QStyle::State state) {
         case Kind::GroupBox:
             look.background = QColor(Qt::transparent);
             look.text = Colour(s.panel.text);
+            break;
+        case Kind::Progress:
+            look.background = Colour(s.edit.background);
+            look.text = Colour(s.edit.text);
             break;
         default:
             break;
@@ -300,6 +305,72 @@ std::optional<QRect> GroupBoxPart(const Call &call, const QStyleOptionGroupBox *
     return label;
 }
 
+// The filled part of a progress bar: from its start, as long as the share
+// of the range done, in the colour of a pressed button. A bar with no range
+// shows as half done.
+void DrawChunk(const Call &call, const QStyleOptionProgressBar *bar, QPainter *p) {
+    p->save();
+    p->setClipRect(bar->rect);
+    const bool vertical = !(bar->state & QStyle::State_Horizontal);
+    QTransform turn;
+    QRect rect = bar->rect;
+    if (vertical) {
+        rect = QRect(rect.y(), rect.x(), rect.height(), rect.width());
+        turn.rotate(90);
+        turn.translate(0, -(rect.height() + rect.y() * 2));
+    }
+    bool reverse = (!vertical && bar->direction == Qt::RightToLeft) || vertical;
+    if (bar->invertedAppearance) {
+        reverse = !reverse;
+    }
+    const qint64 minimum = bar->minimum, maximum = bar->maximum, progress = bar->progress;
+    const qreal done =
+        minimum == maximum ? 0.5 : qreal(progress - minimum) / qreal(maximum - minimum);
+    const int length = int(rect.width() * done);
+    if (length > 0) {
+        const int x = reverse ? rect.left() + rect.width() - length : rect.x();
+        const QRect chunk = turn.mapRect(QRectF(x, rect.y(), length, rect.height())).toRect();
+        p->fillRect(chunk, skinpaint::FillBrush(call.skin.button.pressed));
+    }
+    p->restore();
+}
+
+// A progress bar: its box with the skin's entry colours, the part done, and
+// its text at the centre.
+bool DrawProgress(const Call &call, QStyle::ControlElement element,
+                  const QStyleOptionProgressBar *bar, QPainter *p, const QWidget *widget) {
+    const QStyle &style = call.style;
+    switch (element) {
+        case QStyle::CE_ProgressBar: {
+            QStyleOptionProgressBar part = *bar;
+            part.rect = style.subElementRect(QStyle::SE_ProgressBarGroove, bar, widget);
+            style.drawControl(QStyle::CE_ProgressBarGroove, &part, p, widget);
+            part.rect = style.subElementRect(QStyle::SE_ProgressBarContents, bar, widget);
+            style.drawControl(QStyle::CE_ProgressBarContents, &part, p, widget);
+            if (bar->textVisible) {
+                part.rect = style.subElementRect(QStyle::SE_ProgressBarLabel, bar, widget);
+                style.drawControl(QStyle::CE_ProgressBarLabel, &part, p, widget);
+            }
+            return true;
+        }
+        case QStyle::CE_ProgressBarGroove: {
+            const auto &e = call.skin.edit;
+            skinpaint::DrawBox(p, bar->rect, {Colour(e.background), {}, 1, Colour(e.border), 0});
+            return true;
+        }
+        case QStyle::CE_ProgressBarContents:
+            DrawChunk(call, bar, p);
+            return true;
+        case QStyle::CE_ProgressBarLabel:
+            style.drawItemText(p, bar->rect, int(bar->textAlignment | Qt::TextSingleLine),
+                               bar->palette, bar->state & QStyle::State_Enabled, bar->text,
+                               QPalette::Text);
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 Kind ViewKindOf(const QWidget *widget) {
@@ -315,6 +386,9 @@ Kind ViewKindOf(const QWidget *widget) {
     if (qobject_cast<const QGroupBox *>(widget)) {
         return Kind::GroupBox;
     }
+    if (qobject_cast<const QProgressBar *>(widget)) {
+        return Kind::Progress;
+    }
     // Plain panels only: labels, lists and memos are frames too.
     if (widget && widget->metaObject() == &QFrame::staticMetaObject) {
         return Kind::Panel;
@@ -324,7 +398,7 @@ Kind ViewKindOf(const QWidget *widget) {
 
 bool IsView(Kind kind) {
     return kind == Kind::List || kind == Kind::Memo || kind == Kind::ScrollBar ||
-           kind == Kind::Panel || kind == Kind::GroupBox;
+           kind == Kind::Panel || kind == Kind::GroupBox || kind == Kind::Progress;
 }
 
 QPalette ViewPalette(Kind kind, const Skin &skin, const QWidget *widget, const QPalette &own) {
@@ -390,7 +464,11 @@ bool DrawViewPrimitive(const Call &call, QStyle::PrimitiveElement element,
 }
 
 bool DrawViewControl(const Call &call, QStyle::ControlElement element, const QStyleOption *option,
-                     QPainter *painter, const QWidget *) {
+                     QPainter *painter, const QWidget *widget) {
+    if (call.kind == Kind::Progress) {
+        const auto *bar = qstyleoption_cast<const QStyleOptionProgressBar *>(option);
+        return bar && DrawProgress(call, element, bar, painter, widget);
+    }
     if (element != QStyle::CE_ShapedFrame) {
         return false;
     }
@@ -449,6 +527,24 @@ std::optional<QRect> ViewSubControlRect(const Call &call, QStyle::ComplexControl
 
 std::optional<QRect> ViewSubElementRect(const Call &call, QStyle::SubElement element,
                                         const QStyleOption *option, const QWidget *) {
+    if (call.kind == Kind::Progress) {
+        const auto *bar = qstyleoption_cast<const QStyleOptionProgressBar *>(option);
+        if (!bar) {
+            return std::nullopt;
+        }
+        switch (element) {
+            case QStyle::SE_ProgressBarGroove:
+                return bar->rect;
+            case QStyle::SE_ProgressBarContents:
+                return bar->rect.marginsRemoved(kFrameContents);
+            case QStyle::SE_ProgressBarLabel:
+                // Just large enough for the text, at the centre.
+                return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                           bar->fontMetrics.size(0, bar->text), bar->rect);
+            default:
+                return std::nullopt;
+        }
+    }
     if (element != QStyle::SE_ShapedFrameContents && element != QStyle::SE_FrameContents) {
         return std::nullopt;
     }
@@ -505,8 +601,13 @@ std::optional<QSize> ViewSizeFromContents(const Call &call, QStyle::ContentsType
         }
         return thick;
     }
-    if (type == QStyle::CT_GroupBox && call.kind == Kind::GroupBox) {
-        return size.grownBy(kFrameContents);
+    if ((type == QStyle::CT_GroupBox && call.kind == Kind::GroupBox) ||
+        (type == QStyle::CT_ProgressBar && call.kind == Kind::Progress)) {
+        // The application style's, and the border around it.
+        const QSize inside = type == QStyle::CT_ProgressBar
+                                 ? call.Base()->sizeFromContents(type, option, size, widget)
+                                 : size;
+        return inside.grownBy(kFrameContents);
     }
     return std::nullopt;
 }
