@@ -2,8 +2,8 @@
 // entries, each kind drawn exactly as its style sheet used to draw it: radio
 // buttons and check boxes, combo boxes and the entry inside a combo or spin
 // box, tool buttons, menus, menu bars, tool and status bars, dock widgets,
-// lists, memos and text boxes, scroll bars, plain panels, group boxes and
-// progress bars.
+// lists, memos and text boxes, scroll bars, plain panels, group boxes,
+// progress bars and tabs.
 // TSkinStyle hands each call for a control it dressed to these first.
 #pragma once
 
@@ -36,6 +36,7 @@ enum class Kind {
     Panel,
     GroupBox,
     Progress,
+    Tab,
 };
 
 // The kind `widget` is drawn as, or None for the others.
@@ -164,8 +165,8 @@ std::optional<QSize> BarSizeFromContents(const Call &call, QStyle::ContentsType 
                                          const QWidget *widget);
 
 // The views' kinds (SkinStyleViews.cpp): lists, memos and text boxes,
-// scroll bars, plain panels, group boxes and progress bars. Each answers for
-// its kinds alone.
+// scroll bars, plain panels, group boxes, progress bars and tabs. Each
+// answers for its kinds alone.
 Kind ViewKindOf(const QWidget *widget);
 bool IsView(Kind kind);
 QPalette ViewPalette(Kind kind, const zumeko::Skin &skin, const QWidget *widget,
@@ -191,6 +192,19 @@ std::optional<int> ViewPixelMetric(const Call &call, QStyle::PixelMetric metric,
 std::optional<QSize> ViewSizeFromContents(const Call &call, QStyle::ContentsType type,
                                           const QStyleOption *option, const QSize &size,
                                           const QWidget *widget);
+
+// Progress bars and tabs (SkinStyleGauges.cpp), asked by the views'.
+bool DrawGaugeControl(const Call &call, QStyle::ControlElement element, const QStyleOption *option,
+                      QPainter *painter, const QWidget *widget);
+bool DrawGaugePrimitive(const Call &call, QStyle::PrimitiveElement element,
+                        const QStyleOption *option, QPainter *painter, const QWidget *widget);
+std::optional<QRect> GaugeSubElementRect(const Call &call, QStyle::SubElement element,
+                                         const QStyleOption *option, const QWidget *widget);
+std::optional<int> GaugePixelMetric(const Call &call, QStyle::PixelMetric metric,
+                                    const QStyleOption *option, const QWidget *widget);
+std::optional<QSize> GaugeSizeFromContents(const Call &call, QStyle::ContentsType type,
+                                           const QStyleOption *option, const QSize &size,
+                                           const QWidget *widget);
 
 }  // namespace detail
 
