@@ -229,6 +229,11 @@ void TForm::Relayout() {
 }
 
 bool TForm::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == FNativeWindow && event->type() == QEvent::Close && FKeepsNativeWindow) {
+        // Taken from Qt, which would destroy the native window next.
+        hide();
+        return true;
+    }
     if (watched == FTitleBar && event->type() == QEvent::Resize) {
         const QRect want(FFrame.left(), FFrame.top(), FClientSize.width(), FTitleBar->height());
         if (FTitleBar->geometry() != want || FClient->y() != FFrame.top() + FTitleBar->height()) {
@@ -291,5 +296,22 @@ void TForm::showEvent(QShowEvent *event) {
             move(ClampedInto(QRect(centred, outer), area).topLeft());
         }
     }
+    if (FKeepsNativeWindow) {
+        WatchNativeWindow();
+    }
     QWidget::showEvent(event);
+}
+
+void TForm::WatchNativeWindow() {
+    QWindow *native = windowHandle();
+    if (native == FNativeWindow) {
+        return;
+    }
+    if (FNativeWindow) {
+        FNativeWindow->removeEventFilter(this);
+    }
+    FNativeWindow = native;
+    if (native) {
+        native->installEventFilter(this);
+    }
 }

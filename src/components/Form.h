@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <utility>
 
@@ -58,6 +59,17 @@ public:
     // window's screen.
     void CenterOver(const QWidget *window);
 
+    // Whether closing the window only hides it, keeping its native window for
+    // the next time it is shown (off by default): for a window opened again
+    // and again. Qt destroys a closed window's native window and makes a new
+    // one when it is shown; under X each new one costs its making and leaves
+    // a little in the X library for good (Qt sets its title through Xlib,
+    // which notes every such request until it reads a reply, and no Qt
+    // program has it read one). Such a window is never deleted on closing
+    // and never ends the program.
+    void SetKeepsNativeWindow(bool on) { FKeepsNativeWindow = on; }
+    bool KeepsNativeWindow() const { return FKeepsNativeWindow; }
+
     // Whether Esc closes the window when no cancel button takes it (off by
     // default).
     void SetEscapeCloses(bool on) { FEscapeCloses = on; }
@@ -97,6 +109,9 @@ protected:
 
 private:
     void Relayout();
+    // Watches the native window the window has now (a skin's chrome may give
+    // it another) for its closing.
+    void WatchNativeWindow();
 
     QWidget *FClient = nullptr;
     QPointer<QWidget> FTitleBar;
@@ -104,6 +119,8 @@ private:
     QSize FClientSize;
     bool FDesktopCenter = true;
     bool FEscapeCloses = false;
+    bool FKeepsNativeWindow = false;
+    QPointer<QWindow> FNativeWindow;
     std::function<bool()> FEscapeFirst;
     bool FPlaced = false;
 };

@@ -42,6 +42,8 @@ QString HandsText(const std::vector<zumeko::ChallengeHand> &hands) {
 TModeResultsWindow::TModeResultsWindow(TSkinData *skinData, QWidget *parent) : TForm(parent) {
     setObjectName(QStringLiteral("ModeResultsWindow"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Shown again at the end of every challenge and day.
+    SetKeepsNativeWindow(true);
     SetClientSize(360, 300);
 
     FHeadline = new QLabel(Client());

@@ -97,6 +97,8 @@ TRecordsWindow::TRecordsWindow(Loader load, Clearer clear, TSkinData *skinData, 
     : TForm(parent), FLoad(std::move(load)), FClear(std::move(clear)) {
     setObjectName(QStringLiteral("RecordsWindow"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Opened again and again.
+    SetKeepsNativeWindow(true);
     SetCaption(tr("成绩"));
     setAccessibleName(tr("成绩"));
     SetClientSize(kClientWidth, kClientHeight);
@@ -191,38 +193,7 @@ void TRecordsWindow::showEvent(QShowEvent *event) {
     if (!event->spontaneous()) {
         TApplication::Guarded([this] { Refresh(); })();
     }
-    KeepNativeWindow();
     TForm::showEvent(event);
-}
-
-void TRecordsWindow::KeepNativeWindow() {
-    // Qt destroys a closed window's native window and makes a new one when
-    // it is shown again; the statistics, opened again and again, keep theirs.
-    // Under X each new one cost its making and left a little in the X
-    // library (its title is set through Xlib, which notes every such request
-    // until it reads a reply, and no Qt program has it read one). A skin's
-    // chrome may give the window another native window: that one is kept.
-    QWindow *native = windowHandle();
-    if (native == FNativeWindow) {
-        return;
-    }
-    if (FNativeWindow) {
-        FNativeWindow->removeEventFilter(this);
-    }
-    FNativeWindow = native;
-    if (native) {
-        native->installEventFilter(this);
-    }
-}
-
-bool TRecordsWindow::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == FNativeWindow && event->type() == QEvent::Close) {
-        // The window closes as a hidden one: nothing of it is deleted, and
-        // it is neither the main window nor quits the program.
-        hide();
-        return true;
-    }
-    return TForm::eventFilter(watched, event);
 }
 
 void TRecordsWindow::Refresh() {

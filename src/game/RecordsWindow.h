@@ -5,9 +5,7 @@
 // window). Skinned like the other windows; Esc closes it.
 #pragma once
 
-#include <QPointer>
 #include <QString>
-#include <QWindow>
 #include <array>
 #include <functional>
 #include <optional>
@@ -85,9 +83,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    // Closing the window hides it and keeps its native window for the next
-    // opening (see KeepNativeWindow).
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void ClearClick();
@@ -111,10 +106,6 @@ private:
     static constexpr int kChoiceLeft = 103, kChoiceTop = 380, kChoiceWidth = 250,
                          kChoiceHeight = 25;
 
-    void KeepNativeWindow();
-
-    // The native window whose closing only hides this one.
-    QPointer<QWindow> FNativeWindow;
     Loader FLoad;
     Clearer FClear;
     Confirm FConfirm;

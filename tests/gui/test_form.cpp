@@ -33,6 +33,8 @@ private slots:
     void screenOfAWidget_data();
     void screenOfAWidget();
     void formCentresOnItsOwnScreen();
+    void formKeepsItsNativeWindow_data();
+    void formKeepsItsNativeWindow();
 };
 
 void FormTest::formClientAndChrome() {
@@ -321,6 +323,33 @@ void FormTest::formCentresOnItsOwnScreen() {
     QVERIFY2(off.manhattanLength() <= 2,
              qPrintable(QStringLiteral("%1, %2 from the centre").arg(off.x()).arg(off.y())));
     QVERIFY(form.AtDesktopCenter());
+}
+
+void FormTest::formKeepsItsNativeWindow_data() {
+    QTest::addColumn<bool>("keeps");
+    QTest::newRow("kept") << true;
+    QTest::newRow("made again, as Qt does") << false;
+}
+
+void FormTest::formKeepsItsNativeWindow() {
+    QFETCH(bool, keeps);
+    TForm form;
+    form.SetKeepsNativeWindow(keeps);
+    form.SetClientSize(200, 100);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const WId native = form.winId();
+    // Closed as the player closes it, and as the desktop does.
+    QVERIFY(form.close());
+    QVERIFY(!form.isVisible());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.winId() == native, keeps);
+    const WId again = form.winId();
+    QVERIFY(form.windowHandle()->close());
+    QVERIFY(!form.isVisible());
+    form.show();
+    QCOMPARE(form.winId() == again, keeps);
 }
 
 int main(int argc, char **argv) {

@@ -15,6 +15,7 @@
 
 #include "core/skinfile.h"
 
+class QStyleOptionComboBox;
 class QStyleOptionToolButton;
 
 namespace skinkinds {
@@ -143,6 +144,20 @@ struct GroupState {
     QStyle::State state;
 };
 extern const GroupState kGroups[3];
+
+// A combo box, or an entry inside one or inside a spin box, wears an
+// entry's look: a rounded box, 3 by 1 pixels of padding inside its border.
+Look EntryLook(const zumeko::Skin &skin, QStyle::State state);
+// The drop-down button's width, at the right inside the border.
+constexpr int kDropDown = 16;
+QRect ArrowRect(const QStyleOption *option);
+QRect EditFieldRect(const QStyleOption *option);
+void DrawComboBox(const Call &call, const QStyleOptionComboBox *combo, QPainter *p,
+                  const QWidget *w);
+void DrawComboLabel(const Call &call, const QStyleOptionComboBox *combo, QPainter *p,
+                    const QWidget *w);
+// An item of its open list.
+void DrawComboItem(const Call &call, const QStyleOption *option, QPainter *p, const QWidget *w);
 
 // A tool button's look in `state`, as a push button's, and the button.
 Look ToolLook(const zumeko::Skin &skin, const QColor &ownText, QStyle::State state);
