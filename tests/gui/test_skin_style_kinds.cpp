@@ -1,15 +1,23 @@
 // The kinds of control the skin's style draws besides buttons and entries,
 // each against the style sheet that used to draw it: a control dressed in
 // the style must show the very pixels the sheet gave it, in each state.
+// Radio buttons, check boxes, combo boxes, menus, bars and dock widgets;
+// lists, memos, scroll bars, panels, group boxes, progress bars and tabs.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -28,12 +36,14 @@ QString Css(Rgb c) {
     return QString::fromStdString(c.ToHex());
 }
 
-QString Css(const Fill &fill) {
+// `turned` swaps a gradient's direction, for a lying scroll bar.
+QString Css(const Fill &fill, bool turned = false) {
     if (fill.stops.size() < 2) {
         return Css(fill.stops.empty() ? Rgb{} : fill.stops.front());
     }
-    QString out = fill.horizontal ? QStringLiteral("qlineargradient(x1:0, y1:0, x2:1, y2:0")
-                                  : QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1");
+    QString out = fill.horizontal != turned
+                      ? QStringLiteral("qlineargradient(x1:0, y1:0, x2:1, y2:0")
+                      : QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1");
     const int last = static_cast<int>(fill.stops.size()) - 1;
     for (int i = 0; i <= last; ++i) {
         out += QStringLiteral(", stop:%1 %2")
@@ -124,6 +134,67 @@ QString DockSheet(const Skin &s) {
         .arg(Css(s.panel.text), Css(s.panel.background));
 }
 
+QString ListSheet(const Skin &s) {
+    const auto &l = s.list;
+    return QStringLiteral(
+               "QAbstractItemView { background: %1; color: %2; border: 1px solid %3;"
+               " selection-background-color: %4; selection-color: %5; outline: 0; }\n"
+               "QAbstractItemView:focus { border-color: %6; }\n"
+               "QAbstractItemView::item:selected { background: %4; color: %5; }\n")
+        .arg(Css(l.background), Css(l.text), Css(l.border), Css(l.selection), Css(l.selectionText),
+             Css(s.edit.focusBorder));
+}
+
+QString ScrollBarSheet(const Skin &s) {
+    const auto &b = s.scrollBar;
+    QString out;
+    for (const bool vertical : {true, false}) {
+        const QString sel = vertical ? "QScrollBar:vertical" : "QScrollBar:horizontal";
+        const QString handle =
+            vertical ? "QScrollBar::handle:vertical" : "QScrollBar::handle:horizontal";
+        out += QStringLiteral(
+                   "%1 { background: %2; border: 1px solid %3; %4: %5px; margin: 0px; }\n"
+                   "%6 { background: %7; border-radius: 3px; margin: 2px; %8: 18px; }\n"
+                   "%6:hover { background: %9; }\n")
+                   .arg(sel, Css(b.track), Css(b.border), vertical ? "width" : "height",
+                        QString::number(b.width), handle, Css(b.thumb, !vertical),
+                        vertical ? "min-height" : "min-width", Css(b.thumbHover, !vertical)) +
+               QStringLiteral("%1:pressed { background: %2; }\n")
+                   .arg(handle, Css(b.thumbPressed, !vertical));
+    }
+    return out + QStringLiteral(
+                     "QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px;"
+                     " border: none; background: none; }\n"
+                     "QScrollBar::add-page, QScrollBar::sub-page { background: none; }\n");
+}
+
+QString GroupSheet(const Skin &s) {
+    return QStringLiteral(
+               "QGroupBox { color: %1; background: transparent; border: 1px solid %2;"
+               " border-radius: 2px; margin-top: 0px; }\n"
+               "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 2px; }\n")
+        .arg(Css(s.panel.text), Css(s.panel.shadow));
+}
+
+QString ProgressSheet(const Skin &s) {
+    return QStringLiteral(
+               "QProgressBar { background: %1; color: %2; border: 1px solid %3;"
+               " text-align: center; }\n"
+               "QProgressBar::chunk { background: %4; }\n")
+        .arg(Css(s.edit.background), Css(s.edit.text), Css(s.edit.border), Css(s.button.pressed));
+}
+
+QString TabSheet(const Skin &s) {
+    return QStringLiteral(
+               "QTabWidget::pane { border: 1px solid %1; }\n"
+               "QTabBar::tab { background: %2; color: %3; border: 1px solid %4;"
+               " padding: 3px 8px; }\n"
+               "QTabBar::tab:selected { background: %5; }\n"
+               "QTabBar::tab:hover { background: %6; }\n")
+        .arg(Css(s.panel.shadow), Css(s.button.normal), Css(s.button.text), Css(s.button.border),
+             Css(s.panel.background), Css(s.button.hover));
+}
+
 // One control in one state: it is made on an empty window, given its look,
 // then put in the state, and the part of the window it covers is compared.
 struct Case {
@@ -170,6 +241,60 @@ QWidget *MakeChoice(QWidget *parent, bool checked, bool enabled) {
     choice->setChecked(checked);
     choice->setEnabled(enabled);
     return choice;
+}
+
+QListWidget *SampleList(QWidget *parent) {
+    auto *list = new QListWidget(parent);
+    for (int i = 0; i < 12; ++i) {
+        list->addItem(QStringLiteral("第 %1 项 item").arg(i));
+    }
+    list->addItem(QStringLiteral("很长很长很长的一项 a long, long item"));
+    list->setCurrentRow(1);
+    list->setGeometry(10, 10, 140, 90);
+    return list;
+}
+
+QPlainTextEdit *SampleMemo(QWidget *parent) {
+    auto *memo = new QPlainTextEdit(parent);
+    memo->setPlainText(QStringLiteral("一行\n两行 two\n三\n四\n五\n六\n七"));
+    memo->setGeometry(10, 10, 140, 80);
+    return memo;
+}
+
+QScrollBar *SampleBar(QWidget *parent, Qt::Orientation orientation) {
+    auto *bar = new QScrollBar(orientation, parent);
+    bar->setRange(0, 100);
+    bar->setPageStep(20);
+    bar->setValue(30);
+    bar->setGeometry(orientation == Qt::Vertical ? QRect(10, 10, 16, 100) : QRect(10, 10, 200, 16));
+    return bar;
+}
+
+// A list or a memo laid out again for its scroll bars' size: a sheet set on
+// a shown list changes their size hints without that (the skin's engine,
+// which gave each bar a sheet of its own, had them laid out).
+void Relaid(QWidget *w) {
+    w->resize(w->size() + QSize(1, 0));
+    w->resize(w->size() - QSize(1, 0));
+}
+
+// The pointer over the middle of a scroll bar's handle.
+void OverHandle(QWidget *w) {
+    auto *bar = static_cast<QScrollBar *>(w);
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.pageStep = bar->pageStep();
+    option.sliderPosition = bar->sliderPosition();
+    option.state |=
+        bar->orientation() == Qt::Horizontal ? QStyle::State_Horizontal : QStyle::State_None;
+    const QPoint middle =
+        bar->style()
+            ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar)
+            .center();
+    QTest::mouseMove(bar, middle);
 }
 
 QImage Shoot(const Case &c, const QString &skinFile, bool byStyle) {
@@ -275,7 +400,87 @@ void SkinStyleKindsTest::drawsAsItsSheet_data() {
           },
           DockSheet, nullptr, Itself}},
     };
+    const auto list = [](const Skin &s) { return ListSheet(s) + ScrollBarSheet(s); };
+    const auto memo = [](const Skin &s) {
+        return EntrySheet(s, "QPlainTextEdit") + ScrollBarSheet(s);
+    };
+    const auto disable = [](QWidget *w) {
+        Relaid(w);
+        w->setEnabled(false);
+    };
+    const std::vector<std::pair<const char *, Case>> views = {
+        {"list focused, an item chosen, both scroll bars",
+         {SampleList, list,
+          [](QWidget *w) {
+              Relaid(w);
+              Focus(w);
+          },
+          Itself}},
+        {"list disabled", {SampleList, list, disable, Itself}},
+        {"memo focused, its text chosen",
+         {SampleMemo, memo,
+          [](QWidget *w) {
+              Relaid(w);
+              Focus(w);
+              static_cast<QPlainTextEdit *>(w)->selectAll();
+          },
+          Itself}},
+        {"memo disabled", {SampleMemo, memo, disable, Itself}},
+        {"upright scroll bar, handle pressed",
+         {[](QWidget *p) -> QWidget * { return SampleBar(p, Qt::Vertical); },
+          [](const Skin &s) { return ScrollBarSheet(s); },
+          [](QWidget *w) {
+              OverHandle(w);
+              QTest::mousePress(w, Qt::LeftButton, {}, w->mapFromGlobal(QCursor::pos()));
+          },
+          Itself}},
+        {"lying scroll bar, handle under the pointer",
+         {[](QWidget *p) -> QWidget * { return SampleBar(p, Qt::Horizontal); },
+          [](const Skin &s) { return ScrollBarSheet(s); }, OverHandle, Itself}},
+        {"panel with a disabled label",
+         {[](QWidget *p) -> QWidget * {
+              auto *panel = new QFrame(p);
+              panel->setGeometry(10, 10, 120, 60);
+              auto *label = new QLabel(QStringLiteral("标签"), panel);
+              label->move(6, 6);
+              label->setEnabled(false);
+              return panel;
+          },
+          [](const Skin &s) { return BarSheet(s, ".QFrame"); }, nullptr, Itself}},
+        {"group box with its title",
+         {[](QWidget *p) -> QWidget * {
+              auto *group = new QGroupBox(QStringLiteral("速度 Speed"), p);
+              group->setGeometry(10, 10, 160, 60);
+              return group;
+          },
+          GroupSheet, nullptr, Itself}},
+        {"progress bar, half done",
+         {[](QWidget *p) -> QWidget * {
+              auto *bar = new QProgressBar(p);
+              bar->setValue(50);
+              bar->setGeometry(10, 10, 160, 22);
+              return bar;
+          },
+          ProgressSheet, nullptr, Itself}},
+        {"tabs, one under the pointer",
+         {[](QWidget *p) -> QWidget * {
+              auto *tabs = new QTabWidget(p);
+              tabs->addTab(new QLabel(QStringLiteral("第一页")), QStringLiteral("一"));
+              tabs->addTab(new QWidget, QStringLiteral("Two 二"));
+              tabs->setGeometry(10, 10, 200, 90);
+              return tabs;
+          },
+          TabSheet,
+          [](QWidget *w) {
+              QTabBar *bar = static_cast<QTabWidget *>(w)->tabBar();
+              QTest::mouseMove(bar, bar->tabRect(1).center());
+          },
+          Itself}},
+    };
     for (const QString &skin : {QStringLiteral("海洋之心"), QStringLiteral("新奇前卫")}) {
+        for (const auto &[name, c] : views) {
+            QTest::addRow("%s, %s", name, qPrintable(skin)) << c << skin;
+        }
         for (const auto &[name, c] : cases) {
             QTest::addRow("%s, %s", name, qPrintable(skin)) << c << skin;
         }

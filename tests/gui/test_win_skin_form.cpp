@@ -1,11 +1,10 @@
 // A window bound to the skin engine: restyled shown or hidden, built after
-// a load, a panel skinned when it shows, the controls left alone, and the
-// gradients of the skin's look.
+// a load, a panel skinned when it shows, controls under a parent's sheet,
+// the controls left alone, and a scroll bar's handle.
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 
@@ -14,7 +13,6 @@
 #include "components/RadioGroup.h"
 #include "components/skin/SkinData.h"
 #include "components/skin/SkinStyle.h"
-#include "components/skin/SkinStyleSheet.h"
 #include "components/skin/WinSkinForm.h"
 #include "core/skinfile.h"
 
@@ -28,8 +26,6 @@ private slots:
     void controlsUnderAPanelFollowEachSkin();
     void exclusion_data();
     void exclusion();
-    void shortGradientsDrawAsSpeltOut_data();
-    void shortGradientsDrawAsSpeltOut();
     void scrollBarHandleShadesAcrossTheBar();
 };
 
@@ -218,49 +214,6 @@ void WinSkinFormTest::exclusion() {
     QCOMPARE(WearsTheSkin(form.Button), skinned);
     QCOMPARE(WearsTheSkin(form.Menu), skinned);
     QVERIFY(WearsTheSkin(form.Edit));  // the others are skinned all the same
-}
-
-void WinSkinFormTest::shortGradientsDrawAsSpeltOut_data() {
-    QTest::addColumn<zumeko::Fill>("fill");
-    const zumeko::Rgb a{0xfd, 0xf6, 0xe3}, b{0x80, 0x20, 0x10}, c{0x10, 0x60, 0xc0};
-    QTest::newRow("two stops, top to bottom") << zumeko::Fill{{a, b}, false};
-    QTest::newRow("two stops, left to right") << zumeko::Fill{{a, b}, true};
-    QTest::newRow("three stops") << zumeko::Fill{{a, b, c}, false};
-    QTest::newRow("four stops, across") << zumeko::Fill{{a, c, b, a}, true};
-}
-
-// The skin's sheets write a gradient short (no zero coordinates, no
-// trailing zeros): a button must draw exactly as with every coordinate and
-// stop spelt out in full.
-void WinSkinFormTest::shortGradientsDrawAsSpeltOut() {
-    QFETCH(zumeko::Fill, fill);
-    zumeko::Skin skin;
-    skin.button.normal = fill;
-    const QString sheet = SkinControlSheet(TWinSkinForm::xcButton, skin, QColor());
-    QString spelt = sheet;
-    spelt.replace(QStringLiteral("qlineargradient(y2:1"),
-                  QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1"));
-    spelt.replace(QStringLiteral("qlineargradient(x2:1"),
-                  QStringLiteral("qlineargradient(x1:0, y1:0, x2:1, y2:0"));
-    static const QRegularExpression stop(QStringLiteral(",stop:([0-9.]+) "));
-    QString full;
-    qsizetype from = 0;
-    for (auto it = stop.globalMatch(spelt); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        full += spelt.mid(from, m.capturedStart() - from) + QStringLiteral(", stop:") +
-                QString::number(m.captured(1).toDouble(), 'f', 3) + QLatin1Char(' ');
-        from = m.capturedEnd();
-    }
-    full += spelt.mid(from);
-    QVERIFY2(full != sheet && full.contains(QLatin1String("x1:0, y1:0")), qPrintable(sheet));
-
-    auto drawn = [](const QString &withSheet) {
-        QPushButton button(QStringLiteral("按钮"));
-        button.setStyleSheet(withSheet);
-        button.resize(90, 40);
-        return Look(&button);
-    };
-    QCOMPARE(drawn(sheet), drawn(full));
 }
 
 // A handle's gradient runs across the bar, upright or lying, and shows the

@@ -1,6 +1,5 @@
-// Radio buttons, check boxes and combo boxes (and the entry inside a combo
-// or a spin box) as the skin draws them, and the entry points for every kind.
-#include <qdrawutil.h>
+// Radio buttons, check boxes and the entries inside combo and spin boxes as
+// the skin draws them, and the entry points for every kind.
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +16,7 @@
 
 namespace skinkinds {
 
+using detail::EntryLook;
 using detail::Look;
 using detail::ToolLook;
 using skinpaint::Colour;
@@ -180,115 +180,6 @@ std::optional<QRect> ChoiceRect(const Call &call, QStyle::SubElement element,
     }
 }
 
-// --- Combo boxes and the entries inside them ------------------------------
-
-// A combo box and an entry inside one or inside a spin box wear an entry's
-// look: a rounded box, 3 by 1 pixels of padding inside its border.
-Look EntryLook(const zumeko::Skin &skin, QStyle::State state) {
-    const auto &e = skin.edit;
-    const bool enabled = state & QStyle::State_Enabled;
-    Look look;
-    look.background = QBrush(Colour(enabled ? e.background : e.disabledBackground));
-    look.text = Colour(enabled ? e.text : e.disabledText);
-    look.border = 1;
-    look.SetEdge(Colour(state & QStyle::State_HasFocus ? e.focusBorder : e.border));
-    look.radius = 2;
-    look.padding = QMargins(3, 1, 3, 1);
-    look.selection = Colour(e.selection);
-    look.selectionText = Colour(e.selectionText);
-    return look;
-}
-
-// The drop-down button's width, at the right inside the border.
-constexpr int kDropDown = 16;
-
-QRect ArrowRect(const QStyleOption *option) {
-    const QRect inside = option->rect.adjusted(1, 1, -1, -1);
-    return QStyle::alignedRect(option->direction, Qt::AlignRight | Qt::AlignTop,
-                               QSize(kDropDown, inside.height()), inside);
-}
-
-QRect EditFieldRect(const QStyleOption *option) {
-    const QRect r = option->rect.marginsRemoved(skinpaint::kEntryContents);
-    return QStyle::visualRect(option->direction, r, r.adjusted(0, 0, -kDropDown, 0));
-}
-
-// The drop-down button as the classic style draws it, raised (sunken while
-// pressed) around the application style's arrow.
-void DrawDropDown(const Call &call, const QStyleOptionComboBox *combo, QPainter *p,
-                  const QWidget *w) {
-    QRect r = call.style.subControlRect(QStyle::CC_ComboBox, combo, QStyle::SC_ComboBoxArrow, w);
-    const bool sunken = combo->activeSubControls == QStyle::SC_ComboBoxArrow &&
-                        (combo->state & QStyle::State_Sunken);
-    if (sunken) {
-        p->setPen(combo->palette.dark().color());
-        p->setBrush(combo->palette.brush(QPalette::Button));
-        p->drawRect(r.adjusted(0, 0, -1, -1));
-    } else {
-        QPalette shades(combo->palette);
-        shades.setColor(QPalette::Button, combo->palette.light().color());
-        shades.setColor(QPalette::Light, combo->palette.button().color());
-        qDrawWinButton(p, r, shades, false, &combo->palette.brush(QPalette::Button));
-    }
-    r.adjust(2, 2, -2, -2);
-    QStyle::State flags = QStyle::State_None;
-    flags |= combo->state & (QStyle::State_Enabled | QStyle::State_HasFocus);
-    if (sunken) {
-        flags |= QStyle::State_Sunken;
-    }
-    QStyleOption arrow = *combo;
-    arrow.rect = r.adjusted(1, 1, -1, -1);
-    arrow.state = flags;
-    call.style.drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, p, w);
-}
-
-void DrawComboLabel(const Call &call, const QStyleOptionComboBox *combo, QPainter *p,
-                    const QWidget *w) {
-    QRect field = EditFieldRect(combo);
-    p->save();
-    p->setClipRect(field);
-    if (!combo->currentIcon.isNull()) {
-        constexpr int kIconSpacing = 6;
-        const QIcon::Mode mode =
-            combo->state & QStyle::State_Enabled ? QIcon::Normal : QIcon::Disabled;
-        const QPixmap pixmap =
-            combo->currentIcon.pixmap(combo->iconSize, p->device()->devicePixelRatio(), mode);
-        const QRect icon =
-            QStyle::alignedRect(combo->direction, Qt::AlignLeft | Qt::AlignVCenter,
-                                QSize(combo->iconSize.width(), field.height()), field);
-        call.style.drawItemPixmap(p, icon, Qt::AlignCenter, pixmap);
-        const int shift = combo->iconSize.width() + kIconSpacing;
-        field.translate(combo->direction == Qt::RightToLeft ? -shift : shift, 0);
-    }
-    if (!combo->currentText.isEmpty() && !combo->editable) {
-        QPalette palette(combo->palette);
-        Look look = EntryLook(call.skin, combo->state);
-        look.text = detail::Caption(palette, w, QPalette::Text, look.text);
-        SetRoles(palette, look, QPalette::Text, QPalette::Base);
-        call.style.drawItemText(p, field, int(combo->textAlignment), palette,
-                                combo->state & QStyle::State_Enabled, combo->currentText,
-                                QPalette::Text);
-    }
-    p->restore();
-}
-
-// An item of its list: the application style's, in the combo's colours
-// (the list's own background showing through an item not selected).
-void DrawComboItem(const Call &call, const QStyleOption *option, QPainter *p, const QWidget *w) {
-    QStyleOptionMenuItem item = *qstyleoption_cast<const QStyleOptionMenuItem *>(option);
-    const Look look = EntryLook(call.skin, option->state);
-    SetRoles(item.palette, look, QPalette::ButtonText, QPalette::Button);
-    SetRoles(item.palette, look, QPalette::HighlightedText, QPalette::Highlight);
-    const QFont font = p->font();
-    p->setFont(item.font);
-    if (!(option->state & QStyle::State_Selected)) {
-        item.palette.setColor(QPalette::Window, Qt::transparent);
-        item.palette.setColor(QPalette::Button, Qt::transparent);
-    }
-    call.Base()->drawControl(QStyle::CE_MenuItem, &item, p, w);
-    p->setFont(font);
-}
-
 bool InsideCombo(const QWidget *w) {
     return w && qobject_cast<const QComboBox *>(w->parentWidget());
 }
@@ -398,13 +289,13 @@ bool DrawControl(const Call &call, QStyle::ControlElement element, const QStyleO
         case Kind::Combo:
             if (element == QStyle::CE_ComboBoxLabel) {
                 if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option)) {
-                    DrawComboLabel(call, combo, painter, widget);
+                    detail::DrawComboLabel(call, combo, painter, widget);
                     return true;
                 }
             }
             if (element == QStyle::CE_MenuItem &&
                 qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
-                DrawComboItem(call, option, painter, widget);
+                detail::DrawComboItem(call, option, painter, widget);
                 return true;
             }
             return false;
@@ -459,14 +350,7 @@ bool DrawComplexControl(const Call &call, QStyle::ComplexControl control,
         if (!combo) {
             return false;
         }
-        const Look look = EntryLook(call.skin, option->state);
-        Paint(painter, option->rect, look);
-        if (option->subControls & QStyle::SC_ComboBoxArrow) {
-            QStyleOptionComboBox arrow(*combo);
-            SetRoles(arrow.palette, look, QPalette::ButtonText, QPalette::Button);
-            arrow.subControls = QStyle::SC_ComboBoxArrow;
-            DrawDropDown(call, &arrow, painter, widget);
-        }
+        detail::DrawComboBox(call, combo, painter, widget);
         return true;
     }
     if (call.kind == Kind::ToolButton && control == QStyle::CC_ToolButton) {
@@ -509,9 +393,9 @@ std::optional<QRect> SubControlRect(const Call &call, QStyle::ComplexControl con
             case QStyle::SC_ComboBoxFrame:
                 return option->rect;
             case QStyle::SC_ComboBoxEditField:
-                return EditFieldRect(option);
+                return detail::EditFieldRect(option);
             case QStyle::SC_ComboBoxArrow:
-                return ArrowRect(option);
+                return detail::ArrowRect(option);
             default:
                 return std::nullopt;
         }
@@ -598,7 +482,7 @@ std::optional<QSize> SizeFromContents(const Call &call, QStyle::ContentsType typ
         case Kind::Combo:
             // The drop-down button and two pixels beside the caption.
             if (type == QStyle::CT_ComboBox) {
-                return size + QSize(kDropDown + 2, 0) +
+                return size + QSize(detail::kDropDown + 2, 0) +
                        QSize(skinpaint::kEntryContents.left() + skinpaint::kEntryContents.right(),
                              skinpaint::kEntryContents.top() + skinpaint::kEntryContents.bottom());
             }

@@ -2,8 +2,8 @@
 // entries, each kind drawn exactly as its style sheet used to draw it: radio
 // buttons and check boxes, combo boxes and the entry inside a combo or spin
 // box, tool buttons, menus, menu bars, tool and status bars, dock widgets,
-// lists, memos and text boxes, scroll bars, plain panels, group boxes and
-// progress bars.
+// lists, memos and text boxes, scroll bars, plain panels, group boxes,
+// progress bars and tabs.
 // TSkinStyle hands each call for a control it dressed to these first.
 #pragma once
 
@@ -15,6 +15,7 @@
 
 #include "core/skinfile.h"
 
+class QStyleOptionComboBox;
 class QStyleOptionToolButton;
 
 namespace skinkinds {
@@ -36,6 +37,7 @@ enum class Kind {
     Panel,
     GroupBox,
     Progress,
+    Tab,
 };
 
 // The kind `widget` is drawn as, or None for the others.
@@ -143,6 +145,20 @@ struct GroupState {
 };
 extern const GroupState kGroups[3];
 
+// A combo box, or an entry inside one or inside a spin box, wears an
+// entry's look: a rounded box, 3 by 1 pixels of padding inside its border.
+Look EntryLook(const zumeko::Skin &skin, QStyle::State state);
+// The drop-down button's width, at the right inside the border.
+constexpr int kDropDown = 16;
+QRect ArrowRect(const QStyleOption *option);
+QRect EditFieldRect(const QStyleOption *option);
+void DrawComboBox(const Call &call, const QStyleOptionComboBox *combo, QPainter *p,
+                  const QWidget *w);
+void DrawComboLabel(const Call &call, const QStyleOptionComboBox *combo, QPainter *p,
+                    const QWidget *w);
+// An item of its open list.
+void DrawComboItem(const Call &call, const QStyleOption *option, QPainter *p, const QWidget *w);
+
 // A tool button's look in `state`, as a push button's, and the button.
 Look ToolLook(const zumeko::Skin &skin, const QColor &ownText, QStyle::State state);
 void DrawTool(const Call &call, const QStyleOptionToolButton *tool, QPainter *p, const QWidget *w);
@@ -164,8 +180,8 @@ std::optional<QSize> BarSizeFromContents(const Call &call, QStyle::ContentsType 
                                          const QWidget *widget);
 
 // The views' kinds (SkinStyleViews.cpp): lists, memos and text boxes,
-// scroll bars, plain panels, group boxes and progress bars. Each answers for
-// its kinds alone.
+// scroll bars, plain panels, group boxes, progress bars and tabs. Each
+// answers for its kinds alone.
 Kind ViewKindOf(const QWidget *widget);
 bool IsView(Kind kind);
 QPalette ViewPalette(Kind kind, const zumeko::Skin &skin, const QWidget *widget,
@@ -191,6 +207,19 @@ std::optional<int> ViewPixelMetric(const Call &call, QStyle::PixelMetric metric,
 std::optional<QSize> ViewSizeFromContents(const Call &call, QStyle::ContentsType type,
                                           const QStyleOption *option, const QSize &size,
                                           const QWidget *widget);
+
+// Progress bars and tabs (SkinStyleGauges.cpp), asked by the views'.
+bool DrawGaugeControl(const Call &call, QStyle::ControlElement element, const QStyleOption *option,
+                      QPainter *painter, const QWidget *widget);
+bool DrawGaugePrimitive(const Call &call, QStyle::PrimitiveElement element,
+                        const QStyleOption *option, QPainter *painter, const QWidget *widget);
+std::optional<QRect> GaugeSubElementRect(const Call &call, QStyle::SubElement element,
+                                         const QStyleOption *option, const QWidget *widget);
+std::optional<int> GaugePixelMetric(const Call &call, QStyle::PixelMetric metric,
+                                    const QStyleOption *option, const QWidget *widget);
+std::optional<QSize> GaugeSizeFromContents(const Call &call, QStyle::ContentsType type,
+                                           const QStyleOption *option, const QSize &size,
+                                           const QWidget *widget);
 
 }  // namespace detail
 

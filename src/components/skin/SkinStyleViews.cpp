@@ -1,5 +1,5 @@
-// Lists, memos and text boxes, scroll bars, plain panels, group boxes and
-// progress bars as the skin draws them.
+// Lists, memos and text boxes, scroll bars, plain panels and group boxes as
+// the skin draws them.
 #include <QAbstractItemView>
 #include <QChildEvent>
 #include <QEvent>
@@ -11,6 +11,8 @@
 #include <QRegion>
 #include <QScrollBar>
 #include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextEdit>
 
 #include "components/skin/SkinStyleKinds.h"
@@ -305,72 +307,6 @@ std::optional<QRect> GroupBoxPart(const Call &call, const QStyleOptionGroupBox *
     return label;
 }
 
-// The filled part of a progress bar: from its start, as long as the share
-// of the range done, in the colour of a pressed button. A bar with no range
-// shows as half done.
-void DrawChunk(const Call &call, const QStyleOptionProgressBar *bar, QPainter *p) {
-    p->save();
-    p->setClipRect(bar->rect);
-    const bool vertical = !(bar->state & QStyle::State_Horizontal);
-    QTransform turn;
-    QRect rect = bar->rect;
-    if (vertical) {
-        rect = QRect(rect.y(), rect.x(), rect.height(), rect.width());
-        turn.rotate(90);
-        turn.translate(0, -(rect.height() + rect.y() * 2));
-    }
-    bool reverse = (!vertical && bar->direction == Qt::RightToLeft) || vertical;
-    if (bar->invertedAppearance) {
-        reverse = !reverse;
-    }
-    const qint64 minimum = bar->minimum, maximum = bar->maximum, progress = bar->progress;
-    const qreal done =
-        minimum == maximum ? 0.5 : qreal(progress - minimum) / qreal(maximum - minimum);
-    const int length = int(rect.width() * done);
-    if (length > 0) {
-        const int x = reverse ? rect.left() + rect.width() - length : rect.x();
-        const QRect chunk = turn.mapRect(QRectF(x, rect.y(), length, rect.height())).toRect();
-        p->fillRect(chunk, skinpaint::FillBrush(call.skin.button.pressed));
-    }
-    p->restore();
-}
-
-// A progress bar: its box with the skin's entry colours, the part done, and
-// its text at the centre.
-bool DrawProgress(const Call &call, QStyle::ControlElement element,
-                  const QStyleOptionProgressBar *bar, QPainter *p, const QWidget *widget) {
-    const QStyle &style = call.style;
-    switch (element) {
-        case QStyle::CE_ProgressBar: {
-            QStyleOptionProgressBar part = *bar;
-            part.rect = style.subElementRect(QStyle::SE_ProgressBarGroove, bar, widget);
-            style.drawControl(QStyle::CE_ProgressBarGroove, &part, p, widget);
-            part.rect = style.subElementRect(QStyle::SE_ProgressBarContents, bar, widget);
-            style.drawControl(QStyle::CE_ProgressBarContents, &part, p, widget);
-            if (bar->textVisible) {
-                part.rect = style.subElementRect(QStyle::SE_ProgressBarLabel, bar, widget);
-                style.drawControl(QStyle::CE_ProgressBarLabel, &part, p, widget);
-            }
-            return true;
-        }
-        case QStyle::CE_ProgressBarGroove: {
-            const auto &e = call.skin.edit;
-            skinpaint::DrawBox(p, bar->rect, {Colour(e.background), {}, 1, Colour(e.border), 0});
-            return true;
-        }
-        case QStyle::CE_ProgressBarContents:
-            DrawChunk(call, bar, p);
-            return true;
-        case QStyle::CE_ProgressBarLabel:
-            style.drawItemText(p, bar->rect, int(bar->textAlignment | Qt::TextSingleLine),
-                               bar->palette, bar->state & QStyle::State_Enabled, bar->text,
-                               QPalette::Text);
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 Kind ViewKindOf(const QWidget *widget) {
@@ -389,6 +325,9 @@ Kind ViewKindOf(const QWidget *widget) {
     if (qobject_cast<const QProgressBar *>(widget)) {
         return Kind::Progress;
     }
+    if (qobject_cast<const QTabBar *>(widget) || qobject_cast<const QTabWidget *>(widget)) {
+        return Kind::Tab;
+    }
     // Plain panels only: labels, lists and memos are frames too.
     if (widget && widget->metaObject() == &QFrame::staticMetaObject) {
         return Kind::Panel;
@@ -398,7 +337,8 @@ Kind ViewKindOf(const QWidget *widget) {
 
 bool IsView(Kind kind) {
     return kind == Kind::List || kind == Kind::Memo || kind == Kind::ScrollBar ||
-           kind == Kind::Panel || kind == Kind::GroupBox || kind == Kind::Progress;
+           kind == Kind::Panel || kind == Kind::GroupBox || kind == Kind::Progress ||
+           kind == Kind::Tab;
 }
 
 QPalette ViewPalette(Kind kind, const Skin &skin, const QWidget *widget, const QPalette &own) {
@@ -412,7 +352,8 @@ QPalette ViewPalette(Kind kind, const Skin &skin, const QWidget *widget, const Q
 void PrepareView(Kind kind, QWidget *widget) {
     switch (kind) {
         case Kind::ScrollBar:
-            // The handle shows the pointer over it.
+        case Kind::Tab:
+            // The handle, or the tab, shows the pointer over it.
             widget->setAttribute(Qt::WA_Hover);
             break;
         case Kind::List:
@@ -441,7 +382,10 @@ void DressEditorsOf(QWidget *list, std::function<void(QWidget *)> dress) {
 }
 
 bool DrawViewPrimitive(const Call &call, QStyle::PrimitiveElement element,
-                       const QStyleOption *option, QPainter *painter, const QWidget *) {
+                       const QStyleOption *option, QPainter *painter, const QWidget *widget) {
+    if (call.kind == Kind::Tab) {
+        return DrawGaugePrimitive(call, element, option, painter, widget);
+    }
     if (element == QStyle::PE_Widget && (call.kind == Kind::List || call.kind == Kind::Memo)) {
         skinpaint::DrawBox(painter, option->rect, FrameBox(call.skin, call.kind, option->state));
         return true;
@@ -465,9 +409,8 @@ bool DrawViewPrimitive(const Call &call, QStyle::PrimitiveElement element,
 
 bool DrawViewControl(const Call &call, QStyle::ControlElement element, const QStyleOption *option,
                      QPainter *painter, const QWidget *widget) {
-    if (call.kind == Kind::Progress) {
-        const auto *bar = qstyleoption_cast<const QStyleOptionProgressBar *>(option);
-        return bar && DrawProgress(call, element, bar, painter, widget);
+    if (call.kind == Kind::Progress || call.kind == Kind::Tab) {
+        return DrawGaugeControl(call, element, option, painter, widget);
     }
     if (element != QStyle::CE_ShapedFrame) {
         return false;
@@ -526,24 +469,9 @@ std::optional<QRect> ViewSubControlRect(const Call &call, QStyle::ComplexControl
 }
 
 std::optional<QRect> ViewSubElementRect(const Call &call, QStyle::SubElement element,
-                                        const QStyleOption *option, const QWidget *) {
-    if (call.kind == Kind::Progress) {
-        const auto *bar = qstyleoption_cast<const QStyleOptionProgressBar *>(option);
-        if (!bar) {
-            return std::nullopt;
-        }
-        switch (element) {
-            case QStyle::SE_ProgressBarGroove:
-                return bar->rect;
-            case QStyle::SE_ProgressBarContents:
-                return bar->rect.marginsRemoved(kFrameContents);
-            case QStyle::SE_ProgressBarLabel:
-                // Just large enough for the text, at the centre.
-                return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
-                                           bar->fontMetrics.size(0, bar->text), bar->rect);
-            default:
-                return std::nullopt;
-        }
+                                        const QStyleOption *option, const QWidget *widget) {
+    if (call.kind == Kind::Progress || call.kind == Kind::Tab) {
+        return GaugeSubElementRect(call, element, option, widget);
     }
     if (element != QStyle::SE_ShapedFrameContents && element != QStyle::SE_FrameContents) {
         return std::nullopt;
@@ -561,7 +489,10 @@ std::optional<QRect> ViewSubElementRect(const Call &call, QStyle::SubElement ele
 }
 
 std::optional<int> ViewPixelMetric(const Call &call, QStyle::PixelMetric metric,
-                                   const QStyleOption *, const QWidget *) {
+                                   const QStyleOption *option, const QWidget *widget) {
+    if (call.kind == Kind::Tab) {
+        return GaugePixelMetric(call, metric, option, widget);
+    }
     switch (metric) {
         case QStyle::PM_DefaultFrameWidth:
             // Every view's border is a pixel wide.
@@ -601,13 +532,11 @@ std::optional<QSize> ViewSizeFromContents(const Call &call, QStyle::ContentsType
         }
         return thick;
     }
-    if ((type == QStyle::CT_GroupBox && call.kind == Kind::GroupBox) ||
-        (type == QStyle::CT_ProgressBar && call.kind == Kind::Progress)) {
-        // The application style's, and the border around it.
-        const QSize inside = type == QStyle::CT_ProgressBar
-                                 ? call.Base()->sizeFromContents(type, option, size, widget)
-                                 : size;
-        return inside.grownBy(kFrameContents);
+    if (type == QStyle::CT_GroupBox && call.kind == Kind::GroupBox) {
+        return size.grownBy(kFrameContents);
+    }
+    if (call.kind == Kind::Progress || call.kind == Kind::Tab) {
+        return GaugeSizeFromContents(call, type, option, size, widget);
     }
     return std::nullopt;
 }

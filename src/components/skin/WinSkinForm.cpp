@@ -240,12 +240,12 @@ std::vector<std::pair<QWidget *, TWinSkinForm::SkinControl>> TWinSkinForm::Targe
 }
 
 void TWinSkinForm::RestyleControls(bool onlyNew) {
-    const Skin &skin = FData->Skin();
     const QString fragment = FData->StyleSheetFragment();
     const auto targets = Targets(onlyNew);
-    // The kinds the skin's style draws are dressed before any sheet comes to
-    // their parents: a control under a parent's sheet takes a new style only
-    // if it had it before the sheet.
+    // Every kind is drawn by the skin's style, dressed before any sheet (a
+    // control's own, the skin file's rules) comes to its parents: a control
+    // under a parent's sheet takes a new style only if it had it before the
+    // sheet.
     std::vector<bool> drawn(targets.size(), false);
     for (std::size_t i = 0; i < targets.size(); ++i) {
         QWidget *w = targets[i].first;
@@ -254,34 +254,13 @@ void TWinSkinForm::RestyleControls(bool onlyNew) {
         }
         drawn[i] = TSkinStyle::Draws(w) && FData->Style()->Dress(w, OwnTextColor(w));
     }
-    // The other kinds still wear a sheet, which controls of one kind and
-    // caption colour share: built once.
-    struct MadeSheet {
-        Kind kind;
-        QColor ownText;
-        QString sheet;
-    };
-    std::vector<MadeSheet> madeSheets;
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        const auto &[w, kind] = targets[i];
+    // A control keeps the sheet it had of its own, with the skin file's
+    // rules after it.
+    for (const auto &[w, kind] : targets) {
         QString sheet = w->property(kOwnSheetProperty).toString();
-        const auto append = [&sheet](const QString &more) {
-            if (!more.isEmpty()) {
-                sheet += sheet.isEmpty() ? more : QLatin1Char('\n') + more;
-            }
-        };
-        if (!drawn[i]) {
-            const QColor ownText = OwnTextColor(w);
-            auto made = std::find_if(madeSheets.begin(), madeSheets.end(), [&](const MadeSheet &m) {
-                return m.kind == kind && m.ownText == ownText;
-            });
-            if (made == madeSheets.end()) {
-                made = madeSheets.insert(madeSheets.end(),
-                                         {kind, ownText, SkinControlSheet(kind, skin, ownText)});
-            }
-            append(made->sheet);
+        if (!fragment.isEmpty()) {
+            sheet += sheet.isEmpty() ? fragment : QLatin1Char('\n') + fragment;
         }
-        append(fragment);
         if (w->styleSheet() != sheet) {
             // Polished first: a control given a sheet before its polish
             // has the sheet parsed once for its margins and again when the
@@ -291,6 +270,7 @@ void TWinSkinForm::RestyleControls(bool onlyNew) {
         }
         FSeen[w].serial = FSerial;
     }
+    // Last: a parent's sheet puts back the palette each control had before.
     for (std::size_t i = 0; i < targets.size(); ++i) {
         if (drawn[i]) {
             FData->Style()->GiveColours(targets[i].first);
