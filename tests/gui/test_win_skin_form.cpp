@@ -1,12 +1,16 @@
 // A window bound to the skin engine: restyled shown or hidden, built after
 // a load, a panel skinned when it shows, controls under a parent's sheet,
-// the controls left alone, and a scroll bar's handle.
+// the controls left alone, a scroll bar's handle, and the colours the skin
+// file's own rules give the text of the views.
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTest>
+#include <functional>
 
 #include "SkinTestTools.h"
 #include "components/Form.h"
@@ -27,7 +31,60 @@ private slots:
     void exclusion_data();
     void exclusion();
     void scrollBarHandleShadesAcrossTheBar();
+    void fragmentColoursTheViewsText_data();
+    void fragmentColoursTheViewsText();
 };
+
+namespace {
+
+// Each view with a large text, so that its glyphs have pixels of the full
+// colour.
+QWidget *Large(QWidget *w) {
+    QFont font = w->font();
+    font.setPixelSize(28);
+    font.setBold(true);
+    w->setFont(font);
+    return w;
+}
+
+QWidget *MakeList(QWidget *parent) {
+    auto *list = new QListWidget(parent);
+    list->addItems({QStringLiteral("一项"), QStringLiteral("二项")});
+    return Large(list);
+}
+
+QWidget *MakeMemo(QWidget *parent) {
+    return Large(new QPlainTextEdit(QStringLiteral("备忘"), parent));
+}
+
+QWidget *MakeGroup(QWidget *parent) {
+    return Large(new QGroupBox(QStringLiteral("一组"), parent));
+}
+
+QWidget *MakeTabs(QWidget *parent) {
+    auto *tabs = new QTabBar(parent);
+    tabs->addTab(QStringLiteral("一页"));
+    tabs->addTab(QStringLiteral("二页"));
+    return Large(tabs);
+}
+
+int PixelsOf(const QImage &image, const QColor &colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += image.pixelColor(x, y).rgb() == colour.rgb();
+        }
+    }
+    return count;
+}
+
+using Maker = std::function<QWidget *(QWidget *)>;
+using SkinText = std::function<zumeko::Rgb(const zumeko::Skin &)>;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Maker)
+Q_DECLARE_METATYPE(SkinText)
 
 void WinSkinFormTest::restylesShownAndHiddenWindowsAtOnce() {
     TSkinData data;
@@ -257,6 +314,56 @@ void WinSkinFormTest::scrollBarHandleShadesAcrossTheBar() {
         QTest::mousePress(&bar, Qt::LeftButton, {}, middle);
         QCOMPARE(Look(&bar).pixelColor(middle), ToColor(pressed));
         QTest::mouseRelease(&bar, Qt::LeftButton, {}, middle);
+    }
+}
+
+void WinSkinFormTest::fragmentColoursTheViewsText_data() {
+    QTest::addColumn<Maker>("make");
+    QTest::addColumn<QColor>("rule");
+    QTest::addColumn<SkinText>("skinText");
+    QTest::newRow("list") << Maker(MakeList) << QColor(0xff, 0x00, 0x00)
+                          << SkinText([](const zumeko::Skin &s) { return s.list.text; });
+    QTest::newRow("memo") << Maker(MakeMemo) << QColor(0x00, 0xc0, 0x00)
+                          << SkinText([](const zumeko::Skin &s) { return s.edit.text; });
+    QTest::newRow("group box") << Maker(MakeGroup) << QColor(0x00, 0x00, 0xff)
+                               << SkinText([](const zumeko::Skin &s) { return s.panel.text; });
+    QTest::newRow("tab bar") << Maker(MakeTabs) << QColor(0xff, 0x00, 0xff)
+                             << SkinText([](const zumeko::Skin &s) { return s.button.text; });
+}
+
+// The rules are set over the skin's look: each view's text shows the colour
+// its rule gives, and the skin's own colour without the rules.
+void WinSkinFormTest::fragmentColoursTheViewsText() {
+    QFETCH(Maker, make);
+    QFETCH(QColor, rule);
+    QFETCH(SkinText, skinText);
+    const QString skin = QStringLiteral("天然淡雅");
+    const QByteArray fragment =
+        "[StyleSheet]\n"
+        "QListWidget { color: #ff0000; }\n"
+        "QPlainTextEdit { color: #00c000; }\n"
+        "QGroupBox { color: #0000ff; }\n"
+        "QTabBar { color: #ff00ff; }\n";
+    const QColor own = ToColor(skinText(ReadShipped(skin)));
+    for (const bool withRules : {false, true}) {
+        TSkinData data;
+        TForm form;
+        form.SetClientSize(300, 200);
+        QWidget *view = make(form.Client());
+        view->setGeometry(10, 10, 240, 150);
+        TWinSkinForm binding(&form);
+        binding.SetSkinData(&data);
+        Choose(data, WriteSkin(withRules ? "规则.skn" : "无规则.skn",
+                               ShippedBytes(skin) + (withRules ? fragment : QByteArray())));
+        QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('\n')));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QImage look = Look(view);
+        QVERIFY2(PixelsOf(look, withRules ? rule : own) > 0,
+                 withRules ? "the rule's colour" : "the skin's colour");
+        if (withRules) {
+            QCOMPARE(PixelsOf(look, own), 0);
+        }
     }
 }
 

@@ -258,7 +258,7 @@ std::optional<skinkinds::Call> TSkinStyle::KindCall(const QWidget *widget) const
     if (it == FDressed.cend() || it->kind == skinkinds::Kind::None) {
         return std::nullopt;
     }
-    return skinkinds::Call{*this, FSkin, it->kind, it->ownText};
+    return skinkinds::Call{*this, FSkin, it->kind, it->ownText, &it->own};
 }
 
 void TSkinStyle::SetSkin(const zumeko::Skin &skin) {
@@ -308,10 +308,25 @@ bool TSkinStyle::Dress(QWidget *widget, const QColor &ownText) {
 
 void TSkinStyle::GiveColours(QWidget *widget) const {
     const auto it = FDressed.constFind(widget);
-    if (it != FDressed.cend()) {
-        SetPalette(widget, *it);
-        widget->update();
+    if (it == FDressed.cend()) {
+        return;
     }
+    // A view under a style sheet (the skin file's rules, a sheet of its
+    // own) takes the sheet's colours over the skin's, as the sheet would
+    // set them over any palette: the sheet forgets the palette it had
+    // before, the skin's goes on, and the sheet sets its rules over that.
+    QStyle *sheet = widget->style();
+    const bool overSheet = sheet != this && widget->testAttribute(Qt::WA_StyleSheet) &&
+                           skinkinds::detail::IsView(it->kind) &&
+                           sheet->inherits("QStyleSheetStyle");
+    if (overSheet) {
+        sheet->unpolish(widget);
+    }
+    SetPalette(widget, *it);
+    if (overSheet) {
+        sheet->polish(widget);
+    }
+    widget->update();
 }
 
 // The palette the skin's look has always given: in each colour group the

@@ -119,8 +119,9 @@ bool DrawTab(const Call &call, QStyle::ControlElement element, const QStyleOptio
             return true;
         case QStyle::CE_TabBarTabLabel: {
             QStyleOptionTab label(*tab);
-            SetRoles(label.palette, TabLook(call.skin, tab->state), QPalette::WindowText,
-                     QPalette::Base);
+            Look look = TabLook(call.skin, tab->state);
+            look.text = OverSkin(label.palette, call, widget, QPalette::WindowText, look.text);
+            SetRoles(label.palette, look, QPalette::WindowText, QPalette::Base);
             label.rect = tab->rect.marginsRemoved(kTabContents);
             common->QCommonStyle::drawControl(element, &label, p, widget);
             return true;

@@ -59,6 +59,7 @@ struct Call {
     const zumeko::Skin &skin;
     Kind kind;
     QColor ownText;
+    const QPalette *own = nullptr;  // the palette it had before the skin
     QStyle *Base() const { return style.baseStyle(); }
 };
 
@@ -130,6 +131,11 @@ void SetGroup(QPalette &palette, QPalette::ColorGroup group, const Look &look,
 // the palette it drew it with, `given`.
 QColor Caption(const QPalette &given, const QWidget *w, QPalette::ColorRole role,
                const QColor &look);
+// The text colour a view shows: the look's, unless a style sheet over the
+// skin's style set another in the palette it drew `w` with, `given` (one
+// that is not the palette the view had before the skin).
+QColor OverSkin(const QPalette &given, const Call &call, const QWidget *w, QPalette::ColorRole role,
+                const QColor &look);
 // `element` laid out as the common style lays it out (a label beside its
 // mark, a caption not moved when pressed), whatever the application style
 // does with it; its own questions go to the skin's style.

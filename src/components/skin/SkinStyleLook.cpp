@@ -164,6 +164,17 @@ QColor Caption(const QPalette &given, const QWidget *w, QPalette::ColorRole role
     return w && colour != w->palette().color(given.currentColorGroup(), role) ? colour : look;
 }
 
+QColor OverSkin(const QPalette &given, const Call &call, const QWidget *w, QPalette::ColorRole role,
+                const QColor &look) {
+    // Set on the view itself: one its parent passes down is the skin's.
+    const QPalette::ColorGroup group = given.currentColorGroup();
+    const QColor colour = given.color(role);
+    return call.own && w && w->testAttribute(Qt::WA_StyleSheet) &&
+                   w->palette().isBrushSet(group, role) && colour != call.own->color(group, role)
+               ? colour
+               : look;
+}
+
 void DrawCommon(const Call &call, QStyle::ControlElement element, const QStyleOption *option,
                 QPainter *p, const QWidget *w) {
     if (auto *common = qobject_cast<QCommonStyle *>(call.Base())) {

@@ -206,9 +206,10 @@ void DrawGroupBox(const Call &call, const QStyleOptionGroupBox *group, QPainter 
     if (!style.styleHint(QStyle::SH_UnderlineShortcut, group, widget)) {
         alignment |= Qt::TextHideMnemonic;
     }
-    // The skin's colour in every state.
+    // The skin's colour in every state, unless a style sheet gave another.
     QPalette palette = group->palette;
-    palette.setColor(QPalette::WindowText, Colour(call.skin.panel.text));
+    palette.setColor(QPalette::WindowText, OverSkin(palette, call, widget, QPalette::WindowText,
+                                                    Colour(call.skin.panel.text)));
     style.drawItemText(painter, label, alignment, palette, group->state & QStyle::State_Enabled,
                        group->text, QPalette::WindowText);
     if (group->state & QStyle::State_HasFocus) {
