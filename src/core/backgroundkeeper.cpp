@@ -124,73 +124,56 @@ std::vector<StoreProblem> BackgroundKeeper::Keep(const RoundRecord &round) {
     return problems;
 }
 
+template <typename Answer, typename Call>
+Answer BackgroundKeeper::Read(std::vector<StoreProblem> &problems, Answer none, Call call) {
+    std::unique_lock lock(shared_->mutex);
+    Answer answer = std::move(none);
+    if (Drained(lock))
+        answer = call(*shared_->inner);
+    Collect(problems);
+    return answer;
+}
+
 std::optional<RecordSummary> BackgroundKeeper::Summary(std::vector<StoreProblem> &problems,
                                                        std::optional<Rules> rules) {
-    std::unique_lock lock(shared_->mutex);
-    std::optional<RecordSummary> summary;
-    if (Drained(lock))
-        summary = shared_->inner->Summary(problems, rules);
-    Collect(problems);
-    return summary;
+    return Read(problems, std::optional<RecordSummary>(),
+                [&](RoundKeeper &keeper) { return keeper.Summary(problems, rules); });
 }
 
 std::optional<std::int64_t> BackgroundKeeper::UnaidedMedianMs(std::vector<StoreProblem> &problems) {
-    std::unique_lock lock(shared_->mutex);
-    std::optional<std::int64_t> median;
-    if (Drained(lock))
-        median = shared_->inner->UnaidedMedianMs(problems);
-    Collect(problems);
-    return median;
+    return Read(problems, std::optional<std::int64_t>(),
+                [&](RoundKeeper &keeper) { return keeper.UnaidedMedianMs(problems); });
 }
 
 std::vector<Rules> BackgroundKeeper::RuleSets(std::vector<StoreProblem> &problems) {
-    std::unique_lock lock(shared_->mutex);
-    std::vector<Rules> sets;
-    if (Drained(lock))
-        sets = shared_->inner->RuleSets(problems);
-    Collect(problems);
-    return sets;
+    return Read(problems, std::vector<Rules>(),
+                [&](RoundKeeper &keeper) { return keeper.RuleSets(problems); });
 }
 
 bool BackgroundKeeper::ForEachRound(const std::function<void(const RoundRecord &)> &visit,
                                     std::vector<StoreProblem> &problems) {
-    std::unique_lock lock(shared_->mutex);
-    bool read = false;
-    if (Drained(lock))
-        read = shared_->inner->ForEachRound(visit, problems);
-    Collect(problems);
-    return read;
+    return Read(problems, false,
+                [&](RoundKeeper &keeper) { return keeper.ForEachRound(visit, problems); });
 }
 
 bool BackgroundKeeper::ForEachRoundOf(const RoundQuery &query,
                                       const std::function<void(const RoundRecord &)> &visit,
                                       std::vector<StoreProblem> &problems) {
-    std::unique_lock lock(shared_->mutex);
-    bool read = false;
-    if (Drained(lock))
-        read = shared_->inner->ForEachRoundOf(query, visit, problems);
-    Collect(problems);
-    return read;
+    return Read(problems, false,
+                [&](RoundKeeper &keeper) { return keeper.ForEachRoundOf(query, visit, problems); });
 }
 
 bool BackgroundKeeper::ForEachPlayedRound(const std::function<void(const PlayedRound &)> &visit,
                                           std::vector<StoreProblem> &problems) {
-    std::unique_lock lock(shared_->mutex);
-    bool read = false;
-    if (Drained(lock))
-        read = shared_->inner->ForEachPlayedRound(visit, problems);
-    Collect(problems);
-    return read;
+    return Read(problems, false,
+                [&](RoundKeeper &keeper) { return keeper.ForEachPlayedRound(visit, problems); });
 }
 
 bool BackgroundKeeper::ForEachHandNewestFirst(const std::function<bool(const PlayedRound &)> &visit,
                                               std::vector<StoreProblem> &problems) {
-    std::unique_lock lock(shared_->mutex);
-    bool read = false;
-    if (Drained(lock))
-        read = shared_->inner->ForEachHandNewestFirst(visit, problems);
-    Collect(problems);
-    return read;
+    return Read(problems, false, [&](RoundKeeper &keeper) {
+        return keeper.ForEachHandNewestFirst(visit, problems);
+    });
 }
 
 std::vector<StoreProblem> BackgroundKeeper::Clear() {

@@ -95,6 +95,11 @@ private:
     bool Drained(std::unique_lock<std::mutex> &lock);
     // The problems waiting, added to `to`.
     void Collect(std::vector<StoreProblem> &to);
+    // A reader's answer: the real keeper's, from `call`, once the rounds
+    // queued before it are written, else `none`; the problems waiting join
+    // `problems`.
+    template <typename Answer, typename Call>
+    Answer Read(std::vector<StoreProblem> &problems, Answer none, Call call);
 
     std::shared_ptr<Shared> shared_;
     std::thread worker_;
