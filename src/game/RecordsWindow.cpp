@@ -16,8 +16,8 @@
 #include "components/BitBtn.h"
 #include "components/FlatPanel.h"
 #include "components/MessageForm.h"
+#include "components/skin/SkinBrush.h"
 #include "components/skin/SkinData.h"
-#include "components/skin/SkinStyleSheet.h"
 #include "components/skin/WinSkinForm.h"
 #include "shell/CaptionFace.h"
 

@@ -15,8 +15,8 @@
 
 #include "SkinTestTools.h"
 #include "components/Application.h"
+#include "components/skin/SkinBrush.h"
 #include "components/skin/SkinData.h"
-#include "components/skin/SkinStyleSheet.h"
 #include "components/skin/SkinTitleBar.h"
 #include "components/skin/WinSkinForm.h"
 #include "core/skinfile.h"

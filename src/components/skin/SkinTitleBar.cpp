@@ -12,7 +12,7 @@
 #include <QWindow>
 
 #include "components/AccessibleFactory.h"
-#include "components/skin/SkinStyleSheet.h"
+#include "components/skin/SkinBrush.h"
 
 namespace {
 

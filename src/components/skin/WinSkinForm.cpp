@@ -30,9 +30,9 @@
 #include "components/BitBtn.h"
 #include "components/FlatPanel.h"
 #include "components/Form.h"
+#include "components/skin/SkinBrush.h"
 #include "components/skin/SkinData.h"
 #include "components/skin/SkinStyle.h"
-#include "components/skin/SkinStyleSheet.h"
 #include "components/skin/SkinTitleBar.h"
 #include "components/skin/WinSkinForm.h"
 

@@ -2,19 +2,19 @@
 // skin alone: no application object and no widget.
 #include <QtTest>
 
-#include "components/skin/SkinStyleSheet.h"
+#include "components/skin/SkinBrush.h"
 
 using zumeko::Fill;
 using zumeko::Rgb;
 
-class SkinSheetTest : public QObject {
+class SkinBrushTest : public QObject {
     Q_OBJECT
 
 private slots:
     void brushFollowsTheFill();
 };
 
-void SkinSheetTest::brushFollowsTheFill() {
+void SkinBrushTest::brushFollowsTheFill() {
     const QRectF area(0, 0, 10, 20);
     QCOMPARE(SkinBrush(Fill{{Rgb{1, 2, 3}}}, area).color(), QColor(1, 2, 3));
     QCOMPARE(SkinBrush(Fill{{}}, area).color(), QColor(0, 0, 0));  // no stop: black, no crash
@@ -26,5 +26,5 @@ void SkinSheetTest::brushFollowsTheFill() {
     QCOMPARE(gradient->stops().size(), 2);
 }
 
-QTEST_APPLESS_MAIN(SkinSheetTest)
-#include "test_skin_sheet.moc"
+QTEST_APPLESS_MAIN(SkinBrushTest)
+#include "test_skin_brush.moc"

@@ -1,4 +1,4 @@
-#include "components/skin/SkinStyleSheet.h"
+#include "components/skin/SkinBrush.h"
 
 #include <QLinearGradient>
 
