@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTranslator>
 #include <cstdio>
 
 #include "components/Application.h"
+#include "components/MsnPopForm.h"
 #include "i18n/Language.h"
 
 QString ShotProgramDir(bool withSkins) {
@@ -105,4 +108,12 @@ int RunShotTool(const char *tool, const QStringList &args, const QStringList &na
                         QStringLiteral("usage: %1 [--out DIR] [--lang zh|en] [NAME...]\nshots: %2")
                             .arg(QLatin1String(tool), names.join(QLatin1Char(' '))));
     return options.done ? *options.done : TakeShots(tool, options, names, take);
+}
+
+void WaitForNotice(const TsuiMSNPopForm *notice) {
+    QElapsedTimer wait;
+    wait.start();
+    while (notice->State() != TsuiMSNPopForm::TPopState::Staying && wait.elapsed() < 3000) {
+        QTest::qWait(20);
+    }
 }

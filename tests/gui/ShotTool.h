@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+class TsuiMSNPopForm;
+
 // A program folder with the card library and, if asked, the shipped skins
 // (the build's own folder); without them, a temporary folder that holds only
 // cards.dll.
@@ -21,6 +23,9 @@ void DefaultToOffscreen();
 // Sends error and skin messages to standard error, where whoever runs the
 // tool reads them; nothing waits for a box to be closed.
 void ReportToStandardError();
+
+// Waits, up to three seconds, until `notice` has slid in and stands still.
+void WaitForNotice(const TsuiMSNPopForm *notice);
 
 // --out DIR (by default the screenshots folder beside the build's bin
 // folder) and the other arguments, in order. --lang zh|en (zh by default)

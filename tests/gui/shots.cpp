@@ -40,15 +40,9 @@
 
 namespace {
 
-// Waits until the notice stands still.
+// Waits until the window's notice stands still.
 void WaitForNotice(TForm1 &f) {
-    const Form1Controls w(f);
-    QElapsedTimer wait;
-    wait.start();
-    while (w.suiMSNPopForm1->State() != TsuiMSNPopForm::TPopState::Staying &&
-           wait.elapsed() < 3000) {
-        QTest::qWait(20);
-    }
+    WaitForNotice(Form1Controls(f).suiMSNPopForm1);
 }
 
 // Types an answer into the entry, presses Enter and waits until the notice

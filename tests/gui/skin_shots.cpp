@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -198,12 +197,7 @@ QImage HintShot(Context &c, const char *item, int hints = 2) {
     for (int hint = 0; hint < hints; ++hint) {
         QTest::keyClick(w.Edit1, Qt::Key_H);
     }
-    QElapsedTimer wait;
-    wait.start();
-    while (w.suiMSNPopForm1->State() != TsuiMSNPopForm::TPopState::Staying &&
-           wait.elapsed() < 3000) {
-        QTest::qWait(20);
-    }
+    WaitForNotice(w.suiMSNPopForm1);
     return Desktop({&f, w.suiMSNPopForm1});
 }
 
@@ -235,12 +229,7 @@ QImage CardPlayShot(Context &c, const char *item, int steps, bool thenEsc = fals
     if (steps < 3) {
         return Desktop({&f});
     }
-    QElapsedTimer wait;
-    wait.start();
-    while (w.suiMSNPopForm1->State() != TsuiMSNPopForm::TPopState::Staying &&
-           wait.elapsed() < 3000) {
-        QTest::qWait(20);
-    }
+    WaitForNotice(w.suiMSNPopForm1);
     return Desktop({&f, w.suiMSNPopForm1});
 }
 
@@ -259,12 +248,7 @@ QImage CardRefusedShot(Context &c, const char *item) {
     QTest::mouseClick(w.Image1, Qt::LeftButton);
     op('/');
     QTest::mouseClick(w.Image4, Qt::LeftButton);
-    QElapsedTimer wait;
-    wait.start();
-    while (w.suiMSNPopForm1->State() != TsuiMSNPopForm::TPopState::Staying &&
-           wait.elapsed() < 3000) {
-        QTest::qWait(20);
-    }
+    WaitForNotice(w.suiMSNPopForm1);
     return Desktop({&f, w.suiMSNPopForm1});
 }
 
